@@ -1,0 +1,2 @@
+// The simulator stand-in's server and flight model live in this library.
+namespace vantorra::sim {}

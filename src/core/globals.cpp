@@ -1,0 +1,9 @@
+#include "core/globals.h"
+
+namespace vantorra {
+
+std::string ProductTitle = kProductTitle;
+std::string ProgramFolder;
+std::string DecimalSeparator = ".";
+
+}  // namespace vantorra

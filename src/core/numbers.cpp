@@ -1,0 +1,112 @@
+#include "core/numbers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/globals.h"
+#include "core/runtime_fault.h"
+#include "core/text.h"
+
+namespace vantorra {
+
+double Val(std::string_view text) {
+  std::string compact;
+  for (char c : text) {
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
+  }
+  size_t i = 0;
+  std::string number;
+  if (i < compact.size() && (compact[i] == '+' || compact[i] == '-')) number += compact[i++];
+  bool digits = false;
+  while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
+    number += compact[i++];
+    digits = true;
+  }
+  if (i < compact.size() && compact[i] == '.') {
+    number += compact[i++];
+    while (i < compact.size() && std::isdigit(static_cast<unsigned char>(compact[i]))) {
+      number += compact[i++];
+      digits = true;
+    }
+  }
+  if (!digits) return 0.0;
+  if (i < compact.size() && (compact[i] == 'E' || compact[i] == 'e' || compact[i] == 'D' || compact[i] == 'd')) {
+    size_t j = i + 1;
+    std::string exponent = "e";
+    if (j < compact.size() && (compact[j] == '+' || compact[j] == '-')) exponent += compact[j++];
+    bool expDigits = false;
+    while (j < compact.size() && std::isdigit(static_cast<unsigned char>(compact[j]))) {
+      exponent += compact[j++];
+      expDigits = true;
+    }
+    if (expDigits) number += exponent;
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (!std::isfinite(value)) RaiseOverflow();
+  return value;
+}
+
+bool IsNumeric(std::string_view text, std::string_view separator) {
+  const std::string t = Trim(text);
+  size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  bool digits = false;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; digits = true; }
+  if (!separator.empty() && t.compare(i, separator.size(), separator) == 0) {
+    i += separator.size();
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; digits = true; }
+  }
+  if (!digits) return false;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool expDigits = false;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { ++i; expDigits = true; }
+    if (!expDigits) return false;
+  }
+  return i == t.size();
+}
+
+bool IsNumeric(std::string_view text) { return IsNumeric(text, DecimalSeparator); }
+
+namespace {
+// 15 significant digits, trailing zeros dropped, "." as the point.
+std::string PlainDigits(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.15G", value);
+  std::string s = buffer;
+  const size_t e = s.find('E');
+  std::string mantissa = e == std::string::npos ? s : s.substr(0, e);
+  std::string exponent = e == std::string::npos ? "" : s.substr(e);
+  if (mantissa.find('.') != std::string::npos) {
+    while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
+    if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
+  }
+  if (mantissa == "-0") mantissa = "0";
+  return mantissa + exponent;
+}
+}  // namespace
+
+std::string CStr(double value) { return Replace(PlainDigits(value), ".", DecimalSeparator); }
+
+std::string CStr(long long value) { return std::to_string(value); }
+
+std::string Str(double value) {
+  std::string s = PlainDigits(value);
+  if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+  else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+  return value >= 0 ? " " + s : s;
+}
+
+double CDbl(std::string_view text) {
+  if (!IsNumeric(text)) throw RuntimeFault(fault::TypeMismatch, "Type mismatch");
+  std::string t = Replace(Trim(text), DecimalSeparator, ".");
+  for (auto& c : t) if (c == 'D' || c == 'd') c = 'E';
+  const double value = std::strtod(t.c_str(), nullptr);
+  if (!std::isfinite(value)) RaiseOverflow();
+  return value;
+}
+
+}  // namespace vantorra

@@ -1,0 +1,30 @@
+#pragma once
+// Number <-> text conversions with the program's rules: Val reads "." whatever the locale;
+// IsNumeric and CStr follow the user's decimal separator (DecimalSeparator).
+#include <string>
+#include <string_view>
+
+namespace vantorra {
+
+// The number at the start of text: blanks, tabs and line feeds are skipped, "." is the decimal
+// point, an optional exponent (E or D) is read; 0 when there is no number.
+double Val(std::string_view text);
+
+// True when the whole text (blanks around it allowed) is a number written with the given
+// decimal separator: optional sign, digits, one separator, an optional exponent.
+bool IsNumeric(std::string_view text, std::string_view decimalSeparator);
+bool IsNumeric(std::string_view text);  // with DecimalSeparator
+
+// Number to text with the user's decimal separator: up to 15 significant digits, no trailing
+// zeros, "0.5" style (a leading zero before the separator).
+std::string CStr(double value);
+std::string CStr(long long value);
+// Number to text as the run time's Str did: a leading blank for a non-negative value, "." as
+// the decimal point and no zero before it (" .5", "-.5", " 12").
+std::string Str(double value);
+
+// Text to number with the user's separator, as an assignment of text to a Double does:
+// a text that IsNumeric rejects is a Type mismatch fault.
+double CDbl(std::string_view text);
+
+}  // namespace vantorra

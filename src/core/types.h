@@ -1,0 +1,19 @@
+#pragma once
+// The value types every subsystem shares. Records and globals keep the widths the program's
+// files and the simulator's offsets are defined in; Boolean is a 16-bit -1/0 value.
+#include <cstdint>
+#include <string>
+
+namespace vantorra {
+
+using Integer = int16_t;
+using Long = int32_t;
+using Byte = uint8_t;
+using Boolean = int16_t;
+
+constexpr Boolean True = -1;
+constexpr Boolean False = 0;
+
+inline Boolean ToBoolean(bool value) { return value ? True : False; }
+
+}  // namespace vantorra

@@ -1,0 +1,52 @@
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+
+#include "platform/shell.h"
+#include "platform/text_codec.h"
+
+namespace vantorra::platform {
+namespace {
+
+QString FromProgramText(const std::string& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
+
+bool IsWebAddress(const QString& target) {
+  return target.startsWith("http://", Qt::CaseInsensitive) || target.startsWith("https://", Qt::CaseInsensitive) ||
+         target.startsWith("mailto:", Qt::CaseInsensitive);
+}
+
+class DesktopShell final : public Shell {
+ public:
+  int32_t Open(const std::string& target) override {
+    const QString text = FromProgramText(target);
+    QUrl url;
+    if (IsWebAddress(text)) {
+      url = QUrl(text, QUrl::TolerantMode);
+    } else {
+      QString path = text;
+      path.replace('\\', '/');
+      if (!QFileInfo::exists(path)) return kShellFileNotFound;
+      url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+    }
+    if (!url.isValid()) return kShellFileNotFound;
+    return QDesktopServices::openUrl(url) ? kShellOpened : kShellNoAssociation;
+  }
+
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& workingFolder) override {
+    QStringList args;
+    for (const auto& a : arguments) args << FromProgramText(a);
+    return QProcess::startDetached(FromProgramText(program), args, FromProgramText(workingFolder));
+  }
+};
+
+DesktopShell desktop;
+Shell* installed = nullptr;
+
+}  // namespace
+
+Shell& CurrentShell() { return installed ? *installed : desktop; }
+void InstallShell(Shell* shell) { installed = shell; }
+
+}  // namespace vantorra::platform

@@ -1,0 +1,2 @@
+// The simulator link and the snapshot decoding live in this library.
+namespace vantorra {}

@@ -1,0 +1,46 @@
+#include "support/fault_capture.h"
+
+namespace vantorra::testsupport {
+
+platform::MsgResult ScriptedDialogs::MessageBox(const std::string& text, platform::MsgButtons buttons,
+                                                platform::MsgIcon icon, const std::string& title) {
+  shown.push_back({text, buttons, icon, title});
+  if (!answers.empty()) {
+    const auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  return buttons == platform::MsgButtons::YesNo || buttons == platform::MsgButtons::YesNoCancel
+             ? platform::MsgResult::No
+             : platform::MsgResult::Ok;
+}
+
+int32_t RecordingShell::Open(const std::string& target) {
+  opened.push_back(target);
+  return result;
+}
+
+bool RecordingShell::StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                                  const std::string& workingFolder) {
+  started.push_back({program, arguments, workingFolder});
+  return result > 32;
+}
+
+void ThrowingTerminator::EndProgram() {
+  ++ended;
+  throw ProgramEnded{};
+}
+
+FaultCapture::FaultCapture() {
+  platform::InstallDialogs(&dialogs);
+  platform::InstallShell(&shell);
+  InstallTerminator(&terminator);
+}
+
+FaultCapture::~FaultCapture() {
+  platform::InstallDialogs(nullptr);
+  platform::InstallShell(nullptr);
+  InstallTerminator(nullptr);
+}
+
+}  // namespace vantorra::testsupport
