@@ -1,0 +1,276 @@
+#pragma once
+// The headless control model: the main window's controls are the program's settings store.
+// Setting a value from code runs the control's change handling inside the setter, exactly as a
+// user's change would; the Qt view only mirrors the model (Watch) and calls the setters on
+// real user actions.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/types.h"
+
+namespace vantorra::form {
+
+using Handler = std::function<void()>;
+
+// A list of handlers; a control knows only that something listens, never whose code it runs.
+class Event {
+ public:
+  void Connect(Handler handler) { handlers_.push_back(std::move(handler)); }
+  void Fire() const {
+    for (const auto& handler : handlers_) handler();
+  }
+  bool empty() const { return handlers_.empty(); }
+
+ private:
+  std::vector<Handler> handlers_;
+};
+
+class Control {
+ public:
+  Control(std::string name, int index = -1) : name_(std::move(name)), index_(index) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int Index() const { return index_; }  // -1 for a control that is not part of a group
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) { Assign(enabled_, enabled); }
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible) { Assign(visible_, visible); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  const std::string& ToolTipText() const { return toolTip_; }
+  void SetToolTipText(std::string text) { Assign(toolTip_, std::move(text)); }
+
+  // The view's hook: called after any change of what the control shows.
+  Event& Watch() { return watch_; }
+
+ protected:
+  template <class T, class U>
+  bool Assign(T& field, U&& value) {
+    if (field == value) return false;
+    field = std::forward<U>(value);
+    watch_.Fire();
+    return true;
+  }
+  void Changed() { watch_.Fire(); }
+
+ private:
+  std::string name_;
+  int index_;
+  bool enabled_ = true;
+  bool visible_ = true;
+  std::string tag_;
+  std::string toolTip_;
+  Event watch_;
+};
+
+class Label : public Control {
+ public:
+  using Control::Control;
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
+
+ private:
+  std::string caption_;
+};
+
+class Frame : public Label {
+ public:
+  using Label::Label;
+};
+
+class TextBox : public Control {
+ public:
+  using Control::Control;
+  const std::string& Text() const { return text_; }
+  // Change runs when the text really changes.
+  void SetText(std::string text) {
+    if (Assign(text_, std::move(text))) OnChange.Fire();
+  }
+  bool Locked() const { return locked_; }
+  void SetLocked(bool locked) { Assign(locked_, locked); }
+  Event OnChange;
+
+ private:
+  std::string text_;
+  bool locked_ = false;
+};
+
+// Value 0 unchecked, 1 checked, 2 grayed. Click runs when the value changes.
+class CheckBox : public Control {
+ public:
+  using Control::Control;
+  Integer Value() const { return value_; }
+  bool Checked() const { return value_ == 1; }
+  void SetValue(Integer value);
+  void SetChecked(bool checked) { SetValue(checked ? 1 : 0); }
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
+  Event OnClick;
+
+ private:
+  Integer value_ = 0;
+  std::string caption_;
+};
+
+class OptionGroup;
+
+// An option button in an explicit group: setting it true clears its siblings and runs Click;
+// a group with none selected is allowed.
+class OptionButton : public Control {
+ public:
+  OptionButton(std::string name, int index, OptionGroup& group);
+  bool Value() const { return value_; }
+  void SetValue(bool value);
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
+  Event OnClick;
+
+ private:
+  friend class OptionGroup;
+  void Clear() { Assign(value_, false); }
+  bool value_ = false;
+  std::string caption_;
+  OptionGroup& group_;
+};
+
+class OptionGroup {
+ public:
+  void Add(OptionButton* option) { members_.push_back(option); }
+  void Select(OptionButton* chosen);
+  OptionButton* Selected() const;
+
+ private:
+  std::vector<OptionButton*> members_;
+};
+
+// A list box or combo box. ListIndex is -1 (nothing) to ListCount - 1; Click runs when the
+// selection changes. An editable combo also takes typed text (Change runs); a list that is not
+// editable accepts only the text of one of its items.
+class ListControl : public Control {
+ public:
+  ListControl(std::string name, int index = -1, bool editable = false)
+      : Control(std::move(name), index), editable_(editable) {}
+
+  int ListCount() const { return static_cast<int>(items_.size()); }
+  const std::string& List(int i) const;
+  void AddItem(std::string item);
+  void AddItem(std::string item, int at);
+  void RemoveItem(int i);
+  void Clear();
+  Long ItemData(int i) const;
+  void SetItemData(int i, Long data);
+
+  int ListIndex() const { return listIndex_; }
+  void SetListIndex(int index);
+
+  // The selected item's text, or the typed text of an editable combo.
+  std::string Text() const;
+  void SetText(const std::string& text);
+  bool Editable() const { return editable_; }
+  const std::vector<std::string>& Items() const { return items_; }
+
+  Event OnClick;
+  Event OnChange;
+
+ private:
+  std::vector<std::string> items_;
+  std::vector<Long> itemData_;
+  int listIndex_ = -1;
+  std::string typed_;
+  bool editable_;
+};
+
+// A slider (track bar). Change runs when the value changes; values outside Min..Max fault.
+class Slider : public Control {
+ public:
+  using Control::Control;
+  Long Value() const { return value_; }
+  void SetValue(Long value);
+  Long Min() const { return min_; }
+  Long Max() const { return max_; }
+  void SetRange(Long min, Long max);
+  Event OnChange;
+
+ private:
+  Long value_ = 0;
+  Long min_ = 0;
+  Long max_ = 10;
+};
+
+// A push button (plain, web-style or shaded): Caption, Click, and for the picture buttons the
+// pictures of their states and the state-change event (0 normal, 1 hover, 2 pressed).
+class Button : public Control {
+ public:
+  using Control::Control;
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
+  bool FontBold() const { return fontBold_; }
+  void SetFontBold(bool bold) { Assign(fontBold_, bold); }
+  // A user's click, or code "pressing" the button.
+  void Click() { OnClick.Fire(); }
+  std::string ImageNormal, ImageHover, ImageDown;
+  Event OnClick;
+  std::function<void(Integer& state)> OnStateChange;
+
+ private:
+  std::string caption_;
+  bool fontBold_ = false;
+};
+
+class Image : public Control {
+ public:
+  using Control::Control;
+  const std::string& Picture() const { return picture_; }
+  void SetPicture(std::string path) { Assign(picture_, std::move(path)); }
+
+ private:
+  std::string picture_;
+};
+
+// A timer: Interval in milliseconds, runs OnTimer while enabled and the interval is above 0.
+// The program drives it with a QTimer, tests with a manual driver.
+class Timer : public Control {
+ public:
+  using Control::Control;
+  Long Interval() const { return interval_; }
+  void SetInterval(Long ms) { Assign(interval_, ms); }
+  bool Running() const { return Enabled() && interval_ > 0; }
+  void Tick() {
+    if (Running()) OnTimer.Fire();
+  }
+  Event OnTimer;
+
+ private:
+  Long interval_ = 0;
+};
+
+// A group of controls of one kind under one name, addressed by index: MilesOut(1).
+template <class T>
+class ControlArray {
+ public:
+  explicit ControlArray(std::string name) : name_(std::move(name)) {}
+  template <class... Args>
+  T& Add(int index, Args&&... args) {
+    if (static_cast<int>(items_.size()) <= index) items_.resize(index + 1);
+    items_[index] = std::make_unique<T>(name_, index, std::forward<Args>(args)...);
+    return *items_[index];
+  }
+  T& operator()(int index) const;
+  bool Has(int index) const { return index >= 0 && index < static_cast<int>(items_.size()) && items_[index]; }
+  int UBound() const { return static_cast<int>(items_.size()) - 1; }
+  const std::string& Name() const { return name_; }
+
+ private:
+  std::string name_;
+  std::vector<std::unique_ptr<T>> items_;
+};
+
+}  // namespace vantorra::form
+
+#include "app/form/control_array_impl.h"
