@@ -7,7 +7,10 @@ namespace {
 MainForm* installed = nullptr;
 }
 
-MainForm::MainForm() { cmdConnect.SetCaption("Connect"); }
+MainForm::MainForm() {
+  cmdConnect.SetCaption("Connect");
+  for (int i = 0; i <= 4; ++i) MilesOut.Add(i);
+}
 
 MainForm& frmMain() {
   if (!installed) throw RuntimeFault(91, "Object variable or With block variable not set");

@@ -14,9 +14,25 @@ class MainForm {
 
   // Simulator link and status page.
   Button cmdConnect{"cmdConnect"};
+  Button cmdSimHelp{"cmdSimHelp"};
   Label lblSim{"lblSim"};
   Label lblVer{"lblVer"};
+  Label lblFSUIPCStatus{"lblFSUIPCStatus"};
   Label lblStatus{"lblStatus"};
+  Label lblClock{"lblClock"};
+  Label lblCurrentAircraft{"lblCurrentAircraft"};
+
+  // Approach set-up (pre-flight page).
+  ControlArray<ListControl> MilesOut{"MilesOut"};
+  CheckBox chkStartingPosition{"chkStartingPosition"};
+  Frame FrameInitialPosition{"FrameInitialPosition"};
+
+  // Options.
+  CheckBox chkSpoilers{"chkSpoilers"};
+  CheckBox chkSpokenTips{"chkSpokenTips"};
+
+  // Scenario.
+  Label lblCurrentPilotFile{"lblCurrentPilotFile"};
 };
 
 // The form in use: the program creates one at start, each test its own.
