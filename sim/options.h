@@ -1,0 +1,34 @@
+#pragma once
+// The stand-in's settings, from its command line or set directly by tests.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantorra::sim {
+
+enum class AnswerMode {
+  Normal,  // process the batch and answer 1
+  None,    // never answer
+  Zero,    // answer 0 without processing
+};
+
+struct ServerOptions {
+  uint16_t simulatorCode = 8;          // 6 = FS2002, 7 = FS2004, 8 = FSX
+  uint32_t fsuipcVersion = 0x40000000;  // written at 0x3304; see kCurrentFsuipcVersion
+  bool olderPeer = false;              // listen as FS98MAIN instead of UIPCMAIN
+  AnswerMode answer = AnswerMode::Normal;
+  int answerDelayMs = 0;               // a slow peer: wait this long before answering
+  bool rewriteHeaders = false;         // scribble over the region's record headers after processing
+  std::string simDir;                  // empty: VANTORRA_SIM_DIR, XDG_RUNTIME_DIR/vantorra-sim, /tmp/vantorra-sim-<uid>
+  // Scripted flight file for the world model (used by the model's owner).
+  std::string scriptFile;
+};
+
+// Parses the command line; on a bad switch returns nothing and fills `error`.
+std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+std::string UsageText();
+
+}  // namespace vantorra::sim

@@ -1,0 +1,83 @@
+#pragma once
+// The stand-in's end of the link: listens on the simulator's socket, applies each batch
+// of requests found in the program's shared region to the offset space, and answers.
+// Runs on a thread of its own, so tests can host it in-process.
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "offset_space.h"
+#include "options.h"
+#include "world.h"
+
+namespace vantorra::sim {
+
+class SimServer {
+ public:
+  explicit SimServer(ServerOptions options);
+  ~SimServer();
+  SimServer(const SimServer&) = delete;
+  SimServer& operator=(const SimServer&) = delete;
+
+  // The model behind the offsets; not owned. Set before Start().
+  void SetWorld(World* world);
+
+  // Creates the folder and binds the socket, then serves on a thread of its own.
+  // Returns false (with a reason in `error`) when the socket cannot be set up.
+  bool Start(std::string& error);
+  // Stops serving and removes the socket file. Safe to call twice.
+  void Stop();
+  bool Running() const { return running_.load(); }
+
+  // Path of the socket the server listens on.
+  const std::string& SocketPath() const { return socketPath_; }
+
+  // Runs `fn` on the offset space while no batch is being applied.
+  void WithSpace(const std::function<void(OffsetSpace&)>& fn);
+  template <class T>
+  T Get(uint32_t offset) {
+    T value{};
+    WithSpace([&](OffsetSpace& s) { value = s.Get<T>(offset); });
+    return value;
+  }
+  template <class T>
+  void Set(uint32_t offset, T value) {
+    WithSpace([&](OffsetSpace& s) { s.Set<T>(offset, value); });
+  }
+
+  // Counters for tests: batches applied, frames received, batches refused.
+  uint64_t BatchesApplied() const { return applied_.load(); }
+  uint64_t FramesReceived() const { return received_.load(); }
+  uint64_t BatchesRefused() const { return refused_.load(); }
+
+  // Answer behaviour may be changed while serving.
+  void SetAnswerMode(AnswerMode mode) { answerMode_.store(mode); }
+  void SetAnswerDelayMs(int ms) { answerDelayMs_.store(ms); }
+
+ private:
+  struct Impl;
+  void Serve();
+  void RestoreHandshakeWords(OffsetSpace& space) const;
+
+  ServerOptions options_;
+  World* world_ = nullptr;
+  std::string socketPath_;
+  int listenFd_ = -1;
+  int wakeFds_[2] = {-1, -1};
+  std::thread thread_;
+  std::mutex spaceMutex_;
+  OffsetSpace space_;
+  std::atomic<bool> running_{false};
+  std::atomic<AnswerMode> answerMode_{AnswerMode::Normal};
+  std::atomic<int> answerDelayMs_{0};
+  std::atomic<uint64_t> applied_{0};
+  std::atomic<uint64_t> received_{0};
+  std::atomic<uint64_t> refused_{0};
+};
+
+}  // namespace vantorra::sim
