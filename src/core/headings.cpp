@@ -1,0 +1,22 @@
+#include "core/headings.h"
+
+#include "core/checked.h"
+#include "core/trap.h"
+
+namespace vantorra {
+
+Long RelativeBearing(Long first, Long second) {
+  return Trap("RelativeBearing", [&]() -> Long {
+    const Long difference = CheckedSub(first, second);
+    if (difference > 180) return difference - 360;
+    if (difference < -180) return difference + 360;
+    return difference;
+  });
+}
+
+Long ReciprocalHeading(Long heading) {
+  if (heading >= 180) return heading - 180;
+  return heading + 180;  // below 180 here, so no overflow
+}
+
+}  // namespace vantorra
