@@ -6,7 +6,21 @@
 namespace vantorra::form {
 namespace {
 [[noreturn]] void InvalidPropertyValue() { throw RuntimeFault(380, "Invalid property value"); }
+ControlRegistry* building = nullptr;
 }  // namespace
+
+Control* ControlRegistry::Find(std::string_view name, int index) const {
+  for (auto* control : controls_) {
+    if (control->Index() == index && control->Name() == name) return control;
+  }
+  return nullptr;
+}
+
+void ControlRegistry::BeginBuilding() { building = this; }
+void ControlRegistry::EndBuilding() {
+  if (building == this) building = nullptr;
+}
+ControlRegistry* ControlRegistry::Building() { return building; }
 
 void CheckBox::SetValue(Integer value) {
   if (value < 0 || value > 2) InvalidPropertyValue();

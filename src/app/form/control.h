@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/types.h"
@@ -27,9 +28,33 @@ class Event {
   std::vector<Handler> handlers_;
 };
 
+class Control;
+
+// The controls of one form by name and index. While a form is being built (a ControlRegistry is
+// open for building), every control created registers itself with it.
+class ControlRegistry {
+ public:
+  void Add(Control* control) { controls_.push_back(control); }
+  // nullptr when the form has no such control.
+  Control* Find(std::string_view name, int index = -1) const;
+  const std::vector<Control*>& All() const { return controls_; }
+
+  void BeginBuilding();
+  void EndBuilding();
+  static ControlRegistry* Building();
+
+ private:
+  std::vector<Control*> controls_;
+};
+
+// Colours are 0x00BBGGRR; kDefaultColor leaves the window system's colour.
+constexpr Long kDefaultColor = -1;
+
 class Control {
  public:
-  Control(std::string name, int index = -1) : name_(std::move(name)), index_(index) {}
+  Control(std::string name, int index = -1) : name_(std::move(name)), index_(index) {
+    if (auto* registry = ControlRegistry::Building()) registry->Add(this);
+  }
   virtual ~Control() = default;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
@@ -45,6 +70,10 @@ class Control {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   const std::string& ToolTipText() const { return toolTip_; }
   void SetToolTipText(std::string text) { Assign(toolTip_, std::move(text)); }
+  Long ForeColor() const { return foreColor_; }
+  void SetForeColor(Long color) { Assign(foreColor_, color); }
+  Long BackColor() const { return backColor_; }
+  void SetBackColor(Long color) { Assign(backColor_, color); }
 
   // The view's hook: called after any change of what the control shows.
   Event& Watch() { return watch_; }
@@ -66,6 +95,8 @@ class Control {
   bool visible_ = true;
   std::string tag_;
   std::string toolTip_;
+  Long foreColor_ = kDefaultColor;
+  Long backColor_ = kDefaultColor;
   Event watch_;
 };
 
@@ -248,6 +279,41 @@ class Timer : public Control {
 
  private:
   Long interval_ = 0;
+};
+
+// The speech-recognition control: the vocabulary ("|" between phrases) and start and stop of
+// listening. Whoever provides recognition listens to OnStart and OnStop.
+class SpeechControl : public Control {
+ public:
+  using Control::Control;
+  const std::string& VoiceCmdList() const { return voiceCmdList_; }
+  void SetVoiceCmdList(std::string phrases) { voiceCmdList_ = std::move(phrases); }
+  void VoiceCmdStart() {
+    listening_ = true;
+    OnStart.Fire();
+  }
+  void VoiceCmdStop() {
+    listening_ = false;
+    OnStop.Fire();
+  }
+  bool Listening() const { return listening_; }
+  Event OnStart;
+  Event OnStop;
+
+ private:
+  std::string voiceCmdList_;
+  bool listening_ = false;
+};
+
+// An audio player of the instructor's sound channels; Amplification in dB.
+class AudioPlayer : public Control {
+ public:
+  using Control::Control;
+  Long Amplification() const { return amplification_; }
+  void SetAmplification(Long dB) { amplification_ = dB; }
+
+ private:
+  Long amplification_ = 0;
 };
 
 // A group of controls of one kind under one name, addressed by index: MilesOut(1).
