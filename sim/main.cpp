@@ -1,6 +1,49 @@
+// vantorra-sim: the simulator stand-in. Serves the link on the simulator's socket until it is
+// told to stop (SIGINT or SIGTERM).
+#include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("vantorra-sim: simulator stand-in");
+#include "options.h"
+#include "server.h"
+
+int main(int argc, char** argv) {
+  using namespace vantorra::sim;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  for (const auto& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(UsageText().c_str(), stdout);
+      return 0;
+    }
+  }
+  std::string error;
+  const auto options = ParseOptions(args, error);
+  if (!options) {
+    std::fprintf(stderr, "vantorra-sim: %s\n%s", error.c_str(), UsageText().c_str());
+    return 2;
+  }
+
+  // Block the stop signals before the server's thread starts, so only sigwait sees them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  SimServer server(*options);
+  // The world model (aircraft, scripted flight from options->scriptFile) is attached here,
+  // before the server starts: server.SetWorld(...).
+
+  if (!server.Start(error)) {
+    std::fprintf(stderr, "vantorra-sim: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("vantorra-sim: listening at %s\n", server.SocketPath().c_str());
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  server.Stop();
   return 0;
 }

@@ -15,14 +15,15 @@ enum class AnswerMode {
 };
 
 struct ServerOptions {
-  uint16_t simulatorCode = 8;          // 6 = FS2002, 7 = FS2004, 8 = FSX
-  uint32_t fsuipcVersion = 0x40000000;  // written at 0x3304; see kCurrentFsuipcVersion
+  uint16_t simulatorCode = 8;             // 6 = FS2002, 7 = FS2004, 8 = FSX
+  uint32_t fsuipcVersion = 0x49740000;    // written at 0x3304; shown as "4.974"
+  uint16_t simulatorTag = 0xFADE;         // written at 0x330A
   bool olderPeer = false;              // listen as FS98MAIN instead of UIPCMAIN
   AnswerMode answer = AnswerMode::Normal;
   int answerDelayMs = 0;               // a slow peer: wait this long before answering
   bool rewriteHeaders = false;         // scribble over the region's record headers after processing
   std::string simDir;                  // empty: VANTORRA_SIM_DIR, XDG_RUNTIME_DIR/vantorra-sim, /tmp/vantorra-sim-<uid>
-  // Scripted flight file for the world model (used by the model's owner).
+  // Scripted flight for the world model (--script FILE).
   std::string scriptFile;
 };
 

@@ -1,15 +1,17 @@
 #pragma once
-// The stand-in's end of the link: listens on the simulator's socket, applies each batch
-// of requests found in the program's shared region to the offset space, and answers.
+// The stand-in's end of the link: listens on the simulator's socket, applies each batch of
+// requests found in the program's shared region to the offset space, and answers.
 // Runs on a thread of its own, so tests can host it in-process.
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "offset_space.h"
 #include "options.h"
@@ -27,14 +29,14 @@ class SimServer {
   // The model behind the offsets; not owned. Set before Start().
   void SetWorld(World* world);
 
-  // Creates the folder and binds the socket, then serves on a thread of its own.
+  // Prepares the folder and binds the socket, then serves on a thread of its own.
   // Returns false (with a reason in `error`) when the socket cannot be set up.
   bool Start(std::string& error);
   // Stops serving and removes the socket file. Safe to call twice.
   void Stop();
   bool Running() const { return running_.load(); }
 
-  // Path of the socket the server listens on.
+  // Path of the socket the server listens on (set by Start).
   const std::string& SocketPath() const { return socketPath_; }
 
   // Runs `fn` on the offset space while no batch is being applied.
@@ -50,19 +52,30 @@ class SimServer {
     WithSpace([&](OffsetSpace& s) { s.Set<T>(offset, value); });
   }
 
-  // Counters for tests: batches applied, frames received, batches refused.
-  uint64_t BatchesApplied() const { return applied_.load(); }
+  // Counters: frames received, batches applied, batches refused as bad, answers sent.
   uint64_t FramesReceived() const { return received_.load(); }
+  uint64_t BatchesApplied() const { return applied_.load(); }
   uint64_t BatchesRefused() const { return refused_.load(); }
+  uint64_t AnswersSent() const { return answered_.load(); }
 
   // Answer behaviour may be changed while serving.
   void SetAnswerMode(AnswerMode mode) { answerMode_.store(mode); }
   void SetAnswerDelayMs(int ms) { answerDelayMs_.store(ms); }
+  void SetRewriteHeaders(bool on) { rewriteHeaders_.store(on); }
 
  private:
-  struct Impl;
+  struct Connection;
   void Serve();
-  void RestoreHandshakeWords(OffsetSpace& space) const;
+  void Accept();
+  // False when the connection is to be closed.
+  bool Receive(Connection& connection);
+  bool HandleFrame(Connection& connection, const uint8_t* frame);
+  int32_t ApplyBatch(Connection& connection, const std::string& regionName);
+  bool MapRegion(Connection& connection, const std::string& regionName);
+  void RestoreHandshakeWords();
+  // Waits ms, or less when the server is being stopped.
+  void Pause(int ms);
+  void CloseConnection(Connection& connection);
 
   ServerOptions options_;
   World* world_ = nullptr;
@@ -70,14 +83,18 @@ class SimServer {
   int listenFd_ = -1;
   int wakeFds_[2] = {-1, -1};
   std::thread thread_;
+  std::map<int, Connection*> connections_;
   std::mutex spaceMutex_;
-  OffsetSpace space_;
+  std::unique_ptr<OffsetSpace> space_ = std::make_unique<OffsetSpace>();
+  std::vector<uint8_t> batch_;  // private copy of the region's batch while it is checked
   std::atomic<bool> running_{false};
   std::atomic<AnswerMode> answerMode_{AnswerMode::Normal};
   std::atomic<int> answerDelayMs_{0};
-  std::atomic<uint64_t> applied_{0};
+  std::atomic<bool> rewriteHeaders_{false};
   std::atomic<uint64_t> received_{0};
+  std::atomic<uint64_t> applied_{0};
   std::atomic<uint64_t> refused_{0};
+  std::atomic<uint64_t> answered_{0};
 };
 
 }  // namespace vantorra::sim

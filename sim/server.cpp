@@ -1,0 +1,359 @@
+#include "server.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/link_transport.h"
+#include "platform/link_wire.h"
+
+namespace vantorra::sim {
+namespace {
+
+using platform::kLinkRegionSize;
+using platform::LinkAnswerFrame;
+using platform::LinkRequestFrame;
+
+constexpr uint32_t kBatchLimit = 0x7F00;
+constexpr uint32_t kReadId = 1;
+constexpr uint32_t kWriteId = 2;
+constexpr uint32_t kReadHeader = 16;
+constexpr uint32_t kWriteHeader = 12;
+
+constexpr uint32_t kVersionOffset = 0x3304;
+constexpr uint32_t kSimulatorOffset = 0x3308;
+constexpr uint32_t kTagOffset = 0x330A;
+
+uint32_t U32(const uint8_t* at) {
+  uint32_t value;
+  std::memcpy(&value, at, 4);
+  return value;
+}
+void PutU32(uint8_t* at, uint32_t value) { std::memcpy(at, &value, 4); }
+
+struct Record {
+  uint32_t position;
+  uint32_t id;
+  uint32_t offset;
+  uint32_t size;
+};
+
+// Walks the whole batch before anything is applied: known ids only, every record and the
+// terminator inside the batch limit, every offset range inside the offset space.
+bool WalkBatch(const std::vector<uint8_t>& batch, std::vector<Record>& records) {
+  records.clear();
+  uint64_t position = 0;
+  for (;;) {
+    if (position + 4 > kBatchLimit) return false;
+    const auto at = static_cast<uint32_t>(position);
+    const uint32_t id = U32(&batch[at]);
+    if (id == 0) return true;
+    if (id != kReadId && id != kWriteId) return false;
+    const uint32_t header = id == kReadId ? kReadHeader : kWriteHeader;
+    if (position + header > kBatchLimit) return false;
+    const uint32_t offset = U32(&batch[at + 4]);
+    const uint32_t size = U32(&batch[at + 8]);
+    if (position + header + size > kBatchLimit) return false;
+    if (!OffsetSpace::Contains(offset, size)) return false;
+    records.push_back({at, id, offset, size});
+    position += header + size;
+  }
+}
+
+bool PeerIsThisUser(int fd) {
+  ucred peer{};
+  socklen_t length = sizeof(peer);
+  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == getuid();
+}
+
+bool SendAll(int fd, const void* bytes, size_t size) {
+  const auto* p = static_cast<const uint8_t*>(bytes);
+  while (size > 0) {
+    const ssize_t sent = send(fd, p, size, MSG_NOSIGNAL);
+    if (sent < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    p += sent;
+    size -= static_cast<size_t>(sent);
+  }
+  return true;
+}
+
+// True when something accepts connections at the path.
+bool SocketAnswers(const std::string& path) {
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const bool answers = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  close(fd);
+  return answers;
+}
+
+}  // namespace
+
+struct SimServer::Connection {
+  int fd = -1;
+  std::vector<uint8_t> pending;  // bytes of a frame not yet complete
+  bool answeredBefore = false;
+  uint32_t lastSeq = 0;
+  int32_t lastAnswer = 0;
+  std::string regionName;
+  int regionFd = -1;
+  uint8_t* region = nullptr;
+};
+
+SimServer::SimServer(ServerOptions options) : options_(std::move(options)) {
+  answerMode_.store(options_.answer);
+  answerDelayMs_.store(options_.answerDelayMs);
+  rewriteHeaders_.store(options_.rewriteHeaders);
+  batch_.resize(kBatchLimit);
+  RestoreHandshakeWords();
+}
+
+SimServer::~SimServer() { Stop(); }
+
+void SimServer::SetWorld(World* world) {
+  std::lock_guard lock(spaceMutex_);
+  world_ = world;
+}
+
+void SimServer::WithSpace(const std::function<void(OffsetSpace&)>& fn) {
+  std::lock_guard lock(spaceMutex_);
+  fn(*space_);
+}
+
+void SimServer::RestoreHandshakeWords() {
+  space_->Set<uint32_t>(kVersionOffset, options_.fsuipcVersion);
+  space_->Set<uint16_t>(kSimulatorOffset, options_.simulatorCode);
+  space_->Set<uint16_t>(kTagOffset, options_.simulatorTag);
+}
+
+bool SimServer::Start(std::string& error) {
+  if (running_.load()) return true;
+  const std::string folder = options_.simDir.empty() ? platform::LinkFolder() : options_.simDir;
+  if (auto problem = platform::PrepareLinkFolder(folder)) {
+    error = *problem;
+    return false;
+  }
+  socketPath_ = folder + "/" + (options_.olderPeer ? platform::kOlderWindowClass : platform::kCurrentWindowClass);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (socketPath_.size() >= sizeof(address.sun_path)) {
+    error = "socket path too long: " + socketPath_;
+    return false;
+  }
+  std::memcpy(address.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
+
+  struct stat st {};
+  if (lstat(socketPath_.c_str(), &st) == 0) {
+    if (SocketAnswers(socketPath_)) {
+      error = "a simulator already listens at " + socketPath_;
+      return false;
+    }
+    unlink(socketPath_.c_str());  // left over from a stand-in that did not end cleanly
+  }
+
+  listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0 ||
+      listen(listenFd_, 8) != 0 || pipe2(wakeFds_, O_CLOEXEC) != 0) {
+    error = "cannot listen at " + socketPath_ + ": " + std::strerror(errno);
+    if (listenFd_ >= 0) close(listenFd_);
+    listenFd_ = -1;
+    return false;
+  }
+  running_.store(true);
+  thread_ = std::thread([this] { Serve(); });
+  return true;
+}
+
+void SimServer::Stop() {
+  if (!running_.exchange(false)) return;
+  const char wake = 1;
+  [[maybe_unused]] ssize_t ignored = write(wakeFds_[1], &wake, 1);
+  thread_.join();
+  for (auto& [fd, connection] : connections_) {
+    CloseConnection(*connection);
+    delete connection;
+  }
+  connections_.clear();
+  close(listenFd_);
+  listenFd_ = -1;
+  unlink(socketPath_.c_str());
+  close(wakeFds_[0]);
+  close(wakeFds_[1]);
+  wakeFds_[0] = wakeFds_[1] = -1;
+}
+
+void SimServer::Serve() {
+  std::vector<pollfd> watched;
+  for (;;) {
+    watched.clear();
+    watched.push_back({wakeFds_[0], POLLIN, 0});
+    watched.push_back({listenFd_, POLLIN, 0});
+    for (auto& [fd, connection] : connections_) watched.push_back({fd, POLLIN, 0});
+    if (poll(watched.data(), watched.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    if (watched[0].revents) return;
+    if (watched[1].revents & POLLIN) Accept();
+    for (size_t i = 2; i < watched.size(); ++i) {
+      if (!watched[i].revents) continue;
+      auto found = connections_.find(watched[i].fd);
+      if (found == connections_.end()) continue;
+      if (!running_.load()) return;
+      if (!Receive(*found->second)) {
+        CloseConnection(*found->second);
+        delete found->second;
+        connections_.erase(found);
+      }
+    }
+  }
+}
+
+void SimServer::Accept() {
+  const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+  if (fd < 0) return;
+  if (!PeerIsThisUser(fd)) {
+    close(fd);
+    return;
+  }
+  auto* connection = new Connection;
+  connection->fd = fd;
+  connections_[fd] = connection;
+}
+
+bool SimServer::Receive(Connection& connection) {
+  uint8_t buffer[512];
+  const ssize_t got = recv(connection.fd, buffer, sizeof(buffer), 0);
+  if (got < 0) return errno == EINTR || errno == EAGAIN;
+  if (got == 0) return false;
+  connection.pending.insert(connection.pending.end(), buffer, buffer + got);
+  size_t taken = 0;
+  bool keep = true;
+  while (keep && connection.pending.size() - taken >= sizeof(LinkRequestFrame)) {
+    keep = HandleFrame(connection, connection.pending.data() + taken);
+    taken += sizeof(LinkRequestFrame);
+  }
+  connection.pending.erase(connection.pending.begin(), connection.pending.begin() + static_cast<long>(taken));
+  return keep;
+}
+
+bool SimServer::HandleFrame(Connection& connection, const uint8_t* bytes) {
+  LinkRequestFrame frame;
+  std::memcpy(&frame, bytes, sizeof(frame));
+  ++received_;
+  if (frame.magic != platform::kLinkFrameMagic) return false;
+
+  LinkAnswerFrame answer;
+  answer.seq = frame.seq;
+  if (connection.answeredBefore && frame.seq == connection.lastSeq) {
+    // A retry of a batch already handled: the same answer, nothing applied again.
+    answer.answer = connection.lastAnswer;
+  } else {
+    const AnswerMode mode = answerMode_.load();
+    if (mode == AnswerMode::None) return true;
+    const std::string name(frame.name, strnlen(frame.name, sizeof(frame.name)));
+    answer.answer = mode == AnswerMode::Zero ? 0 : ApplyBatch(connection, name);
+    connection.answeredBefore = true;
+    connection.lastSeq = frame.seq;
+    connection.lastAnswer = answer.answer;
+    Pause(answerDelayMs_.load());
+  }
+  if (!SendAll(connection.fd, &answer, sizeof(answer))) return false;
+  ++answered_;
+  return true;
+}
+
+bool SimServer::MapRegion(Connection& connection, const std::string& regionName) {
+  if (connection.region && connection.regionName == regionName) {
+    struct stat st {};
+    if (fstat(connection.regionFd, &st) == 0 && st.st_size == kLinkRegionSize) return true;
+  }
+  if (connection.region) munmap(connection.region, kLinkRegionSize);
+  if (connection.regionFd >= 0) close(connection.regionFd);
+  connection.region = nullptr;
+  connection.regionFd = -1;
+  connection.regionName.clear();
+  if (!platform::IsLinkRegionName(regionName)) return false;
+
+  const int fd = shm_open(platform::LinkRegionObjectName(regionName).c_str(), O_RDWR | O_CLOEXEC, 0);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || st.st_size != kLinkRegionSize || st.st_uid != getuid()) {
+    close(fd);
+    return false;
+  }
+  void* view = mmap(nullptr, kLinkRegionSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (view == MAP_FAILED) {
+    close(fd);
+    return false;
+  }
+  connection.regionFd = fd;
+  connection.region = static_cast<uint8_t*>(view);
+  connection.regionName = regionName;
+  return true;
+}
+
+int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionName) {
+  std::vector<Record> records;
+  if (!MapRegion(connection, regionName)) {
+    ++refused_;
+    return 0;
+  }
+  uint8_t* region = connection.region;
+  // Checked and applied from a private copy, so the batch cannot change under the walk.
+  std::memcpy(batch_.data(), region, kBatchLimit);
+  if (!WalkBatch(batch_, records)) {
+    ++refused_;
+    return 0;
+  }
+  {
+    std::lock_guard lock(spaceMutex_);
+    if (world_) world_->BeforeBatch(*space_);
+    for (const Record& r : records) {
+      if (r.id == kReadId) {
+        space_->Read(r.offset, region + r.position + kReadHeader, r.size);
+      } else {
+        space_->Write(r.offset, batch_.data() + r.position + kWriteHeader, r.size);
+        if (world_) world_->AfterWrite(*space_, r.offset, r.size);
+      }
+    }
+    RestoreHandshakeWords();
+  }
+  if (rewriteHeaders_.load()) {
+    // A hostile peer: sizes and destinations that point anywhere.
+    for (const Record& r : records) {
+      PutU32(region + r.position + 8, 0x7FFFFFF0);
+      if (r.id == kReadId) PutU32(region + r.position + 12, 0x41414141);
+    }
+  }
+  ++applied_;
+  return 1;
+}
+
+void SimServer::Pause(int ms) {
+  if (ms <= 0) return;
+  pollfd wake{wakeFds_[0], POLLIN, 0};
+  poll(&wake, 1, ms);
+}
+
+void SimServer::CloseConnection(Connection& connection) {
+  if (connection.region) munmap(connection.region, kLinkRegionSize);
+  if (connection.regionFd >= 0) close(connection.regionFd);
+  close(connection.fd);
+  connection.region = nullptr;
+  connection.regionFd = connection.fd = -1;
+}
+
+}  // namespace vantorra::sim

@@ -1,0 +1,182 @@
+#include "platform/link_posix_transport.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "platform/link_wire.h"
+
+namespace vantorra::platform {
+namespace {
+
+// The id the link's message is known by; any non-zero value serves, nothing on this side
+// dispatches on it.
+constexpr uint32_t kLinkMessageId = 0xC0DE;
+
+int ConnectTo(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return -1;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    close(fd);
+    return -1;
+  }
+  // Only a simulator run by this same user is talked to.
+  ucred peer{};
+  socklen_t length = sizeof(peer);
+  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) != 0 || peer.uid != getuid()) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool SendAll(int fd, const void* bytes, size_t size, int& error) {
+  const auto* p = static_cast<const uint8_t*>(bytes);
+  while (size > 0) {
+    const ssize_t sent = send(fd, p, size, MSG_NOSIGNAL);
+    if (sent < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    p += sent;
+    size -= static_cast<size_t>(sent);
+  }
+  return true;
+}
+
+}  // namespace
+
+PosixLinkTransport::~PosixLinkTransport() {
+  for (auto& [fd, unused] : received_) close(fd);
+  for (auto& [fd, name] : mappings_) {
+    close(fd);
+    shm_unlink(name.c_str());
+  }
+}
+
+LinkWindowFound PosixLinkTransport::FindWindow() {
+  const std::string folder = LinkFolder();
+  if (!LinkFolderIsPrivate(folder)) return {};
+  for (auto [windowClass, name] : {std::pair{LinkWindowClass::Current, kCurrentWindowClass},
+                                   std::pair{LinkWindowClass::Older, kOlderWindowClass}}) {
+    const int fd = ConnectTo(folder + "/" + name);
+    if (fd >= 0) {
+      received_[fd].clear();
+      return {windowClass, fd + 1};
+    }
+  }
+  return {};
+}
+
+void PosixLinkTransport::ForgetWindow(intptr_t window) {
+  const int fd = static_cast<int>(window - 1);
+  if (received_.erase(fd)) close(fd);
+}
+
+uint32_t PosixLinkTransport::RegisterMessage() { return kLinkMessageId; }
+
+uint16_t PosixLinkTransport::AddAtom(const std::string& name) {
+  for (auto& [atom, atomName] : atoms_)
+    if (atomName == name) return atom;
+  uint16_t atom = nextAtom_;
+  nextAtom_ = nextAtom_ == 0xFFFF ? 0xC000 : static_cast<uint16_t>(nextAtom_ + 1);
+  atoms_[atom] = name;
+  return atom;
+}
+
+void PosixLinkTransport::DeleteAtom(uint16_t atom) { atoms_.erase(atom); }
+
+intptr_t PosixLinkTransport::CreateMapping(const std::string& name) {
+  const std::string objectName = LinkRegionObjectName(name);
+  const int fd = shm_open(objectName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0) return 0;
+  if (ftruncate(fd, kLinkRegionSize) != 0) {
+    close(fd);
+    shm_unlink(objectName.c_str());
+    return 0;
+  }
+  mappings_[fd] = objectName;
+  return fd + 1;
+}
+
+uint8_t* PosixLinkTransport::MapView(intptr_t mapping) {
+  void* view = mmap(nullptr, kLinkRegionSize, PROT_READ | PROT_WRITE, MAP_SHARED, static_cast<int>(mapping - 1), 0);
+  return view == MAP_FAILED ? nullptr : static_cast<uint8_t*>(view);
+}
+
+void PosixLinkTransport::UnmapView(uint8_t* view) { munmap(view, kLinkRegionSize); }
+
+void PosixLinkTransport::CloseMapping(intptr_t mapping) {
+  const int fd = static_cast<int>(mapping - 1);
+  auto found = mappings_.find(fd);
+  if (found == mappings_.end()) return;
+  shm_unlink(found->second.c_str());
+  close(fd);
+  mappings_.erase(found);
+}
+
+LinkSendOutcome PosixLinkTransport::Send(intptr_t window, uint32_t, int32_t atom, uint32_t seq, int timeoutMs) {
+  const int fd = static_cast<int>(window - 1);
+  auto connection = received_.find(fd);
+  if (connection == received_.end()) return {false, 0, EBADF};
+  std::vector<uint8_t>& pending = connection->second;
+
+  LinkRequestFrame request;
+  request.seq = seq;
+  if (auto name = atoms_.find(static_cast<uint16_t>(atom)); name != atoms_.end())
+    std::memcpy(request.name, name->second.data(), std::min(name->second.size(), kLinkNameSize));
+  int error = 0;
+  if (!SendAll(fd, &request, sizeof(request), error)) return {false, 0, error};
+
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    // Take whole answer frames; an answer to another message (one given up on) is dropped.
+    while (pending.size() >= sizeof(LinkAnswerFrame)) {
+      LinkAnswerFrame answer;
+      std::memcpy(&answer, pending.data(), sizeof(answer));
+      pending.erase(pending.begin(), pending.begin() + sizeof(answer));
+      if (answer.magic != kLinkFrameMagic) {
+        pending.clear();
+        return {false, 0, EPROTO};
+      }
+      if (answer.seq == seq) return {true, answer.answer, 0};
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return {false, 0, 0};
+    pollfd waiting{fd, POLLIN, 0};
+    const int ready = poll(&waiting, 1, static_cast<int>(left));
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return {false, 0, errno};
+    }
+    if (ready == 0) return {false, 0, 0};
+    uint8_t buffer[256];
+    const ssize_t got = recv(fd, buffer, sizeof(buffer), 0);
+    if (got < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return {false, 0, errno};
+    }
+    if (got == 0) return {false, 0, ECONNRESET};
+    pending.insert(pending.end(), buffer, buffer + got);
+  }
+}
+
+uint32_t PosixLinkTransport::ProcessId() { return static_cast<uint32_t>(getpid()); }
+
+void PosixLinkTransport::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace vantorra::platform

@@ -1,0 +1,53 @@
+#pragma once
+// The link's message frames and the folder holding the simulator's socket, shared by the
+// program and the simulator stand-in. All values are little-endian.
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+namespace vantorra::platform {
+
+constexpr uint32_t kLinkFrameMagic = 0x4D495346;  // "FSIM"
+constexpr size_t kLinkNameSize = 24;
+
+// Program to simulator: a batch is waiting in the region named `name`.
+struct LinkRequestFrame {
+  uint32_t magic = kLinkFrameMagic;
+  uint32_t seq = 0;
+  char name[kLinkNameSize] = {};
+};
+static_assert(sizeof(LinkRequestFrame) == 32);
+
+// Simulator to program: the answer to the batch with the same seq (1 = processed).
+struct LinkAnswerFrame {
+  uint32_t magic = kLinkFrameMagic;
+  uint32_t seq = 0;
+  int32_t answer = 0;
+};
+static_assert(sizeof(LinkAnswerFrame) == 12);
+
+// Socket file names: the simulator's window classes.
+inline constexpr const char* kCurrentWindowClass = "UIPCMAIN";
+inline constexpr const char* kOlderWindowClass = "FS98MAIN";
+
+// The folder of the simulator's socket: $VANTORRA_SIM_DIR, else $XDG_RUNTIME_DIR/vantorra-sim,
+// else /tmp/vantorra-sim-<uid>.
+std::string LinkFolder();
+
+// True when the folder is a real directory owned by this user that nobody else can write to;
+// the program only talks to a socket in such a folder.
+bool LinkFolderIsPrivate(const std::string& folder);
+
+// Creates the folder (mode 0700) when missing and tightens it when it is ours; fails when it
+// belongs to someone else or is not a directory. On failure returns the reason.
+std::optional<std::string> PrepareLinkFolder(const std::string& folder);
+
+// The region name as carried in a frame ("FSASMLIB:IPC:<hex pid>:<n>"), checked so that it can
+// only name such a region: nothing else is accepted as a shared-memory name.
+bool IsLinkRegionName(const std::string& name);
+
+// The shared-memory object name of a region name.
+inline std::string LinkRegionObjectName(const std::string& name) { return "/" + name; }
+
+}  // namespace vantorra::platform
