@@ -1,0 +1,73 @@
+// The two AI-traffic tables. Each poll decodes one: the ground table while the aircraft is on
+// the ground, the air table while it is not; the other keeps what this slot last held.
+//
+// Each table of 96 slots of 40 bytes is preceded by a word holding the simulator offset of its
+// last slot in use. Element i is read 40 bytes before the table plus 40 x i, so elements 1 to 95
+// hold the table's slots 0 to 94.
+#include "simlink/fields_rows.h"
+
+namespace vantorra::fields {
+namespace {
+
+constexpr Long kSlotBytes = 40;
+
+struct TrafficLayout {
+  Long table;  // simulator offset of the table's first slot
+  bool onGround;
+  TrafficTable SimSnapshot::*field;
+  // Step numbers; 0 for a part this table does not read.
+  int check, count, latitude, longitude, altitude, groundSpeed, verticalSpeed, atcId, state;
+};
+
+constexpr TrafficLayout kGround{0xE080, true, &SimSnapshot::GroundTraffic,
+                                14025, 14027, 14043, 14044, 0, 14060, 0, 14068, 14072};
+constexpr TrafficLayout kAir{0xF080, false, &SimSnapshot::AirTraffic,
+                             14960, 15032, 15043, 15044, 15048, 15060, 15064, 15081, 15082};
+
+void DecodeTraffic(DecodeContext& c, const TrafficLayout& layout) {
+  c.step = layout.check;
+  if ((c.out.OnGround != 0) != layout.onGround) return;
+  TrafficTable& table = c.out.*layout.field;
+
+  c.step = layout.count;
+  const auto lastSlot = static_cast<Long>(ReadU16(c.TcasAt(layout.table - 2)));
+  table.SlotCount = CLng(CheckedSub(lastSlot, layout.table) / double(kSlotBytes) + 1);
+
+  for (int i = 0; i < kTrafficElements; ++i) {
+    const Long start = layout.table - kSlotBytes + kSlotBytes * i;
+    const Byte* slot = c.TcasAt(start);
+    c.step = layout.latitude;
+    table.Latitude[i] = SingleToCurrency(ReadSingle(slot + 4));
+    c.step = layout.longitude;
+    table.Longitude[i] = SingleToCurrency(ReadSingle(slot + 8));
+    if (layout.altitude) {
+      c.step = layout.altitude;
+      table.Altitude[i] = SingleToCurrency(ReadSingle(slot + 12));
+    }
+    c.step = layout.groundSpeed;
+    table.GroundSpeed[i] = static_cast<Long>(ReadU16(slot + 18));
+    if (layout.verticalSpeed) {
+      c.step = layout.verticalSpeed;
+      table.VerticalSpeed[i] = ReadS16(slot + 20);
+    }
+    c.step = layout.atcId;
+    table.AtcId[i] = ReadTcasText(c, start + 22);
+    c.step = layout.state;
+    table.State[i] = slot[37];
+  }
+}
+
+void DecodeGroundTraffic(DecodeContext& c) { DecodeTraffic(c, kGround); }
+void DecodeAirTraffic(DecodeContext& c) { DecodeTraffic(c, kAir); }
+
+const Row kRows[] = {
+    Custom(kGround.check, DecodeGroundTraffic),
+    // After the wind angle to the OBS, which records the same step number.
+    Row{.step = kAir.check, .custom = DecodeAirTraffic, .order = kAir.check + 1},
+};
+
+}  // namespace
+
+std::span<const Row> TrafficRows() { return kRows; }
+
+}  // namespace vantorra::fields
