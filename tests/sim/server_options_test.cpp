@@ -1,0 +1,46 @@
+// The stand-in's command line.
+#include <gtest/gtest.h>
+
+#include "options.h"
+
+namespace vantorra::sim {
+namespace {
+
+TEST(ServerOptions, Switches) {
+  std::string error;
+  auto options = ParseOptions({"--sim-code", "7", "--fsuipc-version", "0x32200002", "--tag", "0xBEEF", "--older-peer",
+                               "--slow-answer", "250", "--rewrite-headers", "--sim-dir", "/tmp/x", "--script",
+                               "flight.txt", "--answer-zero"},
+                              error);
+  ASSERT_TRUE(options) << error;
+  EXPECT_EQ(options->simulatorCode, 7);
+  EXPECT_EQ(options->fsuipcVersion, 0x32200002u);
+  EXPECT_EQ(options->simulatorTag, 0xBEEF);
+  EXPECT_TRUE(options->olderPeer);
+  EXPECT_EQ(options->answerDelayMs, 250);
+  EXPECT_TRUE(options->rewriteHeaders);
+  EXPECT_EQ(options->simDir, "/tmp/x");
+  EXPECT_EQ(options->scriptFile, "flight.txt");
+  EXPECT_EQ(options->answer, AnswerMode::Zero);
+  EXPECT_EQ(ParseOptions({"--no-answer"}, error)->answer, AnswerMode::None);
+
+  const auto defaults = ParseOptions({}, error);
+  EXPECT_EQ(defaults->simulatorCode, 8);
+  EXPECT_EQ(defaults->simulatorTag, 0xFADE);
+  EXPECT_EQ(defaults->answer, AnswerMode::Normal);
+}
+
+TEST(ServerOptions, BadCommandLines) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--sim-code"}, {"--sim-code", "x"}, {"--sim-code", "70000"}, {"--fsuipc-version", "0x1FFFFFFFF"},
+      {"--slow-answer", "-1"}, {"--frobnicate"},
+  };
+  for (const auto& args : bad) {
+    std::string error;
+    EXPECT_FALSE(ParseOptions(args, error)) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace vantorra::sim

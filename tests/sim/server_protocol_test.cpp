@@ -1,0 +1,192 @@
+// The stand-in's server spoken to frame by frame: what it accepts, what it refuses, and that
+// a repeated message is answered without applying its batch again.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "platform/link_wire.h"
+#include "server.h"
+#include "simlink/link_standin.h"
+
+namespace vantorra::sim {
+namespace {
+
+using platform::LinkAnswerFrame;
+using platform::LinkRequestFrame;
+
+// A region of its own and a connection to the server, outside the program's link.
+class RawPeer {
+ public:
+  RawPeer(const std::string& socketPath, uint32_t regionSize = 0x8000, int counter = 9) {
+    char name[32];
+    std::snprintf(name, sizeof(name), "FSASMLIB:IPC:%X:%d", static_cast<unsigned>(getpid()), counter);
+    name_ = name;
+    regionFd_ = shm_open(("/" + name_).c_str(), O_CREAT | O_EXCL | O_RDWR, 0600);
+    EXPECT_GE(regionFd_, 0);
+    EXPECT_EQ(ftruncate(regionFd_, regionSize), 0);
+    region_ = static_cast<uint8_t*>(mmap(nullptr, regionSize, PROT_READ | PROT_WRITE, MAP_SHARED, regionFd_, 0));
+    regionSize_ = regionSize;
+    fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    EXPECT_EQ(connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  }
+  ~RawPeer() {
+    close(fd_);
+    munmap(region_, regionSize_);
+    close(regionFd_);
+    shm_unlink(("/" + name_).c_str());
+  }
+  uint8_t* region() { return region_; }
+  void Put(uint32_t at, std::initializer_list<uint32_t> words) {
+    for (uint32_t w : words) {
+      std::memcpy(region_ + at, &w, 4);
+      at += 4;
+    }
+  }
+  uint32_t Word(uint32_t at) const {
+    uint32_t w;
+    std::memcpy(&w, region_ + at, 4);
+    return w;
+  }
+  // Sends one message; the answer, or nothing when none came within the time.
+  std::optional<int32_t> Send(uint32_t seq, const std::string& name = {}, uint32_t magic = platform::kLinkFrameMagic) {
+    LinkRequestFrame frame;
+    frame.magic = magic;
+    frame.seq = seq;
+    const std::string& sent = name.empty() ? name_ : name;
+    std::memcpy(frame.name, sent.data(), std::min(sent.size(), sizeof(frame.name)));
+    if (::send(fd_, &frame, sizeof(frame), MSG_NOSIGNAL) != sizeof(frame)) return std::nullopt;
+    pollfd waiting{fd_, POLLIN, 0};
+    if (poll(&waiting, 1, 2000) != 1) return std::nullopt;
+    LinkAnswerFrame answer;
+    if (recv(fd_, &answer, sizeof(answer), MSG_WAITALL) != sizeof(answer)) return std::nullopt;
+    EXPECT_EQ(answer.magic, platform::kLinkFrameMagic);
+    EXPECT_EQ(answer.seq, seq);
+    return answer.answer;
+  }
+
+ private:
+  std::string name_;
+  int regionFd_ = -1;
+  uint8_t* region_ = nullptr;
+  uint32_t regionSize_ = 0;
+  int fd_ = -1;
+};
+
+class ServerProtocolTest : public ::testing::Test {
+ protected:
+  testsupport::SimFolder folder;
+  std::unique_ptr<SimServer> server = testsupport::StartServer(folder);
+};
+
+TEST_F(ServerProtocolTest, AppliesABatchInOrder) {
+  RawPeer peer(server->SocketPath());
+  peer.Put(0, {2, 0x0600, 4, 0xAABBCCDD});   // write
+  peer.Put(16, {1, 0x0600, 4, 0, 0});        // read it back
+  peer.Put(36, {1, 0x3308, 4, 0, 0});        // the simulator word
+  peer.Put(56, {0});
+  EXPECT_EQ(peer.Send(1), 1);
+  EXPECT_EQ(peer.Word(32), 0xAABBCCDDu);
+  EXPECT_EQ(peer.Word(52), 0xFADE0008u);
+  EXPECT_EQ(server->Get<uint32_t>(0x0600), 0xAABBCCDDu);
+}
+
+TEST_F(ServerProtocolTest, BadBatchesAreRefusedWhole) {
+  struct Case {
+    const char* what;
+    std::initializer_list<uint32_t> bad;  // placed after a good write of 0x600
+  };
+  const Case cases[] = {
+      {"unknown id", {3, 0x0600, 4, 0}},
+      {"read beyond the offset space", {1, 0x1FFFE, 4, 0}},
+      {"write whose offset wraps around", {2, 0xFFFFFFF0, 0x20, 0}},
+      {"record crossing the batch limit", {2, 0x0700, 0x7F00, 0}},
+      {"no terminator inside the limit", {2, 0x0700, 0x7F00 - 16 - 12, 0}},
+  };
+  RawPeer peer(server->SocketPath());
+  uint32_t seq = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::memset(peer.region(), 0, 0x8000);
+    for (uint32_t at = 16 + 12; at < 0x8000; at += 4) peer.Put(at, {0x11111111});  // no stray terminator
+    peer.Put(0, {2, 0x0600, 4, 0x12345678});
+    peer.Put(16, c.bad);
+    const uint64_t refused = server->BatchesRefused();
+    EXPECT_EQ(peer.Send(seq++), 0);
+    EXPECT_EQ(server->BatchesRefused(), refused + 1);
+    EXPECT_EQ(server->Get<uint32_t>(0x0600), 0u);  // the good write before it was not applied
+  }
+}
+
+TEST_F(ServerProtocolTest, RegionsItWillNotUse) {
+  {
+    RawPeer small(server->SocketPath(), 0x4000, 11);
+    small.Put(0, {0});
+    EXPECT_EQ(small.Send(1), 0);
+  }
+  RawPeer peer(server->SocketPath());
+  peer.Put(0, {0});
+  EXPECT_EQ(peer.Send(2, "FSASMLIB:IPC:nothex:1"), 0);
+  EXPECT_EQ(peer.Send(3, "../../dev/shm/x"), 0);
+  EXPECT_EQ(peer.Send(4), 1);
+}
+
+TEST_F(ServerProtocolTest, RepeatedSequenceIsAnsweredWithoutApplyingAgain) {
+  RawPeer peer(server->SocketPath());
+  peer.Put(0, {2, 0x0610, 4, 1, 0});
+  EXPECT_EQ(peer.Send(7), 1);
+  const uint64_t applied = server->BatchesApplied();
+  peer.Put(0, {2, 0x0610, 4, 2, 0});  // different content, same message
+  EXPECT_EQ(peer.Send(7), 1);
+  EXPECT_EQ(server->BatchesApplied(), applied);
+  EXPECT_EQ(server->Get<uint32_t>(0x0610), 1u);
+  EXPECT_EQ(peer.Send(8), 1);
+  EXPECT_EQ(server->Get<uint32_t>(0x0610), 2u);
+}
+
+TEST_F(ServerProtocolTest, HandshakeWordsComeBackAfterEveryBatch) {
+  RawPeer peer(server->SocketPath());
+  peer.Put(0, {2, 0x3304, 8, 0, 0, 0});
+  EXPECT_EQ(peer.Send(1), 1);
+  EXPECT_EQ(server->Get<uint32_t>(0x3304), 0x49740000u);
+  EXPECT_EQ(server->Get<uint16_t>(0x3308), 8);
+  EXPECT_EQ(server->Get<uint16_t>(0x330A), 0xFADE);
+}
+
+TEST_F(ServerProtocolTest, AFrameWithoutTheMagicEndsTheConnection) {
+  RawPeer peer(server->SocketPath());
+  peer.Put(0, {0});
+  EXPECT_EQ(peer.Send(1, {}, 0x12345678), std::nullopt);
+  RawPeer another(server->SocketPath(), 0x8000, 12);
+  another.Put(0, {0});
+  EXPECT_EQ(another.Send(1), 1);  // the server itself goes on
+}
+
+TEST(ServerStart, RefusesASecondServerOnTheSameSocketAndReplacesAStaleOne) {
+  testsupport::SimFolder folder;
+  auto first = testsupport::StartServer(folder);
+  ServerOptions options;
+  options.simDir = folder.path();
+  SimServer second(options);
+  std::string error;
+  EXPECT_FALSE(second.Start(error));
+  EXPECT_NE(error.find("already"), std::string::npos);
+  first->Stop();
+  // A socket file nobody listens on any more is replaced.
+  ASSERT_EQ(::close(::open((folder.path() + "/UIPCMAIN").c_str(), O_CREAT | O_WRONLY, 0600)), 0);
+  EXPECT_TRUE(second.Start(error)) << error;
+}
+
+}  // namespace
+}  // namespace vantorra::sim

@@ -1,0 +1,273 @@
+// The link against the stand-in, over the real shared region and socket: every failure the
+// program must survive, each with its own simulator folder.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+#include "link_standin.h"
+#include "platform/link_transport.h"
+#include "simlink/sim_link.h"
+
+namespace vantorra {
+namespace {
+
+using sim::AnswerMode;
+using sim::OffsetSpace;
+using testsupport::FastLinkTimings;
+using testsupport::SimFolder;
+using testsupport::StartServer;
+
+class LinkEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::InstallLinkTransport(nullptr);
+    ResetSimLinkState();
+    FastLinkTimings();
+  }
+  void TearDown() override {
+    CloseSimLink();
+    SetSimLinkTimingsForTest({});
+  }
+  Long Open() {
+    Long result = -1;
+    OpenSimLink(0, result);
+    return result;
+  }
+  // One read of four bytes; the batch's result code.
+  Long ReadWord(uint32_t offset, uint32_t& value) {
+    Long result = -1;
+    if (!QueueSimRead(static_cast<Long>(offset), 4, &value, result)) return result;
+    ProcessSimRequests(result);
+    return result;
+  }
+
+  SimFolder folder;
+};
+
+TEST_F(LinkEndToEndTest, NoStandInRunning) { EXPECT_EQ(Open(), simlink::NoSimulator); }
+
+TEST_F(LinkEndToEndTest, HandshakeOutcomes) {
+  struct Case {
+    const char* what;
+    uint32_t version;
+    uint16_t tag;
+    bool olderPeer;
+    Long code;
+  };
+  const Case cases[] = {
+      {"current peer", 0x49740000, 0xFADE, false, simlink::Okay},
+      {"version below the minimum", 0x19980004, 0xFADE, false, simlink::WrongVersion},
+      {"wrong tag", 0x49740000, 0xBEEF, false, simlink::WrongVersion},
+      {"older peer, failed handshake", 0x19980004, 0xFADE, true, simlink::WrongVersionOlderPeer},
+      {"older peer, good handshake", 0x32200000, 0xFADE, true, simlink::Okay},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::ServerOptions options;
+    options.fsuipcVersion = c.version;
+    options.simulatorTag = c.tag;
+    options.olderPeer = c.olderPeer;
+    auto server = StartServer(folder, options);
+    EXPECT_EQ(Open(), c.code);
+    EXPECT_EQ(LinkState().LinkView != nullptr, c.code == simlink::Okay);
+    CloseSimLink();
+    server->Stop();
+  }
+}
+
+TEST_F(LinkEndToEndTest, WritesReachTheStandInAndReadBack) {
+  auto server = StartServer(folder);
+  ASSERT_EQ(Open(), simlink::Okay);
+  Long result = -1;
+  const uint32_t first = 0x11111111, second = 0x22222222;
+  uint32_t readBetween = 0, readAfter = 0;
+  ASSERT_TRUE(QueueSimWrite(0x0BC0, 4, &first, result));
+  ASSERT_TRUE(QueueSimRead(0x0BC0, 4, &readBetween, result));
+  ASSERT_TRUE(QueueSimWrite(0x0BC0, 4, &second, result));
+  ASSERT_TRUE(QueueSimRead(0x0BC0, 4, &readAfter, result));
+  ASSERT_TRUE(ProcessSimRequests(result)) << result;
+  EXPECT_EQ(readBetween, first);  // applied in order
+  EXPECT_EQ(readAfter, second);
+  EXPECT_EQ(server->Get<uint32_t>(0x0BC0), second);
+  // The handshake words are the stand-in's own again after every batch.
+  const uint32_t scribble = 0;
+  ASSERT_TRUE(QueueSimWrite(0x3304, 4, &scribble, result));
+  ASSERT_TRUE(ProcessSimRequests(result));
+  EXPECT_EQ(server->Get<uint32_t>(0x3304), 0x49740000u);
+  EXPECT_EQ(server->Get<uint16_t>(0x330A), 0xFADE);
+}
+
+TEST_F(LinkEndToEndTest, MonitoredPollCarriesBothBlocks) {
+  auto server = StartServer(folder);
+  ASSERT_EQ(Open(), simlink::Okay);
+  server->Set<uint32_t>(0x0020, 0xA1A2A3A4);
+  server->Set<uint32_t>(0x401C, 0xB1B2B3B4);
+  server->Set<uint32_t>(0xE020, 0xC1C2C3C4);
+  server->Set<uint32_t>(0x1001C, 0xD1D2D3D4);
+  std::vector<uint8_t> fsuipcBlock(0x4000), tcasBlock(0x2000);
+  Long result = -1;
+  ASSERT_TRUE(QueueSimRead(0x0020, 0x4000, fsuipcBlock.data(), result));
+  ASSERT_TRUE(QueueSimRead(0xE020, 0x2000, tcasBlock.data(), result));
+  ASSERT_TRUE(ProcessSimRequests(result)) << result;
+  auto word = [](const std::vector<uint8_t>& block, size_t at) {
+    uint32_t w;
+    std::memcpy(&w, &block[at], 4);
+    return w;
+  };
+  EXPECT_EQ(word(fsuipcBlock, 0), 0xA1A2A3A4u);
+  EXPECT_EQ(word(fsuipcBlock, 0x3FFC), 0xB1B2B3B4u);
+  EXPECT_EQ(word(tcasBlock, 0), 0xC1C2C3C4u);
+  EXPECT_EQ(word(tcasBlock, 0x1FFC), 0xD1D2D3D4u);
+}
+
+TEST_F(LinkEndToEndTest, NoAnswerTimesOutAndAnswerZeroIsBadData) {
+  auto server = StartServer(folder);
+  ASSERT_EQ(Open(), simlink::Okay);
+  FastLinkTimings(20);
+  uint32_t value = 0;
+  server->SetAnswerMode(AnswerMode::None);
+  EXPECT_EQ(ReadWord(0x0200, value), simlink::TimedOut);
+  server->SetAnswerMode(AnswerMode::Zero);
+  EXPECT_EQ(ReadWord(0x0200, value), simlink::BadData);
+  server->SetAnswerMode(AnswerMode::Normal);
+  FastLinkTimings();
+  server->Set<uint32_t>(0x0200, 42);
+  EXPECT_EQ(ReadWord(0x0200, value), simlink::Okay);  // the link goes on working
+  EXPECT_EQ(value, 42u);
+}
+
+TEST_F(LinkEndToEndTest, OpenAgainstASilentStandInTimesOut) {
+  sim::ServerOptions options;
+  options.answer = AnswerMode::None;
+  auto server = StartServer(folder, options);
+  FastLinkTimings(10);
+  EXPECT_EQ(Open(), simlink::TimedOut);
+  EXPECT_EQ(LinkState().LinkView, nullptr);
+}
+
+TEST_F(LinkEndToEndTest, RequestThatDoesNotFitKeepsTheQueue) {
+  auto server = StartServer(folder);
+  ASSERT_EQ(Open(), simlink::Okay);
+  server->Set<uint32_t>(0x0020, 0x600DF00D);
+  std::vector<uint8_t> block(0x4000), tcas(0x2000), tooBig(0x2000);
+  Long result = -1;
+  ASSERT_TRUE(QueueSimRead(0x0020, 0x4000, block.data(), result));
+  ASSERT_TRUE(QueueSimRead(0xE020, 0x2000, tcas.data(), result));
+  EXPECT_FALSE(QueueSimWrite(0x5000, 0x2000, tooBig.data(), result));
+  EXPECT_EQ(result, simlink::RegionFull);
+  ASSERT_TRUE(ProcessSimRequests(result)) << result;
+  uint32_t word;
+  std::memcpy(&word, block.data(), 4);
+  EXPECT_EQ(word, 0x600DF00Du);
+  EXPECT_EQ(server->Get<uint8_t>(0x5000), 0);  // the refused write never went
+}
+
+class CountingWorld final : public sim::World {
+ public:
+  void BeforeBatch(OffsetSpace&) override {}
+  void AfterWrite(OffsetSpace&, uint32_t offset, uint32_t) override {
+    if (offset == watched) ++writes;
+  }
+  uint32_t watched = 0;
+  std::atomic<int> writes{0};
+};
+
+TEST_F(LinkEndToEndTest, RetriedBatchIsAppliedOnce) {
+  CountingWorld world;
+  world.watched = 0x0BC8;
+  sim::ServerOptions options;
+  options.simDir = folder.path();
+  sim::SimServer server(options);
+  server.SetWorld(&world);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+  ASSERT_EQ(Open(), simlink::Okay);
+
+  // Each attempt waits 40 ms; the stand-in answers after 150 ms, so the batch is sent again
+  // a few times before its answer comes back.
+  FastLinkTimings(40);
+  server.SetAnswerDelayMs(150);
+  const uint64_t appliedBefore = server.BatchesApplied();
+  const uint64_t framesBefore = server.FramesReceived();
+  const uint16_t value = 0x1234;
+  uint32_t readBack = 0;
+  Long result = -1;
+  ASSERT_TRUE(QueueSimWrite(0x0BC8, 2, &value, result));
+  ASSERT_TRUE(QueueSimRead(0x0BC8, 4, &readBack, result));
+  EXPECT_TRUE(ProcessSimRequests(result)) << result;
+  EXPECT_EQ(readBack, 0x1234u);
+  // The retries have all been answered once the stand-in has seen them.
+  EXPECT_TRUE(testsupport::WaitFor([&] { return server.AnswersSent() == server.FramesReceived(); }));
+  EXPECT_GT(server.FramesReceived() - framesBefore, 1u);
+  EXPECT_EQ(server.BatchesApplied() - appliedBefore, 1u);
+  EXPECT_EQ(world.writes.load(), 1);
+}
+
+TEST_F(LinkEndToEndTest, LateAnswerIsNeverTakenForTheNextBatch) {
+  auto server = StartServer(folder);
+  ASSERT_EQ(Open(), simlink::Okay);
+  FastLinkTimings(10);
+  server->SetAnswerDelayMs(400);
+  uint32_t value = 0;
+  EXPECT_EQ(ReadWord(0x0300, value), simlink::TimedOut);  // gave up before the stand-in answered
+  // Let every late answer (the batch's and its retries') arrive before the next batch goes.
+  ASSERT_TRUE(testsupport::WaitFor([&] { return server->AnswersSent() == server->FramesReceived(); }));
+  server->SetAnswerDelayMs(0);
+  FastLinkTimings();
+  // The next batch is refused by the stand-in: taking an earlier "processed" answer for it
+  // would report success.
+  server->SetAnswerMode(AnswerMode::Zero);
+  EXPECT_EQ(ReadWord(0x0300, value), simlink::BadData);
+  server->SetAnswerMode(AnswerMode::Normal);
+  server->Set<uint32_t>(0x0300, 0x0BADCAFE);
+  EXPECT_EQ(ReadWord(0x0300, value), simlink::Okay);
+  EXPECT_EQ(value, 0x0BADCAFEu);
+}
+
+// A peer that rewrites the headers after answering: nothing may be copied anywhere, the
+// buffers stay as they were (the sanitizers watch the copies).
+TEST_F(LinkEndToEndTest, PeerRewritingHeadersGetsNothingCopied) {
+  auto server = StartServer(folder);
+  ASSERT_EQ(Open(), simlink::Okay);
+  server->SetRewriteHeaders(true);
+  server->Set<uint32_t>(0x0020, 0x12345678);
+  std::vector<uint8_t> block(0x4000, 0x5A), tcas(0x2000, 0x5A);
+  Long result = simlink::Okay;
+  ASSERT_TRUE(QueueSimRead(0x0020, 0x4000, block.data(), result));
+  ASSERT_TRUE(QueueSimRead(0xE020, 0x2000, tcas.data(), result));
+  EXPECT_FALSE(ProcessSimRequests(result));
+  EXPECT_EQ(result, simlink::BadData);
+  EXPECT_EQ(block, std::vector<uint8_t>(0x4000, 0x5A));
+  EXPECT_EQ(tcas, std::vector<uint8_t>(0x2000, 0x5A));
+  server->SetRewriteHeaders(false);
+  uint32_t value = 0;
+  EXPECT_EQ(ReadWord(0x0020, value), simlink::Okay);
+  EXPECT_EQ(value, 0x12345678u);
+}
+
+TEST_F(LinkEndToEndTest, StandInKilledAndStartedAgain) {
+  auto standIn = std::make_unique<testsupport::StandInProcess>(folder, std::vector<std::string>{});
+  ASSERT_TRUE(standIn->WaitUntilListening());
+  ASSERT_EQ(Open(), simlink::Okay);
+  uint32_t value = 0;
+  ASSERT_EQ(ReadWord(0x3304, value), simlink::Okay);
+
+  standIn->Kill(SIGKILL);
+  EXPECT_EQ(ReadWord(0x3304, value), simlink::SendFailed);
+  CloseSimLink();
+  EXPECT_EQ(Open(), simlink::NoSimulator);  // its socket file is left, but nobody listens
+
+  standIn = std::make_unique<testsupport::StandInProcess>(folder, std::vector<std::string>{"--sim-code", "7"});
+  ASSERT_TRUE(standIn->WaitUntilListening());
+  CloseSimLink();
+  ASSERT_EQ(Open(), simlink::Okay);
+  EXPECT_EQ(LinkState().SimulatorVersion, 7);
+  value = 0;
+  EXPECT_EQ(ReadWord(0x3304, value), simlink::Okay);
+  EXPECT_EQ(value, 0x49740000u);
+}
+
+}  // namespace
+}  // namespace vantorra

@@ -1,0 +1,112 @@
+#pragma once
+// End-to-end fixtures: a private simulator folder per test (exported as VANTORRA_SIM_DIR), the
+// stand-in's server in-process or the built stand-in as a child process, and short link
+// time-outs so failing cases finish quickly.
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "server.h"
+#include "simlink/sim_link.h"
+
+extern char** environ;
+
+namespace vantorra::testsupport {
+
+class SimFolder {
+ public:
+  SimFolder() {
+    char pattern[] = "/tmp/vsim-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made) path_ = made;
+    setenv("VANTORRA_SIM_DIR", path_.c_str(), 1);
+  }
+  ~SimFolder() {
+    unsetenv("VANTORRA_SIM_DIR");
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Link time-outs for tests: `answerMs` for each attempt, short pauses.
+inline void FastLinkTimings(int answerMs = 1000) { SetSimLinkTimingsForTest({answerMs, 2, 1}); }
+
+inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// The stand-in's server on a thread of this process, in the test's folder.
+inline std::unique_ptr<sim::SimServer> StartServer(const SimFolder& folder, sim::ServerOptions options = {}) {
+  options.simDir = folder.path();
+  auto server = std::make_unique<sim::SimServer>(options);
+  std::string error;
+  EXPECT_TRUE(server->Start(error)) << error;
+  return server;
+}
+
+// True when something accepts connections at the socket path.
+inline bool Answers(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof(address.sun_path)) return false;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+  close(fd);
+  return ok;
+}
+
+// The built stand-in as a child process.
+class StandInProcess {
+ public:
+  StandInProcess(const SimFolder& folder, std::vector<std::string> args) : folder_(folder.path()) {
+    args.insert(args.begin(), {VANTORRA_SIM_BINARY, "--sim-dir", folder_});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, VANTORRA_SIM_BINARY, nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+  }
+  ~StandInProcess() { Kill(SIGTERM); }
+  bool WaitUntilListening(const char* name = "UIPCMAIN") {
+    const std::string socket = folder_ + "/" + name;
+    return pid_ > 0 && WaitFor([&] { return Answers(socket); });
+  }
+  void Kill(int signal) {
+    if (pid_ <= 0) return;
+    ::kill(pid_, signal);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+
+ private:
+  std::string folder_;
+  pid_t pid_ = -1;
+};
+
+}  // namespace vantorra::testsupport
