@@ -1,7 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and starts the program.
+# Installs what is missing, builds in Release, starts the simulator stand-in (FSX with a
+# current link module) in the background and then the program, linked to it. The stand-in
+# stops when the program exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
-exec build/release/src/vantorra "$@"
+
+sim_dir=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-sim.XXXXXX")
+build/release/sim/vantorra-sim --sim-dir "$sim_dir" --sim-code 8 --fsuipc-version 0x49740000 &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$sim_dir"' EXIT
+
+# The program looks for the simulator once at start: wait until the stand-in listens.
+for _ in $(seq 100); do
+  [ -S "$sim_dir/UIPCMAIN" ] && break
+  kill -0 "$sim_pid" 2>/dev/null || { echo "run.sh: the simulator stand-in did not start" >&2; exit 1; }
+  sleep 0.05
+done
+
+export VANTORRA_SIM_DIR=$sim_dir
+build/release/src/vantorra "$@"
