@@ -2,9 +2,8 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
+#include "core/c_number.h"
 #include "core/globals.h"
 #include "core/runtime_fault.h"
 #include "core/text.h"
@@ -43,7 +42,7 @@ double Val(std::string_view text) {
     }
     if (expDigits) number += exponent;
   }
-  const double value = std::strtod(number.c_str(), nullptr);
+  const double value = ParseCNumber(number);
   if (!std::isfinite(value)) RaiseOverflow();
   return value;
 }
@@ -74,9 +73,7 @@ bool IsNumeric(std::string_view text) { return IsNumeric(text, DecimalSeparator)
 namespace {
 // 15 significant digits, trailing zeros dropped, "." as the point.
 std::string PlainDigits(double value) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.15G", value);
-  std::string s = buffer;
+  std::string s = CNumberG(value, 15);
   const size_t e = s.find('E');
   std::string mantissa = e == std::string::npos ? s : s.substr(0, e);
   std::string exponent = e == std::string::npos ? "" : s.substr(e);
@@ -104,7 +101,7 @@ double CDbl(std::string_view text) {
   if (!IsNumeric(text)) throw RuntimeFault(fault::TypeMismatch, "Type mismatch");
   std::string t = Replace(Trim(text), DecimalSeparator, ".");
   for (auto& c : t) if (c == 'D' || c == 'd') c = 'E';
-  const double value = std::strtod(t.c_str(), nullptr);
+  const double value = ParseCNumber(t);
   if (!std::isfinite(value)) RaiseOverflow();
   return value;
 }

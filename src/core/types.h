@@ -16,4 +16,13 @@ constexpr Boolean False = 0;
 
 inline Boolean ToBoolean(bool value) { return value ? True : False; }
 
+// A stored Boolean counts as true when it is not 0 (not only -1).
+inline bool IsTrue(Boolean value) { return value != 0; }
+
+// A flag read from the simulator counts as true when it is above 0.
+template <class T>
+Boolean SimFlag(T value) {
+  return value > 0 ? True : False;
+}
+
 }  // namespace vantorra

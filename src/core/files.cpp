@@ -1,0 +1,143 @@
+#include "core/files.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/atomic_write.h"
+#include "core/disk_names.h"
+#include "core/error_report.h"
+#include "core/program_end.h"
+#include "core/text.h"
+#include "core/trap.h"
+#include "platform/dialogs.h"
+#include "core/paths.h"
+
+namespace vantorra {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool IsFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeFault(fault::PermissionDenied, "Permission denied");
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw RuntimeFault(fault::PathFileAccess, "Path/File access error");
+  return bytes;
+}
+
+// The names of a folder's entries that pass `keep`, in the order a case-insensitive file system
+// lists them. An unreadable folder is a PermissionDenied fault.
+template <class Keep>
+std::vector<std::string> EntryNames(const fs::path& folder, Keep keep) {
+  std::error_code ec;
+  fs::directory_iterator entries(folder, ec);
+  if (ec) throw RuntimeFault(fault::PermissionDenied, "Permission denied");
+  std::vector<std::string> names;
+  for (auto it = entries; it != fs::directory_iterator(); it.increment(ec)) {
+    if (keep(*it)) names.push_back(ProgramText(it->path().filename()));
+  }
+  if (ec) throw RuntimeFault(fault::PathFileAccess, "Path/File access error");
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string ua = UCase(a), ub = UCase(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return names;
+}
+
+bool IsFileEntry(const fs::directory_entry& entry) {
+  std::error_code ec;
+  return entry.is_regular_file(ec);
+}
+
+bool IsFolderEntry(const fs::directory_entry& entry) {
+  std::error_code ec;
+  return entry.is_directory(ec);
+}
+
+}  // namespace
+
+void ReportFileSystemFailure(const RuntimeFault& failure) {
+  const std::string text = ErrorText(failure.number, failure.description, "FileExists") +
+                           "\r\n\r\nThe 'Windows Script Runtime' can often fix this error.\r\n"
+                           "Would you like to visit Microsoft's web site to download it?";
+  if (platform::CurrentDialogs().MessageBox(text, platform::MsgButtons::YesNo, platform::MsgIcon::Question, "") ==
+      platform::MsgResult::Yes)
+    LaunchApplication(kScriptRuntimeDownloadPage);
+  EndProgram();
+}
+
+bool FileExists(std::string_view path) {
+  try {
+    return IsFile(OnDisk(path));
+  } catch (const std::exception&) {
+    ReportFileSystemFailure(FaultOf(std::current_exception()));
+  }
+}
+
+bool FolderExists(std::string_view path) {
+  return Trap("FolderExists", [&] { return IsFolder(OnDisk(path)); });
+}
+
+bool CopyFileIfExists(std::string_view source, std::string_view target, bool overwrite) {
+  try {
+    const fs::path from = OnDisk(source);
+    if (!IsFile(from)) return false;
+    ReplaceFileContents(OnDisk(target), ReadBytes(from), overwrite);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::string ReadFile(std::string_view path) {
+  return Trap("ReadFile", [&] {
+    const fs::path file = OnDisk(path);
+    return IsFile(file) ? ReadBytes(file) : std::string();
+  });
+}
+
+void WriteFile(std::string_view path, std::string_view text) {
+  Trap("WriteFile", [&] { ReplaceFileContents(OnDisk(path), text); });
+}
+
+std::vector<std::string> GetFileList(std::string_view folder, std::string_view filter) {
+  return Trap("GetFileList", [&] {
+    const fs::path where = OnDisk(folder);
+    if (!IsFolder(where)) return std::vector<std::string>(1);
+    const std::vector<std::string> files = EntryNames(where, IsFileEntry);
+    std::vector<std::string> list(files.size() + 1);
+    size_t next = 1;
+    for (const auto& name : files)
+      if (filter == "*" || GetFileExtension(name) == filter) list[next++] = name;
+    return list;
+  });
+}
+
+std::vector<std::string> GetSubFolders(std::string_view folder) {
+  try {
+    const fs::path where = OnDisk(folder);
+    if (IsFolder(where)) {
+      std::vector<std::string> list = EntryNames(where, IsFolderEntry);
+      if (!list.empty()) {
+        list.insert(list.begin(), std::string());
+        return list;
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  return std::vector<std::string>(2);
+}
+
+}  // namespace vantorra

@@ -1,0 +1,19 @@
+#pragma once
+// Great-circle distance and course on a spherical earth (spherical law of cosines). Positions are
+// degrees, latitude north and longitude east positive. One nautical mile is one minute of arc.
+namespace vantorra {
+
+// The program's value of pi; every conversion between degrees and radians uses it.
+inline constexpr double kPi = 3.14159265358979;
+
+// Distance in nautical miles, 0 or more; exactly opposite points give about 10800.
+double CalcDistance(double lat1, double lon1, double lat2, double lon2);
+
+// Initial true course from point 1 to point 2 in degrees, 0 to 360: 360 for due north and for
+// identical points, 180 for due south and from the north pole.
+double CalcAngle(double lat1, double lon1, double lat2, double lon2);
+
+// Arc cosine in radians, 0 to pi, built from the arc tangent; 0 for x outside -1..1 (and NaN).
+double ACos(double x);
+
+}  // namespace vantorra

@@ -1,0 +1,245 @@
+#include "platform/registry.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/text_codec.h"
+
+namespace vantorra::platform {
+namespace {
+
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  return true;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && SameName(text.substr(0, prefix.size()), prefix);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+std::string_view TrimBackslashes(std::string_view path) {
+  while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
+  while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+  return path;
+}
+
+bool IsValidUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (len == 0 || i + len > text.size()) return false;
+    for (size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += len;
+  }
+  return true;
+}
+
+struct HiveName {
+  Hive hive;
+  std::string_view name;
+};
+constexpr HiveName kHives[] = {
+    {Hive::ClassesRoot, "HKEY_CLASSES_ROOT"}, {Hive::CurrentUser, "HKEY_CURRENT_USER"},
+    {Hive::LocalMachine, "HKEY_LOCAL_MACHINE"}, {Hive::Users, "HKEY_USERS"},
+    {Hive::CurrentConfig, "HKEY_CURRENT_CONFIG"},
+};
+
+std::string FullKeyPath(Hive hive, std::string_view keyPath) {
+  std::string path;
+  for (const auto& h : kHives)
+    if (h.hive == hive) path = h.name;
+  if (path.empty()) return {};
+  const std::string_view below = TrimBackslashes(keyPath);
+  if (!below.empty()) path += "\\" + std::string(below);
+  return path;
+}
+
+RegistryData TextData(uint32_t type, std::string_view text) {
+  RegistryData data{type, {text.begin(), text.end()}};
+  data.bytes.push_back(0);
+  return data;
+}
+
+std::optional<RegistryData> HexData(uint32_t type, std::string_view list) {
+  RegistryData data{type, {}};
+  list = TrimBlanks(list);
+  if (list.empty()) return data;
+  std::stringstream items{std::string(list)};
+  std::string item;
+  while (std::getline(items, item, ',')) {
+    const std::string_view digits = TrimBlanks(item);
+    if (digits.empty() || digits.size() > 2) return std::nullopt;
+    unsigned value = 0;
+    for (char c : digits) {
+      if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+      value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                                                              : AsciiUpper(c) - 'A' + 10);
+    }
+    data.bytes.push_back(static_cast<uint8_t>(value));
+  }
+  return data;
+}
+
+std::optional<RegistryData> DWordData(std::string_view number) {
+  const std::string text(TrimBlanks(number));
+  if (text.empty()) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text.c_str(), &end, 0);
+  if (errno != 0 || *end != '\0' || value < -2147483648LL || value > 0xFFFFFFFFLL) return std::nullopt;
+  const auto bits = static_cast<uint32_t>(value);
+  return RegistryData{regtype::DWord,
+                      {static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                       static_cast<uint8_t>(bits >> 24)}};
+}
+
+RegistryData MultiData(std::string_view texts) {
+  RegistryData data{regtype::MultiText, {}};
+  size_t start = 0;
+  while (true) {
+    const size_t at = texts.find("\\0", start);
+    const std::string_view one = texts.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+    data.bytes.insert(data.bytes.end(), one.begin(), one.end());
+    data.bytes.push_back(0);
+    if (at == std::string_view::npos) break;
+    start = at + 2;
+  }
+  data.bytes.push_back(0);
+  return data;
+}
+
+// "hex(5):..." : the type number between the brackets and the list after the colon.
+std::optional<RegistryData> TypedHexData(std::string_view value) {
+  const size_t close = value.find("):");
+  if (close == std::string_view::npos) return std::nullopt;
+  const std::string number(value.substr(4, close - 4));
+  char* end = nullptr;
+  const unsigned long type = std::strtoul(number.c_str(), &end, 16);
+  if (number.empty() || *end != '\0' || type > 0xFFFFFFFFul) return std::nullopt;
+  return HexData(static_cast<uint32_t>(type), value.substr(close + 2));
+}
+
+std::optional<RegistryData> ParseValue(std::string_view value) {
+  if (StartsWithNoCase(value, "text:")) return TextData(regtype::Text, value.substr(5));
+  if (StartsWithNoCase(value, "expand:")) return TextData(regtype::ExpandText, value.substr(7));
+  if (StartsWithNoCase(value, "hex:")) return HexData(regtype::Binary, value.substr(4));
+  if (StartsWithNoCase(value, "hex(")) return TypedHexData(value);
+  if (StartsWithNoCase(value, "dword:")) return DWordData(value.substr(6));
+  if (StartsWithNoCase(value, "multi:")) return MultiData(value.substr(6));
+  return TextData(regtype::Text, value);
+}
+
+}  // namespace
+
+const RegistryData* RegistryKey::Find(std::string_view name) const {
+  for (const auto& [valueName, data] : values_)
+    if (SameName(valueName, name)) return &data;
+  return nullptr;
+}
+
+void RegistryKey::Set(std::string name, RegistryData data) {
+  for (auto& [valueName, existing] : values_) {
+    if (SameName(valueName, name)) {
+      existing = std::move(data);
+      return;
+    }
+  }
+  values_.emplace_back(std::move(name), std::move(data));
+}
+
+std::vector<std::pair<std::string, RegistryKey>> ParseRegistryText(std::string_view fileText) {
+  const std::string text = IsValidUtf8(fileText) ? Utf8ToWin1252(fileText) : std::string(fileText);
+  std::vector<std::pair<std::string, RegistryKey>> keys;
+  RegistryKey* current = nullptr;
+  std::stringstream lines(text);
+  std::string raw;
+  while (std::getline(lines, raw)) {
+    const std::string_view line = TrimBlanks(raw);
+    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
+    if (line.front() == '[' && line.back() == ']') {
+      const std::string path(TrimBackslashes(TrimBlanks(line.substr(1, line.size() - 2))));
+      current = nullptr;
+      for (auto& [existingPath, key] : keys)
+        if (SameName(existingPath, path)) current = &key;
+      if (!current) current = &keys.emplace_back(path, RegistryKey{}).second;
+      continue;
+    }
+    const size_t equals = line.find('=');
+    if (!current || equals == std::string_view::npos) continue;
+    std::string name(TrimBlanks(line.substr(0, equals)));
+    if (name == "@") name.clear();
+    if (auto data = ParseValue(TrimBlanks(line.substr(equals + 1)))) current->Set(std::move(name), std::move(*data));
+  }
+  return keys;
+}
+
+namespace {
+
+std::optional<RegistryKey> FindKey(const std::vector<std::pair<std::string, RegistryKey>>& keys, Hive hive,
+                                   std::string_view keyPath) {
+  const std::string wanted = FullKeyPath(hive, keyPath);
+  if (wanted.empty()) return std::nullopt;
+  for (const auto& [path, key] : keys)
+    if (SameName(path, wanted)) return key;
+  // A key that only has sub-keys listed exists too, without values; so does every hive.
+  for (const auto& [path, key] : keys)
+    if (StartsWithNoCase(path, wanted + "\\")) return RegistryKey{};
+  if (TrimBackslashes(keyPath).empty()) return RegistryKey{};
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string DefaultRegistryFile() {
+  if (const char* file = std::getenv("VANTORRA_REGISTRY"); file && *file) return file;
+  std::string config;
+  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) {
+    config = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    config = std::string(home) + "/.config";
+  } else {
+    return {};
+  }
+  return config + "/vantorra/registry.ini";
+}
+
+std::optional<RegistryKey> IniFileRegistry::OpenKey(Hive hive, std::string_view keyPath) {
+  const std::string file = filePath_.empty() ? DefaultRegistryFile() : filePath_;
+  if (file.empty()) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return FindKey(ParseRegistryText(text), hive, keyPath);
+}
+
+std::optional<RegistryKey> MemoryRegistry::OpenKey(Hive hive, std::string_view keyPath) {
+  ++opened;
+  return FindKey(keys_, hive, keyPath);
+}
+
+namespace {
+IniFileRegistry fileRegistry;
+Registry* installed = nullptr;
+}  // namespace
+
+Registry& CurrentRegistry() { return installed ? *installed : fileRegistry; }
+void InstallRegistry(Registry* registry) { installed = registry; }
+
+}  // namespace vantorra::platform

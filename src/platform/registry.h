@@ -1,0 +1,107 @@
+#pragma once
+// The read-only registry: named values under keys of a few root keys ("hives").
+//
+// On Linux the registry is a text file: the file named by VANTORRA_REGISTRY, else
+// $XDG_CONFIG_HOME/vantorra/registry.ini (XDG_CONFIG_HOME defaults to ~/.config). It is UTF-8
+// (a file that is not valid UTF-8 is taken as Windows-1252). One section per key, named by its
+// full path starting with the hive; one line per value:
+//
+//   ; comment (a line starting with ";" or "#")
+//   [HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Microsoft Games\Flight Simulator\9.0]
+//   EXE Path=/home/pilot/fs9                text
+//   Note=text:dword:not a number            text (the "text:" prefix is dropped)
+//   Root=expand:%SystemRoot%\system32       expandable text, kept unexpanded
+//   Blob=hex:01,02,ff                       binary bytes (hex:  with nothing after it: 0 bytes)
+//   Code=dword:6                            32-bit integer, decimal or 0x-prefixed hex, may be negative
+//   Names=multi:first\0second               multi-text: "\0" separates the texts
+//   Other=hex(5):00,01                      raw bytes of any type number (here type 5)
+//   @=value                                 the key's unnamed value
+//
+// Key paths and value names are matched without regard to letter case; blanks around names and
+// values are ignored; a repeated value name keeps the last line. A line whose value cannot be read
+// in its notation (dword:12x, hex:zz) is skipped, so that value does not exist.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace vantorra::platform {
+
+// Root keys, with the values their handles have on Windows.
+enum class Hive : uint32_t {
+  ClassesRoot = 0x80000000u,
+  CurrentUser = 0x80000001u,
+  LocalMachine = 0x80000002u,
+  Users = 0x80000003u,
+  CurrentConfig = 0x80000005u,
+};
+
+// Value types, numbered as on Windows.
+namespace regtype {
+constexpr uint32_t None = 0;
+constexpr uint32_t Text = 1;
+constexpr uint32_t ExpandText = 2;
+constexpr uint32_t Binary = 3;
+constexpr uint32_t DWord = 4;
+constexpr uint32_t MultiText = 7;
+}  // namespace regtype
+
+// One value as the registry stores it: texts are Windows-1252 bytes ending in a zero byte,
+// multi-texts end in two zero bytes, a 32-bit integer is 4 little-endian bytes.
+struct RegistryData {
+  uint32_t type = regtype::None;
+  std::vector<uint8_t> bytes;
+  friend bool operator==(const RegistryData&, const RegistryData&) = default;
+};
+
+class RegistryKey {
+ public:
+  // nullptr when the key has no value of that name (case-insensitive).
+  const RegistryData* Find(std::string_view name) const;
+  void Set(std::string name, RegistryData data);  // replaces a value of the same name
+
+ private:
+  std::vector<std::pair<std::string, RegistryData>> values_;
+};
+
+class Registry {
+ public:
+  virtual ~Registry() = default;
+  // The key, or nullopt when it does not exist or cannot be read.
+  virtual std::optional<RegistryKey> OpenKey(Hive hive, std::string_view keyPath) = 0;
+};
+
+// The registry file's keys: section path (as written, brackets removed) and its values.
+std::vector<std::pair<std::string, RegistryKey>> ParseRegistryText(std::string_view fileText);
+
+// The registry file's path: VANTORRA_REGISTRY, else the file under the user's config folder.
+std::string DefaultRegistryFile();
+
+// Reads its file anew at every OpenKey; an empty path means DefaultRegistryFile() at that moment.
+class IniFileRegistry final : public Registry {
+ public:
+  explicit IniFileRegistry(std::string filePath = {}) : filePath_(std::move(filePath)) {}
+  std::optional<RegistryKey> OpenKey(Hive hive, std::string_view keyPath) override;
+
+ private:
+  std::string filePath_;
+};
+
+// Test double holding the keys of a registry text in memory.
+class MemoryRegistry final : public Registry {
+ public:
+  explicit MemoryRegistry(std::string_view fileText = {}) : keys_(ParseRegistryText(fileText)) {}
+  std::optional<RegistryKey> OpenKey(Hive hive, std::string_view keyPath) override;
+  int opened = 0;  // how many times OpenKey was asked
+
+ private:
+  std::vector<std::pair<std::string, RegistryKey>> keys_;
+};
+
+// The registry in use: the file registry until another is installed.
+Registry& CurrentRegistry();
+void InstallRegistry(Registry* registry);  // nullptr restores the file registry
+
+}  // namespace vantorra::platform

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/geodesy.h"
+
+using namespace vantorra;
+
+TEST(CalcDistance, IsMinutesOfArc) {
+  struct Case {
+    double lat1, lon1, lat2, lon2, nm, tolerance;
+  };
+  const Case cases[] = {
+      {10, 20, 10, 20, 0, 0},
+      {0, 0, 1, 0, 60, 1e-6},
+      {45, -93, 46, -93, 60, 1e-6},
+      {0, 0, 0, 180, 10800, 1e-3},      // exactly opposite: not 0
+      {30, 40, -30, -140, 10800, 1e-3},
+      {90, 0, -90, 0, 10800, 1e-3},
+      {0, 0, 0, 90, 5400, 1e-6},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(CalcDistance(c.lat1, c.lon1, c.lat2, c.lon2), c.nm, c.tolerance)
+        << c.lat1 << "," << c.lon1 << " -> " << c.lat2 << "," << c.lon2;
+}
+
+TEST(CalcDistance, NearlyIdenticalPointsGiveZeroNotNaN) {
+  const double d = CalcDistance(51.4775, -0.4614, 51.4775, -0.4614000000001);
+  EXPECT_GE(d, 0);
+  EXPECT_LT(d, 1e-6);
+}
+
+TEST(CalcAngle, GivesTheInitialCourse) {
+  struct Case {
+    double lat1, lon1, lat2, lon2, course, tolerance;
+  };
+  const Case cases[] = {
+      {10, 20, 10, 20, 360, 0},           // identical points
+      {0, 0, 0, 1, 90, 1e-9},              // due east on the equator
+      {0, 0, 0, -1, 270, 1e-9},            // due west
+      {47.1, 8.3, 47.1, 8.3, 360, 0},
+      {90, 0, 10, 45, 180, 0},             // from the north pole
+      {90, 0, -80, -120, 180, 0},
+      {51, -1, 50, -1, 180, 0},            // due south
+      {-33.9, 151.2, -34.9, 151.2, 180, 0},
+      {45, 7, 45, 8, 89.6464, 1e-3},
+  };
+  for (const auto& c : cases)
+    EXPECT_NEAR(CalcAngle(c.lat1, c.lon1, c.lat2, c.lon2), c.course, c.tolerance)
+        << c.lat1 << "," << c.lon1 << " -> " << c.lat2 << "," << c.lon2;
+}
+
+TEST(CalcAngle, DueNorthIsNeverZero) {
+  for (double lon : {-120.0, -0.5, 0.0, 8.55, 179.0}) {
+    const double course = CalcAngle(10, lon, 11, lon);
+    EXPECT_GT(course, 359.999) << lon;
+    EXPECT_LE(course, 360) << lon;
+  }
+}
+
+TEST(ACos, FollowsItsBranchesAndGivesZeroOutsideTheRange) {
+  const std::pair<double, double> cases[] = {
+      {1, 0}, {0, kPi / 2}, {-1, kPi}, {0.5, 1.0471975511966}, {-0.5, 2.0943951023932},
+      {1.0000001, 0}, {-1.0000001, 0}, {std::nan(""), 0},
+  };
+  for (auto [x, radians] : cases) EXPECT_NEAR(ACos(x), radians, 1e-12) << x;
+}

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/form/main_form.h"
+#include "app/form/pilot_options.h"
+
+using namespace vantorra::form;
+
+namespace {
+class PilotOptions : public ::testing::Test {
+ protected:
+  void SetUp() override { InstallForm(&form); }
+  void TearDown() override { InstallForm(nullptr); }
+  MainForm form;
+};
+}  // namespace
+
+TEST_F(PilotOptions, PilotFilesSitBesideTheScenario) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/pilot/Scenarios/Joe.scn", "/home/pilot/Scenarios/Joe.htm"},
+      {"C:\\Vantorra\\Scenarios\\Joe.Smith.scn", "C:\\Vantorra\\Scenarios\\Joe.Smith.htm"},
+      {"/home/pilot/Scenarios/Joe", "/home/pilot/Scenarios/Joe.htm"},
+      {"", ".htm"},
+  };
+  for (auto [scenario, logBook] : cases) {
+    form.lblCurrentPilotFile.SetTag(scenario);
+    EXPECT_EQ(GetPilotFile(".htm"), logBook) << scenario;
+  }
+}
+
+TEST_F(PilotOptions, SpokenTipsFollowTheCheckBox) {
+  form.chkSpokenTips.SetValue(1);
+  EXPECT_TRUE(WantSpokenTips());
+  form.chkSpokenTips.SetValue(0);
+  EXPECT_FALSE(WantSpokenTips());
+  form.chkSpokenTips.SetValue(2);  // grayed is not checked
+  EXPECT_FALSE(WantSpokenTips());
+}

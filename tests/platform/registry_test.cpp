@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/registry.h"
+
+using namespace vantorra::platform;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+RegistryData Text(uint32_t type, std::string_view text) {
+  RegistryData data{type, Bytes(text.begin(), text.end())};
+  data.bytes.push_back(0);
+  return data;
+}
+
+// A private folder for files and environment variables of one test.
+class Sandbox {
+ public:
+  Sandbox() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantorra-registry-XXXXXX").string();
+    dir_ = mkdtemp(pattern.data());
+  }
+  ~Sandbox() {
+    unsetenv("VANTORRA_REGISTRY");
+    std::filesystem::remove_all(dir_);
+  }
+  std::string Write(const std::string& name, const std::string& text) {
+    const auto file = dir_ / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+    return file.string();
+  }
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace
+
+TEST(RegistryText, EveryValueKindHasANotation) {
+  const auto keys = ParseRegistryText(
+      "; written by the launcher\n"
+      "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Test]\r\n"
+      "Plain = C:\\FS9\\ \r\n"
+      "Prefixed=text:dword:7\n"
+      "Expand=EXPAND:%ProgramFiles%\\x\n"
+      "Bin=hex:00, 7f,FF\n"
+      "NoBin=hex:\n"
+      "Dec=dword:6\n"
+      "Hex=dword:0xFFFFFFFF\n"
+      "Neg=dword:-2\n"
+      "Multi=multi:a\\0b\\0\n"
+      "Raw=hex(b):01\n"
+      "@=unnamed\n"
+      "BadDword=dword:12x\n"
+      "BadHex=hex:1g\n"
+      "TooBig=dword:4294967296\n"
+      "no equals sign\n");
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(keys[0].first, "HKEY_LOCAL_MACHINE\\SOFTWARE\\Test");
+  const RegistryKey& key = keys[0].second;
+  struct Case {
+    const char* name;
+    RegistryData data;
+  };
+  const Case cases[] = {
+      {"Plain", Text(regtype::Text, "C:\\FS9\\")},
+      {"Prefixed", Text(regtype::Text, "dword:7")},
+      {"Expand", Text(regtype::ExpandText, "%ProgramFiles%\\x")},
+      {"Bin", {regtype::Binary, {0x00, 0x7F, 0xFF}}},
+      {"NoBin", {regtype::Binary, {}}},
+      {"Dec", {regtype::DWord, {6, 0, 0, 0}}},
+      {"Hex", {regtype::DWord, {0xFF, 0xFF, 0xFF, 0xFF}}},
+      {"Neg", {regtype::DWord, {0xFE, 0xFF, 0xFF, 0xFF}}},
+      {"Multi", {regtype::MultiText, {'a', 0, 'b', 0, 0, 0}}},
+      {"Raw", {11, {1}}},
+      {"", Text(regtype::Text, "unnamed")},
+  };
+  for (const auto& c : cases) {
+    const RegistryData* data = key.Find(c.name);
+    ASSERT_NE(data, nullptr) << c.name;
+    EXPECT_EQ(*data, c.data) << c.name;
+  }
+  for (const char* unreadable : {"BadDword", "BadHex", "TooBig", "no equals sign"})
+    EXPECT_EQ(key.Find(unreadable), nullptr) << unreadable;
+}
+
+TEST(RegistryText, SectionsMergeAndTheLastValueWins) {
+  const auto keys = ParseRegistryText(
+      "orphan=ignored\n[HKEY_USERS\\A]\nx=1\n[hkey_users\\a\\]\nX=2\ny=3\n");
+  ASSERT_EQ(keys.size(), 1u);
+  EXPECT_EQ(*keys[0].second.Find("x"), Text(regtype::Text, "2"));
+  EXPECT_EQ(*keys[0].second.Find("Y"), Text(regtype::Text, "3"));
+}
+
+TEST(RegistryText, Utf8TextBecomesProgramText) {
+  const auto utf8 = ParseRegistryText("[HKEY_USERS\\K]\nPath=/home/Jos\xC3\xA9\n");
+  EXPECT_EQ(*utf8[0].second.Find("Path"), Text(regtype::Text, "/home/Jos\xE9"));
+  const auto legacy = ParseRegistryText("[HKEY_USERS\\K]\nPath=/home/Jos\xE9\n");  // not UTF-8: kept
+  EXPECT_EQ(*legacy[0].second.Find("Path"), Text(regtype::Text, "/home/Jos\xE9"));
+}
+
+TEST(MemoryRegistry, OpensKeysWithoutRegardToCase) {
+  MemoryRegistry registry("[HKEY_LOCAL_MACHINE\\SOFTWARE\\Maker\\Product]\nv=1\n");
+  EXPECT_TRUE(registry.OpenKey(Hive::LocalMachine, "software\\maker\\PRODUCT"));
+  EXPECT_TRUE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\Maker\\Product\\"));
+  EXPECT_TRUE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\Maker"));  // has a sub-key
+  EXPECT_FALSE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\Mak"));
+  EXPECT_FALSE(registry.OpenKey(Hive::CurrentUser, "SOFTWARE\\Maker\\Product"));
+  EXPECT_FALSE(registry.OpenKey(static_cast<Hive>(42), "SOFTWARE"));
+  EXPECT_EQ(registry.opened, 6);
+}
+
+TEST(IniFileRegistry, ReadsTheFileNamedByTheEnvironmentAtEveryOpen) {
+  Sandbox sandbox;
+  const std::string file = sandbox.Write("reg.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\nv=1\n");
+  setenv("VANTORRA_REGISTRY", file.c_str(), 1);
+  IniFileRegistry registry;
+  ASSERT_TRUE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A"));
+  EXPECT_EQ(*registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A")->Find("v"), Text(regtype::Text, "1"));
+  sandbox.Write("reg.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\nv=2\n");
+  EXPECT_EQ(*registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A")->Find("v"), Text(regtype::Text, "2"));
+  setenv("VANTORRA_REGISTRY", (sandbox.dir() / "missing.ini").c_str(), 1);
+  EXPECT_FALSE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A"));
+  EXPECT_FALSE(registry.OpenKey(Hive::LocalMachine, ""));
+}
+
+TEST(IniFileRegistry, DefaultsToTheUsersConfigFolder) {
+  Sandbox sandbox;
+  unsetenv("VANTORRA_REGISTRY");
+  const char* saved = std::getenv("XDG_CONFIG_HOME");
+  const std::string savedValue = saved ? saved : "";
+  setenv("XDG_CONFIG_HOME", sandbox.dir().c_str(), 1);
+  EXPECT_EQ(DefaultRegistryFile(), (sandbox.dir() / "vantorra/registry.ini").string());
+  sandbox.Write("vantorra/registry.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\B]\nw=dword:3\n");
+  IniFileRegistry registry;
+  EXPECT_TRUE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\B"));
+  if (saved) setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
+  else unsetenv("XDG_CONFIG_HOME");
+}
