@@ -1,13 +1,12 @@
 #include "simlink/fs_connect.h"
 
 #include <array>
-#include <filesystem>
 
 #include "app/form/main_form.h"
 #include "core/checked.h"
+#include "core/files.h"
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/text.h"
 #include "core/trap.h"
 #include "simlink/link_shift.h"
 #include "simlink/sim_link.h"
@@ -57,17 +56,7 @@ void BuildTables() {
   SimulatorNames.assign(kSimulatorNames.begin(), kSimulatorNames.end());
 }
 
-// The file is looked for as named and, failing that, under any case of its name.
-bool MarkerFilePresent() {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path folder = fs::path(ProgramFolder.empty() ? "." : ProgramFolder);
-  if (fs::is_regular_file(folder / kNoVersionCheckFile, error)) return true;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (EqualsNoCase(it->path().filename().string(), kNoVersionCheckFile) && it->is_regular_file(error)) return true;
-  }
-  return false;
-}
+bool MarkerFilePresent() { return FileExists(ProgramFolder + "/" + kNoVersionCheckFile); }
 
 // "3.220": the four highest nibbles of the version word, the first one before the separator.
 std::string VersionDigits(Long versionWord) {

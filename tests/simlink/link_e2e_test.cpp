@@ -1,5 +1,9 @@
 // The link against the stand-in, over the real shared region and socket: every failure the
 // program must survive, each with its own simulator folder.
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +11,7 @@
 #include <vector>
 
 #include "link_standin.h"
+#include "core/program_end.h"
 #include "platform/link_transport.h"
 #include "simlink/sim_link.h"
 
@@ -47,6 +52,42 @@ class LinkEndToEndTest : public ::testing::Test {
 };
 
 TEST_F(LinkEndToEndTest, NoStandInRunning) { EXPECT_EQ(Open(), simlink::NoSimulator); }
+
+// The region is this user's alone and its name goes with the link, also when the program
+// ends at once.
+TEST_F(LinkEndToEndTest, RegionIsPrivateAndRemovedOnCloseAndAtProgramEnd) {
+  auto server = StartServer(folder);
+  char name[40];
+  std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(getpid()));
+  auto exists = [&] {
+    const int fd = shm_open(name, O_RDONLY, 0);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+  };
+  ASSERT_EQ(Open(), simlink::Okay);
+  struct stat st {};
+  const int fd = shm_open(name, O_RDONLY, 0);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(fstat(fd, &st), 0);
+  close(fd);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_size, 0x8000);
+  CloseSimLink();
+  EXPECT_FALSE(exists());
+
+  ASSERT_EQ(Open(), simlink::Okay);
+  RunEndHooks();
+  EXPECT_FALSE(exists());
+  EXPECT_EQ(LinkState().LinkView, nullptr);
+}
+
+TEST_F(LinkEndToEndTest, SocketInAFolderOthersCanWriteIsNotTrusted) {
+  auto server = StartServer(folder);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+  EXPECT_EQ(Open(), simlink::NoSimulator);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0700), 0);
+  EXPECT_EQ(Open(), simlink::Okay);
+}
 
 TEST_F(LinkEndToEndTest, HandshakeOutcomes) {
   struct Case {
