@@ -1,14 +1,41 @@
 #include <QApplication>
+#include <string>
+#include <vector>
 
+#include "app/form/main_form.h"
+#include "app/program_folder.h"
+#include "app/startup.h"
 #include "app/view/main_window.h"
 #include "app/view/qt_dialogs.h"
+#include "app/view/qt_instance_guard.h"
+#include "app/view/qt_timer_driver.h"
+#include "app/instance_guard.h"
+#include "core/globals.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char* argv[]) {
+  using namespace vantorra;
   QApplication application(argc, argv);
-  vantorra::view::QtDialogs dialogs;
-  vantorra::platform::InstallDialogs(&dialogs);
-  vantorra::view::MainWindow window;
+  const std::vector<std::string> arguments(argv, argv + argc);
+
+  ProgramFolder = app::ResolveProgramFolder(arguments);
+  app::SetDataFolder(app::InstalledDataFolder());
+
+  view::QtDialogs dialogs;
+  platform::InstallDialogs(&dialogs);
+  view::QtInstanceGuard guard(ProgramFolder);
+  app::InstallInstanceGuard(&guard);
+
+  form::MainForm form;
+  form::InstallForm(&form);
+  app::WireMainWindow();
+  app::Main();  // the window's Load runs inside; a second instance ends there
+
+  view::MainWindow window(form);
+  view::QtTimerDriver timers(form);
+  guard.onActivateRequest = [&window] { window.BringToFront(); };
   window.show();
-  return application.exec();
+  const int code = application.exec();
+  form.Unload();  // the window's close already did it, unless the application quit another way
+  return code;
 }

@@ -28,6 +28,25 @@ class Event {
   std::vector<Handler> handlers_;
 };
 
+// A public operation of a form whose code lives above the form (session control, settings,
+// pages): the program sets it when it is wired together; one that is not set does nothing and
+// returns the empty value.
+template <class Signature>
+class Method;
+template <class R, class... Args>
+class Method<R(Args...)> {
+ public:
+  void Set(std::function<R(Args...)> body) { body_ = std::move(body); }
+  bool IsSet() const { return static_cast<bool>(body_); }
+  R operator()(Args... args) const {
+    if (!body_) return R();
+    return body_(std::forward<Args>(args)...);
+  }
+
+ private:
+  std::function<R(Args...)> body_;
+};
+
 class Control;
 
 // The controls of one form by name and index. While a form is being built (a ControlRegistry is
@@ -105,6 +124,9 @@ class Label : public Control {
   using Control::Control;
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
+  // A user's click on the label.
+  void Click() { OnClick.Fire(); }
+  Event OnClick;
 
  private:
   std::string caption_;

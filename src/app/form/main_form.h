@@ -32,6 +32,14 @@ class MainForm {
   Control* FindControl(std::string_view name, int index = -1) const { return registry_.Find(name, index); }
   const std::vector<Control*>& AllControls() const { return registry_.All(); }
 
+  // ---- Public operations of the window (the Click handlers are the controls' own OnClick).
+  Method<bool()> ConnectToFS;
+  Method<bool()> DisconnectFromFS;
+  Method<void()> SaveSettingsTab;
+  Method<void()> AircraftChanged;
+  Method<void()> GetFSRegistryValues;
+  Method<void()> WantRandomFailures_Click;
+
   // ---- Window: tab bar, status line, timers, tooltip, sound and speech components.
   Button cmdConnect{"cmdConnect"};
   Label lblStatus{"lblStatus"};

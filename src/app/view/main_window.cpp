@@ -1,12 +1,206 @@
 #include "app/view/main_window.h"
 
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/view/control_binding.h"
 #include "core/globals.h"
 
 namespace vantorra::view {
+namespace {
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle(QString::fromLatin1(ProductTitle.c_str()));
-  resize(640, 480);
+using form::Control;
+using form::MainForm;
+
+// One row of a page: an optional caption, then the controls side by side.
+struct Item {
+  const char* name;
+  int index = -1;
+  bool multiLine = false;
+};
+struct Row {
+  const char* caption;
+  std::vector<Item> items;
+};
+struct Group {
+  const char* title;  // nullptr: rows straight on the page
+  const char* frame;  // a frame control whose caption and state the group shows, or nullptr
+  std::vector<Row> rows;
+};
+struct Page {
+  const char* frame;
+  int tab;
+  std::vector<Group> groups;
+};
+
+const std::vector<Page>& LayoutPages() {
+  static const std::vector<Page> pages = {
+      {"FrameInfo",
+       0,
+       {{nullptr,
+         nullptr,
+         {{"Vantorra Tips - click the buttons below to find out more...", {}},
+          {nullptr,
+           {{"cmdCheckLists", 0}, {"cmdCheckLists", 1}, {"cmdCheckLists", 2}, {"cmdCheckLists", 3}, {"cmdCheckLists", 4}}},
+          {nullptr, {{"cmdCheckLists", 6}, {"cmdCheckLists", 7}, {"cmdCheckLists", 8}}},
+          {nullptr, {{"txtCheckList", -1, true}}}}}}},
+      {"FramePreFlight",
+       2,
+       {{nullptr,
+         "FramePilots",
+         {{nullptr, {{"cmdSavePilot"}, {"cmdLoadPilot"}, {"AutoLoadScenario"}}},
+          {nullptr, {{"lblCurrentPilotLabel"}, {"lblCurrentPilotFile"}}}}},
+        {nullptr,
+         "FrameInitialPosition",
+         {{"Airport:", {{"txtFindAirport"}, {"cmdFindAirport", 0}, {"lblStartingPosition", 0}}},
+          {nullptr, {{"lblStartingPosition", 1}, {"lblStartingPosition", 4}}},
+          {nullptr, {{"chkStartingPosition"}}},
+          {"Miles out / runway / knots:", {{"MilesOut", 0}, {"MilesOut", 1}, {"MilesOut", 2}}},
+          {nullptr,
+           {{"chkOffsetApproach"}, {"SurfaceWindSpeed", 3}, {"Label5", 7}, {"rbWindDirection", 1},
+            {"rbWindDirection", 2}, {"MilesOut", 3}, {"Label5", 6}}},
+          {nullptr,
+           {{"chkDownwind"}, {"chkBase"}, {"rbWindDirection", 8}, {"rbWindDirection", 7}, {"MilesOut", 4},
+            {"Label5", 9}}},
+          {nullptr, {{"chkRepeatAfterLanding"}, {"cmdCheckLists", 9}}}}},
+        {"Random airport",
+         nullptr,
+         {{"ICAO Codes start with:", {{"txtRandomAirportPrefix"}, {"cmdFindAirport", 1}}},
+          {"Runways:", {{"rbILS", 0}, {"rbILS", 1}, {"rbILS", 2}, {"chkDetailedAirports"}}},
+          {nullptr, {{"chkApproachElevation"}, {"Elevation", 0}, {"Elevation", 1}}},
+          {nullptr, {{"chkApproachRunwayLength"}, {"Elevation", 3}, {"Elevation", 4}}},
+          {"Runway surface:", {{"Elevation", 5}}},
+          {"Altitude (not required):", {{"Elevation", 2}, {"rbILS", 3}, {"rbILS", 5}}}}},
+        {"Automatic Radio Setup", nullptr, {{nullptr, {{"AutoTuneILS"}, {"AutoTuneATIS"}, {"AutoSetNav1OBS"}}}}},
+        {"Time and weather",
+         nullptr,
+         {{nullptr, {{"chkApproachStartTime"}, {"StartTime", 0}, {"StartTime", 1}}},
+          {nullptr, {{"WorseningWeather", 0}, {"WorseningWeather", 1}}},
+          {"Knots:", {{"chkSetSurfaceWind"}, {"SurfaceWindSpeed", 0}, {"chkSurfaceWindGusts"}}},
+          {"Direction:", {{"SurfaceWindSpeed", 1}, {"chkRelativeSurfaceWindDirection"}}},
+          {nullptr,
+           {{"rbWindDirection", 3}, {"rbWindDirection", 4}, {"rbWindDirection", 5}, {"rbWindDirection", 6},
+            {"rbWindDirection", 0}}},
+          {"Visibility:", {{"SurfaceWindSpeed", 2}}}}},
+        {"Flight Mapping", nullptr, {{nullptr, {{"cmdViewFlightRoute", 0}, {"cmdViewFlightRoute", 1}}}}}}},
+      {"FrameStats",
+       5,
+       {{"FSUIPC",
+         nullptr,
+         {{"Sim is:", {{"lblSim"}, {"cmdSimHelp"}}},
+          {"FSUIPC Version:", {{"lblVer"}}},
+          {"FSUIPC Status:", {{"lblFSUIPCStatus"}}},
+          {"Read errors:", {{"lblReadErrors"}}},
+          {"Time:", {{"lblClock"}}},
+          {"Runways:", {{"lblVerticalSpeed"}}},
+          {nullptr, {{"lblLastFail"}}}}},
+        {"Folders",
+         nullptr,
+         {{nullptr, {{"lblFS2004Folder"}, {"txtFS2004Folder"}, {"cmdFS2004Folder"}, {"cmdMakeRunwaysFS2004"}}},
+          {nullptr, {{"lblFSXFolder"}, {"txtFSXFolder"}, {"cmdFSXFolder"}, {"cmdMakeRunwaysFSX"}}},
+          {nullptr, {{"cmdRegistryInfo"}}}}}}},
+      {"FrameCredits",
+       6,
+       {{nullptr,
+         nullptr,
+         {{nullptr, {{"lblVersion"}}},
+          {nullptr, {{"Label8", 0}}},
+          {nullptr, {{"Label8", 1}}},
+          {nullptr, {{"Label8", 2}}},
+          {nullptr, {{"Label8", 3}}},
+          {nullptr, {{"Label8", 6}}},
+          {nullptr, {{"Label8", 4}, {"HyperLink"}}}}}}},
+  };
+  return pages;
+}
+
+const char* const kTabNames[] = {"Info", "Pilot", "Pre-Flight", "Aircraft", "Log Book", "Livestats", "Credits"};
+
+QWidget* Widget(MainForm& form, const Item& item, QWidget* parent) {
+  Control* control = form.FindControl(item.name, item.index);
+  if (!control) return new QLabel(parent);
+  return MakeControlWidget(*control, parent, item.multiLine);
+}
+
+QWidget* BuildGroup(MainForm& form, const Group& group, QWidget* parent) {
+  QWidget* box;
+  if (group.frame) {
+    box = MakeControlWidget(*form.FindControl(group.frame), parent);
+  } else if (group.title) {
+    box = new QGroupBox(QString::fromUtf8(group.title), parent);
+  } else {
+    box = new QWidget(parent);
+  }
+  delete box->layout();
+  auto* grid = new QGridLayout(box);
+  int line = 0;
+  for (const auto& row : group.rows) {
+    if (row.caption) grid->addWidget(new QLabel(QString::fromUtf8(row.caption), box), line, 0);
+    auto* cells = new QHBoxLayout;
+    for (const auto& item : row.items) cells->addWidget(Widget(form, item, box));
+    cells->addStretch();
+    grid->addLayout(cells, line, 1);
+    ++line;
+  }
+  return box;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+  setWindowTitle(ToQt(ProductTitle));
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+
+  auto* tabs = new QHBoxLayout;
+  for (int tab = 0; tab <= 6; ++tab) {
+    auto& bar = form.ButtonBar(tab);
+    if (!bar.Visible()) continue;
+    auto* button = new QPushButton(QString::fromUtf8(kTabNames[tab]), central);
+    connect(button, &QPushButton::pressed, this, [&bar] {
+      RunUserAction(bar, [&] {
+        Integer state = 2;
+        if (bar.OnStateChange) bar.OnStateChange(state);
+      });
+    });
+    tabs->addWidget(button);
+  }
+  tabs->addStretch();
+  layout->addLayout(tabs);
+
+  for (const auto& page : LayoutPages()) {
+    auto* frame = MakeControlWidget(*form.FindControl(page.frame), central);
+    delete frame->layout();
+    auto* pageLayout = new QVBoxLayout(frame);
+    for (const auto& group : page.groups) pageLayout->addWidget(BuildGroup(form, group, frame));
+    pageLayout->addStretch();
+    layout->addWidget(frame, 1);
+  }
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(MakeControlWidget(form.cmdConnect, central));
+  bottom->addWidget(MakeControlWidget(form.lblStatus, central), 1);
+  layout->addLayout(bottom);
+  setCentralWidget(central);
+  resize(900, 720);
+}
+
+void MainWindow::BringToFront() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  form_.Unload();
+  event->accept();
 }
 
 }  // namespace vantorra::view

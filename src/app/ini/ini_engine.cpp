@@ -1,0 +1,136 @@
+#include "app/ini/ini_engine.h"
+
+#include <optional>
+
+#include "core/checked.h"
+#include "core/files.h"
+#include "core/runtime_fault.h"
+#include "core/text.h"
+#include "core/trap.h"
+
+namespace vantorra {
+namespace {
+
+// The lists of the last whole-file parse and of the last section parse; empty optionals until
+// the first parse of the run.
+std::optional<std::vector<IniEntry>> entryList;
+std::optional<std::vector<IniEntry>> sectionEntryList;
+
+// Calls fn(line) for each line of text; CR LF, LF and a lone CR all end a line.
+template <class Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) {
+      fn(text.substr(start));
+      return;
+    }
+    fn(text.substr(start, end - start));
+    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+  }
+}
+
+// Calls fn(currentSection, keptLine) for every key line (a kept line with "=" outside a header).
+template <class Fn>
+void ForEachKeyLine(std::string_view text, bool commaEnds, Fn&& fn) {
+  std::string section;
+  ForEachLine(text, [&](std::string_view raw) {
+    const std::string line = RemoveINIComments(raw, commaEnds);
+    if (line.empty()) return;
+    if (line.front() == '[') {
+      section = UCase(line);
+      return;
+    }
+    if (line.find('=') == std::string::npos) return;
+    fn(section, line);
+  });
+}
+
+IniEntry SplitEntry(const std::string& section, const std::string& line) {
+  const size_t equals = line.find('=');
+  return {section, UCase(Trim(std::string_view(line).substr(0, equals))),
+          Trim(std::string_view(line).substr(equals + 1))};
+}
+
+std::string ReadExistingFile(const std::string& path) {
+  if (!FileExists(path)) throw RuntimeFault(fault::FileNotFound, "File not found");
+  return ReadFile(path);
+}
+
+}  // namespace
+
+std::string RemoveINIComments(std::string_view line, bool commaEnds) {
+  return Trap("RemoveINIComments", [&] {
+    const std::string trimmed = Trim(line);
+    std::string result;
+    bool inQuotes = false;
+    char previous = '\0';
+    for (char c : trimmed) {
+      if (c == '"') {
+        inQuotes = !inQuotes;
+      } else if (!inQuotes && c == ';') {
+        break;
+      } else if (!inQuotes && c == ',' && commaEnds) {
+        break;
+      } else if (!inQuotes && c == '/' && previous == '/') {
+        result.pop_back();
+        break;
+      } else {
+        result.push_back(c);
+      }
+      previous = c;
+    }
+    return Trim(result);
+  });
+}
+
+std::vector<IniEntry> ParseINIText(std::string_view text, bool commaEnds) {
+  std::vector<IniEntry> entries;
+  ForEachKeyLine(text, commaEnds,
+                 [&](const std::string& section, const std::string& line) { entries.push_back(SplitEntry(section, line)); });
+  return entries;
+}
+
+void ParseINIFile(const std::string& path, bool commaEnds) {
+  Trap("ParseINIFile", [&] { entryList = ParseINIText(ReadExistingFile(path), commaEnds); });
+}
+
+IniEntry GetValueFromINI(std::string_view section, std::string_view key) {
+  return Trap("GetValueFromINI", [&] {
+    if (!entryList) throw RuntimeFault(91, "Object variable or With block variable not set");
+    std::string wantedSection = UCase(Trim(section));
+    if (wantedSection.empty() || wantedSection.front() != '[') wantedSection = "[" + wantedSection + "]";
+    const std::string wantedKey = UCase(Trim(key));
+    for (const auto& entry : *entryList) {
+      if (entry.section == wantedSection && entry.key == wantedKey) return entry;
+    }
+    return IniEntry{};
+  });
+}
+
+void ParseINIFileSection(const std::string& path, std::string_view section, bool commaEnds) {
+  Trap("ParseINIFileSection", [&] {
+    sectionEntryList.emplace();
+    const std::string wanted = UCase(section);
+    ForEachKeyLine(ReadExistingFile(path), commaEnds, [&](const std::string& current, const std::string& line) {
+      if (current == wanted) sectionEntryList->push_back(SplitEntry(current, line));
+    });
+  });
+}
+
+Long GetSectionEntryCount() {
+  if (!sectionEntryList) throw RuntimeFault(91, "Object variable or With block variable not set");
+  return static_cast<Long>(sectionEntryList->size());
+}
+
+IniEntry GetSectionEntry(Long index) {
+  if (!sectionEntryList) throw RuntimeFault(91, "Object variable or With block variable not set");
+  return At(*sectionEntryList, static_cast<long long>(index) - 1);
+}
+
+void WriteINIFile(const std::string& path, const std::string& text) {
+  Trap("WriteINIFile", [&] { WriteFile(path, text); });
+}
+
+}  // namespace vantorra

@@ -1,0 +1,50 @@
+#pragma once
+// The INI engine: reads the program's INI-form files (settings, scenarios, aircraft data, the
+// captions file, flight plans in INI form) and writes them whole.
+//
+// Lines are cleaned first (RemoveINIComments): outside double quotes a ";" or "//" ends the line,
+// and so does a "," when commaEnds is set; the quotes themselves are dropped. A kept line that
+// starts with "[" opens a section (upper-cased as a whole, brackets kept); any other kept line
+// with an "=" is an entry: key before the first "=", trimmed and upper-cased; value after it,
+// trimmed. Lines may end in CR LF, LF or CR.
+//
+// The engine keeps the entries of the last ParseINIFile and, separately, those of the last
+// ParseINIFileSection: one parse and its lookups at a time.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/types.h"
+
+namespace vantorra {
+
+struct IniEntry {
+  std::string section;
+  std::string key;
+  std::string value;
+  bool Found() const { return !key.empty() || !section.empty() || !value.empty(); }
+  friend bool operator==(const IniEntry&, const IniEntry&) = default;
+};
+
+std::string RemoveINIComments(std::string_view line, bool commaEnds);
+
+// Reads the file into the entry list; a missing file is a fault (callers check FileExists first).
+void ParseINIFile(const std::string& path, bool commaEnds);
+
+// The first entry of the section (brackets optional, any case) and key (any case), or the empty
+// entry. Faults before the first ParseINIFile.
+IniEntry GetValueFromINI(std::string_view section, std::string_view key);
+
+// Reads only the entries under every header equal to section (given with brackets, any case).
+void ParseINIFileSection(const std::string& path, std::string_view section, bool commaEnds);
+Long GetSectionEntryCount();
+// Entry 1..GetSectionEntryCount(); anything else is a Subscript out of range fault.
+IniEntry GetSectionEntry(Long index);
+
+// Replaces the file's content with text, as it stands.
+void WriteINIFile(const std::string& path, const std::string& text);
+
+// The entries of an INI text, in line order (what ParseINIFile keeps for a file's content).
+std::vector<IniEntry> ParseINIText(std::string_view text, bool commaEnds);
+
+}  // namespace vantorra

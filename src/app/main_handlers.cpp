@@ -1,0 +1,56 @@
+#include "app/main_handlers.h"
+
+#include "app/form/main_form.h"
+#include "app/form/main_globals.h"
+#include "app/neighbour_services.h"
+#include "core/error_report.h"
+#include "core/files.h"
+#include "core/globals.h"
+#include "core/numbers.h"
+#include "core/trap.h"
+
+namespace vantorra::app {
+
+using form::frmMain;
+
+void FillInstructorList() {
+  const auto folders = GetSubFolders(ProgramFolder + "Sound");
+  for (size_t i = 1; i < folders.size(); ++i) frmMain().lstInstructor.AddItem(folders[i]);
+}
+
+void FindAndSetInstructor(const std::string& name) {
+  Trap("FindAndSetInstructor", [&] {
+    auto& list = frmMain().lstInstructor;
+    for (int i = 0; i < list.ListCount(); ++i) {
+      if (list.List(i) == name) {
+        list.SetListIndex(i);
+        return;
+      }
+    }
+  });
+}
+
+void WantRandomFailures_Click() {
+  auto& f = frmMain();
+  const bool on = f.WantRandomFailures.Value() != 0;
+  form::Control* const controls[] = {&f.WantLooseWireFailures, &f.lblReliability, &f.FailureSlider,
+                                     &f.lblReliabilityValue};
+  for (auto* control : controls) control->SetEnabled(on);
+}
+
+std::string HomePageAddress() {
+  return WebServiceUrl() + "index.asp?utm_source=vantorra&utm_medium=app&utm_campaign=websitelink";
+}
+
+void ConnectMainHandlers() {
+  auto& f = frmMain();
+  f.lstInstructor.OnClick.Connect([] { InstructorFolder = frmMain().lstInstructor.Text(); });
+  f.WantRandomFailures.OnClick.Connect(WantRandomFailures_Click);
+  f.WantRandomFailures_Click.Set(WantRandomFailures_Click);
+  f.FailureSlider.OnChange.Connect(
+      [] { frmMain().lblReliabilityValue.SetCaption(std::to_string(frmMain().FailureSlider.Value())); });
+  f.cmdSimHelp.OnClick.Connect([] { Pages().ShowSimHelp(); });
+  f.HyperLink.OnClick.Connect([] { LaunchApplication(HomePageAddress()); });
+}
+
+}  // namespace vantorra::app

@@ -1,0 +1,81 @@
+#include "app/neighbour_services.h"
+
+#include "app/form/main_form.h"
+#include "core/checked.h"
+#include "core/trap.h"
+#include "simlink/sim_link.h"
+
+namespace vantorra::app {
+namespace {
+
+ApproachServices defaultApproach;
+InstructorServices defaultInstructor;
+MonitorServices defaultMonitor;
+EvaluationServices defaultEvaluation;
+PageServices defaultPages;
+ApproachServices* approach = nullptr;
+InstructorServices* instructor = nullptr;
+MonitorServices* monitor = nullptr;
+EvaluationServices* evaluation = nullptr;
+PageServices* pages = nullptr;
+
+struct VolumeStep {
+  Integer index;
+  Long decibels;
+};
+constexpr VolumeStep kVolumeSteps[] = {{0, -10}, {1, -5}, {2, 0}, {3, 3}, {4, 6}, {-999, -30000}};
+
+}  // namespace
+
+void ApproachServices::EnableFSFolderControls(bool enabled) {
+  auto& f = form::frmMain();
+  form::Control* const controls[] = {&f.lblFS2002Folder, &f.txtFS2002Folder, &f.lblFS2004Folder, &f.txtFS2004Folder,
+                                     &f.lblFSXFolder,    &f.txtFSXFolder,    &f.cmdRegistryInfo};
+  for (auto* control : controls) control->SetEnabled(enabled);
+}
+
+void InstructorServices::SetInstructorVolume(Integer volumeIndex) {
+  Long decibels = 0;
+  for (const auto& step : kVolumeSteps) {
+    if (step.index == volumeIndex) decibels = step.decibels;
+  }
+  form::frmMain().WaveEx(0).SetAmplification(decibels);
+}
+
+void InstructorServices::FailThis(Long index, Byte value) {
+  Trap("FailThis", [&] {
+    Long result = 0;
+    QueueSimWrite(CheckedAdd<Long>(index, 0x20), 1, &value, result);
+  });
+}
+
+void PageServices::SetupButtonBar() {
+  auto& f = form::frmMain();
+  for (int tab = 0; tab <= 6; ++tab) {
+    f.ButtonBar(tab).OnStateChange = [tab](Integer& state) {
+      if (state == 2) ShowPage(tab);
+    };
+  }
+  ShowPage(0);
+}
+
+void ShowPage(int tab) {
+  auto& f = form::frmMain();
+  form::Frame* const frames[] = {&f.FrameInfo, &f.FramePilotRoster, &f.FramePreFlight, &f.FrameAircraft,
+                                 &f.FrameLog,  &f.FrameStats,       &f.FrameCredits};
+  if (tab < 0 || tab > 6) return;
+  for (int i = 0; i <= 6; ++i) frames[i]->SetVisible(i == tab);
+}
+
+void InstallApproachServices(ApproachServices* services) { approach = services; }
+void InstallInstructorServices(InstructorServices* services) { instructor = services; }
+void InstallMonitorServices(MonitorServices* services) { monitor = services; }
+void InstallEvaluationServices(EvaluationServices* services) { evaluation = services; }
+void InstallPageServices(PageServices* services) { pages = services; }
+ApproachServices& Approach() { return approach ? *approach : defaultApproach; }
+InstructorServices& Instructor() { return instructor ? *instructor : defaultInstructor; }
+MonitorServices& Monitor() { return monitor ? *monitor : defaultMonitor; }
+EvaluationServices& Evaluation() { return evaluation ? *evaluation : defaultEvaluation; }
+PageServices& Pages() { return pages ? *pages : defaultPages; }
+
+}  // namespace vantorra::app

@@ -1,0 +1,67 @@
+#include "app/program_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "core/files.h"
+#include "platform/text_codec.h"
+
+namespace vantorra::app {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WithSeparator(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+std::string ResolveProgramFolder(const std::vector<std::string>& arguments) {
+  std::string folder;
+  for (size_t i = 0; i + 1 < arguments.size(); ++i) {
+    if (arguments[i] == "--program-folder") folder = arguments[i + 1];
+  }
+  if (folder.empty()) folder = Environment("VANTORRA_HOME");
+  if (folder.empty() && !Environment("XDG_DATA_HOME").empty()) folder = Environment("XDG_DATA_HOME") + "/vantorra";
+  if (folder.empty()) folder = Environment("HOME") + "/.local/share/vantorra";
+  std::error_code ignored;
+  const fs::path absolute = fs::absolute(folder, ignored);
+  return Utf8ToWin1252(WithSeparator(absolute.empty() ? folder : absolute.lexically_normal().string()));
+}
+
+std::string InstalledDataFolder() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const fs::path installed = executable.parent_path().parent_path() / "share" / "vantorra";
+    if (fs::is_directory(installed, error)) return Utf8ToWin1252(WithSeparator(installed.string()));
+  }
+  return Utf8ToWin1252(WithSeparator(VANTORRA_DATA_DIR));
+}
+
+void FillProgramFolder(const std::string& programFolder, const std::string& dataFolder) {
+  const fs::path target = Win1252ToUtf8(programFolder);
+  const fs::path source = Win1252ToUtf8(dataFolder);
+  std::error_code error;
+  fs::create_directories(target, error);
+  for (auto it = fs::recursive_directory_iterator(source, error); !error && it != fs::recursive_directory_iterator();
+       it.increment(error)) {
+    const fs::path relative = it->path().lexically_relative(source);
+    if (it->is_directory()) {
+      fs::create_directories(target / relative, error);
+      error.clear();
+    } else {
+      CopyFileIfExists(Utf8ToWin1252(it->path().string()), Utf8ToWin1252((target / relative).string()), false);
+    }
+  }
+}
+
+}  // namespace vantorra::app

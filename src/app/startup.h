@@ -1,0 +1,36 @@
+#pragma once
+// The program's entry and exit: Main, the main window's Load and Unload handling, the copy of
+// the link module into the older simulators, and the rest of the start that the first tick of
+// the sound timer does once the window is up.
+#include <string>
+
+namespace vantorra::app {
+
+// Sets the title, clears the link state and tries the link; the window's Load runs inside, at
+// the link start-up's first use of the window. The caller then shows the window.
+void Main();
+
+// The Load handler: the whole start-up sequence, in order.
+void FormLoad();
+// Copies fsuipc.dll from the program folder into the FS2002 and FS2004 "modules" folders that
+// lack it. A failed copy shows which folders failed; false then (start-up goes on all the same).
+bool InstallFSUIPCModule();
+// The Unload handler: saves settings.ini (not in a second instance) and closes the link.
+void FormUnload();
+// A tick of sound timer 0: its first tick after the Load has finished does the rest of the
+// start (runway data, start-up scenario, tip of the day).
+void SoundTimer0_Timer();
+// Whether the Load handler has run to its end.
+bool LoadFinished();
+
+// Where the program's first-start files come from (set before Main).
+void SetDataFolder(const std::string& folder);
+
+// Connects every handler of the main window's start-up, session control and settings to
+// frmMain(); call once on a freshly installed form, before its first use.
+void WireMainWindow();
+
+// Forgets that the Load ran and that the first tick happened (for a new form in tests).
+void ResetStartupState();
+
+}  // namespace vantorra::app

@@ -1,0 +1,178 @@
+#include "app/view/control_binding.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "core/text.h"
+#include "core/trap.h"
+#include "platform/text_codec.h"
+
+namespace vantorra::view {
+
+using namespace vantorra::form;
+
+QString ToQt(const std::string& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
+std::string FromQt(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
+
+void RunUserAction(const Control& control, const std::function<void()>& action) {
+  Trap(control.Name() + "_Click", action);
+}
+
+namespace {
+
+class ClickableLabel : public QLabel {
+ public:
+  ClickableLabel(form::Label& model, QWidget* parent) : QLabel(parent), model_(model) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLabel::mousePressEvent(event);
+    if (!model_.OnClick.empty()) RunUserAction(model_, [this] { model_.Click(); });
+  }
+
+ private:
+  form::Label& model_;
+};
+
+QString ColorSheet(const Control& control, const char* property) {
+  const Long color = std::string(property) == "color" ? control.ForeColor() : control.BackColor();
+  if (color == kDefaultColor) return {};
+  const int red = color & 0xFF, green = (color >> 8) & 0xFF, blue = (color >> 16) & 0xFF;
+  return QString("%1: rgb(%2,%3,%4);").arg(property).arg(red).arg(green).arg(blue);
+}
+
+// Shows the control's common state and re-shows whenever the control changes.
+template <class W, class Sync>
+W* Bind(Control& control, W* widget, Sync sync) {
+  QPointer<W> guarded(widget);
+  auto refresh = [&control, guarded, sync] {
+    if (!guarded) return;
+    const QSignalBlocker block(guarded.data());
+    guarded->setVisible(control.Visible());
+    guarded->setEnabled(control.Enabled());
+    guarded->setToolTip(ToQt(Replace(control.ToolTipText(), "|", "\n")));
+    guarded->setStyleSheet(ColorSheet(control, "color") + ColorSheet(control, "background-color"));
+    sync(guarded.data());
+  };
+  control.Watch().Connect(refresh);
+  refresh();
+  return widget;
+}
+
+}  // namespace
+
+QWidget* MakeControlWidget(Control& control, QWidget* parent, bool multiLine) {
+  if (auto* frame = dynamic_cast<form::Frame*>(&control)) {
+    auto* box = new QGroupBox(parent);
+    new QVBoxLayout(box);
+    return Bind(control, box, [frame](QGroupBox* w) { w->setTitle(ToQt(frame->Caption())); });
+  }
+  if (auto* label = dynamic_cast<form::Label*>(&control)) {
+    auto* widget = new ClickableLabel(*label, parent);
+    widget->setWordWrap(true);
+    if (!label->OnClick.empty()) widget->setCursor(Qt::PointingHandCursor);
+    return Bind(control, widget, [label](QLabel* w) { w->setText(ToQt(label->Caption())); });
+  }
+  if (auto* text = dynamic_cast<TextBox*>(&control)) {
+    if (multiLine) {
+      auto* widget = new QPlainTextEdit(parent);
+      QObject::connect(widget, &QPlainTextEdit::textChanged, widget, [text, widget] {
+        RunUserAction(*text, [&] { text->SetText(FromQt(widget->toPlainText())); });
+      });
+      return Bind(control, widget, [text](QPlainTextEdit* w) {
+        w->setReadOnly(text->Locked());
+        if (FromQt(w->toPlainText()) != text->Text()) w->setPlainText(ToQt(text->Text()));
+      });
+    }
+    auto* widget = new QLineEdit(parent);
+    QObject::connect(widget, &QLineEdit::textEdited, widget, [text](const QString& typed) {
+      RunUserAction(*text, [&] { text->SetText(FromQt(typed)); });
+    });
+    return Bind(control, widget, [text](QLineEdit* w) {
+      w->setReadOnly(text->Locked());
+      if (FromQt(w->text()) != text->Text()) w->setText(ToQt(text->Text()));
+    });
+  }
+  if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+    auto* widget = new QCheckBox(parent);
+    widget->setTristate(false);
+    QObject::connect(widget, &QCheckBox::clicked, widget, [check](bool on) {
+      RunUserAction(*check, [&] { check->SetValue(on ? 1 : 0); });
+    });
+    return Bind(control, widget, [check](QCheckBox* w) {
+      w->setText(ToQt(check->Caption()));
+      w->setCheckState(check->Value() == 1 ? Qt::Checked : check->Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    });
+  }
+  if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+    auto* widget = new QRadioButton(parent);
+    widget->setAutoExclusive(false);  // the model's group keeps the options exclusive
+    QObject::connect(widget, &QRadioButton::clicked, widget, [option, widget] {
+      RunUserAction(*option, [&] { option->SetValue(true); });
+      const QSignalBlocker block(widget);
+      widget->setChecked(option->Value());
+    });
+    return Bind(control, widget, [option](QRadioButton* w) {
+      w->setText(ToQt(option->Caption()));
+      w->setChecked(option->Value());
+    });
+  }
+  if (auto* list = dynamic_cast<ListControl*>(&control)) {
+    auto* widget = new QComboBox(parent);
+    QObject::connect(widget, QOverload<int>::of(&QComboBox::activated), widget, [list](int index) {
+      RunUserAction(*list, [&] { list->SetListIndex(index); });
+    });
+    return Bind(control, widget, [list](QComboBox* w) {
+      QStringList items;
+      for (const auto& item : list->Items()) items << ToQt(item);
+      QStringList shown;
+      for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
+      if (shown != items) {
+        w->clear();
+        w->addItems(items);
+      }
+      w->setCurrentIndex(list->ListIndex());
+    });
+  }
+  if (auto* slider = dynamic_cast<form::Slider*>(&control)) {
+    auto* widget = new QSlider(Qt::Horizontal, parent);
+    QObject::connect(widget, &QSlider::valueChanged, widget, [slider](int value) {
+      RunUserAction(*slider, [&] { slider->SetValue(value); });
+    });
+    return Bind(control, widget, [slider](QSlider* w) {
+      w->setRange(slider->Min(), slider->Max());
+      w->setValue(slider->Value());
+    });
+  }
+  if (auto* button = dynamic_cast<form::Button*>(&control)) {
+    auto* widget = new QPushButton(parent);
+    QObject::connect(widget, &QPushButton::clicked, widget,
+                     [button] { RunUserAction(*button, [&] { button->Click(); }); });
+    return Bind(control, widget, [button](QPushButton* w) {
+      w->setText(ToQt(button->Caption()));
+      QFont font = w->font();
+      font.setBold(button->FontBold());
+      w->setFont(font);
+    });
+  }
+  if (auto* image = dynamic_cast<form::Image*>(&control)) {
+    auto* widget = new QLabel(parent);
+    return Bind(control, widget, [image](QLabel* w) { w->setPixmap(QPixmap(ToQt(image->Picture()))); });
+  }
+  auto* placeholder = new QWidget(parent);
+  placeholder->hide();
+  return placeholder;
+}
+
+}  // namespace vantorra::view

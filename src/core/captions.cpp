@@ -1,0 +1,28 @@
+#include "core/captions.h"
+
+#include "core/runtime_fault.h"
+#include "core/trap.h"
+
+namespace vantorra {
+
+CaptionCollection Captions;
+
+const std::string& CaptionCollection::Item(const std::string& key) const {
+  const auto found = items_.find(key);
+  if (found == items_.end()) RaiseInvalidCall();
+  return found->second;
+}
+
+bool DisplayFSMessage(const std::string&, Integer) {
+  return Trap("DisplayFSMessage", [] { return true; });
+}
+
+bool DisplayOnlyThisTextFSMessage(const std::string&, Integer) {
+  return Trap("DisplayOnlyThisTextFSMessage", [] { return true; });
+}
+
+bool DisplayVoiceIfWanted(const std::string&, Integer) {
+  return Trap("DisplayVoiceIfWanted", [] { return false; });
+}
+
+}  // namespace vantorra
