@@ -181,10 +181,7 @@ void SimServer::Stop() {
   const char wake = 1;
   [[maybe_unused]] ssize_t ignored = write(wakeFds_[1], &wake, 1);
   thread_.join();
-  for (auto& [fd, connection] : connections_) {
-    CloseConnection(*connection);
-    delete connection;
-  }
+  for (auto& [fd, connection] : connections_) CloseConnection(*connection);
   connections_.clear();
   close(listenFd_);
   listenFd_ = -1;
@@ -214,7 +211,6 @@ void SimServer::Serve() {
       if (!running_.load()) return;
       if (!Receive(*found->second)) {
         CloseConnection(*found->second);
-        delete found->second;
         connections_.erase(found);
       }
     }
@@ -228,9 +224,9 @@ void SimServer::Accept() {
     close(fd);
     return;
   }
-  auto* connection = new Connection;
+  auto connection = std::make_unique<Connection>();
   connection->fd = fd;
-  connections_[fd] = connection;
+  connections_[fd] = std::move(connection);
 }
 
 bool SimServer::Receive(Connection& connection) {

@@ -83,7 +83,7 @@ class SimServer {
   int listenFd_ = -1;
   int wakeFds_[2] = {-1, -1};
   std::thread thread_;
-  std::map<int, Connection*> connections_;
+  std::map<int, std::unique_ptr<Connection>> connections_;
   std::mutex spaceMutex_;
   std::unique_ptr<OffsetSpace> space_ = std::make_unique<OffsetSpace>();
   std::vector<uint8_t> batch_;  // private copy of the region's batch while it is checked
