@@ -32,10 +32,10 @@ void WriteFile(std::string_view path, std::string_view text);
 
 // The folder's files: a list of 0..(number of files), whose elements from 1 on hold the names of
 // the files whose extension equals filter exactly (case matters), or of every file for "*"; the
-// rest stay empty. A missing folder gives only element 0; an unreadable one is reported.
+// rest stay empty. Names come in name order, letter case aside. A missing folder gives only element 0; an unreadable one is reported.
 std::vector<std::string> GetFileList(std::string_view folder, std::string_view filter);
 
-// The folder's sub-folders, names from element 1 on. A missing, unreadable or empty folder gives
+// The folder's sub-folders, names from element 1 on in name order, letter case aside. A missing, unreadable or empty folder gives
 // elements 0 and 1, both empty, without any message.
 std::vector<std::string> GetSubFolders(std::string_view folder);
 

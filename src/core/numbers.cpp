@@ -13,7 +13,7 @@ namespace vantorra {
 double Val(std::string_view text) {
   std::string compact;
   for (char c : text) {
-    if (c != ' ' && c != '\t' && c != '\n' && c != '\r') compact += c;
+    if (c != ' ' && c != '\t' && c != '\n') compact += c;  // blanks, tabs and line feeds only
   }
   size_t i = 0;
   std::string number;

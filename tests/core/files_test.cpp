@@ -15,6 +15,14 @@ using List = std::vector<std::string>;
 
 namespace {
 
+// The sanitizers' own checks need free file descriptors, so running out of them cannot be
+// staged under them.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kCanRunOutOfDescriptors = false;
+#else
+constexpr bool kCanRunOutOfDescriptors = true;
+#endif
+
 // Lowers a resource limit for the life of the object, so that opening or writing a file fails
 // the way a full disk or an exhausted process would make it fail (root included).
 class ResourceLimit {
@@ -118,6 +126,7 @@ TEST(ReadFile, GivesTheBytesUnchangedOrEmptyForAMissingFile) {
 }
 
 TEST(ReadFile, AFileThatCannotBeOpenedIsReported) {
+  if (!kCanRunOutOfDescriptors) GTEST_SKIP() << "needs free file descriptors under the sanitizers";
   testsupport::FaultCapture capture;
   TempFolder dir;
   dir.Put("data.txt", "abc");
@@ -236,6 +245,7 @@ TEST(GetFileList, ListsEveryFileSlotButOnlyMatchingNames) {
 }
 
 TEST(GetFileList, AnUnreadableFolderIsReported) {
+  if (!kCanRunOutOfDescriptors) GTEST_SKIP() << "needs free file descriptors under the sanitizers";
   testsupport::FaultCapture capture;
   TempFolder dir;
   dir.Put("Sound/a.wav");
@@ -268,7 +278,7 @@ TEST(GetSubFolders, ListsFoldersOrGivesOneEmptyName) {
       {dir.folder() + "Sound/readme.txt", {"", ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(GetSubFolders(c.folder), c.expected) << c.folder;
-  {
+  if (kCanRunOutOfDescriptors) {
     ResourceLimit noMoreFiles(RLIMIT_NOFILE, 3);
     EXPECT_EQ(GetSubFolders(dir.folder() + "Sound"), (List{"", ""}));  // unreadable: quiet
   }

@@ -78,7 +78,7 @@ TEST(Val, ReadsTheLeadingNumberWithADot) {
   struct Case { const char* text; double value; };
   for (const Case& c : {Case{"12.5", 12.5}, {"  12.5abc", 12.5}, {"-3", -3}, {"1 2 3", 123}, {"abc", 0},
                         {"", 0}, {".5", 0.5}, {"12,5", 12}, {"1E3", 1000}, {"2.5e-1x", 0.25}, {"7E", 7},
-                        {"\t+4", 4}, {"-", 0}}) {
+                        {"\t+4", 4}, {"-", 0}, {"1\r2", 1}, {"\n\t 7", 7}}) {
     EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
   }
 }
