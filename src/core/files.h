@@ -31,12 +31,13 @@ std::string ReadFile(std::string_view path);
 void WriteFile(std::string_view path, std::string_view text);
 
 // The folder's files: a list of 0..(number of files), whose elements from 1 on hold the names of
-// the files whose extension equals filter exactly (case matters), or of every file for "*"; the
-// rest stay empty. Names come in name order, letter case aside. A missing folder gives only element 0; an unreadable one is reported.
+// the files whose extension equals filter exactly (case matters), or of every file for "*", in
+// name order (letter case aside); the rest stay empty. A missing folder gives only element 0; an
+// unreadable one is reported.
 std::vector<std::string> GetFileList(std::string_view folder, std::string_view filter);
 
-// The folder's sub-folders, names from element 1 on in name order, letter case aside. A missing, unreadable or empty folder gives
-// elements 0 and 1, both empty, without any message.
+// The folder's sub-folders, names from element 1 on in name order (letter case aside). A missing,
+// unreadable or empty folder gives elements 0 and 1, both empty, without any message.
 std::vector<std::string> GetSubFolders(std::string_view folder);
 
 // What FileExists does when the file system fails: the box offering the scripting run time's
