@@ -1,0 +1,104 @@
+#include "app/main_handlers.h"
+
+#include "app/form/main_globals.h"
+#include "app/form/sim_folders.h"
+#include "app/load_captions.h"
+#include "app_fixture.h"
+#include "core/captions.h"
+
+using namespace vantorra;
+using vantorra::testsupport::AppTest;
+
+namespace {
+
+class Handlers : public AppTest {
+ protected:
+  Handlers() { ConnectHandlersOnly(); }
+};
+
+}  // namespace
+
+TEST_F(Handlers, RunningSimulatorAndItsFolder) {
+  f().txtFS2002Folder.SetText("/fs2002/");
+  f().txtFS2004Folder.SetText("/fs9/");
+  struct Case {
+    const char* lblSim;
+    const char* runningFS;
+    const char* folder;
+  };
+  const Case cases[] = {{"FS2002", "FS2002", "/fs2002/"}, {"FS2004", "FS2004", "/fs9/"}, {"FSX", "FSX", ""},
+                        {"FS2K", "", ""},                 {"N/A", "", ""},             {"fsx", "", ""}};
+  for (const auto& c : cases) {
+    f().lblSim.SetCaption(c.lblSim);
+    EXPECT_EQ(form::GetRunningFS(), c.runningFS) << c.lblSim;
+    EXPECT_EQ(form::GetFSFolder(), c.folder) << c.lblSim;
+  }
+}
+
+TEST_F(Handlers, InstructorListAndChoice) {
+  folder.MakeFolder("Sound/Alex");
+  folder.MakeFolder("Sound/Bea");
+  app::FillInstructorList();
+  ASSERT_EQ(f().lstInstructor.ListCount(), 2);
+  app::FindAndSetInstructor("bea");  // case counts
+  EXPECT_EQ(InstructorFolder, "");
+  app::FindAndSetInstructor("Bea");
+  EXPECT_EQ(f().lstInstructor.Text(), "Bea");
+  EXPECT_EQ(InstructorFolder, "Bea");
+  app::FindAndSetInstructor("Nobody");
+  EXPECT_EQ(InstructorFolder, "Bea");
+}
+
+TEST_F(Handlers, AnEmptySoundFolderGivesOneEmptyInstructor) {
+  folder.MakeFolder("Sound");
+  app::FillInstructorList();
+  EXPECT_EQ(f().lstInstructor.Items(), std::vector<std::string>{""});
+}
+
+TEST_F(Handlers, FailureOptionsFollowTheRandomFailuresBox) {
+  for (Integer value : {1, 0, 2}) {
+    f().WantRandomFailures.SetValue(value);
+    const bool on = value != 0;
+    for (form::Control* control : std::initializer_list<form::Control*>{
+             &f().WantLooseWireFailures, &f().lblReliability, &f().FailureSlider, &f().lblReliabilityValue})
+      EXPECT_EQ(control->Enabled(), on) << control->Name() << value;
+  }
+  f().FailureSlider.SetValue(99);
+  EXPECT_EQ(f().lblReliabilityValue.Caption(), "99");
+}
+
+TEST_F(Handlers, HelpButtonAndWebLink) {
+  f().cmdSimHelp.Click();
+  EXPECT_EQ(services.Count("ShowSimHelp"), 1);
+  f().HyperLink.Click();
+  ASSERT_EQ(capture.shell.opened.size(), 1u);
+  EXPECT_NE(capture.shell.opened[0].find("index.asp?utm_source="), std::string::npos);
+  EXPECT_NE(capture.shell.opened[0].find("&utm_medium=app&utm_campaign=websitelink"), std::string::npos);
+}
+
+TEST_F(Handlers, CaptionsLoader) {
+  const std::string path = folder.Write("english.txt",
+                                        "[Other]\r\nX.wav=not this\r\n[Sound Files]\r\nGear.wav=Gear down, three greens\r\n"
+                                        "GEAR.WAV=second\r\n=no key\r\nFlaps.wav=Flaps; up\r\nq.wav=\"a; b\"\r\n");
+  app::LoadCaptions(path);
+  EXPECT_EQ(Captions.Count(), 3);
+  EXPECT_EQ(Captions.Item("GEAR.WAV"), "Gear down, three greens");
+  EXPECT_EQ(Captions.Item("FLAPS.WAV"), "Flaps");
+  EXPECT_EQ(Captions.Item("Q.WAV"), "a; b");
+  EXPECT_FALSE(Captions.Exists("X.WAV"));
+  EXPECT_FALSE(Captions.Exists("Gear.wav"));
+
+  app::LoadCaptions(folder.Write("none.txt", "[Something]\r\na=b\r\n"));
+  EXPECT_EQ(Captions.Count(), 0);
+  app::LoadCaptions(folder.Path("missing.txt"));
+  EXPECT_EQ(Captions.Count(), 0);
+  EXPECT_TRUE(capture.dialogs.shown.empty());
+}
+
+TEST(DisplayRoutines, AcceptEveryMessage) {
+  for (const char* text : {"", "Taxiing...", "Aircraft changed! Using "}) {
+    EXPECT_TRUE(DisplayFSMessage(text, 3));
+    EXPECT_TRUE(DisplayOnlyThisTextFSMessage(text, 15));
+    EXPECT_FALSE(DisplayVoiceIfWanted(text, 2));
+  }
+}

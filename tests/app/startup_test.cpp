@@ -1,0 +1,212 @@
+#include "app/startup.h"
+
+#include "app/form/main_globals.h"
+#include "app/program_folder.h"
+#include "app_fixture.h"
+#include "core/captions.h"
+
+using namespace vantorra;
+using vantorra::testsupport::AppTest;
+
+namespace {
+
+class Startup : public AppTest {
+ protected:
+  Startup() {
+    // A program folder as the first start leaves it: captions, an instructor voice, the module.
+    folder.Write("text/english.txt", "[Sound Files]\r\nHello.wav=Hello, pilot\r\n");
+    folder.MakeFolder("Sound/Alex");
+    folder.Write("fsuipc.dll", "module");
+    Wire();
+  }
+};
+
+}  // namespace
+
+TEST_F(Startup, TheLoadRunsItsStepsInOrder) {
+  int tipClicks = 0, planClears = 0;
+  f().cmdCheckLists(0).OnClick.Connect([&] { ++tipClicks; });
+  f().cmdClearFlightPlan.OnClick.Connect([&] { ++planClears; });
+  Load();
+  EXPECT_TRUE(app::LoadFinished());
+  EXPECT_TRUE(services.InOrder({"CreateRunwayIndex", "SetupButtonBar", "SetInstructorVolume 2", "InitSound",
+                                "SetupLocations", "InitHotkeysQWE", "ResetPollCount", "FailThis 57450 5"}));
+  EXPECT_EQ(tipClicks, 1);
+  EXPECT_EQ(planClears, 1);
+  EXPECT_TRUE(f().SoundTimer(0).Running());
+  EXPECT_FALSE(f().SoundTimer(1).Running());
+  EXPECT_TRUE(f().FSPoll.Running());
+  for (auto* list : {&f().SurfaceWindSpeed(0), &f().SurfaceWindSpeed(1), &f().SurfaceWindSpeed(2), &f().Elevation(2)})
+    EXPECT_EQ(list->List(list->ListCount() - 1), "RND") << list->Name() << list->Index();
+  EXPECT_EQ(f().SurfaceWindSpeed(3).Text(), "45");
+  EXPECT_EQ(f().MilesOut(0).Text(), "3");
+  EXPECT_EQ(f().StartTime(0).Text(), "12");
+  EXPECT_EQ(f().StartTime(1).Text(), "00");
+  EXPECT_EQ(f().InstructorVolume.Text(), "Normal");
+  EXPECT_EQ(f().lstInstructor.Items(), std::vector<std::string>{"Alex"});
+  EXPECT_EQ(InstructorFolder, "");  // nothing is chosen yet
+  EXPECT_EQ(Captions.Item("HELLO.WAV"), "Hello, pilot");
+  EXPECT_NE(f().Label8(1).Caption().find("\r\n"), std::string::npos);
+  EXPECT_TRUE(f().chkDisableSound.Checked());
+  EXPECT_FALSE(f().chkCaptions.Checked());
+  EXPECT_EQ(StartupTipDone, False);
+}
+
+TEST_F(Startup, TheSoundSwitchesWinOverTheStartupPilotFile) {
+  folder.Write("settings.ini", "[Pilot]\r\nPilotFile=" + folder.Path("p.scn") + "\r\n");
+  services.pages.onLoadScenario = [&](const std::string&) {
+    f().chkDisableSound.SetValue(0);
+    f().chkCaptions.SetValue(1);
+  };
+  Load();
+  EXPECT_EQ(services.Count("LoadScenarioData " + folder.Path("p.scn")), 1);
+  EXPECT_TRUE(f().chkDisableSound.Checked());
+  EXPECT_FALSE(f().chkCaptions.Checked());
+}
+
+TEST_F(Startup, ASecondInstanceEndsWithoutTouchingSettings) {
+  folder.Write("settings.ini", "[FS Folders]\r\nFS2004=/x/\r\n");
+  guard.anotherRunning = true;
+  EXPECT_THROW(Load(), ProgramEnded);
+  EXPECT_EQ(DuplicateInstance, True);
+  EXPECT_TRUE(f().Unloaded());
+  EXPECT_EQ(guard.activations, 1);
+  EXPECT_EQ(folder.Read("settings.ini"), "[FS Folders]\r\nFS2004=/x/\r\n");
+  EXPECT_FALSE(f().SoundTimer(0).Running());
+  EXPECT_TRUE(capture.dialogs.shown.empty());
+}
+
+TEST_F(Startup, UnloadSavesTheSettings) {
+  Load();
+  f().txtFS2004Folder.SetText("/games/fs9/");
+  f().Unload();
+  EXPECT_NE(folder.Read("settings.ini").find("FS2004=/games/fs9/\r\n"), std::string::npos);
+}
+
+TEST_F(Startup, TheFirstSoundTickFinishesTheStartOnceTheLoadHasFinished) {
+  AutoLoadScenarioFileName = "/s/start.scn";
+  f().SoundTimer(0).SetEnabled(true);
+  f().SoundTimer(0).SetInterval(125);
+  f().SoundTimer(0).Tick();  // a tick before the window has loaded does no start-up work
+  EXPECT_EQ(services.Count("ShowTipOfTheDay"), 0);
+
+  folder.Write("settings.ini", "[Misc]\r\nAutoLoadScenarioFileName=/s/start.scn\r\n");
+  Load();
+  f().SoundTimer(0).Tick();
+  f().SoundTimer(0).Tick();
+  EXPECT_EQ(services.Count("LoadScenarioData /s/start.scn"), 1);
+  EXPECT_EQ(services.Count("ShowTipOfTheDay"), 1);
+  EXPECT_EQ(services.instructor.ticks, 3);
+  EXPECT_EQ(StartupTipDone, True);
+}
+
+TEST_F(Startup, TheFirstTickLoadsRunwaysOnlyForALinkedSimulatorWithoutThem) {
+  struct Case {
+    const char* simulator;
+    Long runways;
+    bool loaderShown;
+    bool scenarioLoaded;
+  };
+  const Case cases[] = {{"FSX", 0, true, true}, {"FSX", 12, false, false}, {"N/A", 0, false, true}};
+  for (const auto& c : cases) {
+    services.log.clear();
+    services.approach.runways = c.runways;
+    auto fresh = std::make_unique<form::MainForm>();
+    form::InstallForm(fresh.get());
+    app::ResetStartupState();
+    app::WireMainWindow();
+    Load();
+    fresh->lblSim.SetCaption(c.simulator);
+    AutoLoadScenarioFileName = "/s/a.scn";
+    StartupTipDone = True;
+    fresh->SoundTimer(0).Tick();
+    EXPECT_EQ(services.Count("ShowRunwayLoader"), c.loaderShown ? 1 : 0) << c.simulator << c.runways;
+    EXPECT_EQ(services.Count("LoadScenarioData /s/a.scn"), c.scenarioLoaded ? 1 : 0) << c.simulator << c.runways;
+    EXPECT_EQ(services.Count("ShowTipOfTheDay"), 0);
+  }
+  form::InstallForm(form.get());
+}
+
+TEST_F(Startup, TheModuleGoesIntoTheOlderSimulatorsThatLackIt) {
+  const std::string fs9 = folder.MakeFolder("fs9");
+  folder.MakeFolder("fs9/modules");
+  const std::string fs2002 = folder.MakeFolder("fs2002");  // no modules folder: nothing to do
+  form::frmMain();
+  f().txtFS2004Folder.SetText(fs9);
+  f().txtFS2002Folder.SetText(fs2002);
+  EXPECT_TRUE(app::InstallFSUIPCModule());
+  EXPECT_EQ(folder.Read("fs9/modules/fsuipc.dll"), "module");
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text,
+            "Vantorra PRO 2015 is now configured to communicate with Flight Simulator 2004. Please restart both "
+            "applications!");
+  // Present now: nothing more to copy or say.
+  EXPECT_TRUE(app::InstallFSUIPCModule());
+  EXPECT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_FALSE(folder.Exists("fs2002/modules"));
+}
+
+TEST_F(Startup, AFailedModuleCopyIsShownAndTheStartGoesOn) {
+  folder.MakeFolder("fs9/modules");
+  folder.Write("settings.ini", "[FS Folders]\r\nFS2004=" + folder.Path("fs9") + "\r\n");
+  std::filesystem::remove(folder.Path("fsuipc.dll"));  // nothing to copy: the copy fails
+  Load();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  const std::string& text = capture.dialogs.shown[0].text;
+  EXPECT_EQ(text.rfind("Vantorra PRO 2015 could not write a copy of the file FSUIPC.DLL into \r\n" + folder.Path("fs9") +
+                           "/modules\r\n\r\nThis operation is necessary if you are using FS2004 or FS2002.",
+                       0),
+            0u)
+      << text;
+  EXPECT_NE(text.find("quoting the exact folder name(s) shown above."), std::string::npos);
+  EXPECT_TRUE(app::LoadFinished());
+  EXPECT_FALSE(f().Unloaded());
+  EXPECT_TRUE(f().FSPoll.Running());
+}
+
+TEST_F(Startup, NoFoldersNoCopyNoMessage) {
+  form::frmMain();
+  EXPECT_TRUE(app::InstallFSUIPCModule());
+  EXPECT_TRUE(capture.dialogs.shown.empty());
+}
+
+TEST_F(Startup, AFirstStartFillsTheProgramFolderWithoutOverwriting) {
+  testsupport::TempFolder data;
+  data.Write("tips.txt", "shipped tips");
+  data.Write("text/english.txt", "[Sound Files]\r\nA.wav=shipped\r\n");
+  data.Write("Sound/Alex/a.wav", "RIFF");
+  folder.Write("tips.txt", "the user's own tips");
+  app::FillProgramFolder(folder.Folder() + "new/", data.Folder());
+  EXPECT_EQ(folder.Read("new/tips.txt"), "shipped tips");
+  EXPECT_EQ(folder.Read("new/Sound/Alex/a.wav"), "RIFF");
+  app::FillProgramFolder(folder.Folder(), data.Folder());
+  EXPECT_EQ(folder.Read("tips.txt"), "the user's own tips");
+  EXPECT_EQ(folder.Read("text/english.txt"), "[Sound Files]\r\nHello.wav=Hello, pilot\r\n");
+
+  // The shipped data itself fills a program folder the Load can start from.
+  app::SetDataFolder(app::InstalledDataFolder());
+  testsupport::TempFolder fresh;
+  ProgramFolder = fresh.Folder() + "home/";
+  Load();
+  EXPECT_TRUE(fresh.Exists("home/fsuipc.dll"));
+  EXPECT_TRUE(fresh.Exists("home/tips.txt"));
+  EXPECT_GT(Captions.Count(), 0);
+  EXPECT_GT(f().lstInstructor.ListCount(), 0);
+  EXPECT_FALSE(f().lstInstructor.List(0).empty());
+}
+
+TEST(ProgramFolder, ComesFromTheArgumentThenTheEnvironment) {
+  testsupport::TempFolder folder;
+  const std::string home = folder.Folder();
+  setenv("VANTORRA_HOME", (home + "env").c_str(), 1);
+  EXPECT_EQ(app::ResolveProgramFolder({"vantorra", "--program-folder", home + "arg"}), home + "arg/");
+  EXPECT_EQ(app::ResolveProgramFolder({"vantorra"}), home + "env/");
+  unsetenv("VANTORRA_HOME");
+  setenv("XDG_DATA_HOME", (home + "xdg").c_str(), 1);
+  EXPECT_EQ(app::ResolveProgramFolder({"vantorra"}), home + "xdg/vantorra/");
+  unsetenv("XDG_DATA_HOME");
+  const std::string userHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", (home + "user").c_str(), 1);
+  EXPECT_EQ(app::ResolveProgramFolder({"vantorra"}), home + "user/.local/share/vantorra/");
+  setenv("HOME", userHome.c_str(), 1);
+}

@@ -1,0 +1,103 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/view/main_window.h"
+#include "app/view/qt_instance_guard.h"
+#include "app/view/qt_timer_driver.h"
+#include "app_fixture.h"
+
+using namespace vantorra;
+using vantorra::testsupport::AppTest;
+
+namespace {
+
+class View : public AppTest {
+ protected:
+  View() = default;  // the window alone: no handler of the program runs behind the controls
+
+  template <class W>
+  W* WidgetShowing(view::MainWindow& window, const QString& text) {
+    for (W* widget : window.findChildren<W*>()) {
+      if (widget->text() == text) return widget;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+TEST_F(View, ShowsTheModelAndHandsUserActionsToIt) {
+  view::MainWindow window(f());
+  EXPECT_EQ(window.windowTitle(), "Vantorra PRO 2015");
+
+  f().lblStatus.SetCaption("Status: Monitoring FSX");
+  EXPECT_NE(WidgetShowing<QLabel>(window, "Status: Monitoring FSX"), nullptr);
+
+  int clicks = 0;
+  f().cmdConnect.OnClick.Connect([&] { ++clicks; });
+  auto* connect = WidgetShowing<QPushButton>(window, "Connect");
+  ASSERT_NE(connect, nullptr);
+  connect->click();
+  EXPECT_EQ(clicks, 1);
+
+  // A change made by code shows without running the widget's own signal back into the model.
+  int boxClicks = 0;
+  f().AutoTuneILS.OnClick.Connect([&] { ++boxClicks; });
+  f().AutoTuneILS.SetValue(1);
+  auto* ils = WidgetShowing<QCheckBox>(window, "ILS");
+  ASSERT_NE(ils, nullptr);
+  EXPECT_TRUE(ils->isChecked());
+  EXPECT_EQ(boxClicks, 1);
+  ASSERT_TRUE(ils->isEnabled());
+  ils->click();  // the user's click
+  EXPECT_FALSE(ils->isChecked());
+  EXPECT_EQ(f().AutoTuneILS.Value(), 0);
+  EXPECT_EQ(boxClicks, 2);
+}
+
+TEST_F(View, PagesNeverShownHaveNoWidgets) {
+  view::MainWindow window(f());
+  EXPECT_EQ(WidgetShowing<QCheckBox>(window, "Monitor Engines"), nullptr);
+  EXPECT_EQ(WidgetShowing<QCheckBox>(window, "Background Chatter"), nullptr);
+  EXPECT_NE(WidgetShowing<QCheckBox>(window, "Gusts"), nullptr);
+}
+
+TEST_F(View, TimersRunOnQtTimers) {
+  view::QtTimerDriver driver(f());
+  int ticks = 0;
+  f().FSToolTipTimer.OnTimer.Connect([&] { ++ticks; });
+  f().FSToolTipTimer.SetInterval(1);
+  f().FSToolTipTimer.SetEnabled(true);
+  QElapsedTimer clock;
+  clock.start();
+  while (ticks < 2 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  f().FSToolTipTimer.SetEnabled(false);
+  const int stoppedAt = ticks;
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  EXPECT_GE(stoppedAt, 2);
+  EXPECT_EQ(ticks, stoppedAt);
+}
+
+TEST(InstanceGuard, ASecondInstanceFindsTheFirstAndCallsItToTheFront) {
+  testsupport::TempFolder folder;
+  view::QtInstanceGuard first(folder.Folder());
+  int activations = 0;
+  first.onActivateRequest = [&] { ++activations; };
+  EXPECT_FALSE(first.AnotherInstanceRunning());
+
+  view::QtInstanceGuard second(folder.Folder());
+  EXPECT_TRUE(second.AnotherInstanceRunning());
+  second.ActivateRunningInstance();
+  QElapsedTimer clock;
+  clock.start();
+  while (activations == 0 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(activations, 1);
+
+  testsupport::TempFolder other;
+  view::QtInstanceGuard elsewhere(other.Folder());  // another program folder runs on its own
+  EXPECT_FALSE(elsewhere.AnotherInstanceRunning());
+}
