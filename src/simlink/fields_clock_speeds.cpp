@@ -37,37 +37,38 @@ std::string ModelFolderName(const std::string& path) {
 
 void OverrideMaxSpeed(DecodeContext& c) {
   if (!c.hooks.IsSupportedCessna152()) return;
-  const std::string path = ReadText(c, 0x3C00);
+  std::string path;
+  ReadText(path, c, 0x3C00);
   if (InStr(UCase(ModelFolderName(path)), UCase(kAddOnModelName)) > 0) c.out.MaxSpeed = kAddOnModelMaxSpeed;
 }
 
 const Row kRows[] = {
-    Field(10000, 0x0C18, Read::ByteValue, &S::UnitsOfMeasure),  // above 1: altitudes in metres
-    Custom(10542, DecodeDme1Distance),
-    Field(10550, 0x023B, Read::ByteValue, &S::ZuluHour),
-    Field(10560, 0x023C, Read::ByteValue, &S::ZuluMinute),
-    Field(10570, 0x023A, Read::ByteValue, &S::ClockSecond),
-    Field(10580, 0x0C48, Read::SignedByte, &S::Nav1LocalizerNeedle),
-    Field(10650, 0x0C49, Read::SignedByte, &S::Nav1GlideslopeNeedle),
-    Field(10720, 0x0AEC, Read::ByteValue, &S::EngineCount),
-    Field(10725, 0x3300, Read::ByteValue, &S::NavRadioFlags),
-    Field(10790, 0x023E, Read::ClampedWord, &S::DayOfYear),
-    Field(10825, 0x3124, Read::ByteValue, &S::SimulatorEditionCode),
-    Field(10850, 0x0C4B, Read::ByteValue, &S::Nav1ToFrom),
-    Field(10880, 0x2F80, Read::ByteValue, &S::AutoBrakeSetting),  // 0 RTO, 1 off
-    Field(10901, 0x0899, Read::ByteValue, &S::EngineSpeedByte1),  // high bytes of the N1/RPM words
-    Field(10904, 0x0931, Read::ByteValue, &S::EngineSpeedByte2),
-    Field(10907, 0x09C9, Read::ByteValue, &S::EngineSpeedByte3),
-    Field(10910, 0x0A61, Read::ByteValue, &S::EngineSpeedByte4),
-    Over(10917, 0x02BC, Read::UnsignedWord, 128, &S::IndicatedAirspeed),  // kt x 128
-    Over(10932, 0x02C4, Read::UnsignedWord, 128, &S::MaxSpeed),
-    Custom(10936, OverrideMaxSpeed),
+    {10000, Field<0x0C18, Read::ByteValue, &S::UnitsOfMeasure>},  // above 1: altitudes in metres
+    {10542, DecodeDme1Distance},
+    {10550, Field<0x023B, Read::ByteValue, &S::ZuluHour>},
+    {10560, Field<0x023C, Read::ByteValue, &S::ZuluMinute>},
+    {10570, Field<0x023A, Read::ByteValue, &S::ClockSecond>},
+    {10580, Field<0x0C48, Read::SignedByte, &S::Nav1LocalizerNeedle>},
+    {10650, Field<0x0C49, Read::SignedByte, &S::Nav1GlideslopeNeedle>},
+    {10720, Field<0x0AEC, Read::ByteValue, &S::EngineCount>},
+    {10725, Field<0x3300, Read::ByteValue, &S::NavRadioFlags>},
+    {10790, Field<0x023E, Read::ClampedWord, &S::DayOfYear>},
+    {10825, Field<0x3124, Read::ByteValue, &S::SimulatorEditionCode>},
+    {10850, Field<0x0C4B, Read::ByteValue, &S::Nav1ToFrom>},
+    {10880, Field<0x2F80, Read::ByteValue, &S::AutoBrakeSetting>},  // 0 RTO, 1 off
+    {10901, Field<0x0899, Read::ByteValue, &S::EngineSpeedByte1>},  // high bytes of the N1/RPM words
+    {10904, Field<0x0931, Read::ByteValue, &S::EngineSpeedByte2>},
+    {10907, Field<0x09C9, Read::ByteValue, &S::EngineSpeedByte3>},
+    {10910, Field<0x0A61, Read::ByteValue, &S::EngineSpeedByte4>},
+    {10917, Over<0x02BC, Read::UnsignedWord, 128.0, &S::IndicatedAirspeed>},  // kt x 128
+    {10932, Over<0x02C4, Read::UnsignedWord, 128.0, &S::MaxSpeed>},
+    {10936, OverrideMaxSpeed},
     // Metres per minute with the sign reversed.
-    Times(11000, 0x0842, Read::NegatedSignedWord, 3.28084, &S::VerticalSpeed),
-    Over(11110, 0x07CC, Read::UnsignedWord, 182, &S::AutopilotHeading),
-    Field(11170, 0x0C1A, Read::UnsignedWord, &S::SimulationRate),  // 256 is normal speed
-    Field(11230, 0x0C4E, Read::UnsignedWord, &S::Nav1Obs),
-    Field(11410, 0x11BA, Read::SignedWord, &S::GForce),
+    {11000, Times<0x0842, Read::NegatedSignedWord, 3.28084, &S::VerticalSpeed>},
+    {11110, Over<0x07CC, Read::UnsignedWord, 182.0, &S::AutopilotHeading>},
+    {11170, Field<0x0C1A, Read::UnsignedWord, &S::SimulationRate>},  // 256 is normal speed
+    {11230, Field<0x0C4E, Read::UnsignedWord, &S::Nav1Obs>},
+    {11410, Field<0x11BA, Read::SignedWord, &S::GForce>},
 };
 
 }  // namespace

@@ -52,35 +52,35 @@ void DecodeAutopilotAltitude(DecodeContext& c) {
 }
 
 const Row kRows[] = {
-    Field(12357, 0x30F0, Read::UnsignedWord, &S::FlapsAngle),  // degrees x 256
-    Field(12376, 0x0BD0, Read::UnsignedWord, &S::SpoilerPosition),
-    Field(12395, 0x0354, Read::UnsignedWord, &S::Transponder),  // four BCD digits
+    {12357, Field<0x30F0, Read::UnsignedWord, &S::FlapsAngle>},  // degrees x 256
+    {12376, Field<0x0BD0, Read::UnsignedWord, &S::SpoilerPosition>},
+    {12395, Field<0x0354, Read::UnsignedWord, &S::Transponder>},  // four BCD digits
     // Runs after the transponder although its step number is lower.
-    Row{.step = 12331, .offset = 0x07E2, .read = Read::UnsignedWord, .target = &S::AutopilotAirspeed, .order = 12396},
-    Field(12440, 0x034E, Read::UnsignedWord, &S::Com1),  // BCD without the leading 1
-    Field(12490, 0x3118, Read::UnsignedWord, &S::Com2),
-    Custom(12540, DecodeNav1Frequency),
-    Field(12580, 0x0D0C, Read::ByteValue, &S::Lights),
-    Custom(12890, DecodeIlsRunwayHeading),
+    {12331, Field<0x07E2, Read::UnsignedWord, &S::AutopilotAirspeed>, 12396},
+    {12440, Field<0x034E, Read::UnsignedWord, &S::Com1>},  // BCD without the leading 1
+    {12490, Field<0x3118, Read::UnsignedWord, &S::Com2>},
+    {12540, DecodeNav1Frequency},
+    {12580, Field<0x0D0C, Read::ByteValue, &S::Lights>},
+    {12890, DecodeIlsRunwayHeading},
     // The whole metres of the ground altitude, kept at 0x0020 as metres x 256.
-    Times(13010, 0x0021, Read::SignedWord, kFeetPerMetre, &S::GroundAltitude),
-    Custom(13100, DecodeIndicatedAltitude),
+    {13010, Times<0x0021, Read::SignedWord, kFeetPerMetre, &S::GroundAltitude>},
+    {13100, DecodeIndicatedAltitude},
     // The low word of the whole metres above sea level.
-    Times(13330, 0x0574, Read::SignedWord, kFeetPerMetre, &S::Altitude),
-    Times(13411, 0x02B6, Read::UnsignedWord, 1.9438, &S::GroundSpeed),  // metres per second
-    Field(13470, 0x057A, Read::AttitudeAngle, &S::Pitch),  // positive nose up
-    Field(13600, 0x057E, Read::AttitudeAngle, &S::Bank),
-    Field(13730, 0x0582, Read::HeadingAngle, &S::TrueHeading),
-    Custom(13810, DecodeMagneticVariation),
-    Custom(13875, RepeatPlacement),
-    Custom(13880, DecodeMagneticHeading),
-    Times(13940, 0x31E6, Read::UnsignedWord, kFeetPerMetre, &S::RadioAltitude),
-    Custom(13981, DecodeAutopilotAltitude),
-    Field(13990, 0x3364, Read::ByteValue, &S::NotReadyToFly),
-    Field(14000, 0x3365, Read::ByteValue, &S::InMenuOrDialog),
-    Field(14010, 0x31E8, Read::ByteValue, &S::GroundSurfaceType),  // 2 is water
-    Field(14015, 0x0366, Read::ByteValue, &S::OnGround),
-    Field(14020, 0x036E, Read::SignedByte, &S::TurnCoordinatorBall),
+    {13330, Times<0x0574, Read::SignedWord, kFeetPerMetre, &S::Altitude>},
+    {13411, Times<0x02B6, Read::UnsignedWord, 1.9438, &S::GroundSpeed>},  // metres per second
+    {13470, Field<0x057A, Read::AttitudeAngle, &S::Pitch>},  // positive nose up
+    {13600, Field<0x057E, Read::AttitudeAngle, &S::Bank>},
+    {13730, Field<0x0582, Read::HeadingAngle, &S::TrueHeading>},
+    {13810, DecodeMagneticVariation},
+    {13875, RepeatPlacement},
+    {13880, DecodeMagneticHeading},
+    {13940, Times<0x31E6, Read::UnsignedWord, kFeetPerMetre, &S::RadioAltitude>},
+    {13981, DecodeAutopilotAltitude},
+    {13990, Field<0x3364, Read::ByteValue, &S::NotReadyToFly>},
+    {14000, Field<0x3365, Read::ByteValue, &S::InMenuOrDialog>},
+    {14010, Field<0x31E8, Read::ByteValue, &S::GroundSurfaceType>},  // 2 is water
+    {14015, Field<0x0366, Read::ByteValue, &S::OnGround>},
+    {14020, Field<0x036E, Read::SignedByte, &S::TurnCoordinatorBall>},
 };
 
 }  // namespace

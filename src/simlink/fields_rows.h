@@ -1,10 +1,12 @@
 #pragma once
-// The decode as data: one row per field, in tables by topic (fields_*.cpp). A row names the
-// source offset, how its bytes are read, an optional scaling and the field it lands in; a
-// field with logic of its own names a function instead.
+// The decode as data: one row per field, in tables by topic (fields_*.cpp). A row gives its step
+// number and its decode: for a field that follows one idiom, the source offset, how its bytes
+// are read, an optional scaling and the field it lands in; a field with logic of its own names a
+// small function instead.
+#include <algorithm>
 #include <span>
 #include <string>
-#include <variant>
+#include <type_traits>
 
 #include "core/checked.h"
 #include "core/types.h"
@@ -43,32 +45,73 @@ enum class Read : uint8_t {
   HeadingAngle,       // heading 0 to 360 from the high word of the angle
 };
 
-enum class Scale : uint8_t { None, Times, Over };
+using Decode = void (*)(DecodeContext&);
 
-using Target = std::variant<Integer SimSnapshot::*, Long SimSnapshot::*, Byte SimSnapshot::*,
-                            Currency SimSnapshot::*, double SimSnapshot::*, std::string SimSnapshot::*>;
-using CustomDecode = void (*)(DecodeContext&);
-
+// One step of the decode: its step number and what it does.
 struct Row {
   Long step;
-  Long offset = 0;
-  Read read = Read::ByteValue;
-  Scale scale = Scale::None;
-  double factor = 1;
-  Target target{};
-  CustomDecode custom = nullptr;
+  Decode decode;
   Long order = 0;  // where the row runs when that differs from its step number
   Long RunsAt() const { return order != 0 ? order : step; }
 };
 
-constexpr Row Field(Long step, Long offset, Read read, Target target) { return {step, offset, read, Scale::None, 1, target}; }
-constexpr Row Times(Long step, Long offset, Read read, double factor, Target target) {
-  return {step, offset, read, Scale::Times, factor, target};
+// Whole degrees from a word that counts 65536 per turn, rounded.
+constexpr double kDegreesPerTurnWord = 360.0 / 65536;
+
+// The value of the bytes as a row reads them; always a whole number.
+template <Read How>
+double ReadAs(const Byte* b) {
+  if constexpr (How == Read::ByteValue) return b[0];
+  if constexpr (How == Read::Flag) return b[0] > 0 ? True : False;
+  if constexpr (How == Read::FlagAbove10) return b[0] > 10 ? True : False;
+  if constexpr (How == Read::UnsignedWord) return ReadU16(b);
+  if constexpr (How == Read::ClampedWord) return std::min<uint32_t>(ReadU16(b), 32767);
+  if constexpr (How == Read::SignedByte) return static_cast<int8_t>(b[0]);
+  if constexpr (How == Read::SignedWord) return ReadS16(b);
+  if constexpr (How == Read::NegatedSignedWord) return std::min(-ReadS16(b), 32767);
+  if constexpr (How == Read::ThreeBytes) return ReadU24(b);
+  if constexpr (How == Read::AttitudeAngle || How == Read::HeadingAngle) {
+    // Two roundings one after the other, as the angle has always been read.
+    const Long turned = static_cast<Long>(ReadU16(b)) * 360;
+    const Long x = CLng(CLng(turned / 256.0) / 256.0);
+    if constexpr (How == Read::HeadingAngle) return x;
+    return x < 180 ? -x : 360 - x;
+  }
 }
-constexpr Row Over(Long step, Long offset, Read read, double divisor, Target target) {
-  return {step, offset, read, Scale::Over, divisor, target};
+
+// Stores a value into a field of the record: rounded half to even into a whole or fixed-point
+// field unless it is whole already; out of the field's range is an Overflow fault.
+template <class T>
+void Store(T& field, double value, bool whole) {
+  if constexpr (std::is_same_v<T, double>) {
+    field = value;
+  } else if constexpr (std::is_same_v<T, Currency>) {
+    field = whole ? Currency::FromRaw(static_cast<int64_t>(value) * 10000) : CCur(value);
+  } else {
+    field = whole ? Narrow<T>(static_cast<int64_t>(value)) : RoundTo<T>(value);
+  }
 }
-constexpr Row Custom(Long step, CustomDecode decode) { return {step, 0, Read::ByteValue, Scale::None, 1, {}, decode}; }
+
+void ReadText(std::string& into, const DecodeContext& context, Long offset);
+
+// The row kinds: the bytes at an offset read one way, stored as they are, multiplied or divided.
+template <Long Offset, Read How, auto Member>
+void Field(DecodeContext& c) {
+  if constexpr (How == Read::Text)
+    ReadText(c.out.*Member, c, Offset);
+  else
+    Store(c.out.*Member, ReadAs<How>(c.At(Offset)), true);
+}
+
+template <Long Offset, Read How, double Factor, auto Member>
+void Times(DecodeContext& c) {
+  Store(c.out.*Member, ReadAs<How>(c.At(Offset)) * Factor, false);
+}
+
+template <Long Offset, Read How, double Divisor, auto Member>
+void Over(DecodeContext& c) {
+  Store(c.out.*Member, ReadAs<How>(c.At(Offset)) / Divisor, false);
+}
 
 // The tables by topic.
 std::span<const Row> FailureAndStateRows();       // failures, switches and state flags
@@ -79,22 +122,13 @@ std::span<const Row> EngineFuelWeightRows();      // engine levers, fuel tanks a
 std::span<const Row> TrafficRows();               // the ground and air traffic tables
 std::span<const Row> PositionSystemsFuelRows();   // position, texts, systems, fuel totals
 
-// Runs one table row (not a custom one) against the images.
-void DecodeRow(const Row& row, DecodeContext& context);
-
-// The shared conversions of the rows, exposed for the custom decodes.
-double ReadValue(Read read, const Byte* bytes);
-
-// Whole degrees from a word that counts 65536 per turn, rounded.
-constexpr double kDegreesPerTurnWord = 360.0 / 65536;
 Long TurnWordDegrees(const Byte* word);
 
 // This poll's magnetic variation, 0 to 360 (a westerly variation w reads 360 - w).
 Long MagneticVariationOf(const DecodeContext& context);
 
-// The zero-terminated text at a simulator offset of either image; a failure is reported under
-// the text helper's own name and ends the program.
-std::string ReadText(const DecodeContext& context, Long offset);
-std::string ReadTcasText(const DecodeContext& context, Long offset);
+// The zero-terminated text at a simulator offset of either image, into a field; a failure is
+// reported under the text helper's own name and ends the program.
+void ReadTcasText(std::string& into, const DecodeContext& context, Long offset);
 
 }  // namespace vantorra::fields

@@ -51,7 +51,7 @@ void DecodeTraffic(DecodeContext& c, const TrafficLayout& layout) {
       table.VerticalSpeed[i] = ReadS16(slot + 20);
     }
     c.step = layout.atcId;
-    table.AtcId[i] = ReadTcasText(c, start + 22);
+    ReadTcasText(table.AtcId[i], c, start + 22);
     c.step = layout.state;
     table.State[i] = slot[37];
   }
@@ -61,9 +61,9 @@ void DecodeGroundTraffic(DecodeContext& c) { DecodeTraffic(c, kGround); }
 void DecodeAirTraffic(DecodeContext& c) { DecodeTraffic(c, kAir); }
 
 const Row kRows[] = {
-    Custom(kGround.check, DecodeGroundTraffic),
+    {kGround.check, DecodeGroundTraffic},
     // After the wind angle to the OBS, which records the same step number.
-    Row{.step = kAir.check, .custom = DecodeAirTraffic, .order = kAir.check + 1},
+    {kAir.check, DecodeAirTraffic, kAir.check + 1},
 };
 
 }  // namespace

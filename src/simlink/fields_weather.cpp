@@ -20,24 +20,24 @@ void DecodeWindDirection(DecodeContext& c) {
 }
 
 const Row kRows[] = {
-    Field(10730, 0x0E90, Read::UnsignedWord, &S::WindSpeed),
-    Field(10760, 0x0EF0, Read::UnsignedWord, &S::SurfaceLayerWindSpeed),
-    Over(10975, 0x0E8A, Read::UnsignedWord, 100, &S::Visibility),  // hundredths of a mile
-    Over(11290, 0x0EF2, Read::UnsignedWord, kWordPerDegree, &S::SurfaceLayerWindDirection),
-    Custom(11350, DecodeWindDirection),
+    {10730, Field<0x0E90, Read::UnsignedWord, &S::WindSpeed>},
+    {10760, Field<0x0EF0, Read::UnsignedWord, &S::SurfaceLayerWindSpeed>},
+    {10975, Over<0x0E8A, Read::UnsignedWord, 100.0, &S::Visibility>},  // hundredths of a mile
+    {11290, Over<0x0EF2, Read::UnsignedWord, kWordPerDegree, &S::SurfaceLayerWindDirection>},
+    {11350, DecodeWindDirection},
     // The inputs arrive with their sign reversed.
-    Field(11630, 0x0BB2, Read::NegatedSignedWord, &S::ElevatorInput),
-    Field(11740, 0x0BB6, Read::NegatedSignedWord, &S::AileronInput),
-    Field(11850, 0x0BBA, Read::NegatedSignedWord, &S::RudderInput),
-    Field(12070, 0x0BC0, Read::NegatedSignedWord, &S::ElevatorTrim),
-    Times(12264, 0x0F1C, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer1Top),
-    Times(12274, 0x0F1E, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer1Base),
-    Times(12304, 0x0F24, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer2Top),
-    Times(12314, 0x0F26, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer2Base),
-    Over(12324, 0x0F28, Read::UnsignedWord, kWordPerEighth, &S::CloudLayer2Cover),
-    Times(12333, 0x0F2C, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer3Top),
-    Times(12338, 0x0F2E, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer3Base),
-    Over(12343, 0x0F30, Read::UnsignedWord, kWordPerEighth, &S::CloudLayer3Cover),
+    {11630, Field<0x0BB2, Read::NegatedSignedWord, &S::ElevatorInput>},
+    {11740, Field<0x0BB6, Read::NegatedSignedWord, &S::AileronInput>},
+    {11850, Field<0x0BBA, Read::NegatedSignedWord, &S::RudderInput>},
+    {12070, Field<0x0BC0, Read::NegatedSignedWord, &S::ElevatorTrim>},
+    {12264, Times<0x0F1C, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer1Top>},
+    {12274, Times<0x0F1E, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer1Base>},
+    {12304, Times<0x0F24, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer2Top>},
+    {12314, Times<0x0F26, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer2Base>},
+    {12324, Over<0x0F28, Read::UnsignedWord, kWordPerEighth, &S::CloudLayer2Cover>},
+    {12333, Times<0x0F2C, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer3Top>},
+    {12338, Times<0x0F2E, Read::UnsignedWord, kFeetPerMetre, &S::CloudLayer3Base>},
+    {12343, Over<0x0F30, Read::UnsignedWord, kWordPerEighth, &S::CloudLayer3Cover>},
 };
 
 }  // namespace

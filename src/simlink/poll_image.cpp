@@ -1,5 +1,6 @@
 #include "simlink/poll_image.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -24,14 +25,25 @@ std::string FixedBits(std::string_view bits, size_t width) {
 
 }  // namespace
 
+void ReadImageText(std::string& into, const Byte* image, Long imageSize, Long index) {
+  // Only a start beyond the terminating entry needs a byte the image does not have.
+  if (index < 0 || index > imageSize) RaiseSubscriptOutOfRange();
+  const auto room = static_cast<size_t>(std::min<Long>(kMaxTextLength, imageSize - index));
+  const auto* start = reinterpret_cast<const char*>(image + index);
+  // Most texts (the traffic idents above all) are short: look at the first bytes directly.
+  size_t length = 0;
+  const size_t quick = std::min<size_t>(room, 16);
+  while (length < quick && start[length] != 0) ++length;
+  if (length == quick && length < room) {
+    const auto* zero = static_cast<const char*>(std::memchr(start + length, 0, room - length));
+    length = zero ? static_cast<size_t>(zero - start) : room;
+  }
+  into.assign(start, length);
+}
+
 std::string ReadImageText(const Byte* image, Long imageSize, Long index) {
   std::string text;
-  for (Long k = 0; k < kMaxTextLength; ++k) {
-    const int64_t at = static_cast<int64_t>(index) + k;
-    if (at < 0 || at > imageSize) RaiseSubscriptOutOfRange();
-    if (at == imageSize || image[at] == 0) break;
-    text += static_cast<char>(image[at]);
-  }
+  ReadImageText(text, image, imageSize, index);
   return text;
 }
 
@@ -87,33 +99,6 @@ double BinaryStringToDouble(std::string_view bits) {
     }
   }
   return ReadDouble(bytes);
-}
-
-Currency SingleToCurrency(float value) {
-  // The range is checked before converting, so that a coordinate out of range costs no exception.
-  const double scaled = std::nearbyint(static_cast<double>(value) * 10000.0);
-  if (!(scaled >= -9.2233720368547758e18 && scaled < 9.2233720368547758e18)) return Currency{};
-  return CCur(value);
-}
-
-int64_t ReadS64(const Byte* p) {
-  uint64_t bits = 0;
-  for (int i = 7; i >= 0; --i) bits = bits << 8 | p[i];
-  return static_cast<int64_t>(bits);
-}
-
-float ReadSingle(const Byte* p) {
-  const uint32_t bits = ReadU24(p) | static_cast<uint32_t>(p[3]) << 24;
-  float value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
-
-double ReadDouble(const Byte* p) {
-  const auto bits = static_cast<uint64_t>(ReadS64(p));
-  double value;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
 }
 
 }  // namespace vantorra

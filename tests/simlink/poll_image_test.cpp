@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 
 #include "simlink/poll_image.h"
 #include "support/fault_capture.h"
@@ -131,11 +132,32 @@ TEST(BinaryDigits, SingleToCurrency) {
   EXPECT_EQ(SingleToCurrency(1.5f), CCur(1.5));
   EXPECT_EQ(SingleToCurrency(-0.25f), CCur(-0.25));
   EXPECT_EQ(SingleToCurrency(1.23456f), CCur(1.2346));
+  // Exact halves at the fourth decimal go to the even neighbour.
+  EXPECT_EQ(SingleToCurrency(0.03125f), CCur(0.0312));
+  EXPECT_EQ(SingleToCurrency(0.09375f), CCur(0.0938));
+  EXPECT_EQ(SingleToCurrency(-0.03125f), CCur(-0.0312));
+  EXPECT_EQ(SingleToCurrency(-0.09375f), CCur(-0.0938));
   EXPECT_EQ(SingleToCurrency(1e15f), Currency{});
   EXPECT_EQ(SingleToCurrency(-1e15f), Currency{});
   EXPECT_EQ(SingleToCurrency(std::numeric_limits<float>::quiet_NaN()), Currency{});
   EXPECT_EQ(SingleToCurrency(std::numeric_limits<float>::infinity()), Currency{});
   EXPECT_EQ(SingleToCurrency(9e14f), CCur(static_cast<double>(9e14f)));
+}
+
+TEST(BinaryDigits, SingleToCurrencyAgreesWithTheFixedPointConversion) {
+  // Singles across every exponent that fits, with halves and near-halves at the fourth decimal.
+  std::mt19937 random(3);
+  for (int i = 0; i < 200000; ++i) {
+    uint32_t bits = static_cast<uint32_t>(random());
+    float value;
+    std::memcpy(&value, &bits, 4);
+    if (!std::isfinite(value) || std::fabs(static_cast<double>(value)) >= 9.2e14) continue;
+    ASSERT_EQ(SingleToCurrency(value), CCur(value)) << value;
+  }
+  for (int k = -2000; k <= 2000; ++k) {
+    const float half = static_cast<float>(k) / 32;
+    ASSERT_EQ(SingleToCurrency(half), CCur(half)) << half;
+  }
 }
 
 }  // namespace
