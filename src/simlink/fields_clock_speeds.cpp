@@ -1,10 +1,10 @@
 // Units, clock and date, NAV1 and DME, engine count and speed bytes, autobrake, airspeeds,
 // vertical speed, autopilot heading, simulation rate and G force.
 #include <algorithm>
-#include <limits>
 #include <string_view>
 
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/text.h"
 #include "simlink/fields_rows.h"
 
@@ -26,20 +26,12 @@ void DecodeDme1Distance(DecodeContext& c) {
   c.out.Dme1Distance = CCur(std::clamp(Val(text), -kLimit, kLimit));
 }
 
-// The last folder name of the aircraft's model file path ("...\MyModel\model.air" -> "MyModel").
-std::string ModelFolderName(const std::string& path) {
-  const auto isSeparator = [](char ch) { return ch == '\\' || ch == '/'; };
-  const auto end = std::find_if(path.rbegin(), path.rend(), isSeparator);
-  if (end == path.rend()) return {};
-  const auto start = std::find_if(end + 1, path.rend(), isSeparator);
-  return std::string(start.base(), end.base() - 1);
-}
-
 void OverrideMaxSpeed(DecodeContext& c) {
   if (!c.hooks.IsSupportedCessna152()) return;
   std::string path;
   ReadText(path, c, 0x3C00);
-  if (InStr(UCase(ModelFolderName(path)), UCase(kAddOnModelName)) > 0) c.out.MaxSpeed = kAddOnModelMaxSpeed;
+  // The model file's own folder (".../MyModel/model.air" gives "MyModel").
+  if (InStr(UCase(LastFolder(GetFolder(path))), UCase(kAddOnModelName)) > 0) c.out.MaxSpeed = kAddOnModelMaxSpeed;
 }
 
 const Row kRows[] = {
