@@ -1,0 +1,34 @@
+#pragma once
+// The keys of a flight script: the value of the aircraft state each one sets and how it moves
+// between keyframes.
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "model_state.h"
+
+namespace vantorra::sim {
+
+enum class Blend {
+  Linear,     // interpolated
+  Angle,      // interpolated the short way round, 0 to 360
+  Longitude,  // interpolated the short way round, -180 to 180
+  Step,       // changes at the keyframe
+  Clock,      // seconds of the day, running on from each keyframe that gives it
+};
+
+// Where a key's value lives; `index` is the engine or cloud layer of a numbered key.
+using ScriptAccess = std::variant<double& (*)(AircraftState&, int), int& (*)(AircraftState&, int),
+                                  bool& (*)(AircraftState&, int), std::string& (*)(AircraftState&, int)>;
+
+struct ScriptKey {
+  std::string_view name;
+  Blend blend;
+  ScriptAccess access;
+  int count = 0;  // 0: a plain key; n: numbered keys name_1 to name_n
+};
+
+// The key a name in a script stands for ("n1_2" is key "n1" with index 1); nullptr when none.
+const ScriptKey* FindScriptKey(std::string_view name, int& index);
+
+}  // namespace vantorra::sim

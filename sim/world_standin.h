@@ -1,0 +1,58 @@
+#pragma once
+// The stand-in's world: one aircraft, moved by the flight model or by a scripted flight on the
+// world's own clock, encoded into the offsets before every batch, and changed by what the
+// program writes: pause, placement, radios, weather, time, fuel, controls and failures.
+//
+// The server calls BeforeBatch and AfterWrite on its own thread; the other members may be
+// called from any thread.
+#include <functional>
+#include <mutex>
+#include <optional>
+
+#include "model_flight.h"
+#include "model_state.h"
+#include "script.h"
+#include "world.h"
+
+namespace vantorra::sim {
+
+// Seconds on a clock that never goes back.
+using WorldClock = std::function<double()>;
+WorldClock SteadyWorldClock();
+
+class StandInWorld final : public World {
+ public:
+  explicit StandInWorld(AircraftState initial = DefaultAircraft(), WorldClock clock = SteadyWorldClock());
+
+  // From now on the aircraft follows the script, from its start; values the script does not
+  // give stay with the aircraft (and with the program's writes).
+  void PlayScript(FlightScript script);
+  // Seconds of the script played so far (the script stands still while the simulator is paused).
+  double ScriptTime() const;
+
+  // A pause set by the program ends after this many seconds, as if a pilot had ended it
+  // (negative: never). 5 seconds unless set.
+  void SetResumeAfterPause(double seconds);
+
+  AircraftState State() const;
+  void SetState(const AircraftState& state);
+
+  void BeforeBatch(OffsetSpace& space) override;
+  void AfterWrite(OffsetSpace& space, uint32_t offset, uint32_t size) override;
+
+ private:
+  void Advance(double now);
+  void ApplyWriteEffects(const OffsetSpace& space, uint32_t offset, uint32_t size, bool absorbed);
+
+  mutable std::mutex mutex_;
+  AircraftState state_;
+  WorldClock clock_;
+  FlightModelSettings settings_;
+  std::optional<FlightScript> script_;
+  double scriptTime_ = 0;
+  std::optional<double> lastTime_;
+  std::optional<double> pausedSince_;
+  double resumeAfterPause_ = 5;
+};
+
+}  // namespace vantorra::sim
