@@ -55,7 +55,6 @@ struct Row {
   Long RunsAt() const { return order != 0 ? order : step; }
 };
 
-// Whole degrees from a word that counts 65536 per turn, rounded.
 constexpr double kDegreesPerTurnWord = 360.0 / 65536;
 
 // The value of the bytes as a row reads them; always a whole number.
@@ -92,7 +91,10 @@ void Store(T& field, double value, bool whole) {
   }
 }
 
+// The zero-terminated text at a simulator offset of either image, into a field; a failure is
+// reported under the text helper's own name and ends the program.
 void ReadText(std::string& into, const DecodeContext& context, Long offset);
+void ReadTcasText(std::string& into, const DecodeContext& context, Long offset);
 
 // The row kinds: the bytes at an offset read one way, stored as they are, multiplied or divided.
 template <Long Offset, Read How, auto Member>
@@ -122,13 +124,10 @@ std::span<const Row> EngineFuelWeightRows();      // engine levers, fuel tanks a
 std::span<const Row> TrafficRows();               // the ground and air traffic tables
 std::span<const Row> PositionSystemsFuelRows();   // position, texts, systems, fuel totals
 
+// Whole degrees from a word that counts 65536 per turn, rounded.
 Long TurnWordDegrees(const Byte* word);
 
 // This poll's magnetic variation, 0 to 360 (a westerly variation w reads 360 - w).
 Long MagneticVariationOf(const DecodeContext& context);
-
-// The zero-terminated text at a simulator offset of either image, into a field; a failure is
-// reported under the text helper's own name and ends the program.
-void ReadTcasText(std::string& into, const DecodeContext& context, Long offset);
 
 }  // namespace vantorra::fields
