@@ -42,6 +42,7 @@ StandInWorld::StandInWorld(AircraftState initial, WorldClock clock)
 
 void StandInWorld::PlayScript(FlightScript script) {
   std::lock_guard lock(mutex_);
+  Advance(clock_());  // the world so far, then the script from this moment
   script_ = std::move(script);
   scriptTime_ = 0;
   ApplyScript(*script_, scriptTime_, state_);

@@ -1,0 +1,109 @@
+// The stand-in's flight model: a placed approach flown to a landing, the clock and the engines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "model_flight.h"
+
+namespace vantorra::sim {
+namespace {
+
+constexpr double kFeetPerNm = 6076.12;
+
+double NmBetween(double lat1, double lon1, double lat2, double lon2) {
+  const double dLat = (lat2 - lat1) * 60;
+  const double dLon = (lon2 - lon1) * 60 * std::cos(lat1 * std::numbers::pi / 180);
+  return std::hypot(dLat, dLon);
+}
+
+AircraftState PlacedOnFinal(double heightFt, double knots) {
+  AircraftState s = DefaultAircraft();
+  s.groundElevationFt = 700;
+  s.altitudeFt = 700 + heightFt;
+  s.onGround = false;
+  s.parkingBrake = false;
+  s.trueHeadingDeg = 270;
+  s.indicatedAirspeedKt = s.groundSpeedKt = knots;
+  return s;
+}
+
+TEST(FlightModel, FliesAPlacedApproachToALandingAndStops) {
+  // 955 ft above the field is a 3 degree path from 3 nm out.
+  AircraftState s = PlacedOnFinal(955, 90);
+  const double startLat = s.latitudeDeg, startLon = s.longitudeDeg;
+  double touchdownTime = -1, touchdownNm = 0, lastAirborneVs = 0, stopTime = -1;
+  for (double t = 0.5; t <= 600 && stopTime < 0; t += 0.5) {
+    const bool wasAirborne = !s.onGround;
+    if (wasAirborne) lastAirborneVs = s.verticalSpeedFpm;
+    AdvanceFlight(s, 0.5);
+    if (wasAirborne && s.onGround) {
+      touchdownTime = t;
+      touchdownNm = NmBetween(startLat, startLon, s.latitudeDeg, s.longitudeDeg);
+    }
+    if (s.onGround && s.groundSpeedKt == 0) stopTime = t;
+  }
+  ASSERT_GT(touchdownTime, 0) << "never touched down";
+  EXPECT_NEAR(touchdownNm, 3.0, 0.3);
+  EXPECT_GE(lastAirborneVs, -300) << "a flare, not a dive";
+  EXPECT_GT(stopTime, touchdownTime);
+  EXPECT_LT(stopTime - touchdownTime, 60);
+  EXPECT_EQ(s.altitudeFt, 700);
+  EXPECT_EQ(s.trueHeadingDeg, 270);
+  EXPECT_NEAR(s.pitchDeg, 0, 0.5);
+  EXPECT_NEAR(s.latitudeDeg, startLat, 1e-9);  // flown due west
+}
+
+TEST(FlightModel, DescentFollowsTheGlidePath) {
+  AircraftState s = PlacedOnFinal(2000, 120);
+  for (int i = 0; i < 60; ++i) AdvanceFlight(s, 0.5);
+  // 120 kt on a 3 degree path: about 637 ft a minute.
+  EXPECT_NEAR(s.verticalSpeedFpm, -120 * kFeetPerNm / 60 * std::tan(3 * std::numbers::pi / 180), 1);
+  EXPECT_LT(s.pitchDeg, 0);
+  EXPECT_FALSE(s.onGround);
+}
+
+TEST(FlightModel, ParkedAircraftStaysPut) {
+  AircraftState s = DefaultAircraft();
+  const AircraftState before = s;
+  for (int i = 0; i < 20; ++i) AdvanceFlight(s, 0.5);
+  EXPECT_EQ(s.latitudeDeg, before.latitudeDeg);
+  EXPECT_EQ(s.longitudeDeg, before.longitudeDeg);
+  EXPECT_TRUE(s.onGround);
+  EXPECT_EQ(s.groundSpeedKt, 0);
+}
+
+TEST(FlightModel, ClockRunsAtTheSimulationRateIntoTheNextDay) {
+  AircraftState s;
+  s.zuluSeconds = 86400 - 10;
+  s.dayOfYear = 365;
+  s.simulationRate = 2;
+  AdvanceClock(s, 10);
+  EXPECT_DOUBLE_EQ(s.zuluSeconds, 10);
+  EXPECT_EQ(s.dayOfYear, 1);
+}
+
+TEST(FlightModel, EnginesFollowThrottleFailureAndCount) {
+  AircraftState s = DefaultAircraft();
+  s.engineCount = 2;
+  s.engines[0] = {.combustion = true, .n1Percent = 20, .throttle = 1};
+  s.engines[1] = {.combustion = true, .n1Percent = 60, .failed = true};
+  s.engines[2] = {.combustion = true, .n1Percent = 50};  // beyond the engine count
+  for (int i = 0; i < 20; ++i) AdvanceFlight(s, 0.5);
+  EXPECT_EQ(s.engines[0].n1Percent, 100);
+  EXPECT_FALSE(s.engines[1].combustion);
+  EXPECT_EQ(s.engines[1].n1Percent, 0);
+  EXPECT_FALSE(s.engines[2].combustion);
+}
+
+TEST(FlightModel, GearTravelsOverFiveSeconds) {
+  AircraftState s = PlacedOnFinal(3000, 100);
+  s.gearDown = false;
+  AdvanceFlight(s, 2.5);
+  EXPECT_NEAR(s.leftGearExtension, 0.5, 1e-9);
+  AdvanceFlight(s, 5);
+  EXPECT_EQ(s.leftGearExtension, 0);
+}
+
+}  // namespace
+}  // namespace vantorra::sim

@@ -1,0 +1,235 @@
+// The stand-in's world: what the program's writes do to the aircraft, seen through the
+// program's own decode, and the world's clock with pauses and scripted flights.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "roundtrip_support.h"
+#include "world_standin.h"
+
+namespace vantorra::sim {
+namespace {
+
+// The world as the server drives it: writes applied to the space and reported, and a batch that
+// refreshes the space before the program's reads.
+struct WorldHarness {
+  double now = 0;
+  std::unique_ptr<OffsetSpace> space = std::make_unique<OffsetSpace>();
+  StandInWorld world;
+
+  explicit WorldHarness(AircraftState initial = DefaultAircraft()) : world(std::move(initial), [this] { return now; }) {
+    world.BeforeBatch(*space);
+  }
+
+  void Write(uint32_t offset, const std::vector<uint8_t>& bytes) {
+    space->Write(offset, bytes.data(), static_cast<uint32_t>(bytes.size()));
+    world.AfterWrite(*space, offset, static_cast<uint32_t>(bytes.size()));
+  }
+  template <class T>
+  void WriteValue(uint32_t offset, T value) {
+    std::vector<uint8_t> bytes(sizeof(T));
+    std::memcpy(bytes.data(), &value, sizeof(T));
+    Write(offset, bytes);
+  }
+  SimSnapshot Poll(double at) {
+    now = at;
+    world.BeforeBatch(*space);
+    return testing::Decode(*space);
+  }
+};
+
+struct Write {
+  uint32_t offset;
+  std::vector<uint8_t> bytes;
+};
+
+TEST(StandInWorld, WritesTheProgramMakes) {
+  const struct {
+    const char* name;
+    std::vector<Write> writes;
+    std::function<void(const SimSnapshot&)> check;
+  } cases[] = {
+      {"pause", {{0x0262, {1, 0}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.Paused, True); }},
+      {"NAV1 course", {{0x0C4E, {0x0E, 0x01}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.Nav1Obs, 270); }},
+      {"ILS tuned on standby and swapped in",
+       {{0x311E, {0x30}}, {0x311F, {0x10}}, {0x3123, {2}}},
+       [](const SimSnapshot& s) { EXPECT_EQ(s.Nav1Frequency, CCur(110.30)); }},
+      {"ATIS on COM2",
+       {{0x311C, {0x25}}, {0x311D, {0x27}}, {0x311C, {0x25}}, {0x311D, {0x27}}, {0x3123, {4}}},
+       [](const SimSnapshot& s) { EXPECT_EQ(s.Com2, 0x2725); }},
+      {"start time",
+       {{0x0238, {14}}, {0x0239, {30}}, {0x023A, {0}}},
+       [](const SimSnapshot& s) {
+         EXPECT_EQ(s.ZuluHour, 14);
+         EXPECT_EQ(s.ZuluMinute, 30);
+         EXPECT_EQ(s.ClockSecond, 0);
+       }},
+      {"surface wind",
+       {{0x0F72, {15}}, {0x0F74, {0}}, {0x0F75, {212}}, {0x0F78, {1}}},
+       [](const SimSnapshot& s) {
+         EXPECT_EQ(s.SurfaceLayerWindSpeed, 15);
+         EXPECT_EQ(s.SurfaceLayerWindDirection, 298);  // 212 x 256 in 65536ths of a turn
+       }},
+      {"visibility", {{0x0F8D, {3}}, {0x0F8C, {220}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.Visibility, CCur(9.88)); }},
+      {"instrument failure", {{0x0B65, {1}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.FailAsi, True); }},
+      {"engine failures", {{0x0B6B, {5}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.EngineFailMask, 5); }},
+      {"engine fire", {{0x3366, {1}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.EngineFire1, True); }},
+      {"left tank emptied", {{0x0B7C, {0, 0, 0, 0}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.TankLeftMainPercent, 0); }},
+      {"mixture high byte", {{0x0891, {0x20}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.Mixture1, 0x2000); }},
+      {"control input bytes",
+       {{0x0BB2, {255}}, {0x0BB3, {20}}},
+       [](const SimSnapshot& s) { EXPECT_EQ(s.ElevatorInput, -5375); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldHarness harness;
+    for (const Write& w : c.writes) harness.Write(w.offset, w.bytes);
+    c.check(harness.Poll(0));
+  }
+}
+
+TEST(StandInWorld, RadioSwapIsDoneOnce) {
+  WorldHarness harness;
+  harness.Write(0x311E, {0x30});
+  harness.Write(0x311F, {0x10});
+  harness.Write(0x3123, {2});
+  EXPECT_EQ(harness.space->Get<uint8_t>(0x3123), 0);
+  harness.Poll(1);
+  EXPECT_EQ(harness.world.State().nav1Mhz, 110.30);
+  EXPECT_EQ(harness.world.State().nav1StandbyMhz, 110.5);
+}
+
+// The approach placement as the program queues it: a 3 degree final of 3 nm to a field at 700 ft.
+TEST(StandInWorld, PlacementPutsTheAircraftOnFinalPaused) {
+  WorldHarness harness;
+  harness.WriteValue<int32_t>(0x0574, 3048);  // safe altitude first
+  harness.WriteValue<int64_t>(0x0560, static_cast<int64_t>(std::nearbyint(51.47 / 90 * 10001750.0 * 65536 * 65536)));
+  harness.WriteValue<int64_t>(0x0568, static_cast<int64_t>(std::nearbyint(-0.41 / 360 * 65536.0 * 65536 * 65536 * 65536)));
+  harness.WriteValue<int32_t>(0x0574, 504);
+  harness.WriteValue<int32_t>(0x0570, 0);
+  harness.WriteValue<int32_t>(0x0578, 0);
+  harness.WriteValue<int32_t>(0x057C, 0);
+  harness.WriteValue<int32_t>(0x0580, -1073741824);  // -90 degrees
+  harness.WriteValue<int16_t>(0x0262, 1);
+  harness.WriteValue<int32_t>(0x055C, 0);
+  harness.WriteValue<int32_t>(0x0558, 90);
+
+  const SimSnapshot s = harness.Poll(0.5);
+  EXPECT_NEAR(s.Latitude, 51.47, 1e-9);
+  EXPECT_NEAR(s.Longitude, -0.41, 1e-9);
+  EXPECT_EQ(s.Altitude, 1654);  // 504 m
+  EXPECT_EQ(s.TrueHeading, 270);
+  EXPECT_EQ(s.Pitch, 0);
+  EXPECT_EQ(s.OnGround, 0);
+  EXPECT_EQ(s.Paused, True);
+  EXPECT_EQ(s.IndicatedAirspeed, 90);
+  EXPECT_NEAR(s.GroundSpeed, 90, 2);
+  EXPECT_EQ(s.ParkingBrake, False);
+}
+
+TEST(StandInWorld, PlacementBelowTheGroundStandsOnIt) {
+  WorldHarness harness;  // the default field is at 1416 ft
+  harness.WriteValue<int32_t>(0x0574, 100);
+  harness.WriteValue<int32_t>(0x0570, 0);
+  const AircraftState s = harness.world.State();
+  EXPECT_TRUE(s.onGround);
+  EXPECT_EQ(s.altitudeFt, s.groundElevationFt);
+}
+
+TEST(StandInWorld, PauseFreezesTheWorldUntilThePilotEndsIt) {
+  AircraftState airborne = DefaultAircraft();
+  airborne.onGround = false;
+  airborne.altitudeFt = 5000;
+  airborne.indicatedAirspeedKt = airborne.groundSpeedKt = 100;
+  WorldHarness harness(airborne);
+  harness.world.SetResumeAfterPause(5);
+  harness.Poll(1);
+  harness.WriteValue<int16_t>(0x0262, 1);
+  const AircraftState paused = harness.world.State();
+
+  SimSnapshot s = harness.Poll(4);
+  EXPECT_EQ(s.Paused, True);
+  EXPECT_EQ(harness.world.State().longitudeDeg, paused.longitudeDeg);
+  EXPECT_EQ(harness.world.State().zuluSeconds, paused.zuluSeconds);
+
+  s = harness.Poll(8);  // resumed at 6, flown for 2 seconds
+  EXPECT_EQ(s.Paused, False);
+  EXPECT_DOUBLE_EQ(harness.world.State().zuluSeconds, paused.zuluSeconds + 2);
+  EXPECT_NE(harness.world.State().longitudeDeg, paused.longitudeDeg);
+
+  harness.world.SetResumeAfterPause(-1);
+  harness.WriteValue<int16_t>(0x0262, 1);
+  EXPECT_EQ(harness.Poll(1000).Paused, True);
+  harness.WriteValue<int16_t>(0x0262, 0);  // the program ends the pause itself
+  EXPECT_EQ(harness.Poll(1001).Paused, False);
+}
+
+TEST(StandInWorld, ScriptPlaysOnTheWorldClockAndStopsInAPause) {
+  std::string error;
+  auto script = ParseFlightScript(
+      "0   alt=1000 ground=0 ias=100 hdg=90 zulu=10:00:00\n"
+      "60  alt=2000 ias=120\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  WorldHarness harness;
+  harness.now = 100;
+  harness.world.PlayScript(*script);
+  harness.Poll(100);  // the script starts at the world's first batch
+
+  SimSnapshot s = harness.Poll(130);
+  EXPECT_NEAR(s.Altitude, 1500, 4);
+  EXPECT_EQ(s.IndicatedAirspeed, 110);
+  EXPECT_EQ(s.ZuluHour, 10);
+  EXPECT_EQ(s.ClockSecond, 30);
+
+  harness.world.SetResumeAfterPause(10);
+  harness.WriteValue<int16_t>(0x0262, 1);
+  harness.Poll(135);
+  EXPECT_EQ(harness.world.ScriptTime(), 30);
+  s = harness.Poll(150);  // resumed at 140
+  EXPECT_EQ(harness.world.ScriptTime(), 40);
+  EXPECT_EQ(s.ZuluMinute, 0);
+  EXPECT_EQ(s.ClockSecond, 40);
+}
+
+TEST(StandInWorld, ScriptedValuesWinOverWritesOthersKeepThem) {
+  std::string error;
+  auto script = ParseFlightScript("0 alt=3000 ground=0 ias=100\n", error);
+  ASSERT_TRUE(script) << error;
+  WorldHarness harness;
+  harness.world.PlayScript(*script);
+  harness.WriteValue<int32_t>(0x0574, 100);   // a placement the script overrides
+  harness.WriteValue<uint16_t>(0x0C4E, 123);  // a course it does not give
+  const SimSnapshot s = harness.Poll(1);
+  EXPECT_NEAR(s.Altitude, 3000, 4);
+  EXPECT_EQ(s.Nav1Obs, 123);
+}
+
+TEST(StandInWorld, BytesTheAircraftDoesNotHoldAreLeftAsWritten) {
+  WorldHarness harness;
+  harness.Write(0xE06A, {5});
+  harness.Write(0xF06A, {5});
+  harness.Write(0xF068, {8});
+  harness.Write(0x0830, {2, 0, 0, 0});
+  harness.Poll(1);
+  EXPECT_EQ(harness.space->Get<uint8_t>(0xE06A), 5);
+  EXPECT_EQ(harness.space->Get<uint8_t>(0xF06A), 5);
+  EXPECT_EQ(harness.space->Get<uint8_t>(0xF068), 8);
+  EXPECT_EQ(harness.space->Get<uint32_t>(0x0830), 2u);
+}
+
+TEST(StandInWorld, HandshakeWordsAreNeverTouched) {
+  WorldHarness harness;
+  harness.space->Set<uint32_t>(0x3304, 0x49740000);
+  harness.space->Set<uint16_t>(0x3308, 8);
+  harness.space->Set<uint16_t>(0x330A, 0xFADE);
+  harness.Poll(1);
+  EXPECT_EQ(harness.space->Get<uint32_t>(0x3304), 0x49740000u);
+  EXPECT_EQ(harness.space->Get<uint16_t>(0x3308), 8);
+  EXPECT_EQ(harness.space->Get<uint16_t>(0x330A), 0xFADE);
+}
+
+}  // namespace
+}  // namespace vantorra::sim

@@ -1,0 +1,163 @@
+// Flight scripts: the format, each track's value between keyframes, the derived values and the
+// faults a script can hold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "script.h"
+
+namespace vantorra::sim {
+namespace {
+
+FlightScript Parse(std::string_view text) {
+  std::string error;
+  auto script = ParseFlightScript(text, error);
+  EXPECT_TRUE(script) << error;
+  return script ? *script : FlightScript{};
+}
+
+AircraftState At(const FlightScript& script, double time, AircraftState state = {}) {
+  ApplyScript(script, time, state);
+  return state;
+}
+
+TEST(FlightScript, KeyframesContinuationLinesAndComments) {
+  const FlightScript script = Parse(
+      "# a comment line\n"
+      "0   lat=47.0 lon=8.0   # trailing comment\r\n"
+      "    title=\"Stand-in #1 Cessna\" n1_2=40\n"
+      "\n"
+      "10  lat=48.0\n");
+  EXPECT_EQ(script.endTime, 10);
+  const AircraftState start = At(script, 0);
+  EXPECT_EQ(start.latitudeDeg, 47.0);
+  EXPECT_EQ(start.longitudeDeg, 8.0);
+  EXPECT_EQ(start.title, "Stand-in #1 Cessna");
+  EXPECT_EQ(start.engines[1].n1Percent, 40);
+  EXPECT_EQ(start.engines[0].n1Percent, 0);
+}
+
+TEST(FlightScript, EachKindOfValueBetweenKeyframes) {
+  const FlightScript script = Parse(
+      "0   alt=1000 hdg=350 lon=179.5 gear=1 title=\"First\" lights=3 zulu=09:30:00\n"
+      "10  alt=2000 hdg=10 lon=-179.5 gear=0 title=\"Second\" lights=0x1F\n");
+  const AircraftState mid = At(script, 5);
+  EXPECT_DOUBLE_EQ(mid.altitudeFt, 1500);
+  EXPECT_NEAR(mid.trueHeadingDeg, 0, 1e-9);  // the short way round, through north
+  EXPECT_NEAR(std::abs(mid.longitudeDeg), 180, 1e-9);  // across the date line
+  EXPECT_TRUE(mid.gearDown);  // flags change at the keyframe
+  EXPECT_EQ(mid.title, "First");
+  EXPECT_EQ(mid.lights, 3);
+  EXPECT_DOUBLE_EQ(mid.zuluSeconds, 9 * 3600 + 30 * 60 + 5);
+
+  const AircraftState end = At(script, 10);
+  EXPECT_FALSE(end.gearDown);
+  EXPECT_EQ(end.title, "Second");
+  EXPECT_EQ(end.lights, 0x1F);
+
+  // Before the first keyframe and after the last the values hold; the clock runs on.
+  EXPECT_EQ(At(script, 100).altitudeFt, 2000);
+  EXPECT_DOUBLE_EQ(At(script, 100).zuluSeconds, 9 * 3600 + 30 * 60 + 100);
+}
+
+TEST(FlightScript, AKeyMovesBetweenTheKeyframesThatGiveIt) {
+  const FlightScript script = Parse(
+      "0   ias=0 flaps=0\n"
+      "30  flaps=10\n"
+      "60  ias=120\n");
+  EXPECT_DOUBLE_EQ(At(script, 30).indicatedAirspeedKt, 60);  // not held at 0 by the keyframe at 30
+  EXPECT_DOUBLE_EQ(At(script, 45).flapsDeg, 10);
+}
+
+TEST(FlightScript, DerivedValuesUnlessGiven) {
+  const FlightScript derived = Parse(
+      "0   alt=1000 ground=1000 ias=0\n"
+      "60  alt=2000 ias=100\n");
+  AircraftState s = At(derived, 30);
+  EXPECT_DOUBLE_EQ(s.verticalSpeedFpm, 1000);
+  EXPECT_DOUBLE_EQ(s.groundSpeedKt, 50);
+  EXPECT_FALSE(s.onGround);
+  EXPECT_TRUE(At(derived, 0).onGround);
+  EXPECT_DOUBLE_EQ(At(derived, 90).verticalSpeedFpm, 0);
+
+  const FlightScript given = Parse(
+      "0   alt=1000 ground=1000 ias=80 gs=70 vs=-300 on_ground=0\n"
+      "60  alt=2000\n");
+  s = At(given, 30);
+  EXPECT_EQ(s.verticalSpeedFpm, -300);
+  EXPECT_EQ(s.groundSpeedKt, 70);
+  EXPECT_FALSE(At(given, 0).onGround);
+}
+
+TEST(FlightScript, NumberedKeysNameEnginesAndLayers) {
+  const FlightScript script = Parse("0 n1_4=90 running_1=1 fuel_pump_2=on cloud_base_3=2500 fail_vsi=true failed_3=1\n");
+  const AircraftState s = At(script, 0);
+  EXPECT_EQ(s.engines[3].n1Percent, 90);
+  EXPECT_TRUE(s.engines[0].combustion);
+  EXPECT_TRUE(s.engines[1].fuelPump);
+  EXPECT_EQ(s.clouds[2].baseFt, 2500);
+  EXPECT_TRUE(s.failures[kFailVsi]);
+  EXPECT_TRUE(s.engines[2].failed);
+}
+
+TEST(FlightScript, FaultsNameTheirLine) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"0 lat=1\n5 altitude=3\n", "line 2: unknown key \"altitude\""},
+      {"0 lat=north\n", "line 1: bad value for lat"},
+      {"0 gear=2\n", "line 1: bad value for gear"},
+      {"0 lights=1.5\n", "line 1: bad value for lights"},
+      {"0 zulu=25:00\n", "line 1: bad value for zulu"},
+      {"0 lat=1\n0 lat=2\n", "line 2: keyframe times must increase"},
+      {"   lat=1\n", "line 1: an indented line continues a keyframe"},
+      {"0 lat\n", "line 1: expected key=value"},
+      {"0 title=\"open\n", "line 1: a quoted value is not closed"},
+      {"soon lat=1\n", "line 1: a keyframe starts with its time"},
+      {"-5 lat=1\n", "line 1: a keyframe starts with its time"},
+      {"0 n1_5=10\n", "line 1: unknown key \"n1_5\""},
+      {"# nothing\n\n", "the script holds no keyframe"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseFlightScript(c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
+  }
+}
+
+TEST(FlightScript, LoadNamesTheFileItCannotRead) {
+  std::string error;
+  EXPECT_FALSE(LoadFlightScript("/nonexistent/flight.txt", error));
+  EXPECT_NE(error.find("/nonexistent/flight.txt"), std::string::npos);
+}
+
+// The fixture flight: a taxi, a take-off, one circuit and a landing to a stop.
+TEST(FlightScript, FixtureFlightFliesACircuit) {
+  std::string error;
+  const auto script = LoadFlightScript(VANTORRA_SOURCE_DIR "/tests/fixtures/flights/circuit.flight", error);
+  ASSERT_TRUE(script) << error;
+
+  bool taxied = false, airborne = false, circuitHeight = false, landedAfterFlight = false;
+  double topHeight = 0;
+  for (double t = 0; t <= script->endTime; t += 1) {
+    const AircraftState s = At(*script, t, DefaultAircraft());
+    if (s.onGround && !airborne && s.groundSpeedKt > 5 && s.groundSpeedKt < 25) taxied = true;
+    if (!s.onGround) airborne = true;
+    topHeight = std::max(topHeight, s.HeightAboveGroundFt());
+    if (s.HeightAboveGroundFt() >= 990) circuitHeight = true;
+    if (airborne && s.onGround) landedAfterFlight = true;
+  }
+  EXPECT_TRUE(taxied);
+  EXPECT_TRUE(airborne);
+  EXPECT_TRUE(circuitHeight);
+  EXPECT_LT(topHeight, 1300);
+  EXPECT_TRUE(landedAfterFlight);
+  const AircraftState end = At(*script, script->endTime, DefaultAircraft());
+  EXPECT_TRUE(end.onGround);
+  EXPECT_EQ(end.groundSpeedKt, 0);
+}
+
+}  // namespace
+}  // namespace vantorra::sim
