@@ -7,6 +7,7 @@
 
 #include "options.h"
 #include "server.h"
+#include "world_standin.h"
 
 int main(int argc, char** argv) {
   using namespace vantorra::sim;
@@ -32,8 +33,16 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   SimServer server(*options);
-  // The world model (aircraft, scripted flight from options->scriptFile) is attached here,
-  // before the server starts: server.SetWorld(...).
+  StandInWorld world;
+  if (!options->scriptFile.empty()) {
+    auto script = LoadFlightScript(options->scriptFile, error);
+    if (!script) {
+      std::fprintf(stderr, "vantorra-sim: %s\n", error.c_str());
+      return 2;
+    }
+    world.PlayScript(std::move(*script));
+  }
+  server.SetWorld(&world);
 
   if (!server.Start(error)) {
     std::fprintf(stderr, "vantorra-sim: %s\n", error.c_str());
