@@ -1,0 +1,7 @@
+#include "simlink/status_poll_count.h"
+
+namespace vantorra {
+
+Long PollCount = 0;
+
+}  // namespace vantorra

@@ -1,0 +1,83 @@
+// The status labels of a monitored poll and the track point they record.
+#include <gtest/gtest.h>
+
+#include "app/form/main_form.h"
+#include "simlink/snapshot_state.h"
+#include "simlink/status_labels.h"
+#include "simlink/status_poll_count.h"
+#include "simlink/track_points.h"
+#include "support/fault_capture.h"
+
+namespace vantorra {
+namespace {
+
+class StatusLabels : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form::InstallForm(&form);
+    Reset();
+  }
+  void TearDown() override {
+    Reset();
+    form::InstallForm(nullptr);
+  }
+  static void Reset() {
+    Snapshots = {};
+    CurrentSlot = 0;
+    PreviousSlot = 1;
+    PollCount = 0;
+    TrackPointCount = 0;
+  }
+  form::MainForm form;
+};
+
+TEST_F(StatusLabels, ShowTheAircraftTheLinkAndTheClock) {
+  SimSnapshot& now = Snapshots[0];
+  now.AircraftTitle = "Stand-in Cessna 172";
+  now.ZuluHour = 7;
+  now.ZuluMinute = 3;
+  now.ClockSecond = 9;
+  now.Paused = True;  // the labels follow the simulator while it is paused too
+  form.lblFSUIPCStatus.SetCaption("Failed Process - IPC timed out all retries");
+  PollCount = 1;
+  UpdateStats();
+  EXPECT_EQ(form.lblCurrentAircraft.Caption(), "Stand-in Cessna 172");
+  EXPECT_EQ(form.lblFSUIPCStatus.Caption(), "OK");
+  EXPECT_EQ(form.lblClock.Caption(), "07:03:09");
+  EXPECT_EQ(TrackPointCount, 0);
+}
+
+TEST_F(StatusLabels, ReadTheCurrentSlot) {
+  Snapshots[0].AircraftTitle = "slot 0";
+  Snapshots[1].AircraftTitle = "slot 1";
+  CurrentSlot = 1;
+  PreviousSlot = 0;
+  UpdateStats();
+  EXPECT_EQ(form.lblCurrentAircraft.Caption(), "slot 1");
+}
+
+TEST_F(StatusLabels, ClockText) {
+  EXPECT_EQ(ClockLabelText(0, 0, 0), "00:00:00");
+  EXPECT_EQ(ClockLabelText(23, 59, 59), "23:59:59");
+  EXPECT_EQ(ClockLabelText(200, 5, 100), "200:05:100");
+}
+
+TEST_F(StatusLabels, RecordTheTrackOnTheTwentiethPoll) {
+  Snapshots[0].Longitude = 8.55;
+  Snapshots[0].Latitude = 47.46;
+  for (PollCount = 41; PollCount <= 60; ++PollCount) UpdateStats();
+  ASSERT_EQ(TrackPointCount, 1);
+  EXPECT_EQ(TrackPoints[0].Longitude, 8.55);
+  EXPECT_EQ(TrackPoints[0].Latitude, 47.46);
+}
+
+TEST_F(StatusLabels, FailureIsReportedUnderItsOwnName) {
+  testsupport::FaultCapture capture;
+  CurrentSlot = 3;
+  EXPECT_THROW(UpdateStats(), ProgramEnded);
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_NE(capture.dialogs.shown[0].text.find("Location: UpdateStats"), std::string::npos) << capture.dialogs.shown[0].text;
+}
+
+}  // namespace
+}  // namespace vantorra
