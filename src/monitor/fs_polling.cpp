@@ -1,0 +1,90 @@
+#include "monitor/fs_polling.h"
+
+#include <array>
+#include <string>
+
+#include "app/form/main_form.h"
+#include "core/checked.h"
+#include "core/numbers.h"
+#include "core/trap.h"
+#include "simlink/fs_connect.h"
+#include "simlink/poll_image.h"
+#include "simlink/sim_link.h"
+#include "simlink/snapshot_state.h"
+#include "simlink/status_labels.h"
+#include "simlink/status_poll_count.h"
+
+namespace vantorra {
+
+Long ReadErrorCount = 0;
+
+namespace {
+
+bool polling = false;
+
+// Control bytes of the simulator's traffic area, written after every monitored poll; they go
+// with the next batch.
+struct ControlByte {
+  Long offset;
+  Byte value;
+};
+constexpr std::array<ControlByte, 3> kTrafficControlBytes = {{{0xE06A, 5}, {0xF06A, 5}, {0xF068, 8}}};
+
+void QueueTrafficControlBytes() {
+  for (const ControlByte& control : kTrafficControlBytes) {
+    Long result = simlink::Okay;
+    QueueSimWrite(control.offset, 1, &control.value, result);  // a write that cannot be queued is lost
+  }
+}
+
+void FailPoll(const std::string& prefix, Long result) {
+  form::MainForm& form = form::frmMain();
+  form.lblFSUIPCStatus.SetCaption(prefix + At(SimLinkErrorText, result));
+  ReadErrorCount = CheckedAdd<Long>(ReadErrorCount, 1);
+  form.lblReadErrors.SetCaption(Str(ReadErrorCount));
+}
+
+void Poll() {
+  if (!SimLinkOpen) {
+    CloseSimLink();
+    FSConnect();
+    return;
+  }
+  if (form::frmMain().cmdConnect.Caption() == "Connect") return;
+
+  Long result = simlink::Okay;
+  if (!QueueSimRead(kFsuipcBlockOffset, kFsuipcBlockSize, FsuipcBlock.data(), result)) {
+    FailPoll("Failed Read - ", result);
+    return;
+  }
+  QueueSimRead(kTcasBlockOffset, kTcasBlockSize, TcasBlock.data(), result);  // the traffic read is not required
+  if (!ProcessSimRequests(result)) {
+    FailPoll("Failed Process - ", result);
+    return;
+  }
+
+  PollCount = CheckedAdd<Long>(PollCount, 1);
+  QueueTrafficControlBytes();
+  ProcessFSData();
+  UpdateStats();
+  SwapSnapshotSlots();
+}
+
+}  // namespace
+
+void FSPolling() {
+  if (polling) return;
+  polling = true;
+  struct Done {
+    ~Done() { polling = false; }
+  } done;
+  Trap("FSPolling", [] {
+    Poll();
+    if (ReadErrorCount >= kReadErrorLimit) {
+      SimLinkOpen = False;
+      ReadErrorCount = 0;
+    }
+  });
+}
+
+}  // namespace vantorra

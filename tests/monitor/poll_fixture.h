@@ -1,0 +1,86 @@
+#pragma once
+// A monitored session against the stand-in: a main window, the program's poll state reset,
+// the stand-in's server with its world on a clock the test moves, in a simulator folder of the
+// test's own, and the link opened by a first poll.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+
+#include "app/form/main_form.h"
+#include "core/globals.h"
+#include "monitor/fs_polling.h"
+#include "simlink/fs_connect.h"
+#include "simlink/poll_image.h"
+#include "simlink/link_standin.h"
+#include "simlink/sim_link.h"
+#include "simlink/snapshot_state.h"
+#include "simlink/status_poll_count.h"
+#include "simlink/track_points.h"
+#include "support/fault_capture.h"
+#include "world_standin.h"
+
+namespace vantorra::testsupport {
+
+class MonitoredSession : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form::InstallForm(form.get());
+    ResetProgramState();
+    char pattern[] = "/tmp/vprogram-XXXXXX";
+    programFolder = mkdtemp(pattern);
+    ProgramFolder = programFolder + "/";
+    DecimalSeparator = ".";
+    FastLinkTimings(500);
+    world = std::make_unique<sim::StandInWorld>(sim::DefaultAircraft(), [this] { return clock.load(); });
+    sim::ServerOptions options;
+    options.simDir = folder.path();
+    server = std::make_unique<sim::SimServer>(options);
+    server->SetWorld(world.get());
+    std::string error;
+    ASSERT_TRUE(server->Start(error)) << error;
+  }
+
+  void TearDown() override {
+    CloseSimLink();
+    server->Stop();
+    SetSimLinkTimingsForTest({});
+    ResetProgramState();
+    form::InstallForm(nullptr);
+    ProgramFolder.clear();
+    std::error_code ignored;
+    std::filesystem::remove_all(programFolder, ignored);
+  }
+
+  static void ResetProgramState() {
+    ResetSimLinkState();
+    SimLinkOpen = False;
+    Snapshots = {};
+    CurrentSlot = 0;
+    PreviousSlot = 1;
+    ConnectPollCount = 0;
+    PollCount = 0;
+    ReadErrorCount = 0;
+    TrackPointCount = 0;
+    FsuipcBlock.fill(0);
+    TcasBlock.fill(0);
+  }
+
+  // The first poll opens the link; then Connect starts monitoring.
+  void LinkAndConnect() {
+    FSPolling();
+    ASSERT_EQ(SimLinkOpen, True) << form->lblFSUIPCStatus.Caption();
+    form->cmdConnect.SetCaption("Disconnect");
+  }
+
+  FaultCapture capture;  // a trapped failure ends the test with ProgramEnded
+  SimFolder folder;
+  std::string programFolder;
+  std::unique_ptr<form::MainForm> form = std::make_unique<form::MainForm>();
+  std::atomic<double> clock{0};
+  std::unique_ptr<sim::StandInWorld> world;
+  std::unique_ptr<sim::SimServer> server;
+};
+
+}  // namespace vantorra::testsupport
