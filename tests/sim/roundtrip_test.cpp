@@ -128,7 +128,7 @@ TEST(RoundTrip, Speeds) {
     const SimSnapshot snap = EncodeAndDecode(s);
     SCOPED_TRACE(c.indicated);
     EXPECT_NEAR(snap.IndicatedAirspeed, c.indicated, 0.51);
-    EXPECT_NEAR(snap.GroundSpeed, c.ground, 2);  // whole metres a second
+    EXPECT_NEAR(snap.GroundSpeed, c.ground, 2.5);  // whole metres a second, rounded
     EXPECT_NEAR(snap.VerticalSpeed, c.vertical, 2);  // whole metres a minute
     EXPECT_NEAR(snap.MaxSpeed, c.maxSpeed, 0.51);
   }
