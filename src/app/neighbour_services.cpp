@@ -3,7 +3,10 @@
 #include "app/form/main_form.h"
 #include "core/checked.h"
 #include "core/trap.h"
+#include "monitor/fs_polling.h"
 #include "simlink/sim_link.h"
+#include "simlink/status_poll_count.h"
+#include "simlink/track_points.h"
 
 namespace vantorra::app {
 namespace {
@@ -41,6 +44,11 @@ void InstructorServices::SetInstructorVolume(Integer volumeIndex) {
   }
   form::frmMain().WaveEx(0).SetAmplification(decibels);
 }
+
+void MonitorServices::FSPolling() { vantorra::FSPolling(); }
+void MonitorServices::ResetPollCount() { PollCount = 0; }
+Long MonitorServices::TrackPointCount() { return vantorra::TrackPointCount; }
+void MonitorServices::ClearTrack() { vantorra::TrackPointCount = 0; }
 
 void InstructorServices::FailThis(Long index, Byte value) {
   Trap("FailThis", [&] {

@@ -44,18 +44,20 @@ class InstructorServices {
   virtual void FailThis(Long index, Byte value = 1);
 };
 
+// The flight monitor's poll and the state of it that a session resets; the default is the
+// monitor itself.
 class MonitorServices {
  public:
   virtual ~MonitorServices() = default;
   // One poll of the flight monitor.
-  virtual void FSPolling() {}
+  virtual void FSPolling();
   // PollCount back to 0 (once, at start).
-  virtual void ResetPollCount() {}
+  virtual void ResetPollCount();
   // Both touchdown copies back to zeros and empty texts.
   virtual void ClearTouchdownSnapshots() {}
   // The recorded flight track: its number of points, and emptying it.
-  virtual Long TrackPointCount() { return 0; }
-  virtual void ClearTrack() {}
+  virtual Long TrackPointCount();
+  virtual void ClearTrack();
 };
 
 class EvaluationServices {

@@ -1,0 +1,199 @@
+// A whole run of the program against the simulator stand-in: a fresh program folder, the link,
+// a monitored session of twelve polls, Disconnect, exit, the settings read back, a second start
+// that changes nothing, and a settings write killed half-way.
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <filesystem>
+#include <map>
+
+#include "app/form/main_globals.h"
+#include "app/instance_guard.h"
+#include "app/program_folder.h"
+#include "app/settings_file.h"
+#include "app/startup.h"
+#include "app/view/qt_instance_guard.h"
+#include "app_fixture.h"
+#include "simlink/fs_connect.h"
+#include "simlink/link_standin.h"
+#include "simlink/status_poll_count.h"
+#include "world_standin.h"
+
+extern char** environ;
+
+using namespace vantorra;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file of a folder with its content, to tell whether anything was touched.
+std::map<std::string, std::string> FolderContents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    contents[entry.path().string() + " " + std::to_string(fs::last_write_time(entry.path()).time_since_epoch().count())] =
+        bytes.str();
+  }
+  return contents;
+}
+
+// Runs the built program and waits for it to end; -1 when it did not end in time.
+int RunProgram(const std::vector<std::string>& arguments, int timeoutMs) {
+  std::vector<std::string> args = arguments;
+  args.insert(args.begin(), VANTORRA_PROGRAM_BINARY);
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, VANTORRA_PROGRAM_BINARY, nullptr, nullptr, argv.data(), environ) != 0) return -2;
+  int status = 0;
+  QElapsedTimer clock;
+  clock.start();
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (clock.elapsed() > timeoutMs) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+TEST(EndToEnd, ASessionAgainstTheStandIn) {
+  testsupport::SimFolder simFolder;
+  testsupport::FastLinkTimings();
+  sim::StandInWorld world;
+  sim::ServerOptions options;
+  options.simDir = simFolder.path();
+  sim::SimServer server(options);
+  server.SetWorld(&world);
+  std::string error;
+  ASSERT_TRUE(server.Start(error)) << error;
+
+  testsupport::TempFolder home;
+  testsupport::FaultCapture capture;
+  testsupport::RecordingPlacement placement;
+  ProgramFolder = app::ResolveProgramFolder({"vantorra", "--program-folder", home.Folder() + "program"});
+  app::SetDataFolder(app::InstalledDataFolder());
+  view::QtInstanceGuard guard(ProgramFolder);
+  app::InstallInstanceGuard(&guard);
+  DuplicateInstance = False;
+  AutoLoadScenarioFileName.clear();
+
+  // Start: the window loads inside the link start-up.
+  auto form = std::make_unique<form::MainForm>();
+  form::InstallForm(form.get());
+  app::ResetStartupState();
+  app::WireMainWindow();
+  app::Main();
+  ASSERT_TRUE(form->Loaded());
+  ASSERT_TRUE(app::LoadFinished());
+  EXPECT_EQ(SimLinkOpen, True);
+  EXPECT_EQ(form->lblSim.Caption(), "FSX");
+  EXPECT_EQ(form->lblStatus.Caption(), "Status: Monitoring FSX       [Vantorra PRO 2015 v3.0.0]");
+  EXPECT_TRUE(home.Exists("program/text/english.txt"));
+  EXPECT_TRUE(home.Exists("program/fsuipc.dll"));
+  EXPECT_TRUE(form->FSPoll.Running());
+  EXPECT_TRUE(form->cmdConnect.Enabled());
+
+  // The settings a user makes before flying.
+  form->chkStartingPosition.SetValue(1);
+  form->WorseningWeather(0).SetValue(1);
+  form->SurfaceWindSpeed(0).SetText("10");
+  form->txtFS2004Folder.SetText(home.MakeFolder("fs9"));
+  form->EndFlightWhen(1).SetValue(true);
+  form->txtTransitionAltitude.SetText("5000");
+
+  // A polled link without a session only keeps the link.
+  form->FSPoll.Tick();
+  EXPECT_EQ(PollCount, 0);
+
+  form->cmdConnect.Click();
+  ASSERT_EQ(form->cmdConnect.Caption(), "Disconnect");
+  ASSERT_EQ(placement.calls, std::vector<Integer>{0});
+  for (int poll = 1; poll <= 12; ++poll) {
+    form->FSPoll.Tick();
+    EXPECT_EQ(placement.calls.size(), poll < 6 ? 1u : 2u) << "poll " << poll;
+  }
+  EXPECT_EQ(PollCount, 12);
+  EXPECT_EQ(placement.calls.back(), 2);  // the stand-in's variation, 2 degrees east
+  EXPECT_EQ(form->lblFSUIPCStatus.Caption(), "OK");
+  EXPECT_FALSE(form->lblClock.Caption().empty());
+
+  form->cmdConnect.Click();
+  EXPECT_EQ(form->cmdConnect.Caption(), "Connect");
+  EXPECT_EQ(form->SurfaceWindSpeed(0).Text(), "12");  // the worsening-weather step
+  form->FSPoll.Tick();
+  EXPECT_EQ(PollCount, 12);
+
+  // Exit.
+  form->Unload();
+  EXPECT_TRUE(home.Exists("program/settings.ini"));
+  EXPECT_TRUE(capture.dialogs.shown.empty());
+
+  // The next start reads the same values back.
+  auto next = std::make_unique<form::MainForm>();
+  form::InstallForm(next.get());
+  app::LoadSettingsTab();
+  EXPECT_EQ(next->txtFS2004Folder.Text(), form->txtFS2004Folder.Text());
+  EXPECT_EQ(next->txtFSXFolder.Text(), form->txtFSXFolder.Text());
+  EXPECT_EQ(next->txtFS2002Folder.Text(), form->txtFS2002Folder.Text());
+  EXPECT_EQ(next->txtFlightPlanFolder.Text(), form->txtFlightPlanFolder.Text());
+  EXPECT_TRUE(next->EndFlightWhen(1).Value());
+  EXPECT_EQ(next->txtTransitionAltitude.Text(), "5000");
+  EXPECT_EQ(next->chkSpokenTips.Value(), form->chkSpokenTips.Value());
+  EXPECT_EQ(next->chkLoadFSXPlanOnConnect.Value(), form->chkLoadFSXPlanOnConnect.Value());
+  EXPECT_EQ(next->lstVoiceCommand.ListIndex(), form->lstVoiceCommand.ListIndex());
+
+  // A second start, while this instance still runs, calls it to the front and changes no file.
+  int activations = 0;
+  guard.onActivateRequest = [&] { ++activations; };
+  const auto before = FolderContents(home.Folder() + "program");
+  const int code = RunProgram({"--program-folder", home.Folder() + "program"}, 20000);
+  EXPECT_GE(code, 0) << "the second instance did not end";
+  QElapsedTimer clock;
+  clock.start();
+  while (activations == 0 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(FolderContents(home.Folder() + "program"), before);
+
+  // A settings write killed half-way leaves the old file whole.
+  const std::string saved = home.Read("program/settings.ini");
+  const std::string folder = home.Folder() + "program";
+  const auto entries = [&] {
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++n;
+    return n;
+  };
+  const int entriesBefore = entries();
+  AutoLoadScenarioFileName = std::string(128 * 1024 * 1024, 's');
+  const pid_t writer = fork();
+  ASSERT_GE(writer, 0);
+  if (writer == 0) {
+    app::SaveSettingsTab();
+    _exit(0);
+  }
+  // Killed once its new file has appeared beside the old one.
+  EXPECT_TRUE(testsupport::WaitFor([&] { return entries() > entriesBefore; }, 10000));
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  AutoLoadScenarioFileName.clear();
+  EXPECT_EQ(home.Read("program/settings.ini"), saved);
+
+  form::InstallForm(nullptr);
+  app::InstallInstanceGuard(nullptr);
+  app::SetDataFolder("");
+  server.Stop();
+}
