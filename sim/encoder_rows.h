@@ -8,6 +8,7 @@
 //
 // Numbers are rounded half to even and held to the range of their form, as a simulator clamps
 // its own values; angles wrap to one turn.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
@@ -95,7 +96,7 @@ bool AbsorbRows(std::span<const Row<S>> rows, S& state, const OffsetSpace& space
             if constexpr (std::is_same_v<Value, bool>) {
               state.*member = value != 0;
             } else if constexpr (std::is_same_v<Value, int>) {
-              state.*member = static_cast<int>(std::nearbyint(value));
+              state.*member = static_cast<int>(std::clamp(std::nearbyint(value), -2147483648.0, 2147483647.0));
             } else {
               state.*member = value;
             }

@@ -76,9 +76,14 @@ void Roll(AircraftState& s, double dt, const FlightModelSettings& settings) {
 
 void AdvanceClock(AircraftState& s, double seconds) {
   s.zuluSeconds += seconds * s.simulationRate;
-  while (s.zuluSeconds >= kSecondsPerDay) {
-    s.zuluSeconds -= kSecondsPerDay;
-    s.dayOfYear = s.dayOfYear >= 365 ? 1 : s.dayOfYear + 1;
+  if (!(s.zuluSeconds >= 0 && s.zuluSeconds < kSecondsPerDay)) {
+    const double days = std::floor(s.zuluSeconds / kSecondsPerDay);
+    s.zuluSeconds -= days * kSecondsPerDay;
+    if (std::isfinite(days)) {
+      const double day = std::clamp(s.dayOfYear, 1, 365) - 1 + std::fmod(days, 365.0) + 365.0;
+      s.dayOfYear = static_cast<int>(std::fmod(day, 365.0)) + 1;
+    }
+    if (!std::isfinite(s.zuluSeconds)) s.zuluSeconds = 0;
   }
 }
 

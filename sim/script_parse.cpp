@@ -61,7 +61,7 @@ bool ParseWhole(std::string_view text, double& value) {
     text.remove_prefix(2);
     base = 16;
   }
-  long long number = 0;
+  int number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base);
   if (error != std::errc{} || end != text.data() + text.size() || text.empty()) return false;
   value = static_cast<double>(number);

@@ -110,6 +110,7 @@ TEST(FlightScript, FaultsNameTheirLine) {
       {"0 lat=north\n", "line 1: bad value for lat"},
       {"0 gear=2\n", "line 1: bad value for gear"},
       {"0 lights=1.5\n", "line 1: bad value for lights"},
+      {"0 lights=99999999999\n", "line 1: bad value for lights"},
       {"0 zulu=25:00\n", "line 1: bad value for zulu"},
       {"0 lat=1\n0 lat=2\n", "line 2: keyframe times must increase"},
       {"   lat=1\n", "line 1: an indented line continues a keyframe"},
