@@ -9,6 +9,7 @@
 #include "app/view/qt_dialogs.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_timer_driver.h"
+#include "app/view/quit_on_signal.h"
 #include "app/instance_guard.h"
 #include "core/globals.h"
 #include "platform/dialogs.h"
@@ -35,6 +36,7 @@ int main(int argc, char* argv[]) {
   view::QtTimerDriver timers(form);
   guard.onActivateRequest = [&window] { window.BringToFront(); };
   window.show();
+  view::QuitOnSignal quitOnSignal;
   const int code = application.exec();
   form.Unload();  // the window's close already did it, unless the application quit another way
   return code;

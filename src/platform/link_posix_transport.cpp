@@ -97,11 +97,24 @@ uint16_t PosixLinkTransport::AddAtom(const std::string& name) {
   return atom;
 }
 
+bool PosixLinkTransport::HoldsRegion(const std::string& objectName) const {
+  for (const auto& [fd, name] : mappings_)
+    if (name == objectName) return true;
+  return false;
+}
+
 void PosixLinkTransport::DeleteAtom(uint16_t atom) { atoms_.erase(atom); }
 
 intptr_t PosixLinkTransport::CreateMapping(const std::string& name) {
   const std::string objectName = LinkRegionObjectName(name);
-  const int fd = shm_open(objectName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+  int fd = shm_open(objectName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST && !HoldsRegion(objectName)) {
+    // The name carries this process's id, so a region of that name that this process does not
+    // hold was left by an earlier process with the same id that ended without closing its link
+    // (killed, or crashed). Unlike a window-system mapping it outlives its maker: clear it.
+    shm_unlink(objectName.c_str());
+    fd = shm_open(objectName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600);
+  }
   if (fd < 0) return 0;
   if (ftruncate(fd, kLinkRegionSize) != 0) {
     close(fd);

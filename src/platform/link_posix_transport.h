@@ -28,6 +28,7 @@ class PosixLinkTransport final : public LinkTransport {
   void Sleep(int ms) override;
 
  private:
+  bool HoldsRegion(const std::string& objectName) const;
   // Bytes of answer frames received but not yet taken, per connection.
   std::map<int, std::vector<uint8_t>> received_;
   std::map<uint16_t, std::string> atoms_;

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "app/form/main_form.h"
@@ -15,6 +14,7 @@
 #include "simlink/link_shift.h"
 #include "simlink/sim_link.h"
 #include "support/fault_capture.h"
+#include "support/temp_folder.h"
 
 namespace vantorra {
 namespace {
@@ -31,9 +31,7 @@ class FSConnectTest : public ::testing::Test {
     fake.peer = offsets.AsPeer();
     ResetSimLinkState();
     SetSimLinkTimingsForTest({2000, 0, 0});
-    char pattern[] = "/tmp/vfolder-XXXXXX";
-    programFolder = mkdtemp(pattern);
-    ProgramFolder = programFolder + "/";
+    ProgramFolder = programFolder.Folder();
     DecimalSeparator = ".";
   }
   void TearDown() override {
@@ -43,15 +41,14 @@ class FSConnectTest : public ::testing::Test {
     SetSimLinkTimingsForTest({});
     ProgramFolder.clear();
     DecimalSeparator = ".";
-    std::filesystem::remove_all(programFolder);
   }
-  void PlaceMarker(const std::string& name) { std::ofstream(programFolder + "/" + name) << ""; }
+  void PlaceMarker(const std::string& name) { programFolder.Write(name); }
 
   testsupport::FaultCapture capture;
   std::unique_ptr<form::MainForm> form = std::make_unique<form::MainForm>();
   platform::FakeLinkTransport fake;
   testsupport::FakeOffsets offsets;
-  std::string programFolder;
+  testsupport::TempFolder programFolder{"vfolder"};
 };
 
 TEST_F(FSConnectTest, NoSimulatorFound) {
@@ -111,8 +108,8 @@ TEST_F(FSConnectTest, VersionsAndSimulators) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::filesystem::remove_all(programFolder);
-    std::filesystem::create_directory(programFolder);
+    std::filesystem::remove_all(programFolder.Root());
+    std::filesystem::create_directory(programFolder.Root());
     if (c.marker) PlaceMarker(c.marker);
     DecimalSeparator = c.separator;
     offsets.Handshake(c.version, c.simulator);
@@ -128,7 +125,9 @@ TEST_F(FSConnectTest, VersionsAndSimulators) {
     EXPECT_EQ(form->lblStatus.ForeColor(), c.color);
     EXPECT_EQ(form->cmdConnect.Enabled(), c.connectEnabled);
     EXPECT_EQ(form->cmdConnect.Visible(), c.connectVisible);
-    if (c.connectEnabled) EXPECT_FALSE(form->cmdSimHelp.Visible());
+    if (c.connectEnabled) {
+      EXPECT_FALSE(form->cmdSimHelp.Visible());
+    }
     EXPECT_EQ(form->MilesOut(3).Text(), "AUTO");
     EXPECT_EQ(form->MilesOut(4).Text(), "AUTO");
     EXPECT_EQ(SimLinkOpen, True);  // a rejected version or simulator still counts as linked

@@ -53,6 +53,21 @@ class LinkEndToEndTest : public ::testing::Test {
 
 TEST_F(LinkEndToEndTest, NoStandInRunning) { EXPECT_EQ(Open(), simlink::NoSimulator); }
 
+// A region left by an earlier process with this process's id (one that was killed) does not
+// keep the link from opening.
+TEST_F(LinkEndToEndTest, LeftoverRegionOfAnEndedProcessWithTheSameIdIsCleared) {
+  auto server = StartServer(folder);
+  char name[40];
+  std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(getpid()));
+  const int leftover = shm_open(name, O_CREAT | O_EXCL | O_RDWR, 0600);
+  ASSERT_GE(leftover, 0);
+  close(leftover);
+  EXPECT_EQ(Open(), simlink::Okay);
+  uint32_t version = 0;
+  EXPECT_EQ(ReadWord(0x3304, version), simlink::Okay);
+  EXPECT_NE(version, 0u);
+}
+
 // The region is this user's alone and its name goes with the link, also when the program
 // ends at once.
 TEST_F(LinkEndToEndTest, RegionIsPrivateAndRemovedOnCloseAndAtProgramEnd) {
