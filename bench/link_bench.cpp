@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "platform/link_transport.h"
 #include "server.h"
 #include "simlink/sim_link.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -23,11 +23,10 @@ using namespace vantorra;
 constexpr size_t kBatchBytes = 16 + 0x4000 + 16 + 0x2000 + 4;
 
 void BM_MonitoredPollThroughLink(benchmark::State& state) {
-  char pattern[] = "/tmp/vbench-XXXXXX";
-  const std::string folder = mkdtemp(pattern);
-  setenv("VANTORRA_SIM_DIR", folder.c_str(), 1);
+  const testsupport::TempFolder folder("vbench");
+  setenv("VANTORRA_SIM_DIR", folder.Root().c_str(), 1);
   sim::ServerOptions options;
-  options.simDir = folder;
+  options.simDir = folder.Root().string();
   sim::SimServer server(options);
   std::string error;
   if (!server.Start(error)) {
@@ -51,7 +50,6 @@ void BM_MonitoredPollThroughLink(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBatchBytes));
   CloseSimLink();
   server.Stop();
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_MonitoredPollThroughLink)->UseRealTime();
 

@@ -1,5 +1,4 @@
 #include <csignal>
-#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,9 +143,7 @@ TEST_F(SettingsFile, AWriteKilledHalfWayLeavesTheOldFileWhole) {
   // Kill the writer as soon as its new file has appeared beside the old one.
   bool caughtWriting = false;
   for (int i = 0; i < 5000 && !caughtWriting; ++i) {
-    int files = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Folder())) ++files;
-    caughtWriting = files > 1;
+    caughtWriting = folder.EntryCount() > 1;
     if (!caughtWriting) usleep(1000);
   }
   kill(child, SIGKILL);

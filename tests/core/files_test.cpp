@@ -7,7 +7,7 @@
 #include "core/disk_names.h"
 #include "core/files.h"
 #include "support/fault_capture.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 using namespace vantorra;
 using testsupport::TempFolder;
@@ -45,19 +45,19 @@ class ResourceLimit {
 TEST(FileExists, AnswersForFilesOnlyAndNeverFails) {
   testsupport::FaultCapture capture;
   TempFolder dir;
-  dir.Put("Scenarios/pilot.scn", "x");
+  dir.Write("Scenarios/pilot.scn", "x");
   struct Case {
     std::string path;
     bool file, folder;
   };
   const Case cases[] = {
-      {dir.folder() + "Scenarios/pilot.scn", true, false},
-      {dir.folder() + "Scenarios\\pilot.scn", true, false},   // old-style separators
-      {dir.folder() + "scenarios/PILOT.SCN", true, false},    // names from a case-blind world
-      {dir.folder() + "Scenarios", false, true},
-      {dir.folder() + "SCENARIOS\\", false, true},
-      {dir.folder() + "Scenarios/missing.scn", false, false},
-      {dir.folder() + "Scenarios/pilot.scn/", false, false},  // a file named as a folder
+      {dir.Folder() + "Scenarios/pilot.scn", true, false},
+      {dir.Folder() + "Scenarios\\pilot.scn", true, false},   // old-style separators
+      {dir.Folder() + "scenarios/PILOT.SCN", true, false},    // names from a case-blind world
+      {dir.Folder() + "Scenarios", false, true},
+      {dir.Folder() + "SCENARIOS\\", false, true},
+      {dir.Folder() + "Scenarios/missing.scn", false, false},
+      {dir.Folder() + "Scenarios/pilot.scn/", false, false},  // a file named as a folder
       {"", false, false},
       {std::string("bad\0name", 8), false, false},
   };
@@ -70,11 +70,11 @@ TEST(FileExists, AnswersForFilesOnlyAndNeverFails) {
 
 TEST(FileExists, NamesReachTheFileSystemAsUtf8) {
   TempFolder dir;
-  dir.Put("caf\xC3\xA9.txt", "1");  // UTF-8 on disk
-  EXPECT_TRUE(FileExists(dir.folder() + "caf\xE9.txt"));   // Windows-1252 in the program
-  EXPECT_TRUE(FileExists(dir.folder() + "CAF\xC9.TXT"));   // and found without regard to case
-  WriteFile(dir.folder() + "\xC5ngstr\xF6m.dat", "2");
-  EXPECT_EQ(dir.Contents("\xC3\x85ngstr\xC3\xB6m.dat"), "2");
+  dir.Write("caf\xC3\xA9.txt", "1");  // UTF-8 on disk
+  EXPECT_TRUE(FileExists(dir.Folder() + "caf\xE9.txt"));   // Windows-1252 in the program
+  EXPECT_TRUE(FileExists(dir.Folder() + "CAF\xC9.TXT"));   // and found without regard to case
+  WriteFile(dir.Folder() + "\xC5ngstr\xF6m.dat", "2");
+  EXPECT_EQ(dir.Read("\xC3\x85ngstr\xC3\xB6m.dat"), "2");
 }
 
 TEST(FileExists, AFailingFileSystemShowsItsOwnBoxAndEndsTheProgram) {
@@ -102,26 +102,26 @@ TEST(FileExists, AnsweringNoStillEndsTheProgram) {
 
 TEST(OnDisk, ResolvesEveryComponentThatDiffersInCase) {
   TempFolder dir;
-  dir.Put("Sound/Voice1/Hello.WAV");
-  EXPECT_EQ(OnDisk(dir.folder() + "sound\\VOICE1\\hello.wav"), dir.path() / "Sound/Voice1/Hello.WAV");
+  dir.Write("Sound/Voice1/Hello.WAV");
+  EXPECT_EQ(OnDisk(dir.Folder() + "sound\\VOICE1\\hello.wav"), dir.Root() / "Sound/Voice1/Hello.WAV");
   // A new file in a folder written in another case lands in the existing folder.
-  EXPECT_EQ(OnDisk(dir.folder() + "SOUND/new.txt"), dir.path() / "Sound/new.txt");
+  EXPECT_EQ(OnDisk(dir.Folder() + "SOUND/new.txt"), dir.Root() / "Sound/new.txt");
   // Nothing matches: the rest stays as written.
-  EXPECT_EQ(OnDisk(dir.folder() + "Other/Sub/x"), dir.path() / "Other/Sub/x");
-  EXPECT_EQ(OnDisk(dir.folder() + "sound/"), dir.path() / "Sound/");
+  EXPECT_EQ(OnDisk(dir.Folder() + "Other/Sub/x"), dir.Root() / "Other/Sub/x");
+  EXPECT_EQ(OnDisk(dir.Folder() + "sound/"), dir.Root() / "Sound/");
 }
 
 TEST(ReadFile, GivesTheBytesUnchangedOrEmptyForAMissingFile) {
   testsupport::FaultCapture capture;
   TempFolder dir;
   const std::string bytes = std::string("line1\r\nline2\nline3\r\xE9\0end", 22);
-  dir.Put("data.txt", bytes);
-  dir.Put("empty.txt");
-  EXPECT_EQ(ReadFile(dir.folder() + "data.txt"), bytes);
-  EXPECT_EQ(ReadFile(dir.folder() + "DATA.TXT"), bytes);
-  EXPECT_EQ(ReadFile(dir.folder() + "empty.txt"), "");
-  EXPECT_EQ(ReadFile(dir.folder() + "missing.txt"), "");
-  EXPECT_EQ(ReadFile(dir.folder()), "");  // a folder is not a file
+  dir.Write("data.txt", bytes);
+  dir.Write("empty.txt");
+  EXPECT_EQ(ReadFile(dir.Folder() + "data.txt"), bytes);
+  EXPECT_EQ(ReadFile(dir.Folder() + "DATA.TXT"), bytes);
+  EXPECT_EQ(ReadFile(dir.Folder() + "empty.txt"), "");
+  EXPECT_EQ(ReadFile(dir.Folder() + "missing.txt"), "");
+  EXPECT_EQ(ReadFile(dir.Folder()), "");  // a folder is not a file
   EXPECT_TRUE(capture.dialogs.shown.empty());
 }
 
@@ -129,8 +129,8 @@ TEST(ReadFile, AFileThatCannotBeOpenedIsReported) {
   if (!kCanRunOutOfDescriptors) GTEST_SKIP() << "needs free file descriptors under the sanitizers";
   testsupport::FaultCapture capture;
   TempFolder dir;
-  dir.Put("data.txt", "abc");
-  const std::string path = dir.folder() + "data.txt";
+  dir.Write("data.txt", "abc");
+  const std::string path = dir.Folder() + "data.txt";
   {
     ResourceLimit noMoreFiles(RLIMIT_NOFILE, 3);
     EXPECT_THROW(ReadFile(path), ProgramEnded);
@@ -141,22 +141,22 @@ TEST(ReadFile, AFileThatCannotBeOpenedIsReported) {
 
 TEST(WriteFile, LeavesExactlyTheNewTextAndNoTemporaryFile) {
   TempFolder dir;
-  dir.Put("settings.ini", "a much longer old content\r\n");
-  WriteFile(dir.folder() + "settings.ini", "new\r\n");
-  EXPECT_EQ(dir.Contents("settings.ini"), "new\r\n");
-  WriteFile(dir.folder() + "fresh.txt", "");
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "fresh.txt"));
-  EXPECT_EQ(dir.Contents("fresh.txt"), "");
+  dir.Write("settings.ini", "a much longer old content\r\n");
+  WriteFile(dir.Folder() + "settings.ini", "new\r\n");
+  EXPECT_EQ(dir.Read("settings.ini"), "new\r\n");
+  WriteFile(dir.Folder() + "fresh.txt", "");
+  EXPECT_TRUE(std::filesystem::exists(dir.Root() / "fresh.txt"));
+  EXPECT_EQ(dir.Read("fresh.txt"), "");
   EXPECT_EQ(dir.EntryCount(), 2u);
 }
 
 TEST(WriteFile, ReplacesTheExistingFileWhateverTheCaseOfItsName) {
   TempFolder dir;
-  dir.Put("Aircraft/C172.avu", "old");
-  WriteFile(dir.folder() + "aircraft\\c172.AVU", "new");
-  EXPECT_EQ(dir.Contents("Aircraft/C172.avu"), "new");
+  dir.Write("Aircraft/C172.avu", "old");
+  WriteFile(dir.Folder() + "aircraft\\c172.AVU", "new");
+  EXPECT_EQ(dir.Read("Aircraft/C172.avu"), "new");
   EXPECT_EQ(dir.EntryCount(), 1u);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "Aircraft"),
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root() / "Aircraft"),
                           std::filesystem::directory_iterator()),
             1);
 }
@@ -164,12 +164,12 @@ TEST(WriteFile, ReplacesTheExistingFileWhateverTheCaseOfItsName) {
 TEST(WriteFile, KeepsThePermissionsAndReplacesTheTargetOfALink) {
   namespace fs = std::filesystem;
   TempFolder dir;
-  const auto real = dir.Put("real.txt", "old");
+  const auto real = dir.Write("real.txt", "old");
   fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  fs::create_symlink(real, dir.path() / "link.txt");
-  WriteFile(dir.folder() + "link.txt", "new");
-  EXPECT_TRUE(fs::is_symlink(dir.path() / "link.txt"));
-  EXPECT_EQ(dir.Contents("real.txt"), "new");
+  fs::create_symlink(real, dir.Root() / "link.txt");
+  WriteFile(dir.Folder() + "link.txt", "new");
+  EXPECT_TRUE(fs::is_symlink(dir.Root() / "link.txt"));
+  EXPECT_EQ(dir.Read("real.txt"), "new");
   EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -178,13 +178,13 @@ TEST(WriteFile, AFailedWriteLeavesTheOldFileWhole) {
   testsupport::FaultCapture capture;
   TempFolder dir;
   const std::string old = "old contents that must survive";
-  dir.Put("logbook.htm", old);
+  dir.Write("logbook.htm", old);
   std::signal(SIGXFSZ, SIG_IGN);
   {
     ResourceLimit smallFiles(RLIMIT_FSIZE, 8);  // the disk "fills up" after 8 bytes
-    EXPECT_THROW(WriteFile(dir.folder() + "logbook.htm", std::string(4096, 'x')), ProgramEnded);
+    EXPECT_THROW(WriteFile(dir.Folder() + "logbook.htm", std::string(4096, 'x')), ProgramEnded);
   }
-  EXPECT_EQ(dir.Contents("logbook.htm"), old);
+  EXPECT_EQ(dir.Read("logbook.htm"), old);
   EXPECT_EQ(dir.EntryCount(), 1u);  // the temporary file is gone too
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
   EXPECT_NE(capture.dialogs.shown[0].text.find("\r\nLocation: WriteFile"), std::string::npos);
@@ -193,41 +193,41 @@ TEST(WriteFile, AFailedWriteLeavesTheOldFileWhole) {
 TEST(WriteFile, AMissingFolderOrAFolderInTheWayIsReported) {
   TempFolder dir;
   dir.MakeFolder("Scenarios");
-  for (const std::string& path : {dir.folder() + "nowhere/file.txt", dir.folder() + "Scenarios"}) {
+  for (const std::string& path : {dir.Folder() + "nowhere/file.txt", dir.Folder() + "Scenarios"}) {
     testsupport::FaultCapture capture;
     EXPECT_THROW(WriteFile(path, "x"), ProgramEnded) << path;
     ASSERT_EQ(capture.dialogs.shown.size(), 1u);
     EXPECT_NE(capture.dialogs.shown[0].text.find("Location: WriteFile"), std::string::npos);
   }
-  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "Scenarios"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.Root() / "Scenarios"));
 }
 
 TEST(CopyFileIfExists, CopiesOrQuietlyGivesFalse) {
   testsupport::FaultCapture capture;
   TempFolder dir;
-  dir.Put("fsuipc.dll", "module");
+  dir.Write("fsuipc.dll", "module");
   dir.MakeFolder("FS9/modules");
-  dir.Put("FSX/modules/fsuipc.dll", "theirs");
-  const std::string source = dir.folder() + "fsuipc.dll";
+  dir.Write("FSX/modules/fsuipc.dll", "theirs");
+  const std::string source = dir.Folder() + "fsuipc.dll";
 
-  EXPECT_TRUE(CopyFileIfExists(source, dir.folder() + "FS9\\Modules\\fsuipc.dll"));
-  EXPECT_EQ(dir.Contents("FS9/modules/fsuipc.dll"), "module");
-  EXPECT_FALSE(CopyFileIfExists(dir.folder() + "missing.dll", dir.folder() + "FS9/modules/x.dll"));
-  EXPECT_FALSE(CopyFileIfExists(source, dir.folder() + "FSX/modules/fsuipc.dll"));  // no overwrite
-  EXPECT_EQ(dir.Contents("FSX/modules/fsuipc.dll"), "theirs");
-  EXPECT_FALSE(CopyFileIfExists(source, dir.folder() + "FS8/modules/fsuipc.dll"));  // no such folder
-  EXPECT_TRUE(CopyFileIfExists(source, dir.folder() + "FSX/modules/fsuipc.dll", true));
-  EXPECT_EQ(dir.Contents("FSX/modules/fsuipc.dll"), "module");
+  EXPECT_TRUE(CopyFileIfExists(source, dir.Folder() + "FS9\\Modules\\fsuipc.dll"));
+  EXPECT_EQ(dir.Read("FS9/modules/fsuipc.dll"), "module");
+  EXPECT_FALSE(CopyFileIfExists(dir.Folder() + "missing.dll", dir.Folder() + "FS9/modules/x.dll"));
+  EXPECT_FALSE(CopyFileIfExists(source, dir.Folder() + "FSX/modules/fsuipc.dll"));  // no overwrite
+  EXPECT_EQ(dir.Read("FSX/modules/fsuipc.dll"), "theirs");
+  EXPECT_FALSE(CopyFileIfExists(source, dir.Folder() + "FS8/modules/fsuipc.dll"));  // no such folder
+  EXPECT_TRUE(CopyFileIfExists(source, dir.Folder() + "FSX/modules/fsuipc.dll", true));
+  EXPECT_EQ(dir.Read("FSX/modules/fsuipc.dll"), "module");
   EXPECT_TRUE(capture.dialogs.shown.empty());
 }
 
 TEST(GetFileList, ListsEveryFileSlotButOnlyMatchingNames) {
   TempFolder dir;
-  dir.Put("Sound/b.WAV");
-  dir.Put("Sound/a.wav");
-  dir.Put("Sound/C.txt");
+  dir.Write("Sound/b.WAV");
+  dir.Write("Sound/a.wav");
+  dir.Write("Sound/C.txt");
   dir.MakeFolder("Sound/folder.wav");  // folders are not files
-  const std::string sound = dir.folder() + "Sound";
+  const std::string sound = dir.Folder() + "Sound";
   struct Case {
     std::string folder, filter;
     List expected;
@@ -236,10 +236,10 @@ TEST(GetFileList, ListsEveryFileSlotButOnlyMatchingNames) {
       {sound, "wav", {"", "a.wav", "", ""}},
       {sound, "WAV", {"", "b.WAV", "", ""}},
       {sound, "*", {"", "a.wav", "b.WAV", "C.txt"}},
-      {dir.folder() + "sound/", "txt", {"", "C.txt", "", ""}},
+      {dir.Folder() + "sound/", "txt", {"", "C.txt", "", ""}},
       {sound, "mp3", {"", "", "", ""}},
-      {dir.folder() + "Missing", "*", {""}},
-      {dir.folder() + "Sound/folder.wav", "*", {""}},
+      {dir.Folder() + "Missing", "*", {""}},
+      {dir.Folder() + "Sound/folder.wav", "*", {""}},
   };
   for (const auto& c : cases) EXPECT_EQ(GetFileList(c.folder, c.filter), c.expected) << c.folder << " " << c.filter;
 }
@@ -248,8 +248,8 @@ TEST(GetFileList, AnUnreadableFolderIsReported) {
   if (!kCanRunOutOfDescriptors) GTEST_SKIP() << "needs free file descriptors under the sanitizers";
   testsupport::FaultCapture capture;
   TempFolder dir;
-  dir.Put("Sound/a.wav");
-  const std::string sound = dir.folder() + "Sound";
+  dir.Write("Sound/a.wav");
+  const std::string sound = dir.Folder() + "Sound";
   {
     ResourceLimit noMoreFiles(RLIMIT_NOFILE, 3);
     EXPECT_THROW(GetFileList(sound, "*"), ProgramEnded);
@@ -262,25 +262,25 @@ TEST(GetSubFolders, ListsFoldersOrGivesOneEmptyName) {
   TempFolder dir;
   dir.MakeFolder("Sound/Voice2");
   dir.MakeFolder("Sound/alpha");
-  dir.Put("Sound/readme.txt");
+  dir.Write("Sound/readme.txt");
   dir.MakeFolder("Empty");
-  dir.Put("Only files/a.txt");
+  dir.Write("Only files/a.txt");
   struct Case {
     std::string folder;
     List expected;
   };
   const Case cases[] = {
-      {dir.folder() + "Sound", {"", "alpha", "Voice2"}},
-      {dir.folder() + "SOUND\\", {"", "alpha", "Voice2"}},
-      {dir.folder() + "Empty", {"", ""}},  // the same shape as a missing folder
-      {dir.folder() + "Only files", {"", ""}},
-      {dir.folder() + "Missing", {"", ""}},
-      {dir.folder() + "Sound/readme.txt", {"", ""}},
+      {dir.Folder() + "Sound", {"", "alpha", "Voice2"}},
+      {dir.Folder() + "SOUND\\", {"", "alpha", "Voice2"}},
+      {dir.Folder() + "Empty", {"", ""}},  // the same shape as a missing folder
+      {dir.Folder() + "Only files", {"", ""}},
+      {dir.Folder() + "Missing", {"", ""}},
+      {dir.Folder() + "Sound/readme.txt", {"", ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(GetSubFolders(c.folder), c.expected) << c.folder;
   if (kCanRunOutOfDescriptors) {
     ResourceLimit noMoreFiles(RLIMIT_NOFILE, 3);
-    EXPECT_EQ(GetSubFolders(dir.folder() + "Sound"), (List{"", ""}));  // unreadable: quiet
+    EXPECT_EQ(GetSubFolders(dir.Folder() + "Sound"), (List{"", ""}));  // unreadable: quiet
   }
   EXPECT_TRUE(capture.dialogs.shown.empty());
 }

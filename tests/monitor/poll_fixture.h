@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <filesystem>
 #include <memory>
 
 #include "app/form/main_form.h"
@@ -19,6 +18,7 @@
 #include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
 #include "support/fault_capture.h"
+#include "support/temp_folder.h"
 #include "world_standin.h"
 
 namespace vantorra::testsupport {
@@ -28,9 +28,7 @@ class MonitoredSession : public ::testing::Test {
   void SetUp() override {
     form::InstallForm(form.get());
     ResetProgramState();
-    char pattern[] = "/tmp/vprogram-XXXXXX";
-    programFolder = mkdtemp(pattern);
-    ProgramFolder = programFolder + "/";
+    ProgramFolder = programFolder.Folder();
     DecimalSeparator = ".";
     FastLinkTimings(500);
     world = std::make_unique<sim::StandInWorld>(sim::DefaultAircraft(), [this] { return clock.load(); });
@@ -49,8 +47,6 @@ class MonitoredSession : public ::testing::Test {
     ResetProgramState();
     form::InstallForm(nullptr);
     ProgramFolder.clear();
-    std::error_code ignored;
-    std::filesystem::remove_all(programFolder, ignored);
   }
 
   static void ResetProgramState() {
@@ -76,7 +72,7 @@ class MonitoredSession : public ::testing::Test {
 
   FaultCapture capture;  // a trapped failure ends the test with ProgramEnded
   SimFolder folder;
-  std::string programFolder;
+  TempFolder programFolder{"vprogram"};
   std::unique_ptr<form::MainForm> form = std::make_unique<form::MainForm>();
   std::atomic<double> clock{0};
   std::unique_ptr<sim::StandInWorld> world;

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/registry.h"
+#include "support/temp_folder.h"
 
 using namespace vantorra::platform;
 using Bytes = std::vector<uint8_t>;
@@ -17,27 +17,12 @@ RegistryData Text(uint32_t type, std::string_view text) {
   return data;
 }
 
-// A private folder for files and environment variables of one test.
-class Sandbox {
+// A private folder for the files of one test; the registry file it names in the environment is
+// forgotten with it.
+class Sandbox : public vantorra::testsupport::TempFolder {
  public:
-  Sandbox() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantorra-registry-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-  }
-  ~Sandbox() {
-    unsetenv("VANTORRA_REGISTRY");
-    std::filesystem::remove_all(dir_);
-  }
-  std::string Write(const std::string& name, const std::string& text) {
-    const auto file = dir_ / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-    return file.string();
-  }
-  const std::filesystem::path& dir() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
+  Sandbox() : TempFolder("vantorra-registry") {}
+  ~Sandbox() { unsetenv("VANTORRA_REGISTRY"); }
 };
 
 }  // namespace
@@ -125,7 +110,7 @@ TEST(IniFileRegistry, ReadsTheFileNamedByTheEnvironmentAtEveryOpen) {
   EXPECT_EQ(*registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A")->Find("v"), Text(regtype::Text, "1"));
   sandbox.Write("reg.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\nv=2\n");
   EXPECT_EQ(*registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A")->Find("v"), Text(regtype::Text, "2"));
-  setenv("VANTORRA_REGISTRY", (sandbox.dir() / "missing.ini").c_str(), 1);
+  setenv("VANTORRA_REGISTRY", (sandbox.Root() / "missing.ini").c_str(), 1);
   EXPECT_FALSE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A"));
   EXPECT_FALSE(registry.OpenKey(Hive::LocalMachine, ""));
 }
@@ -135,8 +120,8 @@ TEST(IniFileRegistry, DefaultsToTheUsersConfigFolder) {
   unsetenv("VANTORRA_REGISTRY");
   const char* saved = std::getenv("XDG_CONFIG_HOME");
   const std::string savedValue = saved ? saved : "";
-  setenv("XDG_CONFIG_HOME", sandbox.dir().c_str(), 1);
-  EXPECT_EQ(DefaultRegistryFile(), (sandbox.dir() / "vantorra/registry.ini").string());
+  setenv("XDG_CONFIG_HOME", sandbox.Root().c_str(), 1);
+  EXPECT_EQ(DefaultRegistryFile(), (sandbox.Root() / "vantorra/registry.ini").string());
   sandbox.Write("vantorra/registry.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\B]\nw=dword:3\n");
   IniFileRegistry registry;
   EXPECT_TRUE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\B"));

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -24,6 +23,7 @@
 
 #include "server.h"
 #include "simlink/sim_link.h"
+#include "support/temp_folder.h"
 
 extern char** environ;
 
@@ -31,21 +31,13 @@ namespace vantorra::testsupport {
 
 class SimFolder {
  public:
-  SimFolder() {
-    char pattern[] = "/tmp/vsim-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made) path_ = made;
-    setenv("VANTORRA_SIM_DIR", path_.c_str(), 1);
-  }
-  ~SimFolder() {
-    unsetenv("VANTORRA_SIM_DIR");
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
+  SimFolder() { setenv("VANTORRA_SIM_DIR", path_.c_str(), 1); }
+  ~SimFolder() { unsetenv("VANTORRA_SIM_DIR"); }
   const std::string& path() const { return path_; }
 
  private:
-  std::string path_;
+  TempFolder folder_{"vsim"};
+  std::string path_ = folder_.Root().string();
 };
 
 // Link time-outs for tests: `answerMs` for each attempt, short pauses.

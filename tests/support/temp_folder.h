@@ -12,8 +12,9 @@ namespace vantorra::testsupport {
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantorra-test-XXXXXX").string();
+  // `prefix` names the folder (a recognisable name for one left behind by a killed test).
+  explicit TempFolder(const std::string& prefix = "vantorra-test") {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     root_ = pattern;
   }
@@ -24,12 +25,13 @@ class TempFolder {
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
+  const std::filesystem::path& Root() const { return root_; }
   // The folder itself, ending in "/".
   std::string Folder() const { return root_.string() + "/"; }
   std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
 
   // Writes bytes to a file (creating its folders) and returns its path.
-  std::string Write(const std::string& relative, const std::string& bytes) const {
+  std::string Write(const std::string& relative, const std::string& bytes = {}) const {
     const auto path = root_ / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -45,6 +47,12 @@ class TempFolder {
   std::string MakeFolder(const std::string& relative) const {
     std::filesystem::create_directories(root_ / relative);
     return Path(relative) + "/";
+  }
+  // How many entries the folder itself holds (to find stray temporary files).
+  std::size_t EntryCount() const {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(root_)) ++n;
+    return n;
   }
 
  private:
