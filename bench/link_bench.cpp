@@ -20,7 +20,8 @@ namespace {
 using namespace vantorra;
 
 // Bytes of the poll batch in the region: two headers, the two blocks and the terminator.
-constexpr size_t kBatchBytes = 16 + 0x4000 + 16 + 0x2000 + 4;
+constexpr size_t kBatchBytes =
+    platform::kLinkReadHeaderSize + 0x4000 + platform::kLinkReadHeaderSize + 0x2000 + platform::kLinkTerminatorSize;
 
 void BM_MonitoredPollThroughLink(benchmark::State& state) {
   const testsupport::TempFolder folder("vbench");

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/link_wire.h"
+
 namespace vantorra::sim {
 
 enum class AnswerMode {
@@ -17,7 +19,7 @@ enum class AnswerMode {
 struct ServerOptions {
   uint16_t simulatorCode = 8;             // 6 = FS2002, 7 = FS2004, 8 = FSX
   uint32_t fsuipcVersion = 0x49740000;    // written at 0x3304; shown as "4.974"
-  uint16_t simulatorTag = 0xFADE;         // written at 0x330A
+  uint16_t simulatorTag = platform::kLinkSimulatorTag;  // written at 0x330A
   bool olderPeer = false;              // listen as FS98MAIN instead of UIPCMAIN
   AnswerMode answer = AnswerMode::Normal;
   int answerDelayMs = 0;               // a slow peer: wait this long before answering

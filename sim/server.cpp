@@ -17,19 +17,14 @@
 namespace vantorra::sim {
 namespace {
 
+using platform::kLinkBatchLimit;
+using platform::kLinkReadHeaderSize;
+using platform::kLinkReadId;
 using platform::kLinkRegionSize;
+using platform::kLinkWriteHeaderSize;
+using platform::kLinkWriteId;
 using platform::LinkAnswerFrame;
 using platform::LinkRequestFrame;
-
-constexpr uint32_t kBatchLimit = 0x7F00;
-constexpr uint32_t kReadId = 1;
-constexpr uint32_t kWriteId = 2;
-constexpr uint32_t kReadHeader = 16;
-constexpr uint32_t kWriteHeader = 12;
-
-constexpr uint32_t kVersionOffset = 0x3304;
-constexpr uint32_t kSimulatorOffset = 0x3308;
-constexpr uint32_t kTagOffset = 0x330A;
 
 uint32_t U32(const uint8_t* at) {
   uint32_t value;
@@ -51,16 +46,16 @@ bool WalkBatch(const std::vector<uint8_t>& batch, std::vector<Record>& records) 
   records.clear();
   uint64_t position = 0;
   for (;;) {
-    if (position + 4 > kBatchLimit) return false;
+    if (position + platform::kLinkTerminatorSize > kLinkBatchLimit) return false;
     const auto at = static_cast<uint32_t>(position);
     const uint32_t id = U32(&batch[at]);
     if (id == 0) return true;
-    if (id != kReadId && id != kWriteId) return false;
-    const uint32_t header = id == kReadId ? kReadHeader : kWriteHeader;
-    if (position + header > kBatchLimit) return false;
+    if (id != kLinkReadId && id != kLinkWriteId) return false;
+    const uint32_t header = id == kLinkReadId ? kLinkReadHeaderSize : kLinkWriteHeaderSize;
+    if (position + header > kLinkBatchLimit) return false;
     const uint32_t offset = U32(&batch[at + 4]);
     const uint32_t size = U32(&batch[at + 8]);
-    if (position + header + size > kBatchLimit) return false;
+    if (position + header + size > kLinkBatchLimit) return false;
     if (!OffsetSpace::Contains(offset, size)) return false;
     records.push_back({at, id, offset, size});
     position += header + size;
@@ -116,7 +111,7 @@ SimServer::SimServer(ServerOptions options) : options_(std::move(options)) {
   answerMode_.store(options_.answer);
   answerDelayMs_.store(options_.answerDelayMs);
   rewriteHeaders_.store(options_.rewriteHeaders);
-  batch_.resize(kBatchLimit);
+  batch_.resize(kLinkBatchLimit);
   RestoreHandshakeWords();
 }
 
@@ -133,9 +128,9 @@ void SimServer::WithSpace(const std::function<void(OffsetSpace&)>& fn) {
 }
 
 void SimServer::RestoreHandshakeWords() {
-  space_->Set<uint32_t>(kVersionOffset, options_.fsuipcVersion);
-  space_->Set<uint16_t>(kSimulatorOffset, options_.simulatorCode);
-  space_->Set<uint16_t>(kTagOffset, options_.simulatorTag);
+  space_->Set<uint32_t>(platform::kLinkVersionOffset, options_.fsuipcVersion);
+  space_->Set<uint16_t>(platform::kLinkSimulatorOffset, options_.simulatorCode);
+  space_->Set<uint16_t>(platform::kLinkTagOffset, options_.simulatorTag);
 }
 
 bool SimServer::Start(std::string& error) {
@@ -309,7 +304,7 @@ int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionN
   }
   uint8_t* region = connection.region;
   // Checked and applied from a private copy, so the batch cannot change under the walk.
-  std::memcpy(batch_.data(), region, kBatchLimit);
+  std::memcpy(batch_.data(), region, kLinkBatchLimit);
   if (!WalkBatch(batch_, records)) {
     ++refused_;
     return 0;
@@ -318,10 +313,10 @@ int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionN
     std::lock_guard lock(spaceMutex_);
     if (world_) world_->BeforeBatch(*space_);
     for (const Record& r : records) {
-      if (r.id == kReadId) {
-        space_->Read(r.offset, region + r.position + kReadHeader, r.size);
+      if (r.id == kLinkReadId) {
+        space_->Read(r.offset, region + r.position + kLinkReadHeaderSize, r.size);
       } else {
-        space_->Write(r.offset, batch_.data() + r.position + kWriteHeader, r.size);
+        space_->Write(r.offset, batch_.data() + r.position + kLinkWriteHeaderSize, r.size);
         if (world_) world_->AfterWrite(*space_, r.offset, r.size);
       }
     }
@@ -331,7 +326,7 @@ int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionN
     // A hostile peer: sizes and destinations that point anywhere.
     for (const Record& r : records) {
       PutU32(region + r.position + 8, 0x7FFFFFF0);
-      if (r.id == kReadId) PutU32(region + r.position + 12, 0x41414141);
+      if (r.id == kLinkReadId) PutU32(region + r.position + 12, 0x41414141);
     }
   }
   ++applied_;

@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vantorra::platform {
+#include "platform/link_wire.h"
 
-// Size of the shared region that carries one batch.
-constexpr uint32_t kLinkRegionSize = 0x8000;
+namespace vantorra::platform {
 
 // Which window class the simulator was found under.
 enum class LinkWindowClass {

@@ -1,12 +1,34 @@
 #pragma once
-// The link's message frames and the folder holding the simulator's socket, shared by the
-// program and the simulator stand-in. All values are little-endian.
+// The link's wire format (the shared region's batch, the handshake words and the message
+// frames) and the folder holding the simulator's socket, shared by the program and the simulator
+// stand-in. All values are little-endian.
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
 
 namespace vantorra::platform {
+
+// Size of the shared region that carries one batch, and the part of it a batch may use
+// (terminator included).
+constexpr uint32_t kLinkRegionSize = 0x8000;
+constexpr uint32_t kLinkBatchLimit = 0x7F00;
+
+// The batch: records one after another from the start of the region, ended by a zero id. A read
+// record is id, offset, size and a destination word, followed by room for the answer; a write
+// record is id, offset and size, followed by the bytes to write.
+constexpr uint32_t kLinkReadId = 1;
+constexpr uint32_t kLinkWriteId = 2;
+constexpr uint32_t kLinkReadHeaderSize = 16;
+constexpr uint32_t kLinkWriteHeaderSize = 12;
+constexpr uint32_t kLinkTerminatorSize = 4;
+
+// Handshake offsets: the link module's version word and the simulator word (code in the low
+// half, the tag in the high half).
+constexpr uint32_t kLinkVersionOffset = 0x3304;
+constexpr uint32_t kLinkSimulatorOffset = 0x3308;
+constexpr uint32_t kLinkTagOffset = 0x330A;
+constexpr uint16_t kLinkSimulatorTag = 0xFADE;
 
 constexpr uint32_t kLinkFrameMagic = 0x4D495346;  // "FSIM"
 constexpr size_t kLinkNameSize = 24;

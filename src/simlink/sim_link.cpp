@@ -8,18 +8,17 @@
 
 #include "core/program_end.h"
 #include "platform/link_transport.h"
+#include "platform/link_wire.h"
 
 namespace vantorra {
 namespace {
 
 using platform::CurrentLinkTransport;
+using platform::kLinkReadHeaderSize;
+using platform::kLinkReadId;
+using platform::kLinkWriteHeaderSize;
+using platform::kLinkWriteId;
 using platform::LinkWindowClass;
-
-constexpr uint32_t kReadId = 1;
-constexpr uint32_t kWriteId = 2;
-constexpr Long kReadHeader = 16;
-constexpr Long kWriteHeader = 12;
-constexpr Long kTerminator = 4;
 
 // What the program itself put into the region, record by record. The answers are checked
 // against it and copied only where it says; the region's own headers are never trusted, since
@@ -62,7 +61,7 @@ Long Used(const SimLinkState& s) { return static_cast<Long>(s.LinkNext - s.LinkV
 // The size test of both queue operations: used bytes plus the new record plus the terminator.
 bool Fits(const SimLinkState& s, Long header, Long size) {
   if (size < 0) return false;  // a negative size would run the record backwards over the queue
-  return int64_t{Used(s)} + header + size + kTerminator <= simlink::kBatchLimit;
+  return int64_t{Used(s)} + header + size + platform::kLinkTerminatorSize <= platform::kLinkBatchLimit;
 }
 
 std::string RegionName(uint32_t processId) {
@@ -83,7 +82,7 @@ bool AnswerMatchesQueue(const uint8_t* view, const std::vector<QueuedRecord>& re
     if (GetU32(at) != r.id || GetU32(at + 4) != static_cast<uint32_t>(r.offset) ||
         GetU32(at + 8) != static_cast<uint32_t>(r.size))
       return false;
-    if (r.id == kReadId && GetU32(at + 12) != r.token) return false;
+    if (r.id == kLinkReadId && GetU32(at + 12) != r.token) return false;
   }
   return GetU32(view + end) == 0;
 }
@@ -91,10 +90,10 @@ bool AnswerMatchesQueue(const uint8_t* view, const std::vector<QueuedRecord>& re
 // One handshake try; nothing on success, else the failing operation's code.
 std::optional<Long> HandshakeTry(SimLinkState& s, bool firstTry) {
   Long result = simlink::Okay;
-  if (!QueueSimRead(simlink::kVersionOffset, 4, &s.FsuipcVersion, result)) return result;
-  if (!QueueSimRead(simlink::kSimulatorOffset, 4, &s.SimulatorVersion, result)) return result;
+  if (!QueueSimRead(platform::kLinkVersionOffset, 4, &s.FsuipcVersion, result)) return result;
+  if (!QueueSimRead(platform::kLinkSimulatorOffset, 4, &s.SimulatorVersion, result)) return result;
   const Integer zero = 0;
-  if (!QueueSimWrite(simlink::kTagOffset, 2, &zero, result) && firstTry) return result;
+  if (!QueueSimWrite(platform::kLinkTagOffset, 2, &zero, result) && firstTry) return result;
   if (!ProcessSimRequests(result)) return result;
   CurrentLinkTransport().Sleep(Timings().handshakePauseMs);
   return std::nullopt;
@@ -102,7 +101,7 @@ std::optional<Long> HandshakeTry(SimLinkState& s, bool firstTry) {
 
 bool PeerAccepted(const SimLinkState& s) {
   const auto tag = static_cast<uint16_t>(static_cast<uint32_t>(s.SimulatorVersion) >> 16);
-  return s.FsuipcVersion >= simlink::kMinimumVersion && tag == simlink::kSimulatorTag;
+  return s.FsuipcVersion >= simlink::kMinimumVersion && tag == platform::kLinkSimulatorTag;
 }
 
 bool Fail(Long code, Long& result) {
@@ -189,18 +188,18 @@ bool QueueSimRead(Long offset, Long size, void* destination, Long& result) {
     result = simlink::LinkNotOpen;
     return false;
   }
-  if (!Fits(s, kReadHeader, size)) {
+  if (!Fits(s, kLinkReadHeaderSize, size)) {
     result = simlink::RegionFull;
     return false;
   }
   const uint32_t token = destination ? static_cast<uint32_t>(m.queued.size() + 1) : 0;
-  m.queued.push_back({Used(s), kReadId, offset, size, token, destination});
-  PutU32(s.LinkNext, kReadId);
+  m.queued.push_back({Used(s), kLinkReadId, offset, size, token, destination});
+  PutU32(s.LinkNext, kLinkReadId);
   PutU32(s.LinkNext + 4, static_cast<uint32_t>(offset));
   PutU32(s.LinkNext + 8, static_cast<uint32_t>(size));
   PutU32(s.LinkNext + 12, token);
-  std::memset(s.LinkNext + kReadHeader, 0, static_cast<size_t>(size));
-  s.LinkNext += kReadHeader + size;
+  std::memset(s.LinkNext + kLinkReadHeaderSize, 0, static_cast<size_t>(size));
+  s.LinkNext += kLinkReadHeaderSize + size;
   result = simlink::Okay;
   return true;
 }
@@ -212,16 +211,16 @@ bool QueueSimWrite(Long offset, Long size, const void* source, Long& result) {
     result = simlink::LinkNotOpen;
     return false;
   }
-  if (!Fits(s, kWriteHeader, size)) {
+  if (!Fits(s, kLinkWriteHeaderSize, size)) {
     result = simlink::RegionFull;
     return false;
   }
-  m.queued.push_back({Used(s), kWriteId, offset, size, 0, nullptr});
-  PutU32(s.LinkNext, kWriteId);
+  m.queued.push_back({Used(s), kLinkWriteId, offset, size, 0, nullptr});
+  PutU32(s.LinkNext, kLinkWriteId);
   PutU32(s.LinkNext + 4, static_cast<uint32_t>(offset));
   PutU32(s.LinkNext + 8, static_cast<uint32_t>(size));
-  if (size > 0) std::memcpy(s.LinkNext + kWriteHeader, source, static_cast<size_t>(size));
-  s.LinkNext += kWriteHeader + size;
+  if (size > 0) std::memcpy(s.LinkNext + kLinkWriteHeaderSize, source, static_cast<size_t>(size));
+  s.LinkNext += kLinkWriteHeaderSize + size;
   result = simlink::Okay;
   return true;
 }
@@ -261,8 +260,8 @@ bool ProcessSimRequests(Long& result) {
     return false;
   }
   for (const QueuedRecord& r : batch) {
-    if (r.id == kReadId && r.destination && r.size > 0)
-      std::memcpy(r.destination, s.LinkView + r.position + kReadHeader, static_cast<size_t>(r.size));
+    if (r.id == kLinkReadId && r.destination && r.size > 0)
+      std::memcpy(r.destination, s.LinkView + r.position + kLinkReadHeaderSize, static_cast<size_t>(r.size));
   }
   result = simlink::Okay;
   return true;

@@ -30,17 +30,8 @@ constexpr Long BadData = 13;
 constexpr Long WrongVersionOlderPeer = 14;
 constexpr Long RegionFull = 15;
 
-// Size of the region and the part of it a batch may use (terminator included).
-constexpr Long kRegionSize = 0x8000;
-constexpr Long kBatchLimit = 0x7F00;
-
-// Handshake offsets: the link module's version word and the simulator word (code in the low
-// half, the tag in the high half).
-constexpr Long kVersionOffset = 0x3304;
-constexpr Long kSimulatorOffset = 0x3308;
-constexpr Long kTagOffset = 0x330A;
+// The oldest link module version the program accepts.
 constexpr Long kMinimumVersion = 0x19980005;
-constexpr uint16_t kSimulatorTag = 0xFADE;
 }  // namespace simlink
 
 struct SimLinkState {
