@@ -14,6 +14,7 @@
 #include "simlink/poll_image.h"
 #include "simlink/link_standin.h"
 #include "simlink/sim_link.h"
+#include "simlink/snapshot_fixture.h"
 #include "simlink/snapshot_state.h"
 #include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
@@ -52,15 +53,8 @@ class MonitoredSession : public ::testing::Test {
   static void ResetProgramState() {
     ResetSimLinkState();
     SimLinkOpen = False;
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    ConnectPollCount = 0;
-    PollCount = 0;
     ReadErrorCount = 0;
-    TrackPointCount = 0;
-    FsuipcBlock.fill(0);
-    TcasBlock.fill(0);
+    ResetSnapshotState();
   }
 
   // The first poll opens the link; then Connect starts monitoring.

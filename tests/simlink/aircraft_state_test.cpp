@@ -6,6 +6,7 @@
 #include "simlink/aircraft_state.h"
 #include "simlink/sim_link.h"
 #include "simlink/snapshot_state.h"
+#include "snapshot_fixture.h"
 #include "support/fault_capture.h"
 
 namespace vantorra {
@@ -13,15 +14,8 @@ namespace {
 
 class CurrentAircraft : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-  }
-  void TearDown() override {
-    Snapshots = {};
-    CurrentSlot = 0;
-  }
+  void SetUp() override { testsupport::ResetSnapshotState(); }
+  void TearDown() override { testsupport::ResetSnapshotState(); }
 };
 
 TEST_F(CurrentAircraft, EnginesFiringCountsRunningEnginesUpToTheEngineCount) {

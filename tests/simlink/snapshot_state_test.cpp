@@ -6,6 +6,7 @@
 #include "simlink/poll_image.h"
 #include "simlink/snapshot_identity.h"
 #include "simlink/snapshot_state.h"
+#include "snapshot_fixture.h"
 #include "support/fault_capture.h"
 #include "support/recording_placement.h"
 
@@ -13,26 +14,8 @@ namespace vantorra {
 namespace {
 
 // A session's worth of program state: a main window, empty slots and images.
-class SnapshotSlots : public ::testing::Test {
+class SnapshotSlots : public testsupport::SnapshotTest {
  protected:
-  void SetUp() override {
-    form::InstallForm(&form);
-    Reset();
-  }
-  void TearDown() override {
-    Reset();
-    form::InstallForm(nullptr);
-  }
-  static void Reset() {
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    ConnectPollCount = 0;
-    GroundSpacing = {};
-    HeavyAircraft = False;
-    FsuipcBlock.fill(0);
-    TcasBlock.fill(0);
-  }
   static void SetMinute(Byte minute) { FsuipcBlock[0x023C - kFsuipcBlockOffset] = minute; }
   static void SetWord(Long offset, uint16_t word) {
     FsuipcBlock[offset - kFsuipcBlockOffset] = static_cast<Byte>(word);
@@ -43,8 +26,6 @@ class SnapshotSlots : public ::testing::Test {
     ProcessFSData();
     SwapSnapshotSlots();
   }
-
-  form::MainForm form;
 };
 
 TEST_F(SnapshotSlots, EachPollDecodesIntoTheCurrentSlotAndTheSlotsAlternate) {
@@ -142,7 +123,7 @@ TEST_F(SnapshotSlots, AFailureIsReportedWithTheStepBeingDecoded) {
        "Error: 91 - Object variable or With block variable not set\r\nLocation: ProcessFSData\r\nLine: 10420"},
   };
   for (const Case& c : cases) {
-    Reset();
+    testsupport::ResetSnapshotState();
     form::InstallForm(&form);
     c.arrange();
     testsupport::FaultCapture capture;

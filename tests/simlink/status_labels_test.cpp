@@ -6,30 +6,13 @@
 #include "simlink/status_labels.h"
 #include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
+#include "snapshot_fixture.h"
 #include "support/fault_capture.h"
 
 namespace vantorra {
 namespace {
 
-class StatusLabels : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form::InstallForm(&form);
-    Reset();
-  }
-  void TearDown() override {
-    Reset();
-    form::InstallForm(nullptr);
-  }
-  static void Reset() {
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    PollCount = 0;
-    TrackPointCount = 0;
-  }
-  form::MainForm form;
-};
+class StatusLabels : public testsupport::SnapshotTest {};
 
 TEST_F(StatusLabels, ShowTheAircraftTheLinkAndTheClock) {
   SimSnapshot& now = Snapshots[0];
