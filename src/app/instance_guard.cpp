@@ -1,5 +1,7 @@
 #include "app/instance_guard.h"
 
+#include "platform/installed.h"
+
 namespace vantorra::app {
 namespace {
 
@@ -9,12 +11,11 @@ class AloneGuard final : public InstanceGuard {
   void ActivateRunningInstance() override {}
 };
 
-AloneGuard alone;
-InstanceGuard* installed = nullptr;
+platform::Installed<InstanceGuard, AloneGuard> guard;
 
 }  // namespace
 
-void InstallInstanceGuard(InstanceGuard* guard) { installed = guard; }
-InstanceGuard& CurrentInstanceGuard() { return installed ? *installed : alone; }
+void InstallInstanceGuard(InstanceGuard* installed) { guard.Install(installed); }
+InstanceGuard& CurrentInstanceGuard() { return guard.Current(); }
 
 }  // namespace vantorra::app

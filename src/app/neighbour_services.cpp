@@ -4,6 +4,7 @@
 #include "core/checked.h"
 #include "core/trap.h"
 #include "monitor/fs_polling.h"
+#include "platform/installed.h"
 #include "simlink/sim_link.h"
 #include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
@@ -11,16 +12,11 @@
 namespace vantorra::app {
 namespace {
 
-ApproachServices defaultApproach;
-InstructorServices defaultInstructor;
-MonitorServices defaultMonitor;
-EvaluationServices defaultEvaluation;
-PageServices defaultPages;
-ApproachServices* approach = nullptr;
-InstructorServices* instructor = nullptr;
-MonitorServices* monitor = nullptr;
-EvaluationServices* evaluation = nullptr;
-PageServices* pages = nullptr;
+platform::Installed<ApproachServices> approach;
+platform::Installed<InstructorServices> instructor;
+platform::Installed<MonitorServices> monitor;
+platform::Installed<EvaluationServices> evaluation;
+platform::Installed<PageServices> pages;
 
 struct VolumeStep {
   Integer index;
@@ -75,15 +71,15 @@ void ShowPage(int tab) {
   for (int i = 0; i <= 6; ++i) frames[i]->SetVisible(i == tab);
 }
 
-void InstallApproachServices(ApproachServices* services) { approach = services; }
-void InstallInstructorServices(InstructorServices* services) { instructor = services; }
-void InstallMonitorServices(MonitorServices* services) { monitor = services; }
-void InstallEvaluationServices(EvaluationServices* services) { evaluation = services; }
-void InstallPageServices(PageServices* services) { pages = services; }
-ApproachServices& Approach() { return approach ? *approach : defaultApproach; }
-InstructorServices& Instructor() { return instructor ? *instructor : defaultInstructor; }
-MonitorServices& Monitor() { return monitor ? *monitor : defaultMonitor; }
-EvaluationServices& Evaluation() { return evaluation ? *evaluation : defaultEvaluation; }
-PageServices& Pages() { return pages ? *pages : defaultPages; }
+void InstallApproachServices(ApproachServices* services) { approach.Install(services); }
+void InstallInstructorServices(InstructorServices* services) { instructor.Install(services); }
+void InstallMonitorServices(MonitorServices* services) { monitor.Install(services); }
+void InstallEvaluationServices(EvaluationServices* services) { evaluation.Install(services); }
+void InstallPageServices(PageServices* services) { pages.Install(services); }
+ApproachServices& Approach() { return approach.Current(); }
+InstructorServices& Instructor() { return instructor.Current(); }
+MonitorServices& Monitor() { return monitor.Current(); }
+EvaluationServices& Evaluation() { return evaluation.Current(); }
+PageServices& Pages() { return pages.Current(); }
 
 }  // namespace vantorra::app

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/installed.h"
+
 namespace vantorra {
 namespace {
 
@@ -20,15 +22,14 @@ class ExitTerminator final : public Terminator {
   }
 };
 
-ExitTerminator exitTerminator;
-Terminator* installed = nullptr;
+platform::Installed<Terminator, ExitTerminator> terminator;
 
 }  // namespace
 
-void InstallTerminator(Terminator* terminator) { installed = terminator; }
+void InstallTerminator(Terminator* installed) { terminator.Install(installed); }
 
 void EndProgram() {
-  (installed ? *installed : static_cast<Terminator&>(exitTerminator)).EndProgram();
+  terminator.Current().EndProgram();
   std::abort();  // a terminator never returns
 }
 

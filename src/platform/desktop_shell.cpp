@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/installed.h"
 #include "platform/shell.h"
 #include "platform/text_codec.h"
 
@@ -41,12 +42,11 @@ class DesktopShell final : public Shell {
   }
 };
 
-DesktopShell desktop;
-Shell* installed = nullptr;
+Installed<Shell, DesktopShell> shell;
 
 }  // namespace
 
-Shell& CurrentShell() { return installed ? *installed : desktop; }
-void InstallShell(Shell* shell) { installed = shell; }
+Shell& CurrentShell() { return shell.Current(); }
+void InstallShell(Shell* installed) { shell.Install(installed); }
 
 }  // namespace vantorra::platform

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/installed.h"
+
 namespace vantorra::platform {
 namespace {
 
@@ -20,12 +22,11 @@ class ConsoleDialogs final : public Dialogs {
   }
 };
 
-ConsoleDialogs console;
-Dialogs* installed = nullptr;
+Installed<Dialogs, ConsoleDialogs> dialogs;
 
 }  // namespace
 
-Dialogs& CurrentDialogs() { return installed ? *installed : console; }
-void InstallDialogs(Dialogs* dialogs) { installed = dialogs; }
+Dialogs& CurrentDialogs() { return dialogs.Current(); }
+void InstallDialogs(Dialogs* installed) { dialogs.Install(installed); }
 
 }  // namespace vantorra::platform

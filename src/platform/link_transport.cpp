@@ -1,17 +1,14 @@
 #include "platform/link_transport.h"
 
+#include "platform/installed.h"
 #include "platform/link_posix_transport.h"
 
 namespace vantorra::platform {
 namespace {
-LinkTransport* installed = nullptr;
+Installed<LinkTransport, PosixLinkTransport> transport;
 }
 
-LinkTransport& CurrentLinkTransport() {
-  static PosixLinkTransport system;
-  return installed ? *installed : system;
-}
-
-void InstallLinkTransport(LinkTransport* transport) { installed = transport; }
+LinkTransport& CurrentLinkTransport() { return transport.Current(); }
+void InstallLinkTransport(LinkTransport* installed) { transport.Install(installed); }
 
 }  // namespace vantorra::platform

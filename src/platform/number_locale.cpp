@@ -4,6 +4,7 @@
 #include <QString>
 #include <charconv>
 
+#include "platform/installed.h"
 #include "platform/text_codec.h"
 
 namespace vantorra::platform {
@@ -16,13 +17,12 @@ class DesktopNumberLocale final : public NumberLocale {
   }
 };
 
-DesktopNumberLocale desktop;
-NumberLocale* installed = nullptr;
+Installed<NumberLocale, DesktopNumberLocale> numberLocale;
 
 }  // namespace
 
-NumberLocale& CurrentNumberLocale() { return installed ? *installed : desktop; }
-void InstallNumberLocale(NumberLocale* locale) { installed = locale; }
+NumberLocale& CurrentNumberLocale() { return numberLocale.Current(); }
+void InstallNumberLocale(NumberLocale* locale) { numberLocale.Install(locale); }
 
 std::string FixedNumberLocale::NumberText(double value) {
   char buffer[64];

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "platform/installed.h"
 #include "platform/text_codec.h"
 
 namespace vantorra::platform {
@@ -235,11 +236,10 @@ std::optional<RegistryKey> MemoryRegistry::OpenKey(Hive hive, std::string_view k
 }
 
 namespace {
-IniFileRegistry fileRegistry;
-Registry* installed = nullptr;
+Installed<Registry, IniFileRegistry> registry;
 }  // namespace
 
-Registry& CurrentRegistry() { return installed ? *installed : fileRegistry; }
-void InstallRegistry(Registry* registry) { installed = registry; }
+Registry& CurrentRegistry() { return registry.Current(); }
+void InstallRegistry(Registry* installed) { registry.Install(installed); }
 
 }  // namespace vantorra::platform

@@ -1,5 +1,7 @@
 #include "simlink/placement_service.h"
 
+#include "platform/installed.h"
+
 namespace vantorra {
 namespace {
 
@@ -8,13 +10,12 @@ class NoPlacement final : public PlacementService {
   void SetInitialPosition(Integer) override {}
 };
 
-NoPlacement noPlacement;
-PlacementService* installed = &noPlacement;
+platform::Installed<PlacementService, NoPlacement> placement;
 
 }  // namespace
 
-void InstallPlacementService(PlacementService* service) { installed = service ? service : &noPlacement; }
+void InstallPlacementService(PlacementService* service) { placement.Install(service); }
 
-PlacementService& CurrentPlacementService() { return *installed; }
+PlacementService& CurrentPlacementService() { return placement.Current(); }
 
 }  // namespace vantorra

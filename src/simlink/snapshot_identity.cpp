@@ -1,5 +1,7 @@
 #include "simlink/snapshot_identity.h"
 
+#include "platform/installed.h"
+
 namespace vantorra {
 namespace {
 
@@ -8,13 +10,12 @@ class NoIdentity final : public AircraftIdentity {
   bool IsSupportedCessna152() override { return false; }
 };
 
-NoIdentity noIdentity;
-AircraftIdentity* installed = &noIdentity;
+platform::Installed<AircraftIdentity, NoIdentity> identity;
 
 }  // namespace
 
-void InstallAircraftIdentity(AircraftIdentity* identity) { installed = identity ? identity : &noIdentity; }
+void InstallAircraftIdentity(AircraftIdentity* installed) { identity.Install(installed); }
 
-AircraftIdentity& CurrentAircraftIdentity() { return *installed; }
+AircraftIdentity& CurrentAircraftIdentity() { return identity.Current(); }
 
 }  // namespace vantorra
