@@ -64,6 +64,32 @@ bool Fits(const SimLinkState& s, Long header, Long size) {
   return int64_t{Used(s)} + header + size + platform::kLinkTerminatorSize <= platform::kLinkBatchLimit;
 }
 
+// Queues one record's header (a read's with its destination word) and notes it; returns where
+// the record's bytes go, or nullptr with the result code when the link is not open or the record
+// would not fit.
+uint8_t* QueueRecord(uint32_t id, Long offset, Long size, uint32_t token, void* destination, Long& result) {
+  LinkModule& m = Module();
+  SimLinkState& s = m.state;
+  if (!s.LinkView) {
+    result = simlink::LinkNotOpen;
+    return nullptr;
+  }
+  const Long header = id == kLinkReadId ? kLinkReadHeaderSize : kLinkWriteHeaderSize;
+  if (!Fits(s, header, size)) {
+    result = simlink::RegionFull;
+    return nullptr;
+  }
+  m.queued.push_back({Used(s), id, offset, size, token, destination});
+  uint8_t* record = s.LinkNext;
+  PutU32(record, id);
+  PutU32(record + 4, static_cast<uint32_t>(offset));
+  PutU32(record + 8, static_cast<uint32_t>(size));
+  if (id == kLinkReadId) PutU32(record + 12, token);
+  s.LinkNext += header + size;
+  result = simlink::Okay;
+  return record + header;
+}
+
 std::string RegionName(uint32_t processId) {
   char hex[16];
   std::snprintf(hex, sizeof(hex), "%X", processId);
@@ -182,46 +208,17 @@ bool OpenSimLink(Long requestedSimulator, Long& result) {
 }
 
 bool QueueSimRead(Long offset, Long size, void* destination, Long& result) {
-  LinkModule& m = Module();
-  SimLinkState& s = m.state;
-  if (!s.LinkView) {
-    result = simlink::LinkNotOpen;
-    return false;
-  }
-  if (!Fits(s, kLinkReadHeaderSize, size)) {
-    result = simlink::RegionFull;
-    return false;
-  }
-  const uint32_t token = destination ? static_cast<uint32_t>(m.queued.size() + 1) : 0;
-  m.queued.push_back({Used(s), kLinkReadId, offset, size, token, destination});
-  PutU32(s.LinkNext, kLinkReadId);
-  PutU32(s.LinkNext + 4, static_cast<uint32_t>(offset));
-  PutU32(s.LinkNext + 8, static_cast<uint32_t>(size));
-  PutU32(s.LinkNext + 12, token);
-  std::memset(s.LinkNext + kLinkReadHeaderSize, 0, static_cast<size_t>(size));
-  s.LinkNext += kLinkReadHeaderSize + size;
-  result = simlink::Okay;
+  const uint32_t token = destination ? static_cast<uint32_t>(Module().queued.size() + 1) : 0;
+  uint8_t* answer = QueueRecord(kLinkReadId, offset, size, token, destination, result);
+  if (!answer) return false;
+  std::memset(answer, 0, static_cast<size_t>(size));
   return true;
 }
 
 bool QueueSimWrite(Long offset, Long size, const void* source, Long& result) {
-  LinkModule& m = Module();
-  SimLinkState& s = m.state;
-  if (!s.LinkView) {
-    result = simlink::LinkNotOpen;
-    return false;
-  }
-  if (!Fits(s, kLinkWriteHeaderSize, size)) {
-    result = simlink::RegionFull;
-    return false;
-  }
-  m.queued.push_back({Used(s), kLinkWriteId, offset, size, 0, nullptr});
-  PutU32(s.LinkNext, kLinkWriteId);
-  PutU32(s.LinkNext + 4, static_cast<uint32_t>(offset));
-  PutU32(s.LinkNext + 8, static_cast<uint32_t>(size));
-  if (size > 0) std::memcpy(s.LinkNext + kLinkWriteHeaderSize, source, static_cast<size_t>(size));
-  s.LinkNext += kLinkWriteHeaderSize + size;
-  result = simlink::Okay;
+  uint8_t* bytes = QueueRecord(kLinkWriteId, offset, size, 0, nullptr, result);
+  if (!bytes) return false;
+  if (size > 0) std::memcpy(bytes, source, static_cast<size_t>(size));
   return true;
 }
 
