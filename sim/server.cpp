@@ -25,13 +25,8 @@ using platform::kLinkWriteHeaderSize;
 using platform::kLinkWriteId;
 using platform::LinkAnswerFrame;
 using platform::LinkRequestFrame;
-
-uint32_t U32(const uint8_t* at) {
-  uint32_t value;
-  std::memcpy(&value, at, 4);
-  return value;
-}
-void PutU32(uint8_t* at, uint32_t value) { std::memcpy(at, &value, 4); }
+using platform::ReadLinkWord;
+using platform::WriteLinkWord;
 
 struct Record {
   uint32_t position;
@@ -48,13 +43,13 @@ bool WalkBatch(const std::vector<uint8_t>& batch, std::vector<Record>& records) 
   for (;;) {
     if (position + platform::kLinkTerminatorSize > kLinkBatchLimit) return false;
     const auto at = static_cast<uint32_t>(position);
-    const uint32_t id = U32(&batch[at]);
+    const uint32_t id = ReadLinkWord(&batch[at]);
     if (id == 0) return true;
     if (id != kLinkReadId && id != kLinkWriteId) return false;
     const uint32_t header = id == kLinkReadId ? kLinkReadHeaderSize : kLinkWriteHeaderSize;
     if (position + header > kLinkBatchLimit) return false;
-    const uint32_t offset = U32(&batch[at + 4]);
-    const uint32_t size = U32(&batch[at + 8]);
+    const uint32_t offset = ReadLinkWord(&batch[at + 4]);
+    const uint32_t size = ReadLinkWord(&batch[at + 8]);
     if (position + header + size > kLinkBatchLimit) return false;
     if (!OffsetSpace::Contains(offset, size)) return false;
     records.push_back({at, id, offset, size});
@@ -325,8 +320,8 @@ int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionN
   if (rewriteHeaders_.load()) {
     // A hostile peer: sizes and destinations that point anywhere.
     for (const Record& r : records) {
-      PutU32(region + r.position + 8, 0x7FFFFFF0);
-      if (r.id == kLinkReadId) PutU32(region + r.position + 12, 0x41414141);
+      WriteLinkWord(region + r.position + 8, 0x7FFFFFF0);
+      if (r.id == kLinkReadId) WriteLinkWord(region + r.position + 12, 0x41414141);
     }
   }
   ++applied_;

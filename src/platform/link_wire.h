@@ -23,6 +23,14 @@ constexpr uint32_t kLinkReadHeaderSize = 16;
 constexpr uint32_t kLinkWriteHeaderSize = 12;
 constexpr uint32_t kLinkTerminatorSize = 4;
 
+// A word of the batch as it stands in the region (the region need not keep words aligned).
+inline uint32_t ReadLinkWord(const uint8_t* at) {
+  uint32_t value;
+  std::memcpy(&value, at, sizeof value);
+  return value;
+}
+inline void WriteLinkWord(uint8_t* at, uint32_t value) { std::memcpy(at, &value, sizeof value); }
+
 // Handshake offsets: the link module's version word and the simulator word (code in the low
 // half, the tag in the high half).
 constexpr uint32_t kLinkVersionOffset = 0x3304;

@@ -19,6 +19,8 @@ using platform::kLinkReadId;
 using platform::kLinkWriteHeaderSize;
 using platform::kLinkWriteId;
 using platform::LinkWindowClass;
+using platform::ReadLinkWord;
+using platform::WriteLinkWord;
 
 // What the program itself put into the region, record by record. The answers are checked
 // against it and copied only where it says; the region's own headers are never trusted, since
@@ -49,13 +51,6 @@ SimLinkTimings& Timings() {
   return timings;
 }
 
-void PutU32(uint8_t* at, uint32_t value) { std::memcpy(at, &value, 4); }
-uint32_t GetU32(const uint8_t* at) {
-  uint32_t value;
-  std::memcpy(&value, at, 4);
-  return value;
-}
-
 Long Used(const SimLinkState& s) { return static_cast<Long>(s.LinkNext - s.LinkView); }
 
 // The size test of both queue operations: used bytes plus the new record plus the terminator.
@@ -81,10 +76,10 @@ uint8_t* QueueRecord(uint32_t id, Long offset, Long size, uint32_t token, void* 
   }
   m.queued.push_back({Used(s), id, offset, size, token, destination});
   uint8_t* record = s.LinkNext;
-  PutU32(record, id);
-  PutU32(record + 4, static_cast<uint32_t>(offset));
-  PutU32(record + 8, static_cast<uint32_t>(size));
-  if (id == kLinkReadId) PutU32(record + 12, token);
+  WriteLinkWord(record, id);
+  WriteLinkWord(record + 4, static_cast<uint32_t>(offset));
+  WriteLinkWord(record + 8, static_cast<uint32_t>(size));
+  if (id == kLinkReadId) WriteLinkWord(record + 12, token);
   s.LinkNext += header + size;
   result = simlink::Okay;
   return record + header;
@@ -105,12 +100,12 @@ void DropQueue(LinkModule& m) {
 bool AnswerMatchesQueue(const uint8_t* view, const std::vector<QueuedRecord>& records, Long end) {
   for (const QueuedRecord& r : records) {
     const uint8_t* at = view + r.position;
-    if (GetU32(at) != r.id || GetU32(at + 4) != static_cast<uint32_t>(r.offset) ||
-        GetU32(at + 8) != static_cast<uint32_t>(r.size))
+    if (ReadLinkWord(at) != r.id || ReadLinkWord(at + 4) != static_cast<uint32_t>(r.offset) ||
+        ReadLinkWord(at + 8) != static_cast<uint32_t>(r.size))
       return false;
-    if (r.id == kLinkReadId && GetU32(at + 12) != r.token) return false;
+    if (r.id == kLinkReadId && ReadLinkWord(at + 12) != r.token) return false;
   }
-  return GetU32(view + end) == 0;
+  return ReadLinkWord(view + end) == 0;
 }
 
 // One handshake try; nothing on success, else the failing operation's code.
@@ -235,7 +230,7 @@ bool ProcessSimRequests(Long& result) {
   }
   // From here the queue is empty whatever happens: a failed batch is dropped, never resent.
   const Long end = Used(s);
-  PutU32(s.LinkNext, 0);
+  WriteLinkWord(s.LinkNext, 0);
   const std::vector<QueuedRecord> batch = std::move(m.queued);
   DropQueue(m);
 
