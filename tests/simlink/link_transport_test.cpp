@@ -164,7 +164,9 @@ TEST_F(LinkTransportTest, HandshakeAcceptance) {
     EXPECT_EQ(OpenSimLink(c.requested, result), c.code == simlink::Okay);
     EXPECT_EQ(result, c.code);
     EXPECT_EQ(local.mappingOpen, c.code == simlink::Okay);
-    if (c.code == simlink::Okay) EXPECT_EQ(LinkState().SimulatorVersion, c.simulator);  // the code alone
+    if (c.code == simlink::Okay) {
+      EXPECT_EQ(LinkState().SimulatorVersion, c.simulator);  // the code alone
+    }
     CloseSimLink();
   }
 }
