@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "core/checked.h"
+#include "core/trap.h"
 #include "core/types.h"
 #include "simlink/poll_image.h"
 #include "simlink/snapshot.h"
@@ -93,8 +94,13 @@ void Store(T& field, double value, bool whole) {
 
 // The zero-terminated text at a simulator offset of either image, into a field; a failure is
 // reported under the text helper's own name and ends the program.
-void ReadText(std::string& into, const DecodeContext& context, Long offset);
-void ReadTcasText(std::string& into, const DecodeContext& context, Long offset);
+inline void ReadText(std::string& into, const DecodeContext& context, Long offset) {
+  Trap("GetByteBuffer", [&] { ReadImageText(into, context.fsuipc, kFsuipcBlockSize, offset - kFsuipcBlockOffset); });
+}
+
+inline void ReadTcasText(std::string& into, const DecodeContext& context, Long offset) {
+  Trap("GetByteBufferTCAS", [&] { ReadImageText(into, context.tcas, kTcasBlockSize, offset - kTcasBlockOffset); });
+}
 
 // The row kinds: the bytes at an offset read one way, stored as they are, multiplied or divided.
 template <Long Offset, Read How, auto Member>

@@ -24,7 +24,11 @@ constexpr TrafficLayout kGround{0xE080, true, &SimSnapshot::GroundTraffic,
 constexpr TrafficLayout kAir{0xF080, false, &SimSnapshot::AirTraffic,
                              14960, 15032, 15043, 15044, 15048, 15060, 15064, 15081, 15082};
 
-void DecodeTraffic(DecodeContext& c, const TrafficLayout& layout) {
+// Nothing past the slot count can fail (every element lies inside the image and every single
+// converts, out of range as 0), so the numbers of all elements are read in one pass and the
+// idents in a second; the step ends where the element-by-element reading would leave it.
+template <const TrafficLayout& layout>
+void DecodeTraffic(DecodeContext& c) {
   c.step = layout.check;
   if ((c.out.OnGround != 0) != layout.onGround) return;
   TrafficTable& table = c.out.*layout.field;
@@ -33,37 +37,28 @@ void DecodeTraffic(DecodeContext& c, const TrafficLayout& layout) {
   const auto lastSlot = static_cast<Long>(ReadU16(c.TcasAt(layout.table - 2)));
   table.SlotCount = CLng(CheckedSub(lastSlot, layout.table) / double(kSlotBytes) + 1);
 
+  const Byte* first = c.TcasAt(layout.table - kSlotBytes);
+  c.step = layout.latitude;
   for (int i = 0; i < kTrafficElements; ++i) {
-    const Long start = layout.table - kSlotBytes + kSlotBytes * i;
-    const Byte* slot = c.TcasAt(start);
-    c.step = layout.latitude;
+    const Byte* slot = first + kSlotBytes * i;
     table.Latitude[i] = SingleToCurrency(ReadSingle(slot + 4));
-    c.step = layout.longitude;
     table.Longitude[i] = SingleToCurrency(ReadSingle(slot + 8));
-    if (layout.altitude) {
-      c.step = layout.altitude;
-      table.Altitude[i] = SingleToCurrency(ReadSingle(slot + 12));
-    }
-    c.step = layout.groundSpeed;
+    if constexpr (layout.altitude != 0) table.Altitude[i] = SingleToCurrency(ReadSingle(slot + 12));
     table.GroundSpeed[i] = static_cast<Long>(ReadU16(slot + 18));
-    if (layout.verticalSpeed) {
-      c.step = layout.verticalSpeed;
-      table.VerticalSpeed[i] = ReadS16(slot + 20);
-    }
-    c.step = layout.atcId;
-    ReadTcasText(table.AtcId[i], c, start + 22);
-    c.step = layout.state;
+    if constexpr (layout.verticalSpeed != 0) table.VerticalSpeed[i] = ReadS16(slot + 20);
     table.State[i] = slot[37];
   }
+
+  c.step = layout.atcId;
+  for (int i = 0; i < kTrafficElements; ++i)
+    ReadTcasText(table.AtcId[i], c, layout.table - kSlotBytes + kSlotBytes * i + 22);
+  c.step = layout.state;
 }
 
-void DecodeGroundTraffic(DecodeContext& c) { DecodeTraffic(c, kGround); }
-void DecodeAirTraffic(DecodeContext& c) { DecodeTraffic(c, kAir); }
-
 const Row kRows[] = {
-    {kGround.check, DecodeGroundTraffic},
+    {kGround.check, DecodeTraffic<kGround>},
     // After the wind angle to the OBS, which records the same step number.
-    {kAir.check, DecodeAirTraffic, kAir.check + 1},
+    {kAir.check, DecodeTraffic<kAir>, kAir.check + 1},
 };
 
 }  // namespace

@@ -15,8 +15,6 @@ std::array<Byte, kTcasBlockSize + 1> TcasBlock{};
 
 namespace {
 
-constexpr int kMaxTextLength = 255;
-
 // The text padded on the left with "0" to `width` characters, then its last `width`.
 std::string FixedBits(std::string_view bits, size_t width) {
   if (bits.size() >= width) return std::string(bits.substr(bits.size() - width));
@@ -24,22 +22,6 @@ std::string FixedBits(std::string_view bits, size_t width) {
 }
 
 }  // namespace
-
-void ReadImageText(std::string& into, const Byte* image, Long imageSize, Long index) {
-  // Only a start beyond the terminating entry needs a byte the image does not have.
-  if (index < 0 || index > imageSize) RaiseSubscriptOutOfRange();
-  const auto room = static_cast<size_t>(std::min<Long>(kMaxTextLength, imageSize - index));
-  const auto* start = reinterpret_cast<const char*>(image + index);
-  // Most texts (the traffic idents above all) are short: look at the first bytes directly.
-  size_t length = 0;
-  const size_t quick = std::min<size_t>(room, 16);
-  while (length < quick && start[length] != 0) ++length;
-  if (length == quick && length < room) {
-    const auto* zero = static_cast<const char*>(std::memchr(start + length, 0, room - length));
-    length = zero ? static_cast<size_t>(zero - start) : room;
-  }
-  into.assign(start, length);
-}
 
 std::string ReadImageText(const Byte* image, Long imageSize, Long index) {
   std::string text;

@@ -5,13 +5,21 @@
 // FsuipcBlock index i holds simulator offset 0x20 + i; TcasBlock index i holds 0xE020 + i. Each
 // has one entry more than a poll fills: that last entry stays 0, so every text scan that starts
 // inside an image ends there at the latest.
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/checked.h"
+#include "core/runtime_fault.h"
 #include "core/types.h"
 
 namespace vantorra {
@@ -32,8 +40,8 @@ std::string GetByteBufferTCAS(Long index);
 // The same scan over any image of imageSize bytes: the byte at imageSize counts as the image's
 // terminating zero; needing a byte beyond it is a SubscriptOutOfRange fault for the caller.
 std::string ReadImageText(const Byte* image, Long imageSize, Long index);
-// The same, into an existing text (keeping its storage).
-void ReadImageText(std::string& into, const Byte* image, Long imageSize, Long index);
+// The same, into an existing text (keeping its storage); below.
+inline void ReadImageText(std::string& into, const Byte* image, Long imageSize, Long index);
 
 // The binary-digit route from raw bytes to floating-point numbers ("0"/"1" texts, most
 // significant bit first). SingleToCurrency is below.
@@ -68,16 +76,60 @@ inline double ReadDouble(const Byte* p) {
 // A single rounded to four decimals; 0 when out of the fixed-point range.
 inline Currency SingleToCurrency(float value) {
   const double scaled = static_cast<double>(value) * 10000.0;  // exact for every single
+#if defined(__SSE2__)
+  // The traffic tables convert three singles per element at every poll, so this takes no
+  // branch: the processor's conversion rounds half to even (the default rounding mode, as CCur
+  // rounds) and gives its one "indefinite" value, the lowest 64-bit number, for NaN and for
+  // anything outside the range; that value itself is outside the fixed-point range too.
+  const int64_t raw = _mm_cvtsd_si64(_mm_set_sd(scaled));
+  return Currency::FromRaw(raw == std::numeric_limits<int64_t>::min() ? 0 : raw);
+#else
   if (!(scaled > -9.2233720368547758e18 && scaled < 9.2233720368547758e18)) return Currency{};  // NaN too
-  // The traffic tables convert three singles per element at every poll, so the rounding to four
-  // decimals is done here without a library call: adding and taking away 2^52 rounds a smaller
-  // value to a whole number, an exact half to the even neighbour (the default rounding mode),
-  // as CCur does. Larger values are whole already.
-  constexpr double kTwoTo52 = 4503599627370496.0;
-  double whole = scaled;
-  if (scaled >= 0 && scaled < kTwoTo52) whole = (scaled + kTwoTo52) - kTwoTo52;
-  if (scaled < 0 && scaled > -kTwoTo52) whole = (scaled - kTwoTo52) + kTwoTo52;
-  return Currency::FromRaw(static_cast<int64_t>(whole));
+  return Currency::FromRaw(static_cast<int64_t>(std::nearbyint(scaled)));
+#endif
+}
+
+namespace detail {
+
+inline constexpr int kMaxTextLength = 255;
+
+// The index of the first zero among the first `room` bytes, `room` when there is none.
+inline size_t TextLength(const char* start, size_t room) {
+  // Most texts (the traffic idents above all) are short: the first 16 bytes are looked at a
+  // word at a time, the rest with memchr.
+  size_t length = 0;
+  constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+  for (; kLittleEndian && length < 16 && length + 8 <= room; length += 8) {
+    uint64_t word;
+    std::memcpy(&word, start + length, sizeof word);
+    // A high bit in a byte of `zeros` marks a zero byte; the lowest such mark is exact.
+    const uint64_t zeros = (word - 0x0101010101010101u) & ~word & 0x8080808080808080u;
+    if (zeros != 0) return length + static_cast<size_t>(__builtin_ctzll(zeros)) / 8;
+  }
+  if (length < 16) {
+    while (length < room && start[length] != 0) ++length;
+    return length;
+  }
+  const auto* zero = static_cast<const char*>(std::memchr(start + length, 0, room - length));
+  return zero ? static_cast<size_t>(zero - start) : room;
+}
+
+}  // namespace detail
+
+inline void ReadImageText(std::string& into, const Byte* image, Long imageSize, Long index) {
+  // Only a start beyond the terminating entry needs a byte the image does not have.
+  if (index < 0 || index > imageSize) RaiseSubscriptOutOfRange();
+  const auto room = static_cast<size_t>(std::min<Long>(detail::kMaxTextLength, imageSize - index));
+  const auto* start = reinterpret_cast<const char*>(image + index);
+  const size_t length = detail::TextLength(start, room);
+  // A text of the same length or shorter (the usual case from one poll to the next) is
+  // rewritten in place.
+  if (length <= into.size()) {
+    into.resize(length);
+    std::memcpy(into.data(), start, length);
+  } else {
+    into.assign(start, length);
+  }
 }
 
 }  // namespace vantorra

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/trap.h"
 #include "simlink/fields_rows.h"
 
 namespace vantorra {
@@ -28,14 +27,6 @@ const std::vector<Row>& DecodeOrder() {
 Long TurnWordDegrees(const Byte* word) { return CLng(ReadU16(word) * kDegreesPerTurnWord); }
 
 Long MagneticVariationOf(const DecodeContext& context) { return TurnWordDegrees(context.At(0x02A0)); }
-
-void ReadText(std::string& into, const DecodeContext& context, Long offset) {
-  Trap("GetByteBuffer", [&] { ReadImageText(into, context.fsuipc, kFsuipcBlockSize, offset - kFsuipcBlockOffset); });
-}
-
-void ReadTcasText(std::string& into, const DecodeContext& context, Long offset) {
-  Trap("GetByteBufferTCAS", [&] { ReadImageText(into, context.tcas, kTcasBlockSize, offset - kTcasBlockOffset); });
-}
 
 }  // namespace fields
 
