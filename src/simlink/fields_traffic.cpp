@@ -50,8 +50,11 @@ void DecodeTraffic(DecodeContext& c) {
   }
 
   c.step = layout.atcId;
-  for (int i = 0; i < kTrafficElements; ++i)
-    ReadTcasText(table.AtcId[i], c, layout.table - kSlotBytes + kSlotBytes * i + 22);
+  // One trap for all the idents: a failure is reported as for a single one.
+  Trap("GetByteBufferTCAS", [&] {
+    for (int i = 0; i < kTrafficElements; ++i)
+      ReadImageText(table.AtcId[i], c.tcas, kTcasBlockSize, layout.table - kSlotBytes + kSlotBytes * i + 22 - kTcasBlockOffset);
+  });
   c.step = layout.state;
 }
 
