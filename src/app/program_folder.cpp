@@ -5,17 +5,13 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/paths.h"
 #include "platform/text_codec.h"
 
 namespace vantorra::app {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string WithSeparator(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -34,7 +30,7 @@ std::string ResolveProgramFolder(const std::vector<std::string>& arguments) {
   if (folder.empty()) folder = Environment("HOME") + "/.local/share/vantorra";
   std::error_code ignored;
   const fs::path absolute = fs::absolute(folder, ignored);
-  return Utf8ToWin1252(WithSeparator(absolute.empty() ? folder : absolute.lexically_normal().string()));
+  return Utf8ToWin1252(TidyFolder(absolute.empty() ? folder : absolute.lexically_normal().string()));
 }
 
 std::string InstalledDataFolder() {
@@ -42,9 +38,9 @@ std::string InstalledDataFolder() {
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
     const fs::path installed = executable.parent_path().parent_path() / "share" / "vantorra";
-    if (fs::is_directory(installed, error)) return Utf8ToWin1252(WithSeparator(installed.string()));
+    if (fs::is_directory(installed, error)) return Utf8ToWin1252(TidyFolder(installed.string()));
   }
-  return Utf8ToWin1252(WithSeparator(VANTORRA_DATA_DIR));
+  return Utf8ToWin1252(TidyFolder(VANTORRA_DATA_DIR));
 }
 
 void FillProgramFolder(const std::string& programFolder, const std::string& dataFolder) {

@@ -10,10 +10,12 @@
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/numbers.h"
+#include "core/reentry_guard.h"
 #include "core/text.h"
 #include "core/trap.h"
 #include "platform/dialogs.h"
 #include "simlink/placement_service.h"
+#include "simlink/poll_image.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra::app {
@@ -103,9 +105,8 @@ void ResetFlightState() {
   At(Snapshots, 0).AircraftTitle.clear();
   At(Snapshots, 0).AirTraffic.NearestDistance = Currency::FromDouble(999);
 
-  Instructor().FailThis(0xE06A - 0x20, 5);
-  Instructor().FailThis(0xF06A - 0x20, 5);
-  Instructor().FailThis(0xF068 - 0x20, 8);
+  for (const TrafficControlByte& control : kTrafficControlBytes)
+    Instructor().FailThis(control.offset - kFsuipcBlockOffset, control.value);
 
   frmMain().FSPoll.SetInterval(500);
   frmMain().FSPoll.SetEnabled(true);
@@ -219,15 +220,8 @@ void cmdConnect_Click() {
 }
 
 void FSPoll_Timer() {
-  if (polling) return;  // a box or window opened inside a poll runs the timer again
-  polling = true;
-  try {
-    Monitor().FSPolling();
-  } catch (...) {
-    polling = false;
-    throw;
-  }
-  polling = false;
+  ReentryGuard guard(polling);
+  if (guard.Entered()) Monitor().FSPolling();
 }
 
 void ConnectSessionHandlers() {

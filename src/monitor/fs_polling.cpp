@@ -6,6 +6,7 @@
 #include "app/form/main_form.h"
 #include "core/checked.h"
 #include "core/numbers.h"
+#include "core/reentry_guard.h"
 #include "core/trap.h"
 #include "simlink/fs_connect.h"
 #include "simlink/poll_image.h"
@@ -22,16 +23,9 @@ namespace {
 
 bool polling = false;
 
-// Control bytes of the simulator's traffic area, written after every monitored poll; they go
-// with the next batch.
-struct ControlByte {
-  Long offset;
-  Byte value;
-};
-constexpr std::array<ControlByte, 3> kTrafficControlBytes = {{{0xE06A, 5}, {0xF06A, 5}, {0xF068, 8}}};
-
+// Written after every monitored poll; they go with the next batch.
 void QueueTrafficControlBytes() {
-  for (const ControlByte& control : kTrafficControlBytes) {
+  for (const TrafficControlByte& control : kTrafficControlBytes) {
     Long result = simlink::Okay;
     QueueSimWrite(control.offset, 1, &control.value, result);  // a write that cannot be queued is lost
   }
@@ -73,11 +67,8 @@ void Poll() {
 }  // namespace
 
 void FSPolling() {
-  if (polling) return;
-  polling = true;
-  struct Done {
-    ~Done() { polling = false; }
-  } done;
+  ReentryGuard guard(polling);
+  if (!guard.Entered()) return;
   Trap("FSPolling", [] {
     Poll();
     if (ReadErrorCount >= kReadErrorLimit) {

@@ -132,7 +132,6 @@ void FSConnect() {
 
     for (const char* supported : kSupportedSimulators)
       if (simulator == supported) return;
-    SimLinkOpen = True;
     ShowNotSupported(form, "Status: This version of Flight Simulator is not supported");
   });
 }

@@ -29,6 +29,14 @@ inline constexpr Long kFsuipcBlockSize = 0x4000;
 inline constexpr Long kTcasBlockOffset = 0xE020;
 inline constexpr Long kTcasBlockSize = 0x2000;
 
+// Control bytes of the simulator's traffic area, written when the flight state is reset and
+// after every monitored poll.
+struct TrafficControlByte {
+  Long offset;
+  Byte value;
+};
+inline constexpr std::array<TrafficControlByte, 3> kTrafficControlBytes = {{{0xE06A, 5}, {0xF06A, 5}, {0xF068, 8}}};
+
 extern std::array<Byte, kFsuipcBlockSize + 1> FsuipcBlock;
 extern std::array<Byte, kTcasBlockSize + 1> TcasBlock;
 

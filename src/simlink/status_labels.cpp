@@ -1,24 +1,15 @@
 #include "simlink/status_labels.h"
 
 #include "app/form/main_form.h"
+#include "core/format.h"
 #include "core/trap.h"
 #include "simlink/snapshot_state.h"
 #include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
 
 namespace vantorra {
-namespace {
-
-std::string TwoDigits(Integer value) {
-  const int number = value;
-  const std::string digits = std::to_string(number < 0 ? -number : number);
-  return (number < 0 ? "-" : "") + (digits.size() < 2 ? "0" + digits : digits);
-}
-
-}  // namespace
-
 std::string ClockLabelText(Integer hour, Integer minute, Integer second) {
-  return TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second);
+  return Format(hour, "00") + ":" + Format(minute, "00") + ":" + Format(second, "00");
 }
 
 void UpdateStats() {
