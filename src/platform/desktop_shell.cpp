@@ -5,12 +5,10 @@
 
 #include "platform/installed.h"
 #include "platform/shell.h"
-#include "platform/text_codec.h"
+#include "platform/qt_text.h"
 
 namespace vantorra::platform {
 namespace {
-
-QString FromProgramText(const std::string& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
 
 bool IsWebAddress(const QString& target) {
   return target.startsWith("http://", Qt::CaseInsensitive) || target.startsWith("https://", Qt::CaseInsensitive) ||
@@ -20,7 +18,7 @@ bool IsWebAddress(const QString& target) {
 class DesktopShell final : public Shell {
  public:
   int32_t Open(const std::string& target) override {
-    const QString text = FromProgramText(target);
+    const QString text = ToQt(target);
     QUrl url;
     if (IsWebAddress(text)) {
       url = QUrl(text, QUrl::TolerantMode);
@@ -37,8 +35,8 @@ class DesktopShell final : public Shell {
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& workingFolder) override {
     QStringList args;
-    for (const auto& a : arguments) args << FromProgramText(a);
-    return QProcess::startDetached(FromProgramText(program), args, FromProgramText(workingFolder));
+    for (const auto& a : arguments) args << ToQt(a);
+    return QProcess::startDetached(ToQt(program), args, ToQt(workingFolder));
   }
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/form/main_form.h"
+#include "app/form/sim_folders.h"
 #include "core/checked.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -41,8 +42,6 @@ constexpr std::array<const char*, 16> kErrorTexts = {
 constexpr std::array<const char*, 9> kSimulatorNames = {
     "Any", "FS98", "FS2K", "CFS2", "CFS1", "FLY", "FS2002", "FS2004", "FSX",
 };
-
-constexpr std::array<const char*, 3> kSupportedSimulators = {"FS2002", "FS2004", "FSX"};
 
 // Colours as 0x00BBGGRR.
 constexpr Long kRed = 0x0000C0;
@@ -130,8 +129,7 @@ void FSConnect() {
       ShowNotSupported(form, "Status: FSUIPC must be at least v3.22");
     }
 
-    for (const char* supported : kSupportedSimulators)
-      if (simulator == supported) return;
+    if (!form::GetRunningFS().empty()) return;  // FS2002, FS2004 or FSX, as just shown in lblSim
     ShowNotSupported(form, "Status: This version of Flight Simulator is not supported");
   });
 }

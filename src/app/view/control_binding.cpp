@@ -22,9 +22,6 @@ namespace vantorra::view {
 
 using namespace vantorra::form;
 
-QString ToQt(const std::string& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
-std::string FromQt(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
-
 void RunUserAction(const Control& control, const std::function<void()>& action) {
   Trap(control.Name() + "_Click", action);
 }

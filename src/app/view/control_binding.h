@@ -7,16 +7,13 @@
 #include <string>
 
 #include "app/form/control.h"
+#include "platform/qt_text.h"
 
 namespace vantorra::view {
 
 // The widget for a control: QLabel, QGroupBox, QLineEdit or QPlainTextEdit (multiLine),
 // QCheckBox, QRadioButton, QComboBox, QSlider or QPushButton.
 QWidget* MakeControlWidget(form::Control& control, QWidget* parent, bool multiLine = false);
-
-// Program text (Windows-1252) and the view's Unicode.
-QString ToQt(const std::string& text);
-std::string FromQt(const QString& text);
 
 // Runs a user action on the model; a run-time failure that reaches it is reported under the
 // control's name and ends the program, as a trapped failure does.

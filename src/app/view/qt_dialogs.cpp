@@ -4,17 +4,13 @@
 #include <QMessageBox>
 
 #include "core/globals.h"
-#include "platform/text_codec.h"
+#include "platform/qt_text.h"
 
 namespace vantorra::view {
 
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
-
-namespace {
-QString ToQt(const std::string& text) { return QString::fromStdString(Win1252ToUtf8(text)); }
-}  // namespace
 
 MsgResult QtDialogs::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
   QMessageBox box(QApplication::activeWindow());
