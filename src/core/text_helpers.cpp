@@ -13,8 +13,9 @@ std::string GetDecimalSeparator() {
   return ".";
 }
 
-double StrToDouble(std::string_view text) {
-  const std::string separator = GetDecimalSeparator();
+double StrToDouble(std::string_view text) { return StrToDouble(text, GetDecimalSeparator()); }
+
+double StrToDouble(std::string_view text, std::string_view separator) {
   const std::string trimmed = Trim(text);
   size_t i = 0;
   const bool negative = !trimmed.empty() && trimmed[0] == '-';

@@ -15,6 +15,9 @@ std::string GetDecimalSeparator();
 // anew at every call): an optional leading "-", digits, the separator, more digits; any other
 // character ends it (a second separator is skipped). 0 when the text starts with no number.
 double StrToDouble(std::string_view text);
+// The same with the separator given: for callers that convert many numbers at once, or texts
+// written with "." whatever the user's setting.
+double StrToDouble(std::string_view text, std::string_view decimalSeparator);
 
 // The text trimmed of blanks, then cut to its first `width` characters or padded with blanks to
 // exactly `width` (after it when alignLeft, before it otherwise). A width of 0 or less gives "".

@@ -61,6 +61,13 @@ TEST(StrToDouble, ReadsTheLeadingNumberWithTheUsersSeparator) {
   }
 }
 
+TEST(StrToDouble, TheGivenSeparatorWinsOverTheUsers) {
+  LocaleScope locale(",");
+  EXPECT_DOUBLE_EQ(StrToDouble("312.5", "."), 312.5);
+  EXPECT_DOUBLE_EQ(StrToDouble("312,5", "."), 312);
+  EXPECT_DOUBLE_EQ(StrToDouble("312,5", ","), 312.5);
+}
+
 TEST(StrToDouble, HasNoLengthLimit) {
   LocaleScope locale(".");
   EXPECT_DOUBLE_EQ(StrToDouble(std::string(40000, ' ') + "42"), 42);
