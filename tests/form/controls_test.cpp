@@ -55,6 +55,22 @@ TEST(ListControl, ListIndexRangeTextAndClick) {
   EXPECT_EQ(list.ListIndex(), -1);
 }
 
+TEST(ListControl, SortedListPlacesItemsAlphabeticallyLetterCaseAside) {
+  ListControl list("cmdAC");
+  list.SetSorted(true);
+  list.AddItem("cessna");
+  list.AddItem("Boeing");
+  list.AddItem("- ALL -");
+  list.AddItem("Zlin");
+  list.AddItem("CESSNA");  // equal letters go after the ones already there
+  list.SetListIndex(1);
+  list.AddItem("Airbus");
+  EXPECT_EQ(list.Items(), (std::vector<std::string>{"- ALL -", "Airbus", "Boeing", "cessna", "CESSNA", "Zlin"}));
+  EXPECT_EQ(list.Text(), "Boeing");  // the selection follows its item
+  list.AddItem("Last", list.ListCount());  // a position given is kept
+  EXPECT_EQ(list.List(list.ListCount() - 1), "Last");
+}
+
 TEST(ListControl, EditableComboKeepsTypedTextAndMatchesItems) {
   ListControl combo("MilesOut", 0, /*editable=*/true);
   int changes = 0;

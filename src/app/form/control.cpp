@@ -61,7 +61,15 @@ const std::string& ListControl::List(int i) const {
   return items_[static_cast<size_t>(i)];
 }
 
-void ListControl::AddItem(std::string item) { AddItem(std::move(item), ListCount()); }
+void ListControl::AddItem(std::string item) {
+  int at = ListCount();
+  if (sorted_) {
+    const std::string key = UCase(item);
+    at = 0;
+    while (at < ListCount() && UCase(items_[static_cast<size_t>(at)]) <= key) ++at;
+  }
+  AddItem(std::move(item), at);
+}
 
 void ListControl::AddItem(std::string item, int at) {
   if (at < 0 || at > ListCount()) InvalidPropertyValue();

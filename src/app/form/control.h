@@ -204,7 +204,8 @@ class OptionGroup {
 
 // A list box or combo box. ListIndex is -1 (nothing) to ListCount - 1; Click runs when the
 // selection changes. An editable combo also takes typed text (Change runs); a list that is not
-// editable accepts only the text of one of its items.
+// editable accepts only the text of one of its items. A sorted list places each item added
+// without a position in alphabetical order, letter case aside.
 class ListControl : public Control {
  public:
   ListControl(std::string name, int index = -1, bool editable = false)
@@ -226,6 +227,8 @@ class ListControl : public Control {
   std::string Text() const;
   void SetText(const std::string& text);
   bool Editable() const { return editable_; }
+  bool Sorted() const { return sorted_; }
+  void SetSorted(bool sorted) { sorted_ = sorted; }
   const std::vector<std::string>& Items() const { return items_; }
 
   Event OnClick;
@@ -237,6 +240,7 @@ class ListControl : public Control {
   int listIndex_ = -1;
   std::string typed_;
   bool editable_;
+  bool sorted_ = false;
 };
 
 // A slider (track bar). Change runs when the value changes; values outside Min..Max fault.
