@@ -12,6 +12,8 @@
 #include "app/view/quit_on_signal.h"
 #include "app/instance_guard.h"
 #include "core/globals.h"
+#include "logbook/view/qt_log_book_windows.h"
+#include "logbook/view/qt_printer.h"
 #include "platform/dialogs.h"
 
 int main(int argc, char* argv[]) {
@@ -33,6 +35,11 @@ int main(int argc, char* argv[]) {
   app::Main();  // the window's Load runs inside; a second instance ends there
 
   view::MainWindow window(form);
+  view::QtLogBookWindows logBookWindows;
+  logBookWindows.SetParent(&window);
+  logbook::InstallLogBookWindows(&logBookWindows);
+  view::DefaultPrinter printer;
+  platform::InstallPrinter(&printer);
   view::QtTimerDriver timers(form);
   guard.onActivateRequest = [&window] { window.BringToFront(); };
   window.show();

@@ -1,6 +1,7 @@
 #include "app/main_handlers.h"
 
 #include "app/form/main_form.h"
+#include "app/log_book_opener.h"
 #include "app/form/main_globals.h"
 #include "app/neighbour_services.h"
 #include "core/error_report.h"
@@ -51,6 +52,7 @@ void ConnectMainHandlers() {
       [] { frmMain().lblReliabilityValue.SetCaption(std::to_string(frmMain().FailureSlider.Value())); });
   f.cmdSimHelp.OnClick.Connect([] { Pages().ShowSimHelp(); });
   f.HyperLink.OnClick.Connect([] { LaunchApplication(HomePageAddress()); });
+  f.cmdTraditionalLog.OnClick.Connect(cmdTraditionalLog_Click);
 }
 
 }  // namespace vantorra::app

@@ -5,6 +5,7 @@
 #include "app/load_captions.h"
 #include "app_fixture.h"
 #include "core/captions.h"
+#include "support/recording_log_book_windows.h"
 
 using namespace vantorra;
 using vantorra::testsupport::AppTest;
@@ -74,6 +75,24 @@ TEST_F(Handlers, HelpButtonAndWebLink) {
   ASSERT_EQ(capture.shell.opened.size(), 1u);
   EXPECT_NE(capture.shell.opened[0].find("index.asp?utm_source="), std::string::npos);
   EXPECT_NE(capture.shell.opened[0].find("&utm_medium=app&utm_campaign=websitelink"), std::string::npos);
+}
+
+TEST_F(Handlers, TraditionalLogBookOpensOnlyWhenThePilotHasAFlightLog) {
+  testsupport::RecordingLogBookWindows windows;
+  f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe.scn"));
+  f().txtPilotName.SetText(" Joe Bloggs ");
+  f().cmdTraditionalLog.Click();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text, "This pilot has no logged flights");
+  EXPECT_EQ(capture.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+  EXPECT_TRUE(windows.opened.empty());
+
+  const std::string log = folder.Write("Scenarios/Joe.dat", "header\r\n");
+  f().cmdTraditionalLog.Click();
+  ASSERT_EQ(windows.opened.size(), 1u);
+  EXPECT_EQ(windows.opened[0].file, log);
+  EXPECT_EQ(windows.opened[0].pilot, " Joe Bloggs ");  // the name untrimmed
+  EXPECT_EQ(capture.dialogs.shown.size(), 1u);
 }
 
 TEST_F(Handlers, CaptionsLoader) {

@@ -1,0 +1,23 @@
+#include "app/log_book_opener.h"
+
+#include "app/form/main_form.h"
+#include "app/form/main_globals.h"
+#include "app/form/pilot_options.h"
+#include "core/files.h"
+#include "logbook/log_book_windows.h"
+#include "platform/dialogs.h"
+
+namespace vantorra::app {
+
+void cmdTraditionalLog_Click() {
+  DialogFileName = form::GetPilotFile(".dat");
+  DialogArgument = form::frmMain().txtPilotName.Text();
+  if (!FileExists(DialogFileName)) {
+    platform::CurrentDialogs().MessageBox("This pilot has no logged flights", platform::MsgButtons::Ok,
+                                          platform::MsgIcon::None, "");
+    return;
+  }
+  logbook::CurrentLogBookWindows().ShowPilotLog();
+}
+
+}  // namespace vantorra::app

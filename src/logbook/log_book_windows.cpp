@@ -1,0 +1,20 @@
+#include "logbook/log_book_windows.h"
+
+#include "platform/installed.h"
+
+namespace vantorra::logbook {
+namespace {
+
+class NoWindows final : public LogBookWindows {
+ public:
+  void ShowPilotLog() override {}
+};
+
+platform::Installed<LogBookWindows, NoWindows> windows;
+
+}  // namespace
+
+LogBookWindows& CurrentLogBookWindows() { return windows.Current(); }
+void InstallLogBookWindows(LogBookWindows* installed) { windows.Install(installed); }
+
+}  // namespace vantorra::logbook

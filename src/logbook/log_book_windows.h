@@ -1,0 +1,17 @@
+#pragma once
+// Opening the log-book windows, modal to the main window. The Qt windows are installed when the
+// program is wired together; until then opening one does nothing.
+namespace vantorra::logbook {
+
+class LogBookWindows {
+ public:
+  virtual ~LogBookWindows() = default;
+  // The traditional log book of the flight log named by DialogFileName, for the pilot named by
+  // DialogArgument; returns when the user has closed it.
+  virtual void ShowPilotLog() = 0;
+};
+
+LogBookWindows& CurrentLogBookWindows();
+void InstallLogBookWindows(LogBookWindows* windows);  // nullptr restores the one that opens nothing
+
+}  // namespace vantorra::logbook

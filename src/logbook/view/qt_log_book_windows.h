@@ -1,0 +1,21 @@
+#pragma once
+// The log-book windows in Qt, modal to the main window. They share one set of flight-log tables.
+#include <QPointer>
+#include <QWidget>
+
+#include "logbook/flight_log.h"
+#include "logbook/log_book_windows.h"
+
+namespace vantorra::view {
+
+class QtLogBookWindows final : public logbook::LogBookWindows {
+ public:
+  void SetParent(QWidget* parent) { parent_ = parent; }
+  void ShowPilotLog() override;
+
+ private:
+  logbook::FlightLog log_;
+  QPointer<QWidget> parent_;
+};
+
+}  // namespace vantorra::view
