@@ -59,7 +59,9 @@ TEST_F(PilotLogDialogTest, ShowsTheFormAtItsPlaces) {
   EXPECT_EQ(data->geometry(), QRect(24, 76, 757, 477));
   EXPECT_TRUE(data->isReadOnly());
   EXPECT_TRUE(QFontInfo(data->font()).fixedPitch());
-  EXPECT_DOUBLE_EQ(data->tabStopDistance(), QFontMetricsF(data->font()).horizontalAdvance(' ') * 8);
+  // Seven pixels a character, and a tab stop of eight of them.
+  EXPECT_DOUBLE_EQ(QFontMetricsF(data->font()).horizontalAdvance("TOTALS:"), 7 * 7);
+  EXPECT_DOUBLE_EQ(data->tabStopDistance(), 8 * 7);
   EXPECT_TRUE(data->toPlainText().contains("TOTALS:"));
   EXPECT_EQ(Shown<QLabel>("lblPage")->text(), "Page 3 of 3");
   EXPECT_EQ(Shown<QLabel>("lblTitle")->text(), "Pilot Log: Joe");

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPointer>
 #include <QPushButton>
 
@@ -19,14 +20,25 @@ namespace {
 constexpr int kTwipsPerPixel = 15;
 int Pixels(int twips) { return twips / kTwipsPerPixel; }
 
-// "Courier New" in the metric-compatible Liberation Mono; Qt's fixed font where it is missing.
+// The window's fonts by their own names, drawn with the metric-compatible Liberation fonts.
+void SubstituteFonts() {
+  QFont::insertSubstitutions("Courier New", {"Liberation Mono", "Cousine"});
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"});
+  QFont::insertSubstitutions("Arial", {"Liberation Sans", "Arimo"});
+}
+
+// The page text: "Courier New" 8.25 pt, Qt's fixed font where it is missing. Each character is
+// made 7 pixels wide, as the column headings above the text expect.
+constexpr qreal kCharacterWidth = 7;
 QFont DataFont() {
-  QFont font("Liberation Mono");
+  QFont font("Courier New");
   font.setPointSizeF(8.25);
   if (!QFontInfo(font).fixedPitch()) {
     font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(8.25);
   }
+  const qreal advance = QFontMetricsF(font).horizontalAdvance(' ');
+  font.setLetterSpacing(QFont::AbsoluteSpacing, kCharacterWidth - advance);
   return font;
 }
 
@@ -78,6 +90,7 @@ PilotLogDialog::PilotLogDialog(logbook::PilotLogForm& form, QWidget* parent) : Q
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
   setPalette(white);
+  SubstituteFonts();
 
   for (const auto& place : kPlaces) {
     form::Control* control = form.FindControl(place.name);
@@ -93,8 +106,10 @@ PilotLogDialog::PilotLogDialog(logbook::PilotLogForm& form, QWidget* parent) : Q
   }
 
   data_ = findChild<QPlainTextEdit*>("txtData");
+  data_->raise();  // labels lie under the text box, so the taller box of a print covers "Aircraft:"
   data_->setFont(DataFont());
-  data_->setTabStopDistance(QFontMetricsF(data_->font()).horizontalAdvance(' ') * 8);
+  data_->setTabStopDistance(kCharacterWidth * 8);  // eight blanks: rows and totals meet at column 8
+  data_->document()->setDocumentMargin(2);
   data_->setFrameShape(QFrame::NoFrame);
   data_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   data_->setLineWrapMode(QPlainTextEdit::NoWrap);
