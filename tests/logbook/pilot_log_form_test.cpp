@@ -163,7 +163,7 @@ TEST_F(PilotLogWindow, UsersSeparatorInRowsAndTotals) {
 TEST_F(PilotLogWindow, TitleShowsFifteenCharactersOfThePilotAndTheChosenAircraft) {
   std::vector<FlightLogLine> lines = Flights(60);
   for (int i = 1; i <= 3; ++i) lines.push_back(LoggedFlight(60 + i, "Beech Baron"));
-  Open(lines, "Bartholomew Higg");  // 16 characters
+  Open(lines, "Bartholomew Higginso");  // 20 characters
   EXPECT_EQ(window.lblTitle.Caption(), "Pilot Log: Bartholomew Hig");
   EXPECT_EQ(window.lblPage.Caption(), "Page 2 of 2");
 

@@ -1,0 +1,29 @@
+#include <QPushButton>
+
+#include "app/view/main_window.h"
+#include "app_fixture.h"
+#include "support/recording_log_book_windows.h"
+
+using namespace vantorra;
+
+namespace {
+
+class LogBookButton : public testsupport::AppTest {};
+
+TEST_F(LogBookButton, PreFlightPageButtonOpensThePilotsLogBook) {
+  ConnectHandlersOnly();
+  testsupport::RecordingLogBookWindows windows;
+  f().lblCurrentPilotFile.SetTag(folder.Write("Scenarios/Joe.scn"));
+  folder.Write("Scenarios/Joe.dat", "header\r\n");
+  view::MainWindow window(f());
+  QPushButton* button = nullptr;
+  for (auto* candidate : window.findChildren<QPushButton*>()) {
+    if (candidate->text() == "Traditional Log Book") button = candidate;
+  }
+  ASSERT_NE(button, nullptr);
+  button->click();
+  ASSERT_EQ(windows.opened.size(), 1u);
+  EXPECT_EQ(windows.opened[0].file, folder.Path("Scenarios/Joe.dat"));
+}
+
+}  // namespace
