@@ -1,11 +1,23 @@
-# One static library per subsystem folder. Sources are picked up from the folder itself;
-# a `view/` sub-folder becomes a separate `<name>_view` library, the only place Qt Widgets is linked.
-# FOLDER names the source folder when it is not the library's own name (app/form).
+# The libraries each target may include from, as the layering test reads them: one line
+# "target: dependency dependency ..." per target.
+function(vantorra_record_layer name)
+  list(JOIN ARGN " " deps)
+  set_property(GLOBAL APPEND PROPERTY VANTORRA_LAYERS "${name}: ${deps}")
+endfunction()
+
+function(vantorra_write_layers file)
+  get_property(layers GLOBAL PROPERTY VANTORRA_LAYERS)
+  list(JOIN layers "\n" text)
+  file(GENERATE OUTPUT ${file} CONTENT "${text}\n")
+endfunction()
+
+# One static library per subsystem folder src/<name>. Sources are picked up from the folder
+# itself; a `view/` sub-folder becomes a separate `<name>_view` library, the only place Qt
+# Widgets is linked.
 function(vantorra_subsystem name)
-  cmake_parse_arguments(ARG "" "FOLDER" "DEPENDS;QT" ${ARGN})
-  if(NOT ARG_FOLDER)
-    set(ARG_FOLDER ${name})
-  endif()
+  cmake_parse_arguments(ARG "" "" "DEPENDS;QT" ${ARGN})
+  set(ARG_FOLDER ${name})
+  vantorra_record_layer(${name} ${ARG_DEPENDS})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
@@ -18,6 +30,7 @@ function(vantorra_subsystem name)
     file(GLOB view_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_FOLDER}/view/*.cpp)
     add_library(${name}_view STATIC ${view_sources})
     target_link_libraries(${name}_view PUBLIC ${name} Qt6::Widgets)
+    vantorra_record_layer(${name}_view ${name})
     set_target_properties(${name}_view PROPERTIES AUTOMOC ON)
   endif()
 endfunction()

@@ -1,6 +1,6 @@
 #include "app/load_captions.h"
 
-#include "app/ini/ini_engine.h"
+#include "ini/ini_engine.h"
 #include "core/captions.h"
 #include "core/files.h"
 #include "core/trap.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 
 namespace vantorra::app {
 

@@ -1,8 +1,8 @@
 #include "app/log_book_opener.h"
 
-#include "app/form/main_form.h"
-#include "app/form/main_globals.h"
-#include "app/form/pilot_options.h"
+#include "form/main_form.h"
+#include "form/main_globals.h"
+#include "form/pilot_options.h"
 #include "core/files.h"
 #include "logbook/log_book_windows.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
 #include "app/view/main_window.h"

@@ -1,8 +1,8 @@
 #include "app/main_handlers.h"
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "app/log_book_opener.h"
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "app/neighbour_services.h"
 #include "core/error_report.h"
 #include "core/files.h"

@@ -1,12 +1,11 @@
 #include "app/neighbour_services.h"
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "core/checked.h"
 #include "core/trap.h"
 #include "monitor/fs_polling.h"
 #include "platform/installed.h"
 #include "simlink/sim_link.h"
-#include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
 
 namespace vantorra::app {

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "app/form/main_form.h"
-#include "app/form/main_globals.h"
-#include "app/form/pilot_options.h"
+#include "form/main_form.h"
+#include "form/main_globals.h"
+#include "form/pilot_options.h"
 #include "app/locked_controls.h"
 #include "app/neighbour_services.h"
 #include "core/files.h"
+#include "flight/flight_state.h"
 #include "core/globals.h"
 #include "core/numbers.h"
-#include "core/reentry_guard.h"
 #include "core/text.h"
 #include "core/trap.h"
 #include "platform/dialogs.h"
@@ -34,23 +34,11 @@ using form::frmMain;
 using form::OptionButton;
 
 const char* const kCrLf = "\r\n";
-const Currency kNotArmed = Currency::FromDouble(999999);
 
 // The data-source options whose enabled state a session saves in their tags.
 std::array<OptionButton*, 3> DataSourceOptions() {
   auto& f = frmMain();
   return {&f.optFSData, &f.optAviandraData, &f.optUserData};
-}
-
-void ResetGuidanceSums() {
-  ILSGlideslopeDeviationSum = -55555;
-  ILSLocalizerDeviationSum = -55555;
-  ILSGlideslopeSamples = ILSLocalizerSamples = 0;
-  ILSGlideslopeDeviation = ILSLocalizerDeviation = 0;
-  NonILSGlideslopeDeviationSum = -55555;
-  NonILSLocalizerDeviationSum = -55555;
-  NonILSGlideslopeSamples = NonILSLocalizerSamples = 0;
-  NonILSGlideslopeDeviation = NonILSLocalizerDeviation = 0;
 }
 
 // The first simulator folder given that does not exist, as its message; "" when both are fine.
@@ -82,26 +70,13 @@ void DecreaseVisibility() {
   }
 }
 
-bool polling = false;
-
 }  // namespace
 
 void ResetFlightState() {
   CurrentSlot = 0;
   PreviousSlot = 1;
   Monitor().ResetPollCount();
-  FlightNumber = 1;
-  LandingScore = CircuitScore = FlightScore = 0;
-  TouchdownHandled = AwaitingTouchdown = 0;
-  ResetGuidanceSums();
-  StableVSPolls = DescentPolls = Currency();
-  for (Currency* due : {&LightsLandingOnDue, &LightsLandingOffDue, &LightsStrobesOnDue, &LightsStrobesOffDue,
-                        &LightsTaxiOnDue, &LightsTaxiOffDue, &LightsBeaconOnDue, &LightsBeaconOffDue,
-                        &LightsNavOnDue, &LightsNavOffDue, &APUShutdownTime, &FlightModeStartTime})
-    *due = kNotArmed;
-  PrimerStrokes = Currency();
-  CrashedSinceConnect = UnknownAircraftNoted = False;
-  GlideslopeHeldToFlare = VisualGlideslopeHeldToFlare = False;
+  flight::ResetAtStart(flight::Flight());
   At(Snapshots, 0).AircraftTitle.clear();
   At(Snapshots, 0).AirTraffic.NearestDistance = Currency::FromDouble(999);
 
@@ -118,12 +93,8 @@ bool ConnectToFS() {
     Pages().SetupAircraftValues();
 
     Evaluation().ClearFlightRecords();
-    MessageThrottle.fill(0);
+    flight::ResetAtConnect(flight::Flight());
     Monitor().ClearTouchdownSnapshots();
-    FlightNumber = 1;
-    ResetGuidanceSums();
-    CrashedSinceConnect = UnknownAircraftNoted = False;
-    CrashDetected = HasBeenAirborne = TaxiAdviceGiven = Circuits = False;
 
     const std::string problem = FolderProblem();
     if (!problem.empty()) {
@@ -133,7 +104,6 @@ bool ConnectToFS() {
       return false;
     }
 
-    LandingScore = CircuitScore = FlightScore = 0;
     f.cmdConnect.SetCaption("Disconnect");
     f.txtLogBook.SetText("No flights completed since last connection was made.");
     for (auto* option : DataSourceOptions()) {
@@ -147,12 +117,10 @@ bool ConnectToFS() {
 
     Instructor().PlayAlways("AviandraInitialization.wav");
     if (form::WantSpokenTips()) Instructor().PlayAlwaysSoundRoot("TeachAVDRConnecting.wav");
-    FSXPlanLoaded = False;
-    FailureEventList.clear();
     Instructor().FailThis(0x3366 - 0x20, 0);
 
     if (f.chkStartingPosition.Enabled() && f.chkStartingPosition.Checked()) {
-      WeatherApplied = False;
+      flight::Flight().session.WeatherApplied = False;
       CurrentPlacementService().SetInitialPosition(0);
     }
     return true;
@@ -168,7 +136,7 @@ bool DisconnectFromFS() {
   if (Monitor().TrackPointCount() > 5) f.cmdViewFlightRoute(0).SetVisible(true);
 
   f.cmdClearFlightPlan.Click();
-  MonitoringStarted = False;
+  flight::Flight().session.MonitoringStarted = False;
   f.cmdConnect.SetCaption("Connect");
   Instructor().PlayAndPurge("AVDRDisconnect.wav", 0, 0);
 
@@ -209,7 +177,7 @@ void cmdConnect_Click() {
   } else {
     Instructor().SetInstructorVolume(static_cast<Integer>(f.InstructorVolume.ListIndex()));
   }
-  CaptionText.clear();
+  flight::Flight().throttle.CaptionText.clear();
   f.lstVoiceCommand.SetEnabled(false);
   if (f.lstVoiceCommand.ListIndex() > 0) {
     f.EasyListen.SetVoiceCmdList(kVoiceCommandVocabulary);
@@ -219,10 +187,7 @@ void cmdConnect_Click() {
   Monitor().ClearTrack();
 }
 
-void FSPoll_Timer() {
-  ReentryGuard guard(polling);
-  if (guard.Entered()) Monitor().FSPolling();
-}
+void FSPoll_Timer() { Monitor().FSPolling(); }
 
 void ConnectSessionHandlers() {
   auto& f = frmMain();

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/form/main_form.h"
-#include "app/form/main_globals.h"
-#include "app/ini/ini_engine.h"
+#include "form/main_form.h"
+#include "form/main_globals.h"
+#include "ini/ini_engine.h"
 #include "app/neighbour_services.h"
 #include "core/checked.h"
 #include "core/files.h"

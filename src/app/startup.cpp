@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "app/form/main_form.h"
-#include "app/form/main_globals.h"
-#include "app/form/sim_folders.h"
+#include "form/main_form.h"
+#include "form/main_globals.h"
+#include "form/sim_folders.h"
 #include "app/instance_guard.h"
 #include "app/load_captions.h"
 #include "app/main_handlers.h"
@@ -13,6 +13,7 @@
 #include "app/program_folder.h"
 #include "app/session_control.h"
 #include "app/settings_file.h"
+#include "core/random.h"
 #include "core/error_report.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -120,7 +121,7 @@ void FormLoad() {
     Approach().CreateRunwayIndex();
     LoadCaptions(ProgramFolder + "text/english.txt");
     const auto sinceMidnight = std::chrono::system_clock::now().time_since_epoch() % std::chrono::hours(24);
-    std::srand(static_cast<unsigned>(std::chrono::duration_cast<std::chrono::seconds>(sinceMidnight).count()));
+    SeedRandom(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(sinceMidnight).count()));
     Pages().SetupButtonBar();
     StartupTipDone = False;
     for (int i : {1, 2, 3, 6}) ReplaceBarsByLineBreaks(f.Label8(i));

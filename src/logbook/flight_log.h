@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form/control.h"
+#include "form/control.h"
 #include "logbook/flight_log_columns.h"
 
 namespace vantorra::logbook {

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "core/trap.h"
 #include "logbook/pilot_log_page.h"
 #include "platform/dialogs.h"

@@ -2,7 +2,7 @@
 // The traditional log book window, headless: the pilot's flight log as a paper log book, one
 // fixed-width row per flight in pages of 50, an aircraft filter, paging and printing. The Qt
 // dialog mirrors these controls and sizes and calls their setters on user actions.
-#include "app/form/control.h"
+#include "form/control.h"
 #include "logbook/flight_log.h"
 
 namespace vantorra::logbook {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "core/checked.h"
 #include "core/numbers.h"
 #include "core/reentry_guard.h"
@@ -13,10 +13,10 @@
 #include "simlink/sim_link.h"
 #include "simlink/snapshot_state.h"
 #include "simlink/status_labels.h"
-#include "simlink/status_poll_count.h"
 
 namespace vantorra {
 
+Long PollCount = 0;
 Long ReadErrorCount = 0;
 
 namespace {
@@ -60,21 +60,26 @@ void Poll() {
   PollCount = CheckedAdd<Long>(PollCount, 1);
   QueueTrafficControlBytes();
   ProcessFSData();
-  UpdateStats();
+  UpdateStats(PollCount);
   SwapSnapshotSlots();
 }
 
 }  // namespace
 
-void FSPolling() {
+void RunPoll(const std::function<void()>& poll) {
   ReentryGuard guard(polling);
-  if (!guard.Entered()) return;
-  Trap("FSPolling", [] {
-    Poll();
-    if (ReadErrorCount >= kReadErrorLimit) {
-      SimLinkOpen = False;
-      ReadErrorCount = 0;
-    }
+  if (guard.Entered()) poll();
+}
+
+void FSPolling() {
+  RunPoll([] {
+    Trap("FSPolling", [] {
+      Poll();
+      if (ReadErrorCount >= kReadErrorLimit) {
+        SimLinkOpen = False;
+        ReadErrorCount = 0;
+      }
+    });
   });
 }
 

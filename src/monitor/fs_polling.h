@@ -7,16 +7,29 @@
 // decodes into the current snapshot slot, updates the status labels and swaps the slots. A
 // poll whose read cannot be queued or whose batch fails is counted as failed and decodes and
 // swaps nothing; at the tenth failure the link is taken as lost.
+#include <functional>
+
 #include "core/types.h"
 
 namespace vantorra {
+
+// The count of monitored polls: successful polls of a monitored session since the program
+// started. The poll advances it before each decode; it is not cleared at connect, so intervals
+// counted in polls (every 20 polls a track point, message intervals, reminders) run on across
+// sessions. 30 polls are 15 seconds.
+extern Long PollCount;
 
 // Failed polls since start or since the link was last taken as lost; successes do not clear it.
 extern Long ReadErrorCount;
 inline constexpr Long kReadErrorLimit = 10;
 
-// One poll. A poll started while one runs (from a nested event loop) is skipped. A run-time
-// failure is reported with "FSPolling" and ends the program.
+// One poll, run through RunPoll. A run-time failure is reported with "FSPolling" and ends the
+// program.
 void FSPolling();
+
+// Runs poll unless a poll is running already: a message box or window opened during a poll runs
+// a nested event loop, in which the poll timer fires again; that inner poll is skipped. The one
+// guard of the poll path.
+void RunPoll(const std::function<void()>& poll);
 
 }  // namespace vantorra

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/form/main_form.h"
-#include "app/form/sim_folders.h"
+#include "form/main_form.h"
+#include "form/sim_folders.h"
 #include "core/checked.h"
 #include "core/files.h"
 #include "core/globals.h"

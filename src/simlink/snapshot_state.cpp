@@ -1,6 +1,6 @@
 #include "simlink/snapshot_state.h"
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "core/trap.h"
 #include "simlink/placement_service.h"
 #include "simlink/poll_image.h"

@@ -8,9 +8,10 @@
 
 namespace vantorra {
 
-// Labels from the current snapshot, then a track point when one is due. A failure is reported
+// Labels from the current snapshot, then a track point when one is due at this count of
+// monitored polls. A failure is reported
 // with "UpdateStats" and ends the program.
-void UpdateStats();
+void UpdateStats(Long pollCount);
 
 // "07:03:09": each part with at least two digits.
 std::string ClockLabelText(Integer hour, Integer minute, Integer second);

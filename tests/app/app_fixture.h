@@ -6,8 +6,9 @@
 
 #include <memory>
 
-#include "app/form/main_form.h"
-#include "app/form/main_globals.h"
+#include "form/main_form.h"
+#include "flight/flight_state.h"
+#include "form/main_globals.h"
 #include "app/instance_guard.h"
 #include "app/main_handlers.h"
 #include "app/session_control.h"
@@ -63,7 +64,7 @@ class AppTest : public ::testing::Test {
     AutoLoadScenarioFileName.clear();
     InstructorFolder.clear();
     StartupTipDone = False;
-    MonitoringStarted = False;
+    flight::ResetAtStart(flight::Flight());
     app::SettingsPilotFile.clear();
     DecimalSeparator = ".";
     CurrentSlot = 0;

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <map>
 
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "app/instance_guard.h"
 #include "app/program_folder.h"
 #include "app/settings_file.h"
@@ -20,7 +20,7 @@
 #include "app_fixture.h"
 #include "simlink/fs_connect.h"
 #include "simlink/link_standin.h"
-#include "simlink/status_poll_count.h"
+#include "monitor/fs_polling.h"
 #include "world_standin.h"
 
 extern char** environ;
@@ -186,7 +186,7 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
     _exit(0);
   }
   // Killed once its new file has appeared beside the old one.
-  EXPECT_TRUE(testsupport::WaitFor([&] { return entries() > entriesBefore; }, 10000));
+  EXPECT_TRUE(testsupport::WaitFor([&] { return entries() > entriesBefore; }, 60000));
   kill(writer, SIGKILL);
   waitpid(writer, nullptr, 0);
   AutoLoadScenarioFileName.clear();

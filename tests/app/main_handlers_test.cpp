@@ -1,7 +1,7 @@
 #include "app/main_handlers.h"
 
-#include "app/form/main_globals.h"
-#include "app/form/sim_folders.h"
+#include "form/main_globals.h"
+#include "form/sim_folders.h"
 #include "app/load_captions.h"
 #include "app_fixture.h"
 #include "core/captions.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/neighbour_services.h"
+#include "monitor/fs_polling.h"
 
 namespace vantorra::testsupport {
 
@@ -59,9 +60,12 @@ class RecordingInstructor final : public app::InstructorServices {
 class RecordingMonitor final : public app::MonitorServices {
  public:
   explicit RecordingMonitor(CallLog& log) : log_(log) {}
+  // Through the poll's own guard, as the monitor's poll runs.
   void FSPolling() override {
-    log_.push_back("FSPolling");
-    if (duringPoll) duringPoll();
+    RunPoll([this] {
+      log_.push_back("FSPolling");
+      if (duringPoll) duringPoll();
+    });
   }
   void ResetPollCount() override { log_.push_back("ResetPollCount"); }
   void ClearTouchdownSnapshots() override { log_.push_back("ClearTouchdownSnapshots"); }

@@ -1,10 +1,12 @@
 #include "app/session_control.h"
 
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "app_fixture.h"
+#include "flight/flight_state.h"
 #include "simlink/snapshot_state.h"
 
 using namespace vantorra;
+using vantorra::flight::Flight;
 using vantorra::testsupport::AppTest;
 
 namespace {
@@ -20,18 +22,18 @@ class Session : public AppTest {
 TEST_F(Session, ResetFlightStateSetsTheFlightStateAndStartsThePollTimer) {
   CurrentSlot = 1;
   PreviousSlot = 0;
-  FlightNumber = 9;
-  LandingScore = 80;
-  APUShutdownTime = Currency::FromDouble(5);
+  Flight().scores.FlightNumber = 9;
+  Flight().scores.LandingScore = 80;
+  Flight().reminders.APUShutdownTime = Currency::FromDouble(5);
   Snapshots[0].AircraftTitle = "Old";
   app::ResetFlightState();
   EXPECT_EQ(CurrentSlot, 0);
   EXPECT_EQ(PreviousSlot, 1);
-  EXPECT_EQ(FlightNumber, 1);
-  EXPECT_EQ(LandingScore, 0);
-  EXPECT_EQ(ILSGlideslopeDeviationSum, -55555);
-  EXPECT_EQ(APUShutdownTime, Currency::FromDouble(999999));
-  EXPECT_EQ(LightsNavOffDue, Currency::FromDouble(999999));
+  EXPECT_EQ(Flight().scores.FlightNumber, 1);
+  EXPECT_EQ(Flight().scores.LandingScore, 0);
+  EXPECT_EQ(Flight().sampling.ILS.GlideslopeDeviationSum, -55555);
+  EXPECT_EQ(Flight().reminders.APUShutdownTime, Currency::FromDouble(999999));
+  EXPECT_EQ(Flight().reminders.LightsNavOffDue, Currency::FromDouble(999999));
   EXPECT_EQ(Snapshots[0].AircraftTitle, "");
   EXPECT_EQ(Snapshots[0].AirTraffic.NearestDistance, Currency::FromDouble(999));
   EXPECT_TRUE(services.InOrder({"ResetPollCount", "FailThis 57450 5", "FailThis 61546 5", "FailThis 61544 8"}));
@@ -43,15 +45,15 @@ TEST_F(Session, ConnectStartsASessionAndLocksWhatTheSessionUses) {
   f().chkStartingPosition.SetValue(1);
   f().lstVoiceCommand.SetListIndex(0);
   f().optUserData.SetEnabled(false);
-  WeatherApplied = True;
-  MessageThrottle[7] = 44;
+  Flight().session.WeatherApplied = True;
+  Flight().throttle.LastPlayed[7] = 44;
   ConnectPollCount = 5;
   Connect();
   EXPECT_EQ(f().cmdConnect.Caption(), "Disconnect");
   EXPECT_EQ(f().txtLogBook.Text(), "No flights completed since last connection was made.");
   EXPECT_EQ(ConnectPollCount, 0);
-  EXPECT_EQ(MessageThrottle[7], 0);
-  EXPECT_EQ(WeatherApplied, False);
+  EXPECT_EQ(Flight().throttle.LastPlayed[7], 0);
+  EXPECT_EQ(Flight().session.WeatherApplied, False);
   EXPECT_EQ(placement.calls, std::vector<Integer>{0});
   EXPECT_EQ(f().optFSData.Tag(), "True");
   EXPECT_EQ(f().optUserData.Tag(), "False");
@@ -140,10 +142,10 @@ TEST_F(Session, DisconnectClearsScoresLinksAndNotesEstimatedData) {
   f().lblCurrentFSAircraft.SetCaption(" /sim/aircraft/c172/aircraft.cfg ");
   int planClears = 0;
   f().cmdClearFlightPlan.OnClick.Connect([&] { ++planClears; });
-  MonitoringStarted = True;
+  Flight().session.MonitoringStarted = True;
   Connect();
   EXPECT_EQ(planClears, 1);
-  EXPECT_EQ(MonitoringStarted, False);
+  EXPECT_EQ(Flight().session.MonitoringStarted, False);
   EXPECT_FALSE(f().ScoreLabel(1).Visible());
   EXPECT_EQ(f().ScoreLabel(1).Tag(), "");
   EXPECT_NE(f().txtLogBook.Text().find("\r\n\r\nLast aircraft was flown using data estimated by Aviandra.\r\n"),

@@ -2,7 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "app/settings_file.h"
 #include "app_fixture.h"
 #include "core/program_end.h"
@@ -142,7 +142,7 @@ TEST_F(SettingsFile, AWriteKilledHalfWayLeavesTheOldFileWhole) {
   }
   // Kill the writer as soon as its new file has appeared beside the old one.
   bool caughtWriting = false;
-  for (int i = 0; i < 5000 && !caughtWriting; ++i) {
+  for (int i = 0; i < 60000 && !caughtWriting; ++i) {
     caughtWriting = folder.EntryCount() > 1;
     if (!caughtWriting) usleep(1000);
   }

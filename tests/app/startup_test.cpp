@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "app/program_folder.h"
 #include "app_fixture.h"
 #include "core/captions.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/form/control.h"
+#include "form/control.h"
 #include "core/runtime_fault.h"
 
 using namespace vantorra;

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "core/runtime_fault.h"
 
 using namespace vantorra;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/form/main_form.h"
-#include "app/form/pilot_options.h"
+#include "form/main_form.h"
+#include "form/pilot_options.h"
 
 using namespace vantorra::form;
 

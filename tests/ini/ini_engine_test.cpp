@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/ini/ini_engine.h"
+#include "ini/ini_engine.h"
 #include "core/runtime_fault.h"
 #include "core/trap.h"
 #include "support/fault_capture.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "core/runtime_fault.h"
 #include "logbook/pilot_log_page.h"
 #include "separator_scope.h"

@@ -8,7 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "logbook/view/qt_printer.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"

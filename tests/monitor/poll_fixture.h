@@ -7,7 +7,7 @@
 #include <atomic>
 #include <memory>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "core/globals.h"
 #include "monitor/fs_polling.h"
 #include "simlink/fs_connect.h"
@@ -16,7 +16,6 @@
 #include "simlink/sim_link.h"
 #include "simlink/snapshot_fixture.h"
 #include "simlink/snapshot_state.h"
-#include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
 #include "support/fault_capture.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "core/globals.h"
 #include "core/runtime_fault.h"
 #include "link_fake_peer.h"

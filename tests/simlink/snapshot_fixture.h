@@ -3,10 +3,9 @@
 // slots, the raw blocks, the poll counts and what the connect worked out about the aircraft.
 #include <gtest/gtest.h>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "simlink/poll_image.h"
 #include "simlink/snapshot_state.h"
-#include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
 
 namespace vantorra::testsupport {
@@ -16,7 +15,6 @@ inline void ResetSnapshotState() {
   CurrentSlot = 0;
   PreviousSlot = 1;
   ConnectPollCount = 0;
-  PollCount = 0;
   TrackPointCount = 0;
   GroundSpacing = {};
   HeavyAircraft = False;

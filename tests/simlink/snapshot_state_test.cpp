@@ -2,7 +2,7 @@
 // repeat of the sixth poll after a connect.
 #include <gtest/gtest.h>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "simlink/poll_image.h"
 #include "simlink/snapshot_identity.h"
 #include "simlink/snapshot_state.h"

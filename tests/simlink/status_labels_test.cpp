@@ -1,10 +1,9 @@
 // The status labels of a monitored poll and the track point they record.
 #include <gtest/gtest.h>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "simlink/snapshot_state.h"
 #include "simlink/status_labels.h"
-#include "simlink/status_poll_count.h"
 #include "simlink/track_points.h"
 #include "snapshot_fixture.h"
 #include "support/fault_capture.h"
@@ -22,8 +21,7 @@ TEST_F(StatusLabels, ShowTheAircraftTheLinkAndTheClock) {
   now.ClockSecond = 9;
   now.Paused = True;  // the labels follow the simulator while it is paused too
   form.lblFSUIPCStatus.SetCaption("Failed Process - IPC timed out all retries");
-  PollCount = 1;
-  UpdateStats();
+  UpdateStats(1);
   EXPECT_EQ(form.lblCurrentAircraft.Caption(), "Stand-in Cessna 172");
   EXPECT_EQ(form.lblFSUIPCStatus.Caption(), "OK");
   EXPECT_EQ(form.lblClock.Caption(), "07:03:09");
@@ -35,7 +33,7 @@ TEST_F(StatusLabels, ReadTheCurrentSlot) {
   Snapshots[1].AircraftTitle = "slot 1";
   CurrentSlot = 1;
   PreviousSlot = 0;
-  UpdateStats();
+  UpdateStats(1);
   EXPECT_EQ(form.lblCurrentAircraft.Caption(), "slot 1");
 }
 
@@ -48,7 +46,7 @@ TEST_F(StatusLabels, ClockText) {
 TEST_F(StatusLabels, RecordTheTrackOnTheTwentiethPoll) {
   Snapshots[0].Longitude = 8.55;
   Snapshots[0].Latitude = 47.46;
-  for (PollCount = 41; PollCount <= 60; ++PollCount) UpdateStats();
+  for (Long poll = 41; poll <= 60; ++poll) UpdateStats(poll);
   ASSERT_EQ(TrackPointCount, 1);
   EXPECT_EQ(TrackPoints[0].Longitude, 8.55);
   EXPECT_EQ(TrackPoints[0].Latitude, 47.46);
@@ -57,7 +55,7 @@ TEST_F(StatusLabels, RecordTheTrackOnTheTwentiethPoll) {
 TEST_F(StatusLabels, FailureIsReportedUnderItsOwnName) {
   testsupport::FaultCapture capture;
   CurrentSlot = 3;
-  EXPECT_THROW(UpdateStats(), ProgramEnded);
+  EXPECT_THROW(UpdateStats(1), ProgramEnded);
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
   EXPECT_NE(capture.dialogs.shown[0].text.find("Location: UpdateStats"), std::string::npos) << capture.dialogs.shown[0].text;
 }

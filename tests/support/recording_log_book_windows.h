@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form/main_globals.h"
+#include "form/main_globals.h"
 #include "logbook/log_book_windows.h"
 
 namespace vantorra::testsupport {

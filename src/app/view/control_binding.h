@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <string>
 
-#include "app/form/control.h"
+#include "form/control.h"
 #include "platform/qt_text.h"
 
 namespace vantorra::view {

@@ -1,7 +1,7 @@
 #pragma once
 #include <QMainWindow>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 
 namespace vantorra::view {
 

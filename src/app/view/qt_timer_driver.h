@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <vector>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 
 namespace vantorra::view {
 

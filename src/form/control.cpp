@@ -1,4 +1,4 @@
-#include "app/form/control.h"
+#include "form/control.h"
 
 #include "core/runtime_fault.h"
 #include "core/text.h"

@@ -1,4 +1,4 @@
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 
 #include <initializer_list>
 

@@ -1,6 +1,6 @@
-#include "app/form/pilot_options.h"
+#include "form/pilot_options.h"
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "core/paths.h"
 #include "core/trap.h"
 

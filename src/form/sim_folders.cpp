@@ -1,6 +1,6 @@
-#include "app/form/sim_folders.h"
+#include "form/sim_folders.h"
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 
 namespace vantorra::form {
 namespace {

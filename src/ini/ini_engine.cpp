@@ -1,4 +1,4 @@
-#include "app/ini/ini_engine.h"
+#include "ini/ini_engine.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form/main_form.h"
+#include "form/main_form.h"
 #include "core/runtime_fault.h"
 
 namespace vantorra::form {

@@ -2,7 +2,7 @@
 // The main window's controls, each by its own name (and index for control groups). Other
 // subsystems read and write them directly: they are the program's settings store. Design values
 // (captions, list entries, defaults) come from one table in main_form_layout.cpp.
-#include "app/form/control.h"
+#include "form/control.h"
 
 namespace vantorra::form {
 

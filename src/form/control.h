@@ -365,4 +365,4 @@ class ControlArray {
 
 }  // namespace vantorra::form
 
-#include "app/form/control_array_impl.h"
+#include "form/control_array_impl.h"

@@ -1,0 +1,24 @@
+#include "flight/flight_state.h"
+
+namespace vantorra::flight {
+
+FlightState& Flight() {
+  static FlightState state;
+  return state;
+}
+
+void ResetAtStart(FlightState& state) { state = FlightState{}; }
+
+void ResetAtConnect(FlightState& state) {
+  const Boolean monitoringStarted = state.session.MonitoringStarted;
+  const Boolean weatherApplied = state.session.WeatherApplied;
+  state.scores = Scores{};
+  state.sampling.ILS = DeviationSampler{};
+  state.sampling.Visual = DeviationSampler{};
+  state.throttle.LastPlayed.fill(0);
+  state.session = SessionFlags{};
+  state.session.MonitoringStarted = monitoringStarted;
+  state.session.WeatherApplied = weatherApplied;
+}
+
+}  // namespace vantorra::flight

@@ -1,7 +1,0 @@
-#include "simlink/status_poll_count.h"
-
-namespace vantorra {
-
-Long PollCount = 0;
-
-}  // namespace vantorra
