@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form/control.h"
+#include "form/control.h"
 #include "logbook/flight_log.h"
 #include "support/flight_log_lines.h"
 #include "support/temp_folder.h"
