@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/program_end.h"
 #include "form/main_globals.h"
 #include "core/runtime_fault.h"
 #include "logbook/pilot_log_page.h"
@@ -186,6 +187,17 @@ TEST_F(PilotLogWindow, NoFlightKeptShowsOneEmptyPageWithZeroTotals) {
   EXPECT_EQ(window.lblPage.Caption(), "Page 1 of 1");
   EXPECT_EQ(window.txtData.Text(), "      \tTOTALS:   " + std::string(34, ' ') +
                                        " 0.00   0.00   0.00    0.00        0    0.00\r\n");
+}
+
+TEST_F(PilotLogWindow, AFaultWhileAPageIsWrittenIsReportedUnderShowData) {
+  Open(Flights(2));
+  std::vector<bool> pointer;
+  window.ShowBusyPointer.Set([&](bool busy) { pointer.push_back(busy); });
+  log.FlightValues.resize(3);  // a third flight the records do not hold
+  EXPECT_THROW(window.ShowData(), ProgramEnded);
+  ASSERT_EQ(faults.dialogs.shown.size(), 1u);
+  EXPECT_NE(faults.dialogs.shown[0].text.find("\r\nLocation: ShowData"), std::string::npos);
+  EXPECT_EQ(pointer, (std::vector<bool>{true, false}));  // the normal pointer is back
 }
 
 // The print: the question, then the window laid out for the page while it prints.
