@@ -20,6 +20,21 @@ void Quietly(Step&& step) {
   }
 }
 
+// The window's controls and sizes, each step skipped when it fails.
+void Arrange(PilotLogForm& form, bool previousVisible, bool nextVisible, bool printAndListVisible, Long clientHeight,
+             Long dataHeight) {
+  Quietly([&] {
+    form.cmdPrevVol.SetVisible(previousVisible);
+    form.cmdNextVol.SetVisible(nextVisible);
+    form.cmdPrint.SetVisible(printAndListVisible);
+    form.cmdAC.SetVisible(printAndListVisible);
+  });
+  Quietly([&] {
+    form.SetClientHeight(clientHeight);
+    form.SetDataHeight(dataHeight);
+  });
+}
+
 // The window laid out for printing for as long as it lives: the page buttons, the print button
 // and the aircraft list hidden, the window and the text box taller. Everything comes back when
 // it goes, whatever failed in between.
@@ -28,28 +43,10 @@ class PrintLayout {
   explicit PrintLayout(PilotLogForm& form)
       : form_(form), previousVisible_(form.cmdPrevVol.Visible()), nextVisible_(form.cmdNextVol.Visible()) {
     Quietly([&] { form_.ShowBusyPointer(true); });
-    Quietly([&] {
-      form_.cmdPrevVol.SetVisible(false);
-      form_.cmdNextVol.SetVisible(false);
-      form_.cmdPrint.SetVisible(false);
-      form_.cmdAC.SetVisible(false);
-    });
-    Quietly([&] {
-      form_.SetClientHeight(PilotLogForm::kPrintClientHeight);
-      form_.SetDataHeight(PilotLogForm::kPrintDataHeight);
-    });
+    Arrange(form_, false, false, false, PilotLogForm::kPrintClientHeight, PilotLogForm::kPrintDataHeight);
   }
   ~PrintLayout() {
-    Quietly([&] {
-      form_.cmdPrevVol.SetVisible(previousVisible_);
-      form_.cmdNextVol.SetVisible(nextVisible_);
-      form_.cmdPrint.SetVisible(true);
-      form_.cmdAC.SetVisible(true);
-    });
-    Quietly([&] {
-      form_.SetClientHeight(PilotLogForm::kClientHeight);
-      form_.SetDataHeight(PilotLogForm::kDataHeight);
-    });
+    Arrange(form_, previousVisible_, nextVisible_, true, PilotLogForm::kClientHeight, PilotLogForm::kDataHeight);
     Quietly([&] { form_.ShowBusyPointer(false); });
     Quietly([&] { form_.FocusAircraftList(); });
   }
