@@ -13,6 +13,7 @@ void ResetAtConnect(FlightState& state) {
   const Boolean monitoringStarted = state.session.MonitoringStarted;
   const Boolean weatherApplied = state.session.WeatherApplied;
   state.scores = Scores{};
+  state.records.Clear();
   state.sampling.ILS = DeviationSampler{};
   state.sampling.Visual = DeviationSampler{};
   state.throttle.LastPlayed.fill(0);

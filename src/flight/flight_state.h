@@ -7,6 +7,7 @@
 
 #include "core/checked.h"
 #include "core/types.h"
+#include "flight/flight_record.h"
 
 namespace vantorra::flight {
 
@@ -32,6 +33,18 @@ struct Scores {
   double LandingScore = 0;
   double CircuitScore = 0;
   double FlightScore = 0;
+};
+
+// The report texts of the flight in progress, in report markup with CR LF line ends: the landing
+// evaluation's and the flight end's.
+struct Reports {
+  std::string LandingReport;
+  std::string LandingGoodPoints;
+  std::string LandingProblems;
+  std::string CircuitReport;
+  std::string FlightReport;
+  std::string FlightGoodPoints;
+  std::string FlightProblems;
 };
 
 struct Touchdown {
@@ -93,6 +106,8 @@ struct SessionFlags {
 
 struct FlightState {
   Scores scores;
+  Reports reports;
+  FlightRecords records;
   FlightModeState mode;
   Touchdown touchdown;
   ApproachSampling sampling;
@@ -101,13 +116,16 @@ struct FlightState {
   SessionFlags session;
 };
 
+// The record of the flight in progress (FlightNumber's).
+inline FlightRecord& CurrentRecord(FlightState& state) { return state.records.Current(state.scores.FlightNumber); }
+
 // The program's one flight state.
 FlightState& Flight();
 
 // As the program starts: everything to its initial value.
 void ResetAtStart(FlightState& state);
-// As a session starts (Connect): the flight numbering, the scores, the approach sampling, the
-// throttle and the session's flags. Due times, the touchdown handling and the mode run on.
+// As a session starts (Connect): the flight numbering and every flight record, the scores, the
+// approach sampling, the throttle and the session's flags. Due times, the touchdown handling and the mode run on.
 void ResetAtConnect(FlightState& state);
 
 }  // namespace vantorra::flight
