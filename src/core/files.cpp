@@ -101,15 +101,19 @@ bool CopyFileIfExists(std::string_view source, std::string_view target, bool ove
   }
 }
 
+std::string ReadFileUntrapped(std::string_view path) {
+  const fs::path file = OnDisk(path);
+  return IsFile(file) ? ReadBytes(file) : std::string();
+}
+
+void WriteFileUntrapped(std::string_view path, std::string_view text) { ReplaceFileContents(OnDisk(path), text); }
+
 std::string ReadFile(std::string_view path) {
-  return Trap("ReadFile", [&] {
-    const fs::path file = OnDisk(path);
-    return IsFile(file) ? ReadBytes(file) : std::string();
-  });
+  return Trap("ReadFile", [&] { return ReadFileUntrapped(path); });
 }
 
 void WriteFile(std::string_view path, std::string_view text) {
-  Trap("WriteFile", [&] { ReplaceFileContents(OnDisk(path), text); });
+  Trap("WriteFile", [&] { WriteFileUntrapped(path, text); });
 }
 
 std::vector<std::string> GetFileList(std::string_view folder, std::string_view filter) {

@@ -30,6 +30,11 @@ std::string ReadFile(std::string_view path);
 // cannot be written is reported ("WriteFile") and the program ends.
 void WriteFile(std::string_view path, std::string_view text);
 
+// ReadFile and WriteFile for a caller that handles the failure itself: a file that cannot be
+// read or written is a RuntimeFault thrown to the caller (the file stays as it was).
+std::string ReadFileUntrapped(std::string_view path);
+void WriteFileUntrapped(std::string_view path, std::string_view text);
+
 // The folder's files: a list of 0..(number of files), whose elements from 1 on hold the names of
 // the files whose extension equals filter exactly (case matters), or of every file for "*", in
 // name order (letter case aside); the rest stay empty. A missing folder gives only element 0; an

@@ -1,0 +1,30 @@
+#pragma once
+// Storing the pilot's two log books at a flight's end: the HTML log book gets the flight's
+// rendered entry, the flight log one more line. Both files are replaced whole and atomically,
+// their bytes kept as read (Windows-1252).
+#include <string>
+#include <string_view>
+
+namespace vantorra {
+
+// The HTML log book with the entry added. A missing or blank book becomes a new document; in an
+// existing one the entry, behind an "<hr>" separator, goes before its last "</body>" (in any
+// letter case), or at the end with the closing tags when it has none.
+std::string ExtendHtmlLogBook(std::string_view book, std::string_view entryHtml);
+
+// The flight log with the line added: the header first when the log is missing or blank, a
+// CR LF first when its last line has none; the line is ended with CR LF.
+std::string ExtendFlightLog(std::string_view log, std::string_view header, std::string_view line);
+
+struct LogBookFiles {
+  std::string html;  // the pilot file with ".htm"
+  std::string log;   // the pilot file with ".dat"
+};
+
+// Writes both log books. Without a scenario (a path that is only its extension) nothing is
+// written. A book that cannot be read or written is reported ("Location: EndFlight") and stays
+// as it was; the other book and the session go on.
+void StoreLogBooks(const LogBookFiles& files, std::string_view entryHtml, std::string_view logLine,
+                   std::string_view logHeader);
+
+}  // namespace vantorra
