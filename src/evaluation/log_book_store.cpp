@@ -1,6 +1,8 @@
 #include "evaluation/log_book_store.h"
 
+#include <cctype>
 #include <exception>
+#include <initializer_list>
 
 #include "core/error_report.h"
 #include "core/files.h"
@@ -14,7 +16,29 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kClosing = "</body></html>";
 constexpr std::string_view kSeparator = "<br><br><hr><br>\r\n\r\n";
 
-bool IsBlank(std::string_view text) { return Trim(text).empty(); }
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// Where the last "</body>" in any letter case starts; npos when there is none.
+size_t LastClosingBody(std::string_view book) {
+  constexpr std::string_view tag = "</body>";
+  for (size_t at = book.size() >= tag.size() ? book.size() - tag.size() + 1 : 0; at-- > 0;) {
+    if (book[at] != '<') continue;
+    size_t i = 0;
+    while (i < tag.size() && std::tolower(static_cast<unsigned char>(book[at + i])) == tag[i]) ++i;
+    if (i == tag.size()) return at;
+  }
+  return std::string_view::npos;
+}
+
+// The pieces joined into one text, copied once.
+std::string Join(std::initializer_list<std::string_view> pieces) {
+  size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  std::string text;
+  text.reserve(size);
+  for (std::string_view piece : pieces) text.append(piece);
+  return text;
+}
 
 // A pilot file named by its extension alone: no scenario is loaded.
 bool NoScenario(std::string_view path) {
@@ -36,26 +60,18 @@ void Store(const std::string& path, Extend extend) {
 
 std::string ExtendHtmlLogBook(std::string_view book, std::string_view entryHtml) {
   if (IsBlank(book)) {
-    return std::string("<html><head>\r\n  <title>Aviandra Pilot's Log Book</title>\r\n") +
-           "  <style>body { font-family: Arial; }</style>\r\n</head>\r\n<body>\r\n" + std::string(entryHtml) +
-           "\r\n" + std::string(kClosing);
+    return Join({"<html><head>\r\n  <title>Aviandra Pilot's Log Book</title>\r\n",
+                 "  <style>body { font-family: Arial; }</style>\r\n</head>\r\n<body>\r\n", entryHtml, kCrLf, kClosing});
   }
-  const std::string entry = std::string(kSeparator) + std::string(entryHtml);
-  const long long at = InStrRev(LCase(book), "</body>");
-  if (at == 0) return std::string(book) + entry + std::string(kClosing);
-  const size_t split = static_cast<size_t>(at - 1);
-  return std::string(book.substr(0, split)) + entry + std::string(book.substr(split));
+  const size_t at = LastClosingBody(book);
+  if (at == std::string_view::npos) return Join({book, kSeparator, entryHtml, kClosing});
+  return Join({book.substr(0, at), kSeparator, entryHtml, book.substr(at)});
 }
 
 std::string ExtendFlightLog(std::string_view log, std::string_view header, std::string_view line) {
-  std::string text;
-  if (IsBlank(log)) {
-    text = std::string(header) + std::string(kCrLf);
-  } else {
-    text = std::string(log);
-    if (text.back() != '\n' && text.back() != '\r') text += kCrLf;
-  }
-  return text + std::string(line) + std::string(kCrLf);
+  if (IsBlank(log)) return Join({header, kCrLf, line, kCrLf});
+  const bool ended = log.back() == '\n' || log.back() == '\r';
+  return Join({log, ended ? "" : kCrLf, line, kCrLf});
 }
 
 void StoreLogBooks(const LogBookFiles& files, std::string_view entryHtml, std::string_view logLine,
