@@ -7,8 +7,12 @@
 namespace vantorra::form {
 
 std::string GetPilotFile(std::string_view extension) {
-  return Trap("GetPilotFile",
-              [&] { return RemoveFileExtension(frmMain().lblCurrentPilotFile.Tag()) + std::string(extension); });
+  return Trap("GetPilotFile", [&] {
+    // Only the file name loses its extension: a "." in a folder name ("~/.local") stays.
+    const std::string scenario = frmMain().lblCurrentPilotFile.Tag();
+    const std::string folder = GetFolder(scenario);
+    return folder + RemoveFileExtension(scenario.substr(folder.size())) + std::string(extension);
+  });
 }
 
 bool WantSpokenTips() { return frmMain().chkSpokenTips.Checked(); }

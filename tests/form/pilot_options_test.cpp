@@ -19,6 +19,8 @@ TEST_F(PilotOptions, PilotFilesSitBesideTheScenario) {
       {"/home/pilot/Scenarios/Joe.scn", "/home/pilot/Scenarios/Joe.htm"},
       {"C:\\Vantorra\\Scenarios\\Joe.Smith.scn", "C:\\Vantorra\\Scenarios\\Joe.Smith.htm"},
       {"/home/pilot/Scenarios/Joe", "/home/pilot/Scenarios/Joe.htm"},
+      {"/home/pilot/.local/share/vantorra/Scenarios/Pilot", "/home/pilot/.local/share/vantorra/Scenarios/Pilot.htm"},
+      {"C:\\My.Files\\Pilot", "C:\\My.Files\\Pilot.htm"},
       {"", ".htm"},
   };
   for (auto [scenario, logBook] : cases) {
