@@ -6,9 +6,11 @@
 #include "core/format.h"
 
 namespace vantorra {
+
+using flight::FlightRecord;
 namespace {
 
-using R = FlightRecord;
+using R = flight::FlightRecord;
 using In = FlightEndInputs;
 
 bool Clear(Integer counter) { return counter <= 0; }

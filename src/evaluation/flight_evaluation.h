@@ -34,7 +34,7 @@ struct FlightEvaluation {
 
 // Runs the checks on the record; `startScore` is the flight score found (0 since the touchdown).
 // Sounds go through outside in the order the evaluation requests them.
-FlightEvaluation EvaluateFlight(const FlightRecord& record, const FlightEndInputs& in, double startScore,
+FlightEvaluation EvaluateFlight(const flight::FlightRecord& record, const FlightEndInputs& in, double startScore,
                                 EvaluationOutside& outside);
 
 }  // namespace vantorra

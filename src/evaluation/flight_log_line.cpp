@@ -9,6 +9,13 @@
 namespace vantorra {
 namespace {
 
+using flight::kBase;
+using flight::kCrosswind;
+using flight::kDownwind;
+using flight::kFinal;
+using flight::kUpwind;
+using flight::LateTurnIndex;
+
 using S = FlightLogSources;
 
 std::string Whole(long long value) { return std::to_string(value); }

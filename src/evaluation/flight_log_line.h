@@ -12,7 +12,7 @@ inline constexpr int kFlightLogColumns = 109;
 
 // What one line is made of besides the record.
 struct FlightLogSources {
-  const FlightRecord& record;
+  const flight::FlightRecord& record;
   const SimSnapshot& touchdown;  // the second poll on the ground (after a crash: the crash poll)
   const SimSnapshot& now;        // the poll the line is built in
   double landingScore = 0;

@@ -10,6 +10,8 @@
 
 namespace vantorra {
 
+using flight::FlightRecord;
+
 Long FlightPPScore(const FlightRecord& r) {
   return Trap("FlightPPScore", [&] {
     const Integer counters[] = {

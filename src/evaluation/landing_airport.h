@@ -31,7 +31,7 @@ struct WaypointPass {
 inline constexpr double kNoLandingRunway = -99999;
 
 // The problems of the flight so far: the counters the flight's end judges.
-Long FlightPPScore(const FlightRecord& record);
+Long FlightPPScore(const flight::FlightRecord& record);
 
 // Nautical miles and magnetic bearing from the aircraft to the threshold; -99999 without a
 // landing runway.
@@ -41,7 +41,7 @@ Currency BearingAirportWithoutILSCheck(const RunwayView& runway, double latitude
 
 // Where the touchdown at (latitude, longitude) lay against the landing runway, into the record;
 // greets a landing within 2 nm. Without a landing runway the record is left as it is.
-void LandAirportWithoutILSCheck(FlightRecord& record, const RunwayView& runway, double latitude, double longitude,
+void LandAirportWithoutILSCheck(flight::FlightRecord& record, const RunwayView& runway, double latitude, double longitude,
                                 const std::string& destinationIdent, EvaluationOutside& outside);
 
 // Counts and speaks the waypoints crossed and crossed in sequence; the bonus, 0 to 10.

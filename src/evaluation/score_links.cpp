@@ -12,11 +12,11 @@
 namespace vantorra {
 namespace {
 
-int DrawBelow(int count, const UniformDraw& draw) {
-  return static_cast<int>(std::floor(draw() * count));
+int DrawBelow(int count, Random& random) {
+  return static_cast<int>(std::floor(random.Next() * count));
 }
 
-char RandomDigit(const UniformDraw& draw) { return static_cast<char>('0' + DrawBelow(9, draw)); }
+char RandomDigit(Random& random) { return static_cast<char>('0' + DrawBelow(9, random)); }
 
 std::string VisibilityText(double visibility) { return Format(visibility, "000.00", "."); }
 
@@ -40,19 +40,19 @@ std::string FormatDigits(double score) {
 }
 
 std::string InterlaceGfx(int mode, const std::array<int, 5>& digits, int kindCode, std::string_view userKey,
-                         std::string_view fingerprint, const UniformDraw& draw) {
+                         std::string_view fingerprint, Random& random) {
   return Trap("InterlaceGfx", [&] {
     std::string block;
     if (mode == 1) {
       for (int d : digits) {
-        block += RandomDigit(draw);
-        block += RandomDigit(draw);
-        const int count = DrawBelow(9, draw);
+        block += RandomDigit(random);
+        block += RandomDigit(random);
+        const int count = DrawBelow(9, random);
         block += static_cast<char>('0' + count);
-        for (int i = 0; i < count; ++i) block += RandomDigit(draw);
+        for (int i = 0; i < count; ++i) block += RandomDigit(random);
         block += static_cast<char>('0' + kScoreDigitImage.at(static_cast<size_t>(d)));
       }
-      while (block.size() < 66) block += RandomDigit(draw);
+      while (block.size() < 66) block += RandomDigit(random);
     }
     return block + TrimmedKey(userKey) + TwoDigits(kindCode) + std::string(fingerprint);
   });
@@ -72,21 +72,21 @@ std::string HexValue(int n) {
   return std::string(1, kHex[n]);
 }
 
-std::string MoveSigned(std::string_view text, const UniformDraw& draw) {
+std::string MoveSigned(std::string_view text, Random& random) {
   return Trap("MoveSigned", [&] {
     const std::string digest = DigestHex(text);
     std::string signature;
     for (size_t group = 0; group < 5; ++group) {
-      signature += HexValue(DrawBelow(15, draw));
+      signature += HexValue(DrawBelow(15, random));
       signature += digest[static_cast<size_t>(kSignaturePositions[group * 2])];
       signature += digest[static_cast<size_t>(kSignaturePositions[group * 2 + 1])];
     }
-    signature += HexValue(DrawBelow(15, draw));
+    signature += HexValue(DrawBelow(15, random));
     return signature;
   });
 }
 
-std::array<std::string, 3> GenerateScoreLinks(const ScoreLinkInputs& in, const UniformDraw& draw) {
+std::array<std::string, 3> GenerateScoreLinks(const ScoreLinkInputs& in, Random& random) {
   return TrapWithLine("GenerateScoreLinks", [&](int& line) {
     line = 1;
     const std::string visibility = VisibilityText(in.visibility);
@@ -103,9 +103,9 @@ std::array<std::string, 3> GenerateScoreLinks(const ScoreLinkInputs& in, const U
       std::array<int, 5> d{};
       for (size_t i = 0; i < 5; ++i) d[i] = digits[i] - '0';
       line = 4;
-      const std::string token = InterlaceGfx(1, d, kScoreKindCode[kind], in.userKey, fingerprint, draw);
+      const std::string token = InterlaceGfx(1, d, kScoreKindCode[kind], in.userKey, fingerprint, random);
       line = 5;
-      queries[kind] = token + MoveSigned(token + signedData, draw) + tail;
+      queries[kind] = token + MoveSigned(token + signedData, random) + tail;
     }
     return queries;
   });

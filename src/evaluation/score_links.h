@@ -4,14 +4,12 @@
 // data file and a signature made from an MD5 digest, then the simulator, aircraft and visibility
 // in plain text. Queries are only kept (in the score labels' Tags); nothing sends them.
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 
-namespace vantorra {
+#include "core/random.h"
 
-// A uniform draw from [0, 1).
-using UniformDraw = std::function<double()>;
+namespace vantorra {
 
 // The fixed secrets the receiving service shares: the score digits' substitution and the
 // digest positions the signature carries, two per group.
@@ -28,13 +26,13 @@ std::string FormatDigits(double score);
 // The score token: 66 digits carrying d1..d5 (mode 1; any other mode: no digits), the user key
 // without "-", the two-digit kind code and the aircraft fingerprint.
 std::string InterlaceGfx(int mode, const std::array<int, 5>& digits, int kindCode, std::string_view userKey,
-                         std::string_view fingerprint, const UniformDraw& draw);
+                         std::string_view fingerprint, Random& random);
 
 // The last 16 digest digits of the file's bytes trimmed of blanks; "" for a missing or blank file.
 std::string ProcessAVR(std::string_view path);
 
 // 16 hexadecimal characters: random filler around ten digits of the text's digest.
-std::string MoveSigned(std::string_view text, const UniformDraw& draw);
+std::string MoveSigned(std::string_view text, Random& random);
 
 // "0".."9", "a".."f" for 0..15; "" above.
 std::string HexValue(int n);
@@ -52,7 +50,7 @@ struct ScoreLinkInputs {
 };
 
 // The query of each kind, by ScoreKind; "" where the kind has none (its label is hidden).
-std::array<std::string, 3> GenerateScoreLinks(const ScoreLinkInputs& in, const UniformDraw& draw);
+std::array<std::string, 3> GenerateScoreLinks(const ScoreLinkInputs& in, Random& random);
 
 // The simulator message shown when any query was built.
 inline constexpr const char* kScoreLinksMessage =

@@ -8,6 +8,8 @@
 namespace vantorra {
 namespace {
 
+using flight::FlightRecord;
+
 using testsupport::RecordingOutside;
 
 // Every check's points: what a flight without take-off gathers with all counters clear.

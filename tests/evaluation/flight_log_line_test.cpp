@@ -11,6 +11,8 @@
 namespace vantorra {
 namespace {
 
+using flight::FlightRecord;
+
 std::vector<std::string> Columns(const std::string& line) { return Split(line, "\t"); }
 
 struct LogLine {
@@ -64,8 +66,8 @@ TEST(FlightLogLine, ColumnsFromRecordSnapshotsAndScores) {
   log.record.DayHours = CCur(312.5);
   log.record.DistanceFromNumbers = 0.25;
   log.record.Aircraft = "  Cessna 172, Skyhawk \t";
-  log.record.LateTurn[LateTurnIndex(kBase)] = 3;
-  log.record.CircuitBadHeading[kFinal] = 4;
+  log.record.LateTurn[flight::LateTurnIndex(flight::kBase)] = 3;
+  log.record.CircuitBadHeading[flight::kFinal] = 4;
   log.touchdown.GearDown = True;
   log.touchdown.Bank = -3;
   log.now.AtcAirline = "  Vantorra Air  ";

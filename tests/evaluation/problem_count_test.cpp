@@ -9,6 +9,8 @@
 namespace vantorra {
 namespace {
 
+using flight::FlightRecord;
+
 using testsupport::RecordingOutside;
 
 TEST(ProblemCount, CountsTheJudgedCountersOnly) {

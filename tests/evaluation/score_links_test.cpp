@@ -15,10 +15,15 @@ namespace {
 
 // A seeded stand-in for the program's random source.
 
-UniformDraw Seeded(unsigned seed) {
-  auto state = std::make_shared<std::mt19937>(seed);
-  return [state] { return std::uniform_real_distribution<double>(0, 1)(*state); };
-}
+// A seeded stand-in for the program's random source.
+class Seeded final : public Random {
+ public:
+  explicit Seeded(unsigned seed) : engine_(seed) {}
+  double Next() override { return std::uniform_real_distribution<double>(0, 1)(engine_); }
+
+ private:
+  std::mt19937 engine_;
+};
 
 // What the receiving service does: walks the five passes and inverts the substitution.
 std::string DecodeDigits(const std::string& block) {
@@ -60,8 +65,9 @@ TEST(ScoreLinks, SubstitutionIsOneToOneAndPositionsDistinct) {
 
 TEST(ScoreLinks, SeededTokenDecodesBackAndHasNoFillerNine) {
   for (unsigned seed = 1; seed <= 200; ++seed) {
+    Seeded seeded(seed);
     const std::array<int, 5> digits = {0, 8, 5, 3, 4};
-    const std::string token = InterlaceGfx(1, digits, 2, "AB-CD-1", "0123456789abcdef", Seeded(seed));
+    const std::string token = InterlaceGfx(1, digits, 2, "AB-CD-1", "0123456789abcdef", seeded);
     const std::string block = token.substr(0, 66);
     ASSERT_EQ(block.find_first_not_of("0123456789"), std::string::npos);
     EXPECT_EQ(DecodeDigits(block), "08534") << "seed " << seed;
@@ -69,12 +75,14 @@ TEST(ScoreLinks, SeededTokenDecodesBackAndHasNoFillerNine) {
     EXPECT_EQ(std::count(block.begin(), block.end(), '9'), 1) << "seed " << seed;
     EXPECT_EQ(token.substr(66), "ABCD1020123456789abcdef");
   }
-  EXPECT_EQ(InterlaceGfx(0, {1, 2, 3, 4, 5}, 1, "", "", Seeded(1)), "01");
+  Seeded seeded(1);
+  EXPECT_EQ(InterlaceGfx(0, {1, 2, 3, 4, 5}, 1, "", "", seeded), "01");
 }
 
 TEST(ScoreLinks, SignatureCarriesTheDigestAtItsPositionsAndNoFillerF) {
   for (unsigned seed = 1; seed <= 100; ++seed) {
-    const std::string signature = MoveSigned("token and data", Seeded(seed));
+    Seeded seeded(seed);
+    const std::string signature = MoveSigned("token and data", seeded);
     const std::string digest = DigestHex("token and data");
     ASSERT_EQ(signature.size(), 16u);
     for (size_t group = 0; group < 5; ++group) {
@@ -107,7 +115,8 @@ TEST(ScoreLinks, QueriesByKind) {
   in.userKey = "K-1";
   in.aircraftDataPath = folder.Write("c172.avr", "x");
   DecimalSeparator = ",";
-  const auto queries = GenerateScoreLinks(in, Seeded(7));
+  Seeded seeded(7);
+  const auto queries = GenerateScoreLinks(in, seeded);
   DecimalSeparator = ".";
   const std::string fingerprint = DigestHex("x").substr(16);
   ASSERT_FALSE(queries[0].empty());
@@ -123,7 +132,7 @@ TEST(ScoreLinks, QueriesByKind) {
   EXPECT_EQ(q.size(), 66 + 4 + 16 + 16 + tail.size());
 
   in.publishedAircraftData = false;
-  EXPECT_EQ(GenerateScoreLinks(in, Seeded(7)), (std::array<std::string, 3>{}));
+  EXPECT_EQ(GenerateScoreLinks(in, seeded), (std::array<std::string, 3>{}));
 }
 
 }  // namespace
