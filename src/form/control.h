@@ -93,6 +93,17 @@ class Control {
   void SetForeColor(Long color) { Assign(foreColor_, color); }
   Long BackColor() const { return backColor_; }
   void SetBackColor(Long color) { Assign(backColor_, color); }
+  // Place and size in the container's twips, for the controls code places (the shared
+  // tooltip); 0 x 0 leaves the view's own layout.
+  Long Left() const { return left_; }
+  Long Top() const { return top_; }
+  Long Width() const { return width_; }
+  Long Height() const { return height_; }
+  void Move(Long left, Long top, Long width, Long height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left, top_ = top, width_ = width, height_ = height;
+    watch_.Fire();
+  }
 
   // The view's hook: called after any change of what the control shows.
   Event& Watch() { return watch_; }
@@ -116,6 +127,7 @@ class Control {
   std::string toolTip_;
   Long foreColor_ = kDefaultColor;
   Long backColor_ = kDefaultColor;
+  Long left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   Event watch_;
 };
 
@@ -271,13 +283,29 @@ class Button : public Control {
   void SetFontBold(bool bold) { Assign(fontBold_, bold); }
   // A user's click, or code "pressing" the button.
   void Click() { OnClick.Fire(); }
-  std::string ImageNormal, ImageHover, ImageDown;
   Event OnClick;
   std::function<void(Integer& state)> OnStateChange;
+
+  // The picture style (ButtonStyle 1) shows one picture per state, named as the program's
+  // resources are; a state without its own picture shows ImageNormal.
+  Long ButtonStyle() const { return buttonStyle_; }
+  void SetButtonStyle(Long style) { Assign(buttonStyle_, style); }
+  const std::string& ImageNormal() const { return images_[0]; }
+  const std::string& ImageHover() const { return images_[1]; }
+  const std::string& ImageDown() const { return images_[2]; }
+  const std::string& ImageDisable() const { return images_[3]; }
+  const std::string& Icon() const { return images_[4]; }
+  void SetImageNormal(std::string name) { Assign(images_[0], std::move(name)); }
+  void SetImageHover(std::string name) { Assign(images_[1], std::move(name)); }
+  void SetImageDown(std::string name) { Assign(images_[2], std::move(name)); }
+  void SetImageDisable(std::string name) { Assign(images_[3], std::move(name)); }
+  void SetIcon(std::string name) { Assign(images_[4], std::move(name)); }
 
  private:
   std::string caption_;
   bool fontBold_ = false;
+  Long buttonStyle_ = 0;
+  std::string images_[5];
 };
 
 class Image : public Control {

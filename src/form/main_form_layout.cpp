@@ -9,7 +9,7 @@
 namespace vantorra::form {
 namespace {
 
-enum class Prop { Caption, Text, Value, Items, ToolTip, Visible, Enabled, Tag, Interval, Range, ForeColor, BackColor };
+enum class Prop { Caption, Text, Value, Items, ToolTip, Visible, Enabled, Tag, Interval, Range, ForeColor, BackColor, ButtonStyle };
 
 struct LayoutRow {
   const char* name;
@@ -58,6 +58,33 @@ const std::vector<LayoutRow>& Layout() {
       {"ButtonBar", 0, Prop::ToolTip, {"Help and Tips on how to get started with Vantorra"}},
       {"ButtonBar", 2, Prop::ToolTip, {"Set up an approach to any runway in the world in seconds"}},
       {"ButtonBar", 5, Prop::ToolTip, {"Examine or set folder locations or  | generate runway data if not present"}},
+      {"ButtonBar", 0, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 0, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 1, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 1, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 2, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 2, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 3, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 3, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 4, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 4, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 5, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 5, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 6, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 6, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 7, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 7, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 8, Prop::ButtonStyle, {"1"}},
+      {"ButtonBar", 8, Prop::BackColor, {"0x00E8F0F0"}},
+      {"ButtonBar", 7, Prop::Enabled, {"0"}},
+      {"ButtonBar", 8, Prop::Enabled, {"0"}},
+      // Shaded buttons: blue (the inactive-border colour selects it) and red (active border).
+      {"cmdViewFlightRoute", 0, Prop::BackColor, {"0x8000000B"}},
+      {"cmdViewFlightRoute", 1, Prop::BackColor, {"0x8000000B"}},
+      {"cmdCheckLists", 5, Prop::BackColor, {"0x8000000B"}},
+      {"cmdCheckLists", 7, Prop::BackColor, {"0x8000000B"}},
+      {"cmdCheckLists", 8, Prop::BackColor, {"0x8000000B"}},
+      {"cmdCheckLists", 6, Prop::BackColor, {"0x8000000A"}},
       {"ButtonBar", 1, Prop::Visible, {"0"}},
       {"ButtonBar", 3, Prop::Visible, {"0"}},
       {"ButtonBar", 4, Prop::Visible, {"0"}},
@@ -406,7 +433,8 @@ void Apply(Control& control, const LayoutRow& row) {
     case Prop::Tag: control.SetTag(value); return;
     case Prop::ToolTip: control.SetToolTipText(value); return;
     case Prop::ForeColor: control.SetForeColor(static_cast<Long>(std::stol(value, nullptr, 0))); return;
-    case Prop::BackColor: control.SetBackColor(static_cast<Long>(std::stol(value, nullptr, 0))); return;
+    case Prop::BackColor: control.SetBackColor(static_cast<Long>(std::stoul(value, nullptr, 0))); return;
+    case Prop::ButtonStyle: dynamic_cast<Button&>(control).SetButtonStyle(std::stol(value)); return;
     default: break;
   }
   if (row.prop == Prop::Caption) {
