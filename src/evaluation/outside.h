@@ -17,6 +17,8 @@ class EvaluationOutside {
   virtual void CheckLocation(double longitude, double latitude, bool landed) = 0;
   // The flight plan, its idents and the landing runway cleared; the next waypoint unknown.
   virtual void ClearFlightPlan() = 0;
+  // Ends the session as the user's Disconnect does, telling the user why.
+  virtual void EndSession(const std::string& reason) = 0;
 };
 
 }  // namespace vantorra

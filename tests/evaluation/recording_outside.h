@@ -14,6 +14,7 @@ class RecordingOutside final : public EvaluationOutside {
   double CrossTrackDistance(double, double, double, double, double) override { return crossTrack; }
   void CheckLocation(double, double, bool landed) override { calls.push_back(landed ? "location landed" : "location"); }
   void ClearFlightPlan() override { calls.push_back("clear plan"); }
+  void EndSession(const std::string& reason) override { calls.push_back("end session: " + reason); }
 
   std::vector<std::string> calls;
   double crossTrack = 0;  // nm, what CrossTrackDistance answers

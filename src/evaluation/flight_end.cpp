@@ -1,0 +1,167 @@
+#include "evaluation/flight_end.h"
+
+#include "core/captions.h"
+#include "core/checked.h"
+#include "core/format.h"
+#include "core/sim_clock.h"
+#include "core/trap.h"
+#include "evaluation/crash_report.h"
+#include "evaluation/flight_evaluation.h"
+#include "evaluation/flight_log_line.h"
+#include "evaluation/log_book_store.h"
+#include "evaluation/report_markup.h"
+#include "evaluation/score_links.h"
+#include "form/main_form.h"
+#include "form/pilot_options.h"
+
+namespace vantorra {
+namespace {
+
+using form::frmMain;
+
+constexpr const char* kCrLf = "\r\n";
+
+SimClockStamp ClockOf(const SimSnapshot& s) { return {s.DayOfYear, s.ZuluHour, s.ZuluMinute, s.ClockSecond}; }
+
+void AppendToLogBookPage(const std::string& markup) {
+  auto& page = frmMain().txtLogBook;
+  page.SetText(page.Text() + kCrLf + RemoveMarkup(markup));
+  page.SetTag(page.Tag() + kCrLf + markup);
+}
+
+FlightEndInputs CheckInputs(const FlightEndContext& c) {
+  FlightEndInputs in;
+  in.hasFlaps = IsTrue(c.now.HasFlaps);
+  in.retractableGear = frmMain().chkRetractableGear.Value() != 0;
+  in.floatPlane = frmMain().chkFloatPlane.Value() != 0;
+  in.weightClass = c.now.ZeroFuelWeightHigh;
+  in.iasStallLanding = c.iasStallLanding;
+  in.waypoints = c.plan.waypoints;
+  in.heavyAircraft = c.heavyAircraft;
+  return in;
+}
+
+void ShowScoreLinks(const FlightEndContext& c, const flight::Scores& scores) {
+  ScoreLinkInputs in;
+  in.landingScore = scores.LandingScore;
+  in.flightScore = scores.FlightScore;
+  in.circuitScore = scores.CircuitScore;
+  in.simulatorName = c.simulatorName;
+  in.aircraftTitle = c.now.AircraftTitle;
+  in.visibility = c.touchdown[0].Visibility.ToDouble();
+  in.publishedAircraftData = frmMain().optAviandraData.Value();
+  in.userKey = c.userKey;
+  in.aircraftDataPath = frmMain().lblCurrentFSAircraft.Caption();
+  const auto queries = GenerateScoreLinks(in, c.random);
+  bool any = false;
+  for (int kind = 0; kind < 3; ++kind) {
+    auto& label = frmMain().ScoreLabel(kind);
+    label.SetVisible(!queries[static_cast<size_t>(kind)].empty());
+    label.SetTag(queries[static_cast<size_t>(kind)]);
+    any = any || label.Visible();
+  }
+  if (any) DisplayOnlyThisTextFSMessage(kScoreLinksMessage, 10);
+  frmMain().cmdViewFlightRoute(0).SetVisible(true);
+}
+
+void StoreFlightInLogBooks(const FlightEndContext& c, const std::string& logLine) {
+  MarkupValues values;
+  values.versionCaption = frmMain().lblVersion.Caption();
+  values.simulatorName = c.simulatorName;
+  values.visibility = c.touchdown[0].Visibility.ToDouble();
+  values.windSpeed = c.touchdown[0].WindSpeed;
+  values.picturePath = frmMain().lblPilotImage.Caption();
+  const std::string html = ApplyMarkup(frmMain().txtLogBook.Tag(), values);
+  const platform::LocalTime t = c.clock.Now();
+  const std::string date = FormatDateTime({t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second}, "ddmmyyhhnn");
+  StoreLogBooks({form::GetPilotFile(".htm"), form::GetPilotFile(".dat")}, html, date + "\t" + logLine,
+                FlightLogHeader());
+}
+
+// Steps 3 to 16 of a flight's end: the evaluated flight.
+void EvaluateAndLog(FlightEndContext& c, flight::FlightRecord& r) {
+  flight::Scores& scores = c.state.scores;
+  r.BlockTime = GetBlockTime(ClockOf(c.now));
+  StartBlockTimer(ClockOf(c.now));
+
+  const FlightEvaluation evaluation = EvaluateFlight(r, CheckInputs(c), scores.FlightScore, c.outside);
+  scores.FlightScore = evaluation.score;
+  if (IsTrue(r.Crashed)) {
+    // A crash ends the landing too: what a landing before it earned is not this flight's.
+    scores.LandingScore = 0;
+    scores.CircuitScore = 0;
+  }
+  c.state.reports.FlightGoodPoints = evaluation.goodPoints;
+  c.state.reports.FlightProblems = evaluation.problems;
+  c.state.reports.FlightReport = evaluation.entry;
+  AppendToLogBookPage(evaluation.entry);
+
+  const std::string line = DispFlightEvaluation({r, c.touchdown[0], c.now, scores.LandingScore, scores.FlightScore,
+                                                 scores.CircuitScore, c.simulatorName, c.plan.departureIdent,
+                                                 c.plan.destinationIdent});
+  ShowScoreLinks(c, scores);
+  StoreFlightInLogBooks(c, line);
+}
+
+}  // namespace
+
+void EndFlight(FlightEndContext& c) {
+  Trap("EndFlight", [&] {
+    if (!IsTrue(c.mode.TouchAndGo)) {
+      if (!IsTrue(c.mode.Taxiing)) DisplayFSMessage("Taxiing...", 3);
+      c.mode.Cruise = c.mode.Landing = c.mode.TakeOff = False;
+      c.mode.Taxiing = True;
+    }
+    flight::Scores& scores = c.state.scores;
+    // Past the last flight of the table the current record is the spare: never evaluated.
+    if (scores.FlightNumber > flight::kLastFlight) return;
+    flight::FlightRecord& r = c.state.records.Flight(scores.FlightNumber);
+    if (IsTrue(r.Crashed) || r.FlightDuration > 30) EvaluateAndLog(c, r);
+    c.outside.CheckLocation(c.now.Longitude, c.now.Latitude, true);
+    scores.FlightNumber = CheckedAdd<Integer>(scores.FlightNumber, 1);
+    StartFlight(c);
+    if (scores.FlightNumber > flight::kLastFlight) c.outside.EndSession(kFlightTableFull);
+  });
+}
+
+void StartFlight(FlightEndContext& c) {
+  Trap("StartFlight", [&] {
+    c.mode.TouchedDown = False;
+    c.outside.PlayAlways("StartingANewFlight.wav");
+    c.state.reports = flight::Reports{};
+    c.state.session.FailureEventList.clear();
+    c.outside.ClearFlightPlan();
+    // A crash before the next touchdown must not log this flight's scores again.
+    c.state.scores.LandingScore = c.state.scores.CircuitScore = c.state.scores.FlightScore = 0;
+  });
+}
+
+std::string GenerateCrashReport(FlightEndContext& c) {
+  c.touchdown[0] = c.now;
+  c.touchdown[1] = c.prior;
+  CrashReportInputs in;
+  in.pilotName = frmMain().txtPilotName.Text();
+  in.retractableGear = frmMain().chkRetractableGear.Value() != 0;
+  in.maxGearExtension = c.maxGearExtension;
+  in.departureIdent = c.plan.departureIdent;
+  in.destinationIdent = c.plan.destinationIdent;
+  in.now = c.clock.Now();
+  in.longDate = c.clock.LongDate(in.now);
+  const CrashEntry entry = BuildCrashEntry(c.now, c.prior, in);
+
+  auto& page = frmMain().txtLogBook;
+  page.SetText(std::string("AUTO-Disconnection due to:") + kCrLf + "Crash" + kCrLf + kCrLf + RemoveMarkup(entry.header));
+  page.SetTag(entry.header);
+  page.SetText(page.Text() + RemoveMarkup(entry.findings));
+  page.SetTag(page.Tag() + entry.findings);
+
+  c.mode.Taxiing = c.mode.TakeOff = c.mode.Cruise = False;
+  c.mode.Landing = True;
+  CurrentRecord(c.state).FlightDuration = GetFlightTime(ClockOf(c.now));
+  EndFlight(c);
+  c.state.sampling.ILS = flight::DeviationSampler{};
+  c.state.sampling.Visual = flight::DeviationSampler{};
+  return "";
+}
+
+}  // namespace vantorra

@@ -1,0 +1,164 @@
+#include "evaluation/flight_end.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include "core/globals.h"
+#include "core/sim_clock.h"
+#include "core/text.h"
+#include "evaluation/recording_outside.h"
+#include "form/main_form.h"
+#include "support/fault_capture.h"
+#include "support/temp_folder.h"
+
+namespace vantorra {
+namespace {
+
+using flight::FlightRecord;
+
+class FixedRandom final : public Random {
+ public:
+  double Next() override { return 0.5; }
+};
+
+class FlightEndSteps : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form::InstallForm(&form);
+    form.lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Pilot.SCN"));
+    folder.MakeFolder("Scenarios");
+    form.txtPilotName.SetText("Joe");
+    form.optAviandraData.SetValue(true);
+    now.DayOfYear = 100;
+    now.ZuluHour = 10;
+    now.AircraftTitle = "Cessna 172";
+    BlockTimerStart = {100, 9, 0, 0};
+    state->scores.FlightNumber = 1;
+  }
+  void TearDown() override {
+    form::InstallForm(nullptr);
+    BlockTimerStart = {};
+    FlightTimerStart = {};
+  }
+  FlightEndContext Context() {
+    return {*state, now, prior, touchdown, mode, plan, 50, 120, false, "FSX", "", outside, random, clock};
+  }
+  FlightRecord& Record() { return CurrentRecord(*state); }
+  std::vector<std::string> LogLines() { return Split(folder.Read("Scenarios/Pilot.dat"), "\r\n"); }
+
+  testsupport::TempFolder folder;
+  form::MainForm form;
+  std::unique_ptr<flight::FlightState> state = std::make_unique<flight::FlightState>();
+  SimSnapshot now, prior;
+  std::array<SimSnapshot, 2> touchdown{};
+  FlightModeFlags mode;
+  PlanView plan;
+  testsupport::RecordingOutside outside;
+  FixedRandom random;
+  platform::FixedLocalClock clock{{2026, 12, 12, 9, 5, 0}};
+};
+
+TEST_F(FlightEndSteps, AShortFlightIsNotEvaluatedButTheNextOneStarts) {
+  Record().FlightDuration = 30;
+  state->reports.FlightReport = "old";
+  state->session.FailureEventList = "failure";
+  auto c = Context();
+  EndFlight(c);
+  EXPECT_EQ(state->scores.FlightNumber, 2);
+  EXPECT_EQ(outside.calls,
+            (std::vector<std::string>{"location landed", "StartingANewFlight.wav", "clear plan"}));
+  EXPECT_EQ(state->reports.FlightReport, "");
+  EXPECT_EQ(state->session.FailureEventList, "");
+  EXPECT_EQ(mode.Taxiing, True);
+  EXPECT_FALSE(folder.Exists("Scenarios/Pilot.dat"));
+  EXPECT_EQ(state->records.Flight(1).BlockTime, 0);
+}
+
+TEST_F(FlightEndSteps, AnEvaluatedFlightIsLoggedAndLinked) {
+  Record().FlightDuration = 31;
+  Record().CompleteFlight = True;
+  state->scores.LandingScore = 80;
+  form.txtLogBook.SetTag("[SCORE]Landing Score:80[/SCORE]");
+  auto c = Context();
+  EndFlight(c);
+  EXPECT_EQ(state->records.Flight(1).BlockTime, 3600);
+  EXPECT_EQ(state->scores.FlightScore, 0) << "the next flight starts with its scores cleared";
+  EXPECT_TRUE(form.ScoreLabel(0).Visible());
+  EXPECT_FALSE(form.ScoreLabel(1).Visible());
+  EXPECT_TRUE(form.ScoreLabel(2).Visible());
+  EXPECT_TRUE(form.cmdViewFlightRoute(0).Visible());
+  const auto lines = LogLines();
+  ASSERT_EQ(lines.size(), 3u) << "header, the flight, and the end of its line";
+  const auto columns = Split(lines[1], "\t");
+  ASSERT_EQ(columns.size(), 109u);
+  EXPECT_EQ(columns[0], "1212260905");
+  EXPECT_EQ(columns[93], "80");
+  EXPECT_EQ(columns[94], "100.03");
+  const std::string book = folder.Read("Scenarios/Pilot.htm");
+  EXPECT_NE(book.find("<b>Landing Score:80</b><br>\r\n<br>\r\n<br>\r\n<b>Flight Score:100.03</b>"), std::string::npos)
+      << book;
+}
+
+TEST_F(FlightEndSteps, ACrashIsReportedLoggedAtZeroAndNotLinked) {
+  state->scores.LandingScore = 75;
+  state->scores.CircuitScore = 60;
+  Record().Crashed = True;
+  Record().CompleteFlight = True;
+  FlightTimerStart = {100, 9, 59, 0};
+  form.txtLogBook.SetTag("earlier flights");
+  prior.VerticalSpeed = -2000;
+  prior.EngineCount = 1;
+  DecimalSeparator = ",";
+  auto c = Context();
+  GenerateCrashReport(c);
+  DecimalSeparator = ".";
+  EXPECT_EQ(state->records.Flight(1).FlightDuration, 60);
+  EXPECT_EQ(mode.Taxiing, True) << "the flight's end switches to taxiing after the crash's landing mode";
+  EXPECT_EQ(touchdown[0].AircraftTitle, "Cessna 172");
+  EXPECT_EQ(state->sampling.ILS.GlideslopeDeviationSum, flight::kNoSamplesYet);
+  EXPECT_TRUE(form.txtLogBook.Text().starts_with("AUTO-Disconnection due to:\r\nCrash\r\n\r\nJoe piloting Cessna 172 ended"));
+  EXPECT_EQ(form.txtLogBook.Tag().find("earlier flights"), std::string::npos);
+  EXPECT_NE(form.txtLogBook.Text().find("Flight Score:0,00"), std::string::npos);
+  for (int kind = 0; kind < 3; ++kind) EXPECT_FALSE(form.ScoreLabel(kind).Visible()) << kind;
+  const auto columns = Split(LogLines()[1], "\t");
+  EXPECT_EQ(columns[1], "1");
+  EXPECT_EQ(columns[93], "0");
+  EXPECT_EQ(columns[94], "0");
+  EXPECT_EQ(columns[95], "0");
+  const std::string book = folder.Read("Scenarios/Pilot.htm");
+  EXPECT_NE(book.find("<b>AIRCRAFT CRASHED</b>"), std::string::npos);
+  EXPECT_NE(book.find("<li> Vertical Speed: -2000 fpm<br>"), std::string::npos);
+}
+
+TEST_F(FlightEndSteps, TheTwoHundredthFlightEndsTheSession) {
+  state->scores.FlightNumber = 200;
+  Record().FlightDuration = 31;
+  auto c = Context();
+  EndFlight(c);
+  EXPECT_EQ(state->scores.FlightNumber, 201);
+  EXPECT_EQ(outside.calls.back(), std::string("end session: ") + kFlightTableFull);
+  EXPECT_EQ(LogLines().size(), 3u);
+  // Whatever the rest of the poll does reaches the spare and is never logged.
+  flight::Raise(CurrentRecord(*state).Stalled);
+  CurrentRecord(*state).Crashed = True;
+  outside.calls.clear();
+  EndFlight(c);
+  EXPECT_EQ(state->scores.FlightNumber, 201);
+  EXPECT_TRUE(outside.calls.empty());
+  EXPECT_EQ(LogLines().size(), 3u);
+}
+
+TEST_F(FlightEndSteps, WithoutAScenarioNothingIsWritten) {
+  form.lblCurrentPilotFile.SetTag("");
+  Record().FlightDuration = 100;
+  auto c = Context();
+  EndFlight(c);
+  EXPECT_FALSE(folder.Exists("Scenarios/Pilot.dat"));
+  EXPECT_FALSE(folder.Exists("Scenarios/Pilot.htm"));
+  EXPECT_EQ(state->scores.FlightNumber, 2);
+}
+
+}  // namespace
+}  // namespace vantorra
