@@ -1,5 +1,7 @@
 #include "app/neighbour_services.h"
 
+#include "approach/runway_index.h"
+#include "approach/runway_loader.h"
 #include "form/main_form.h"
 #include "core/checked.h"
 #include "core/trap.h"
@@ -24,6 +26,10 @@ struct VolumeStep {
 constexpr VolumeStep kVolumeSteps[] = {{0, -10}, {1, -5}, {2, 0}, {3, 3}, {4, 6}, {-999, -30000}};
 
 }  // namespace
+
+void ApproachServices::CreateRunwayIndex() { approach::CreateRunwayIndex(); }
+Long ApproachServices::RunwayCount() { return approach::Runways().Index->RunwayTotal(); }
+void ApproachServices::ShowRunwayLoader() { approach::ShowRunwayLoader(); }
 
 void ApproachServices::EnableFSFolderControls(bool enabled) {
   auto& f = form::frmMain();

@@ -15,11 +15,11 @@ class ApproachServices {
  public:
   virtual ~ApproachServices() = default;
   // Creates RunwayIndex and CloseRunways, both empty.
-  virtual void CreateRunwayIndex() {}
+  virtual void CreateRunwayIndex();
   // The number of runways in RunwayIndex.
-  virtual Long RunwayCount() { return 0; }
+  virtual Long RunwayCount();
   // Shows the runway loader modally; it loads the linked simulator's runway data.
-  virtual void ShowRunwayLoader() {}
+  virtual void ShowRunwayLoader();
   // Enables or disables the simulator-folder boxes, their labels and the registry button.
   virtual void EnableFSFolderControls(bool enabled);
 };

@@ -87,6 +87,10 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   testsupport::RecordingPlacement placement;
   ProgramFolder = app::ResolveProgramFolder({"vantorra", "--program-folder", home.Folder() + "program"});
   app::SetDataFolder(app::InstalledDataFolder());
+  // The runway data the start-up loads for the linked simulator.
+  home.Write("program/FSX.RWY",
+             "27|266|N44_18_2641|W089_02_8922|3|KGRB.KGRB|695|8700|150|||ASPHALT||87|44.304401|-89.048203||KGRB|0|"
+             "44.304199|-89.052002\r\n");
   view::QtInstanceGuard guard(ProgramFolder);
   app::InstallInstanceGuard(&guard);
   DuplicateInstance = False;
@@ -122,6 +126,7 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
 
   form->cmdConnect.Click();
   ASSERT_EQ(form->cmdConnect.Caption(), "Disconnect");
+  EXPECT_EQ(form->lblVerticalSpeed.Caption(), "1");  // Connect loaded the runway data
   ASSERT_EQ(placement.calls, std::vector<Integer>{0});
   for (int poll = 1; poll <= 12; ++poll) {
     form->FSPoll.Tick();

@@ -1,0 +1,119 @@
+#include "approach/closest_runway.h"
+
+#include <cmath>
+#include <string>
+
+#include "form/main_form.h"
+#include "approach/runway_index.h"
+#include "core/checked.h"
+#include "core/geodesy.h"
+#include "core/numbers.h"
+#include "simlink/snapshot_state.h"
+
+namespace vantorra::approach {
+namespace {
+
+const char* const kCrLf = "\r\n";
+constexpr int kHeadingTolerance = 10;
+
+std::string Text(double value) { return CStr(value); }
+std::string Text(long long value) { return CStr(value); }
+
+// The reasoning of a search with a heading, collected only when one is given.
+class Trace {
+ public:
+  explicit Trace(bool on) : on_(on) {}
+  bool On() const { return on_; }
+  template <class... Pieces>
+  void Add(const Pieces&... pieces) {
+    if (on_) (text_.append(pieces), ...);
+  }
+  const std::string& Text() const { return text_; }
+
+ private:
+  bool on_;
+  std::string text_;
+};
+
+bool WithinTolerance(Trace& trace, double angle, double heading) {
+  if (IsAngleWithinHeadingRange(angle, heading)) {
+    trace.Add(" - OK", kCrLf);
+    return true;
+  }
+  trace.Add(" - Not within ", Text(static_cast<long long>(kHeadingTolerance)), " degrees", kCrLf);
+  return false;
+}
+
+}  // namespace
+
+Integer WrapLongLat(Integer degrees) {
+  if (degrees >= 180) return CheckedSub<Integer>(degrees, 360);
+  if (degrees < -180) return CheckedAdd<Integer>(degrees, 360);
+  return degrees;
+}
+
+void FillCloseRunways(double latitude, double longitude) {
+  const Integer a = CInt(Int(latitude));
+  const Integer b = CInt(Int(longitude));
+  auto& data = Runways();
+  CloseRunwayList close(data.Index);
+  for (Long la = a - 1; la <= a + 1; ++la) {
+    for (Long lo = b - 1; lo <= b + 1; ++lo) {
+      const RunwayCell* cell = data.Index->Cell(WrapLongLat(Narrow<Integer>(la)), WrapLongLat(Narrow<Integer>(lo)));
+      if (cell) close.Append(*cell);
+    }
+  }
+  data.CloseRunways = std::move(close);
+}
+
+bool IsAngleWithinHeadingRange(double angle, double heading) {
+  const double low = heading - kHeadingTolerance;
+  const double high = heading + kHeadingTolerance;
+  if (low < 0 && angle > 180) {
+    angle -= 360;
+  } else if (high >= 360 && angle < 180) {
+    angle += 360;
+  }
+  return low <= angle && angle <= high;
+}
+
+std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, Integer heading, Integer range, bool bearingTest) {
+  Trace trace(heading != kNoHeading);
+  trace.Add("Aircraft Heading: ", Text(static_cast<long long>(heading)), kCrLf, kCrLf);
+  const runway* best = nullptr;
+  double bestDistance = 0;
+  for (const runway* candidate : Runways().CloseRunways) {
+    const runway& r = *candidate;
+    if (heading != kNoHeading) {
+      trace.Add(r.Code, " ", r.Name, kCrLf, "  Heading: ", Text(static_cast<long long>(r.RunwayHeading)));
+      if (!WithinTolerance(trace, r.RunwayHeading, CurrentSnapshot().MagneticHeading)) continue;
+      if (bearingTest) {
+        const double bearing = CalcAngle(latitude, longitude, r.latitude, r.longitude);
+        trace.Add("  Angle: ", Text(bearing));
+        if (!WithinTolerance(trace, bearing, heading)) continue;
+      }
+    }
+    // Latitude apart alone puts a runway out of range: its great-circle distance is never less.
+    if (!trace.On() && range != kNoRange && std::abs(r.latitude - latitude) * 60 > range + 0.5) continue;
+    const double distance = CalcDistance(latitude, longitude, r.latitude, r.longitude);
+    trace.Add("  Distance: ", Text(distance));
+    if (range != kNoRange && distance > range) {
+      trace.Add(" - Not within ", Text(static_cast<long long>(range)), " miles", kCrLf);
+      continue;
+    }
+    trace.Add(" - OK", kCrLf);
+    if (!best || distance < bestDistance) {
+      best = &r;
+      bestDistance = distance;
+    }
+  }
+  if (trace.On()) {
+    auto& debug = form::frmMain().txtDebug;
+    debug.SetText(trace.Text());
+    debug.SetText(debug.Text() + kCrLf + kCrLf +
+                  (best ? "Closest Runway: " + best->Code + " " + best->Name : std::string("No closest runway")));
+  }
+  return best ? std::shared_ptr<const runway>(Runways().CloseRunways.Owner(), best) : nullptr;
+}
+
+}  // namespace vantorra::approach

@@ -1,0 +1,120 @@
+#include "approach/closest_runway.h"
+
+#include <gtest/gtest.h>
+
+#include "approach/runway_loader.h"
+#include "runway_fixture.h"
+#include "simlink/snapshot_state.h"
+
+namespace vantorra::approach {
+namespace {
+
+using testsupport::RunwayAt;
+
+std::string NameOf(const std::shared_ptr<const runway>& found) { return found ? found->Name : "(none)"; }
+
+class ClosestRunwayTest : public testsupport::RunwayWindowTest {
+ protected:
+  void Index(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\r\n";
+    RunwayLoad load;
+    LoadPosition at;
+    BuildRunwayIndex(text, load, nullptr, at);
+    Runways().Index = load.index;
+  }
+  std::vector<std::string> CloseNames() {
+    std::vector<std::string> names;
+    for (const runway* r : Runways().CloseRunways) names.push_back(r->Name);
+    return names;
+  }
+};
+
+TEST_F(ClosestRunwayTest, VisitsTheNineCellsAroundTheFloorOfThePosition) {
+  Index({RunwayAt("01", 45.4, -89), RunwayAt("02", 45.5, -89), RunwayAt("03", 42.6, -89), RunwayAt("04", 42.4, -89),
+         RunwayAt("05", 44, -87.4), RunwayAt("06", 44, -90.5)});
+  FillCloseRunways(44.9, -88.9);  // floor (44, -89): cells 43..45 by -90..-88
+  EXPECT_EQ(CloseNames(), (std::vector<std::string>{"03", "06", "01"}));
+  EXPECT_EQ(NameOf(FindClosestRunway(44.9, -88.9, kNoHeading, kNoRange, false)), "01");
+}
+
+TEST_F(ClosestRunwayTest, FindsRunwaysAcrossTheDateLine) {
+  Index({RunwayAt("01", 10, -179.7), RunwayAt("02", 10, 179.6), RunwayAt("03", 10, 178.2)});
+  FillCloseRunways(10.2, 179.5);  // cells 178, 179 and -180
+  EXPECT_EQ(CloseNames(), (std::vector<std::string>{"03", "01", "02"}));
+  EXPECT_EQ(NameOf(FindClosestRunway(10.2, 179.5, kNoHeading, kNoRange, false)), "02");
+  FillCloseRunways(10.2, -179.9);  // cells 179, -180 and -179
+  EXPECT_EQ(CloseNames(), (std::vector<std::string>{"01", "02"}));
+}
+
+TEST_F(ClosestRunwayTest, WrapLongLat) {
+  const std::pair<Integer, Integer> cases[] = {{180, -180}, {181, -179}, {179, 179}, {-180, -180}, {-181, 179}, {0, 0}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(WrapLongLat(in), out) << in;
+}
+
+TEST(HeadingRange, FoldsAcrossNorth) {
+  struct Case {
+    double angle, heading;
+    bool within;
+  };
+  const Case cases[] = {{355, 5, true},  {5, 355, true},  {111, 100, false}, {110, 100, true},
+                        {90, 100, true}, {89, 100, false}, {350, 0, true},    {11, 0, false}};
+  for (const Case& c : cases) EXPECT_EQ(IsAngleWithinHeadingRange(c.angle, c.heading), c.within) << c.angle << " " << c.heading;
+}
+
+TEST_F(ClosestRunwayTest, NoRunwayYetIsItsOwnState) {
+  // 1.0 nm north of the aircraft exactly (one minute of arc), then one 2 nm away.
+  Index({RunwayAt("01", 10 + 1.0 / 60, 20), RunwayAt("02", 10 + 2.0 / 60, 20), RunwayAt("03", 10 - 1.0 / 60, 20)});
+  FillCloseRunways(10, 20);
+  const auto best = FindClosestRunway(10, 20, kNoHeading, 4, false);
+  ASSERT_TRUE(best);
+  EXPECT_EQ(best->Name, "01");  // 03 is as near: the first listed stays
+}
+
+TEST_F(ClosestRunwayTest, RangeLeavesFartherRunwaysOut) {
+  Index({RunwayAt("01", 10.1, 20)});  // 6 nm north
+  FillCloseRunways(10, 20);
+  EXPECT_FALSE(FindClosestRunway(10, 20, kNoHeading, 4, false));
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, kNoHeading, 7, false)), "01");
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, kNoHeading, kNoRange, false)), "01");
+}
+
+TEST_F(ClosestRunwayTest, HeadingTestsUseTheSnapshotAndTheBearingTheArgument) {
+  Index({RunwayAt("36", 10.02, 20, "KAAA", 360), RunwayAt("09", 10.01, 20.01, "KBBB", 90)});
+  FillCloseRunways(10, 20);
+  CurrentSnapshot().MagneticHeading = 355;
+  // Runway 36 is ahead on a bearing of 0; the argument heading 2 passes it, 30 does not.
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, 2, 4, true)), "36");
+  EXPECT_FALSE(FindClosestRunway(10, 20, 30, 4, true));
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, 30, 4, false)), "36");
+  CurrentSnapshot().MagneticHeading = 85;
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, 40, 4, true)), "09");  // bearing 45 to the threshold
+  CurrentSnapshot().MagneticHeading = 0;
+}
+
+TEST_F(ClosestRunwayTest, TraceGoesToTheDebugBox) {
+  Index({RunwayAt("36", 10.02, 20, "KAAA", 360), RunwayAt("09", 10.01, 20.01, "KBBB", 90)});
+  FillCloseRunways(10, 20);
+  CurrentSnapshot().MagneticHeading = 0;
+  FindClosestRunway(10, 20, 0, 4, false);
+  EXPECT_EQ(window.txtDebug.Text(),
+            "Aircraft Heading: 0\r\n\r\n"
+            "KAAA 36\r\n  Heading: 360 - OK\r\n  Distance: 1.19999999944351 - OK\r\n"
+            "KBBB 09\r\n  Heading: 90 - Not within 10 degrees\r\n"
+            "\r\n\r\nClosest Runway: KAAA 36");
+  window.txtDebug.SetText("untouched");
+  FindClosestRunway(10, 20, kNoHeading, 4, false);
+  EXPECT_EQ(window.txtDebug.Text(), "untouched");
+  FindClosestRunway(10, 20, 0, 1, false);
+  EXPECT_NE(window.txtDebug.Text().find(" - Not within 1 miles\r\n"), std::string::npos);
+  EXPECT_TRUE(window.txtDebug.Text().ends_with("\r\n\r\nNo closest runway"));
+}
+
+TEST_F(ClosestRunwayTest, EmptyIndexFindsNothing) {
+  FillCloseRunways(10, 20);
+  EXPECT_TRUE(Runways().CloseRunways.empty());
+  EXPECT_FALSE(FindClosestRunway(10, 20, kNoHeading, kNoRange, false));
+}
+
+}  // namespace
+}  // namespace vantorra::approach
