@@ -11,20 +11,24 @@ class ConsoleDialogs final : public Dialogs {
  public:
   MsgResult MessageBox(const std::string& text, MsgButtons buttons, MsgIcon, const std::string&) override {
     std::fprintf(stderr, "%s\n", text.c_str());
-    switch (buttons) {
-      case MsgButtons::YesNo:
-      case MsgButtons::YesNoCancel: return MsgResult::No;
-      case MsgButtons::OkCancel:
-      case MsgButtons::RetryCancel: return MsgResult::Cancel;
-      case MsgButtons::Ok: break;
-    }
-    return MsgResult::Ok;
+    return MostCautiousAnswer(buttons);
   }
 };
 
 Installed<Dialogs, ConsoleDialogs> dialogs;
 
 }  // namespace
+
+MsgResult MostCautiousAnswer(MsgButtons buttons) {
+  switch (buttons) {
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return MsgResult::No;
+    case MsgButtons::OkCancel:
+    case MsgButtons::RetryCancel: return MsgResult::Cancel;
+    case MsgButtons::Ok: break;
+  }
+  return MsgResult::Ok;
+}
 
 Dialogs& CurrentDialogs() { return dialogs.Current(); }
 void InstallDialogs(Dialogs* installed) { dialogs.Install(installed); }

@@ -17,6 +17,9 @@ class Dialogs {
                                const std::string& title) = 0;
 };
 
+// The most cautious answer to a box: No, Cancel or OK.
+MsgResult MostCautiousAnswer(MsgButtons buttons);
+
 // The dialogs in use. Until the program installs its own, boxes are written to stderr and
 // answered with their most cautious button (No, Cancel or OK).
 Dialogs& CurrentDialogs();

@@ -1,0 +1,179 @@
+// The program wired as vantorra is, without its window, for end-to-end checks from a shell:
+//
+//   vantorra-headless --program-folder DIR [--set NAME=VALUE] [--click NAME] [--polls N]
+//                     [--print NAME] ...
+//
+// Steps run in order after the start-up. Message boxes print "MessageBox: TEXT" and get their
+// most cautious answer; --polls runs the window's timers until N more poll ticks; --print
+// writes NAME=TEXT (caption, text or value) with CR, LF and "\" escaped. The normal unload ends it.
+#include <QCoreApplication>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/instance_guard.h"
+#include "app/program_folder.h"
+#include "app/startup.h"
+#include "app/view/qt_instance_guard.h"
+#include "app/view/qt_timer_driver.h"
+#include "core/globals.h"
+#include "core/trap.h"
+#include "form/main_form.h"
+#include "platform/dialogs.h"
+
+using namespace vantorra;
+
+namespace {
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\\') {
+      out += "\\\\";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+class PrintingDialogs final : public platform::Dialogs {
+ public:
+  platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon,
+                                 const std::string&) override {
+    std::cout << "MessageBox: " << Escaped(text) << std::endl;
+    return platform::MostCautiousAnswer(buttons);
+  }
+};
+
+// "MilesOut(0)" names element 0 of MilesOut; "txtFindAirport" a control outside a group.
+form::Control* Find(form::MainForm& f, const std::string& name) {
+  const size_t open = name.find('(');
+  if (open == std::string::npos || name.back() != ')') return f.FindControl(name);
+  return f.FindControl(name.substr(0, open), std::stoi(name.substr(open + 1)));
+}
+
+bool Set(form::Control& control, const std::string& value) {
+  if (auto* list = dynamic_cast<form::ListControl*>(&control)) {
+    if (list->Editable()) {
+      list->SetText(value);
+      return true;
+    }
+    for (int i = 0; i < list->ListCount(); ++i) {
+      if (list->List(i) == value) {
+        list->SetListIndex(i);
+        return true;
+      }
+    }
+    return false;
+  }
+  if (auto* text = dynamic_cast<form::TextBox*>(&control)) {
+    text->SetText(value);
+  } else if (auto* check = dynamic_cast<form::CheckBox*>(&control)) {
+    check->SetValue(static_cast<Integer>(std::stoi(value)));
+  } else if (auto* option = dynamic_cast<form::OptionButton*>(&control)) {
+    option->SetValue(value == "1");
+  } else if (auto* slider = dynamic_cast<form::Slider*>(&control)) {
+    slider->SetValue(std::stoi(value));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool Click(form::Control& control) {
+  if (auto* button = dynamic_cast<form::Button*>(&control)) {
+    button->Click();
+  } else if (auto* label = dynamic_cast<form::Label*>(&control)) {
+    label->Click();
+  } else if (auto* check = dynamic_cast<form::CheckBox*>(&control)) {
+    check->SetValue(check->Value() == 1 ? 0 : 1);
+  } else if (auto* option = dynamic_cast<form::OptionButton*>(&control)) {
+    option->SetValue(true);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::string Shown(const form::Control& control) {
+  if (auto* list = dynamic_cast<const form::ListControl*>(&control)) return list->Text();
+  if (auto* text = dynamic_cast<const form::TextBox*>(&control)) return text->Text();
+  if (auto* check = dynamic_cast<const form::CheckBox*>(&control)) return std::to_string(check->Value());
+  if (auto* option = dynamic_cast<const form::OptionButton*>(&control)) return option->Value() ? "1" : "0";
+  if (auto* slider = dynamic_cast<const form::Slider*>(&control)) return std::to_string(slider->Value());
+  if (auto* button = dynamic_cast<const form::Button*>(&control)) return button->Caption();
+  if (auto* label = dynamic_cast<const form::Label*>(&control)) return label->Caption();
+  return "";
+}
+
+int Fail(const std::string& message) {
+  std::cerr << "vantorra-headless: " << message << std::endl;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication application(argc, argv);
+  const std::vector<std::string> arguments(argv, argv + argc);
+
+  ProgramFolder = app::ResolveProgramFolder(arguments);
+  app::SetDataFolder(app::InstalledDataFolder());
+  PrintingDialogs dialogs;
+  platform::InstallDialogs(&dialogs);
+  view::QtInstanceGuard guard(ProgramFolder);
+  app::InstallInstanceGuard(&guard);
+
+  form::MainForm form;
+  form::InstallForm(&form);
+  app::WireMainWindow();
+  app::Main();
+  view::QtTimerDriver timers(form);
+
+  long long pollTicks = 0, stopAt = -1;
+  form.FSPoll.OnTimer.Connect([&] {
+    if (++pollTicks == stopAt) application.exit(0);
+  });
+
+  int code = 0;
+  for (size_t i = 1; i < arguments.size() && code == 0 && !form.Unloaded(); ++i) {
+    const std::string& step = arguments[i];
+    if (step == "--program-folder") {
+      ++i;
+      continue;
+    }
+    if (i + 1 >= arguments.size()) {
+      code = Fail(step + " needs a value");
+      break;
+    }
+    const std::string value = arguments[++i];
+    if (step == "--polls") {
+      stopAt = pollTicks + std::stoll(value);
+      application.exec();
+      continue;
+    }
+    const std::string name = step == "--set" ? value.substr(0, value.find('=')) : value;
+    form::Control* control = Find(form, name);
+    if (!control) {
+      code = Fail("no control " + name);
+    } else if (step == "--set") {
+      const bool done = value.find('=') != std::string::npos &&
+                        Trap(name + "_Change", [&] { return Set(*control, value.substr(value.find('=') + 1)); });
+      if (!done) code = Fail("cannot set " + value);
+    } else if (step == "--click") {
+      if (!Trap(name + "_Click", [&] { return Click(*control); })) code = Fail("cannot click " + name);
+    } else if (step == "--print") {
+      std::cout << name << "=" << Escaped(Shown(*control)) << std::endl;
+    } else {
+      code = Fail("unknown step " + step);
+    }
+  }
+  form.Unload();
+  return code;
+}
