@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "approach/runway_generator.h"
 #include "form/main_form.h"
 #include "form/main_globals.h"
 #include "form/sim_folders.h"
@@ -190,6 +191,7 @@ void WireMainWindow() {
   f.SaveSettingsTab.Set(SaveSettingsTab);
   ConnectMainHandlers();
   ConnectSessionHandlers();
+  approach::ConnectSimFolderHandlers();
   f.OnLoad.Connect(FormLoad);  // last: from here on, the first use of the form loads it
 }
 

@@ -106,6 +106,10 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   ASSERT_TRUE(app::LoadFinished());
   EXPECT_EQ(SimLinkOpen, True);
   EXPECT_EQ(form->lblSim.Caption(), "FSX");
+  // The first start reads the simulator folders from the registry, after a notice.
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text.rfind("If using FSX you MUST first connect to FSX", 0), 0u);
+  capture.dialogs.shown.clear();
   EXPECT_EQ(form->lblStatus.Caption(), "Status: Monitoring FSX       [Vantorra PRO 2015 v3.0.0]");
   EXPECT_TRUE(home.Exists("program/text/english.txt"));
   EXPECT_TRUE(home.Exists("program/fsuipc.dll"));

@@ -132,6 +132,7 @@ TEST_F(Startup, TheModuleGoesIntoTheOlderSimulatorsThatLackIt) {
   folder.MakeFolder("fs9/modules");
   const std::string fs2002 = folder.MakeFolder("fs2002");  // no modules folder: nothing to do
   form::frmMain();
+  capture.dialogs.shown.clear();  // the first start's notice before the folders are read from the registry
   f().txtFS2004Folder.SetText(fs9);
   f().txtFS2002Folder.SetText(fs2002);
   EXPECT_TRUE(app::InstallFSUIPCModule());
@@ -166,6 +167,7 @@ TEST_F(Startup, AFailedModuleCopyIsShownAndTheStartGoesOn) {
 
 TEST_F(Startup, NoFoldersNoCopyNoMessage) {
   form::frmMain();
+  capture.dialogs.shown.clear();  // the first start's notice before the folders are read from the registry
   EXPECT_TRUE(app::InstallFSUIPCModule());
   EXPECT_TRUE(capture.dialogs.shown.empty());
 }
