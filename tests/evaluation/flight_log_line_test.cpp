@@ -31,16 +31,33 @@ struct LogLine {
 };
 
 TEST(FlightLogLine, GoldenHeader) {
-  const std::string& header = FlightLogHeader();
-  const auto names = Columns(header);
-  ASSERT_EQ(names.size(), 109u);
-  EXPECT_EQ(header.substr(0, 60), "Date\tCrashed\tLandingRating\tBank\tEngine1ThrottleLever\tAPOn\tMa");
-  EXPECT_EQ(names[36], "Aircraft");
-  EXPECT_EQ(names[91], "DistanceFromNonILSNumbers");
-  EXPECT_EQ(names[93], "LandingScore");
-  EXPECT_EQ(names[106], "Block Time");
-  EXPECT_EQ(names[107], "Block Fuel");
-  EXPECT_EQ(names[108], "AVDR_Version");
+  EXPECT_EQ(FlightLogHeader(),
+      "Date\tCrashed\tLandingRating\tBank\tEngine1ThrottleLever\tAPOn\tMagneticHeading\t"
+      "IndicatedAirSpeed\tLeftFlap\tNAV1LocaliserNeedle\tNav1OBSRelativeWind\tPitch\t"
+      "RudderControlInput\tStallWarning\tVerticalSpeed\tWindSurfaceSpeed\tTurnCoordinatorBall\t"
+      "ApproachGlideslopeRating\tApproachLocalizerRating\tExceedAerobatic\tExceedBankChange\t"
+      "ExceedBankLeft\tExceedBankRight\tExceedFlaps\tExceedGearDown\tExceedGsNegative\t"
+      "ExceedGsPositive\tExceedPitchChange\tExceedStall\tExceedVNE\tExceedYawChange\tScrapes\t"
+      "SimulationRateNotNormal\tAutopilotUsed\tnonILSApproachGlideslopeRating\t"
+      "nonILSApproachLocalizerRating\tAircraft\tTookOff\tLandingHasReachedEvaluationStage\t"
+      "FlightDuration\tFlightFuelUsed\tFlightFuelStart\tFlightFuelEnd\tFlightDistance\t"
+      "CircuitBadHeadingUpWind\tCircuitBadHeadingCrossWind\tCircuitBadHeadingDownWind\t"
+      "CircuitBadHeadingBase\tCircuitBadHeadingFinal\tCircuitBadAltitudeUpWind\t"
+      "CircuitBadAltitudeCrossWind\tCircuitBadAltitudeDownWind\tCircuitBadAltitudeBase\t"
+      "CircuitBadAltitudeFinal\tCircuitBadTimingUpWind\tCircuitBadTimingCrossWind\t"
+      "CircuitBadTimingDownWind\tCircuitBadTimingBase\tCircuitBadTimingFinal\t"
+      "CircuitBadBankAngle\tCircuitDurationUpWind\tCircuitDurationCrossWind\t"
+      "CircuitDurationDownWind\tCircuitDurationBase\tCircuitDurationFinal\tRoughTurnsOnGround\t"
+      "BrakeDuringTakeOff\tPoorTakeOffSteering\tLateRotation\tFlapsNotUpDuringTaxi\t"
+      "NotTaxiInWindWithElevatorDown\tNotTaxiInWindWithElevatorUp\t"
+      "NotTaxiInWindWithLeftAileronUp\tNotTaxiInWindWithRightAileronUp\tTaxiTooFast\t"
+      "TaxiWithThrottleAndBrakes\tRideBrakes\tTakeOffDescent\tNotLevelWings\t"
+      "NotRudderToCoordinateTurns\tNearStall\tDescentTooFast\tLowerTheNoseTailStrike\t"
+      "LowerTheNose\tRaiseTheNose\tNotFlapsForLanding\tTooFastToLand\tTooFastLowNotLanding\t"
+      "FlewTooLowOverObstacle\tBallooning\tNotUseTrimmers\tDistanceFromNonILSNumbers\t"
+      "PoorGroundSteeringAfterLanding\tLandingScore\tFlightScore\tCircuitScore\tFS_Version\t"
+      "Type\tIdent\tAirline\tFlight\tDeparture\tArrival\tDay\tNight\tInst\tBlock Time\t"
+      "Block Fuel\tAVDR_Version");
 }
 
 TEST(FlightLogLine, EmptyRecordGivesZerosAnd107Tabs) {
