@@ -18,13 +18,18 @@ size_t CountLines(std::string_view text) {
 
 std::vector<std::string_view> SplitRunwayLine(std::string_view line) {
   std::vector<std::string_view> fields;
-  fields.reserve(24);
+  SplitRunwayLine(line, fields);
+  return fields;
+}
+
+void SplitRunwayLine(std::string_view line, std::vector<std::string_view>& fields) {
+  fields.clear();
   size_t start = 0;
   for (;;) {
     const size_t bar = line.find('|', start);
     if (bar == std::string_view::npos) {
       fields.push_back(line.substr(start));
-      return fields;
+      return;
     }
     fields.push_back(line.substr(start, bar - start));
     start = bar + 1;

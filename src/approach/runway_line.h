@@ -30,6 +30,8 @@ size_t CountLines(std::string_view text);
 
 // The line's fields: the text between the "|"s. The views point into line.
 std::vector<std::string_view> SplitRunwayLine(std::string_view line);
+// The same into fields, whose room is used again line after line.
+void SplitRunwayLine(std::string_view line, std::vector<std::string_view>& fields);
 
 // A number in the underscore form. kind "DECIMAL" (2_75 is 2.75, no sign), "LATITUDE"
 // (N47_30_2500 is 47 degrees 30.25 minutes north; S negative) or anything else for LONGITUDE

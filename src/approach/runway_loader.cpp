@@ -61,13 +61,14 @@ void BuildRunwayIndex(std::string_view text, RunwayLoad& load, LoadProgress* pro
   const size_t lastLine = CountLines(text) - 1;
   at.status = "File Split";
   long long i = 0;
+  std::vector<std::string_view> fields;
   ForEachLine(text, [&](std::string_view line) {
     at.line = i;
     at.status = "Processing runway line";
     if (progress && i % kProgressEvery == 0)
       progress->UpdateProgress(static_cast<double>(i) / static_cast<double>(lastLine));
     ++i;
-    const auto fields = SplitRunwayLine(line);
+    SplitRunwayLine(line, fields);
     runway r;
     at.status = "Extracting runway line";
     const LineReading reading = ReadIndexLine(fields, r);
