@@ -9,6 +9,7 @@
 #include "app/view/qt_dialogs.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_timer_driver.h"
+#include "app/view/runway_loader_dialog.h"
 #include "app/view/quit_on_signal.h"
 #include "app/instance_guard.h"
 #include "core/globals.h"
@@ -40,6 +41,8 @@ int main(int argc, char* argv[]) {
   logbook::InstallLogBookWindows(&logBookWindows);
   view::DefaultPrinter printer;
   platform::InstallPrinter(&printer);
+  view::RunwayLoaderDialog runwayLoader(&window);
+  approach::InstallRunwayLoaderWindow(&runwayLoader);
   view::QtTimerDriver timers(form);
   guard.onActivateRequest = [&window] { window.BringToFront(); };
   window.show();

@@ -1,0 +1,56 @@
+#include "app/view/runway_loader_dialog.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "platform/qt_text.h"
+
+namespace vantorra::view {
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+int Px(int twips) { return twips / kTwipsPerPixel; }
+
+}  // namespace
+
+void RunwayLoaderDialog::ShowModal() {
+  QDialog dialog(parent_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  dialog.setFixedSize(Px(3255), Px(960));
+  dialog.setCursor(Qt::WaitCursor);
+  lblLoading_ = new QLabel("Loading Data", &dialog);
+  QFont font("Arial");
+  font.setPointSizeF(14.25);
+  font.setBold(true);
+  lblLoading_->setFont(font);
+  lblLoading_->setAlignment(Qt::AlignCenter);
+  lblLoading_->setGeometry(0, Px(60), Px(3255), Px(400));
+  cmdProgress_ = new QPushButton("Please wait...", &dialog);
+  cmdProgress_->setGeometry(Px(120), Px(480), Px(3000), Px(375));
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    dialog.move(screen->geometry().center() - dialog.rect().center());
+  // LoadTimer: the load starts once the window is up, and the window closes when it ends.
+  QTimer::singleShot(100, &dialog, [this, &dialog] {
+    approach::LoadRunways(this);
+    dialog.accept();
+  });
+  dialog.exec();
+  lblLoading_ = nullptr;
+  cmdProgress_ = nullptr;
+}
+
+void RunwayLoaderDialog::SetLoadingCaption(const std::string& caption) {
+  if (lblLoading_) lblLoading_->setText(ToQt(caption));
+}
+
+void RunwayLoaderDialog::UpdateProgress(double fraction) {
+  const auto bar = approach::ProgressBarFor(fraction);
+  if (!bar || !cmdProgress_) return;
+  cmdProgress_->resize(Px(bar->widthTwips), cmdProgress_->height());
+  if (bar->caption) cmdProgress_->setText(ToQt(*bar->caption));
+  QApplication::processEvents();
+}
+
+}  // namespace vantorra::view
