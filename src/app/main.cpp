@@ -5,6 +5,7 @@
 #include "form/main_form.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
+#include "app/view/help_dialogs.h"
 #include "app/view/main_window.h"
 #include "app/view/qt_dialogs.h"
 #include "app/view/qt_instance_guard.h"
@@ -29,6 +30,9 @@ int main(int argc, char* argv[]) {
   platform::InstallDialogs(&dialogs);
   view::QtInstanceGuard guard(ProgramFolder);
   app::InstallInstanceGuard(&guard);
+
+  view::QtHelpWindows helpWindows;
+  app::InstallHelpWindows(&helpWindows);
 
   form::MainForm form;
   form::InstallForm(&form);

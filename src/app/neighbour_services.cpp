@@ -1,5 +1,7 @@
 #include "app/neighbour_services.h"
 
+#include "app/tab_bar.h"
+#include "app/tips_page.h"
 #include "approach/runway_index.h"
 #include "approach/runway_loader.h"
 #include "form/main_form.h"
@@ -58,23 +60,10 @@ void InstructorServices::FailThis(Long index, Byte value) {
   });
 }
 
-void PageServices::SetupButtonBar() {
-  auto& f = form::frmMain();
-  for (int tab = 0; tab <= 6; ++tab) {
-    f.ButtonBar(tab).OnStateChange = [tab](Integer& state) {
-      if (state == 2) ShowPage(tab);
-    };
-  }
-  ShowPage(0);
-}
-
-void ShowPage(int tab) {
-  auto& f = form::frmMain();
-  form::Frame* const frames[] = {&f.FrameInfo, &f.FramePilotRoster, &f.FramePreFlight, &f.FrameAircraft,
-                                 &f.FrameLog,  &f.FrameStats,       &f.FrameCredits};
-  if (tab < 0 || tab > 6) return;
-  for (int i = 0; i <= 6; ++i) frames[i]->SetVisible(i == tab);
-}
+void PageServices::SetupButtonBar() { app::SetupButtonBar(); }
+bool PageServices::GetShowTipsAtStartup() { return app::GetShowTipsAtStartup(); }
+void PageServices::ShowTipOfTheDay() { Help().ShowTipOfTheDay(); }
+void PageServices::ShowSimHelp() { Help().ShowSimHelp(); }
 
 void InstallApproachServices(ApproachServices* services) { approach.Install(services); }
 void InstallInstructorServices(InstructorServices* services) { instructor.Install(services); }

@@ -71,21 +71,18 @@ class EvaluationServices {
 class PageServices {
  public:
   virtual ~PageServices() = default;
-  // The tab bar: pressing a tab shows its page; then the first page.
+  // The tab bar's pictures, then the first page.
   virtual void SetupButtonBar();
   // Applies a scenario file to the window's controls; a missing file changes nothing.
   virtual void LoadScenarioData(const std::string& /*path*/) {}
   // The aircraft page's values into the shared speed and flap values.
   virtual void SetupAircraftValues() {}
   // The per-user "Show Tips at Startup" setting.
-  virtual bool GetShowTipsAtStartup() { return false; }
+  virtual bool GetShowTipsAtStartup();
   // The tip-of-the-day window and the no-simulator help window, modal.
-  virtual void ShowTipOfTheDay() {}
-  virtual void ShowSimHelp() {}
+  virtual void ShowTipOfTheDay();
+  virtual void ShowSimHelp();
 };
-
-// Shows the page of a tab (0 info .. 6 credits) and hides the others.
-void ShowPage(int tab);
 
 // nullptr restores the default.
 void InstallApproachServices(ApproachServices* services);

@@ -14,6 +14,8 @@
 #include "app/program_folder.h"
 #include "app/session_control.h"
 #include "app/settings_file.h"
+#include "app/tab_bar.h"
+#include "app/tips_page.h"
 #include "core/random.h"
 #include "core/error_report.h"
 #include "core/files.h"
@@ -192,6 +194,8 @@ void WireMainWindow() {
   ConnectMainHandlers();
   ConnectSessionHandlers();
   approach::ConnectSimFolderHandlers();
+  ConnectTabBarHandlers();
+  ConnectTipHandlers();
   f.OnLoad.Connect(FormLoad);  // last: from here on, the first use of the form loads it
 }
 

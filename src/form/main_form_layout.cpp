@@ -247,6 +247,12 @@ const std::vector<LayoutRow>& Layout() {
       {"SurfaceWindSpeed", 0, Prop::Items, Join({Numbers(0, 20, 2), Numbers(25, 50, 5)})},
       {"chkRelativeSurfaceWindDirection", -1, Prop::Caption, {"Relative to runway"}},
       {"FrameRelativeSurfaceWindDirection", -1, Prop::Enabled, {"0"}},
+      // The relative wind's options, by the angle they turn the wind from the runway heading.
+      {"rbWindDirection", 3, Prop::Caption, {"-90\xB0"}},
+      {"rbWindDirection", 4, Prop::Caption, {"-45\xB0"}},
+      {"rbWindDirection", 5, Prop::Caption, {"0\xB0"}},
+      {"rbWindDirection", 6, Prop::Caption, {"+45\xB0"}},
+      {"rbWindDirection", 0, Prop::Caption, {"+90\xB0"}},
       {"rbWindDirection", 0, Prop::Enabled, {"0"}},
       {"rbWindDirection", 3, Prop::Enabled, {"0"}},
       {"rbWindDirection", 4, Prop::Enabled, {"0"}},

@@ -1,4 +1,4 @@
-#include <QPushButton>
+#include "controls/view/shaded_button.h"
 
 #include "app/view/main_window.h"
 #include "app_fixture.h"
@@ -16,12 +16,12 @@ TEST_F(LogBookButton, PreFlightPageButtonOpensThePilotsLogBook) {
   f().lblCurrentPilotFile.SetTag(folder.Write("Scenarios/Joe.scn"));
   folder.Write("Scenarios/Joe.dat", "header\r\n");
   view::MainWindow window(f());
-  QPushButton* button = nullptr;
-  for (auto* candidate : window.findChildren<QPushButton*>()) {
-    if (candidate->text() == "Traditional Log Book") button = candidate;
+  controls::ShadedButton* button = nullptr;
+  for (auto* candidate : window.findChildren<controls::ShadedButton*>()) {
+    if (candidate->Properties().caption == "Traditional Log Book") button = candidate;
   }
   ASSERT_NE(button, nullptr);
-  button->click();
+  emit button->Click();
   ASSERT_EQ(windows.opened.size(), 1u);
   EXPECT_EQ(windows.opened[0].file, folder.Path("Scenarios/Joe.dat"));
 }

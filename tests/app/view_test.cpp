@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QPushButton>
 
 #include "app/view/main_window.h"
+#include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_timer_driver.h"
 #include "app_fixture.h"
@@ -39,9 +39,11 @@ TEST_F(View, ShowsTheModelAndHandsUserActionsToIt) {
 
   int clicks = 0;
   f().cmdConnect.OnClick.Connect([&] { ++clicks; });
-  auto* connect = WidgetShowing<QPushButton>(window, "Connect");
+  controls::WebButton* connect = nullptr;
+  for (auto* button : window.findChildren<controls::WebButton*>())
+    if (button->Properties().caption == "Connect") connect = button;
   ASSERT_NE(connect, nullptr);
-  connect->click();
+  emit connect->Click();
   EXPECT_EQ(clicks, 1);
 
   // A change made by code shows without running the widget's own signal back into the model.

@@ -5,15 +5,29 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
+#include "controls/tooltip.h"
+#include "controls/view/shaded_button.h"
+#include "controls/view/web_button.h"
 #include "form/control.h"
 #include "platform/qt_text.h"
 
 namespace vantorra::view {
 
 // The widget for a control: QLabel, QGroupBox, QLineEdit or QPlainTextEdit (multiLine),
-// QCheckBox, QRadioButton, QComboBox, QSlider or QPushButton.
+// QCheckBox, QRadioButton, QComboBox, QSlider or QPushButton (a plain button: the main window
+// draws its own buttons with MakeShadedButton and MakeWebButton).
 QWidget* MakeControlWidget(form::Control& control, QWidget* parent, bool multiLine = false);
+
+// A model button as the program's shaded button (the window's command buttons) or as its
+// web-style button (Connect and the tabs), which drives the shared tooltip.
+controls::ShadedButton* MakeShadedButton(form::Button& button, QWidget* parent);
+controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip* toolTip, QWidget* parent);
+
+// A check box whose caption holds runs of "x" where lists stand: the box with the caption's
+// first piece, then each list followed by the next piece.
+QWidget* MakeCaptionedLists(form::CheckBox& check, const std::vector<form::ListControl*>& lists, QWidget* parent);
 
 // Runs a user action on the model; a run-time failure that reaches it is reported under the
 // control's name and ends the program, as a trapped failure does.

@@ -5,11 +5,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/view/control_binding.h"
+#include "app/view/form_tool_tip.h"
+#include "controls/colors.h"
 #include "core/globals.h"
 
 namespace vantorra::view {
@@ -37,6 +37,7 @@ struct Page {
   const char* frame;
   int tab;
   std::vector<Group> groups;
+  int firstOfSecondColumn = -1;  // groups from here on stand in a second column
 };
 
 const std::vector<Page>& LayoutPages() {
@@ -62,7 +63,6 @@ const std::vector<Page>& LayoutPages() {
          {{"Airport:", {{"txtFindAirport"}, {"cmdFindAirport", 0}, {"lblStartingPosition", 0}}},
           {nullptr, {{"lblStartingPosition", 1}, {"lblStartingPosition", 4}}},
           {nullptr, {{"chkStartingPosition"}}},
-          {"Miles out / runway / knots:", {{"MilesOut", 0}, {"MilesOut", 1}, {"MilesOut", 2}}},
           {nullptr,
            {{"chkOffsetApproach"}, {"SurfaceWindSpeed", 3}, {"Label5", 7}, {"rbWindDirection", 1},
             {"rbWindDirection", 2}, {"MilesOut", 3}, {"Label5", 6}}},
@@ -89,7 +89,8 @@ const std::vector<Page>& LayoutPages() {
            {{"rbWindDirection", 3}, {"rbWindDirection", 4}, {"rbWindDirection", 5}, {"rbWindDirection", 6},
             {"rbWindDirection", 0}}},
           {"Visibility:", {{"SurfaceWindSpeed", 2}}}}},
-        {"Flight Mapping", nullptr, {{nullptr, {{"cmdViewFlightRoute", 0}, {"cmdViewFlightRoute", 1}}}}}}},
+        {"Flight Mapping", nullptr, {{nullptr, {{"cmdViewFlightRoute", 0}, {"cmdViewFlightRoute", 1}}}}}},
+       2},
       {"FrameStats",
        5,
        {{"FSUIPC",
@@ -121,11 +122,13 @@ const std::vector<Page>& LayoutPages() {
   return pages;
 }
 
-const char* const kTabNames[] = {"Info", "Pilot", "Pre-Flight", "Aircraft", "Log Book", "Livestats", "Credits"};
-
 QWidget* Widget(MainForm& form, const Item& item, QWidget* parent) {
+  if (std::string_view(item.name) == "chkStartingPosition")
+    return MakeCaptionedLists(form.chkStartingPosition, {&form.MilesOut(0), &form.MilesOut(1), &form.MilesOut(2)},
+                              parent);
   Control* control = form.FindControl(item.name, item.index);
   if (!control) return new QLabel(parent);
+  if (auto* button = dynamic_cast<form::Button*>(control)) return MakeShadedButton(*button, parent);
   return MakeControlWidget(*control, parent, item.multiLine);
 }
 
@@ -152,44 +155,74 @@ QWidget* BuildGroup(MainForm& form, const Group& group, QWidget* parent) {
   return box;
 }
 
+QWidget* BuildPage(MainForm& form, const Page& page, QWidget* parent) {
+  auto* frame = MakeControlWidget(*form.FindControl(page.frame), parent);
+  delete frame->layout();
+  auto* columns = new QHBoxLayout(frame);
+  QVBoxLayout* column = nullptr;
+  for (int i = 0; i < static_cast<int>(page.groups.size()); ++i) {
+    if (i == 0 || i == page.firstOfSecondColumn) {
+      if (column) column->addStretch();
+      column = new QVBoxLayout;
+      columns->addLayout(column, 1);
+    }
+    column->addWidget(BuildGroup(form, page.groups[i], frame));
+  }
+  if (column) column->addStretch();
+  return frame;
+}
+
+// The window's own places, pixels.
+constexpr QSize kWindowSize(900, 690);
+constexpr int kTabStripHeight = 72;
+constexpr QPoint kFirstTab(12, 8);
+constexpr int kTabStep = 66;
+constexpr QSize kTabSize(61, 56);
+constexpr QSize kConnectSize(130, 34);
+constexpr unsigned kTabStripColor = 0x00E8F0F0;
+
 }  // namespace
 
-MainWindow::MainWindow(MainForm& form, QWidget* parent) : QMainWindow(parent), form_(form) {
+MainWindow::MainWindow(MainForm& form, QWidget* parent)
+    : QMainWindow(parent), form_(form), toolTip_(std::make_unique<FormToolTip>(form, font())) {
   setWindowTitle(ToQt(ProductTitle));
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 8);
 
-  auto* tabs = new QHBoxLayout;
+  // The tab strip: the shown tabs left to right at their own places.
+  auto* strip = new QWidget(central);
+  strip->setFixedHeight(kTabStripHeight);
+  strip->setAutoFillBackground(true);
+  QPalette stripPalette = strip->palette();
+  const auto stripColor = controls::Resolve(kTabStripColor);
+  stripPalette.setColor(QPalette::Window, QColor(stripColor.red, stripColor.green, stripColor.blue));
+  strip->setPalette(stripPalette);
+  int shown = 0;
   for (int tab = 0; tab <= 6; ++tab) {
     auto& bar = form.ButtonBar(tab);
     if (!bar.Visible()) continue;
-    auto* button = new QPushButton(QString::fromUtf8(kTabNames[tab]), central);
-    connect(button, &QPushButton::pressed, this, [&bar] {
-      RunUserAction(bar, [&] {
-        Integer state = 2;
-        if (bar.OnStateChange) bar.OnStateChange(state);
-      });
-    });
-    tabs->addWidget(button);
+    auto* button = MakeWebButton(bar, toolTip_.get(), strip);
+    button->setGeometry(QRect(kFirstTab + QPoint(kTabStep * shown++, 0), kTabSize));
   }
-  tabs->addStretch();
-  layout->addLayout(tabs);
+  layout->addWidget(strip);
 
-  for (const auto& page : LayoutPages()) {
-    auto* frame = MakeControlWidget(*form.FindControl(page.frame), central);
-    delete frame->layout();
-    auto* pageLayout = new QVBoxLayout(frame);
-    for (const auto& group : page.groups) pageLayout->addWidget(BuildGroup(form, group, frame));
-    pageLayout->addStretch();
-    layout->addWidget(frame, 1);
-  }
+  auto* pages = new QVBoxLayout;
+  pages->setContentsMargins(8, 0, 8, 0);
+  for (const auto& page : LayoutPages()) pages->addWidget(BuildPage(form, page, central), 1);
+  layout->addLayout(pages, 1);
 
   auto* bottom = new QHBoxLayout;
-  bottom->addWidget(MakeControlWidget(form.cmdConnect, central));
+  bottom->setContentsMargins(12, 0, 12, 0);
+  auto* connect = MakeWebButton(form.cmdConnect, toolTip_.get(), central);
+  connect->setFixedSize(kConnectSize);
+  bottom->addWidget(connect);
   bottom->addWidget(MakeControlWidget(form.lblStatus, central), 1);
   layout->addLayout(bottom);
   setCentralWidget(central);
-  resize(900, 720);
+
+  MakeToolTipBox(form, font(), this);
+  setFixedSize(kWindowSize);
 }
 
 void MainWindow::BringToFront() {
