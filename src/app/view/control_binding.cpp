@@ -117,8 +117,15 @@ void ShowWidgetState(const Control& control, QWidget* widget) {
 
 }  // namespace
 
+// The widget carries the control's name ("cmdCheckLists(9)"), so tools and tests can find it.
+QString ControlObjectName(const Control& control) {
+  const QString name = ToQt(control.Name());
+  return control.Index() < 0 ? name : QString("%1(%2)").arg(name).arg(control.Index());
+}
+
 controls::ShadedButton* MakeShadedButton(form::Button& button, QWidget* parent) {
   auto* widget = new controls::ShadedButton(parent);
+  widget->setObjectName(ControlObjectName(button));
   widget->setToolTip(ToQt(Replace(button.ToolTipText(), "|", "\n")));
   QObject::connect(widget, &controls::ShadedButton::Click, widget,
                    [&button] { RunUserAction(button, [&] { button.Click(); }); });
@@ -136,6 +143,7 @@ controls::ShadedButton* MakeShadedButton(form::Button& button, QWidget* parent) 
 
 controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip* toolTip, QWidget* parent) {
   auto* widget = new controls::WebButton(parent);
+  widget->setObjectName(ControlObjectName(button));
   widget->SetSharedToolTip(toolTip);
   QObject::connect(widget, &controls::WebButton::Click, widget,
                    [&button] { RunUserAction(button, [&] { button.Click(); }); });

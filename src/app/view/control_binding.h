@@ -20,6 +20,9 @@ namespace vantorra::view {
 // draws its own buttons with MakeShadedButton and MakeWebButton).
 QWidget* MakeControlWidget(form::Control& control, QWidget* parent, bool multiLine = false);
 
+// "name" or "name(index)": the object name of a control's widget.
+QString ControlObjectName(const form::Control& control);
+
 // A model button as the program's shaded button (the window's command buttons) or as its
 // web-style button (Connect and the tabs), which drives the shared tooltip.
 controls::ShadedButton* MakeShadedButton(form::Button& button, QWidget* parent);

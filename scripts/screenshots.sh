@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Photographs the main window as a user sees it: scripts/screenshots.sh OUT
+# Installs what is missing (the virtual X server too), builds, starts the simulator stand-in and
+# runs vantorra-harness under xvfb-run against a fresh program folder. OUT receives tip.png,
+# info.png, preflight.png, livestats.png, credits.png, diagrams.png, session.png and
+# messages.txt.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:?usage: scripts/screenshots.sh OUT}")
+scripts/install-deps.sh
+for p in xvfb xauth; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    sudo=""; [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends xvfb xauth
+    break
+  fi
+done
+scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-shots.XXXXXX")
+mkdir -p "$work/sim"
+chmod 700 "$work/sim"
+build/release/sim/vantorra-sim --sim-dir "$work/sim" --sim-code 8 --fsuipc-version 0x49740000 &
+sim_pid=$!
+trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+  [ -S "$work/sim/UIPCMAIN" ] && break
+  kill -0 "$sim_pid" 2>/dev/null || { echo "screenshots.sh: the simulator stand-in did not start" >&2; exit 1; }
+  sleep 0.05
+done
+
+mkdir -p "$out"
+VANTORRA_SIM_DIR="$work/sim" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+  build/release/tests/vantorra-harness --window main --program-folder "$work/home" --png-dir "$out" --session 5
+ls "$out"

@@ -1,0 +1,183 @@
+// vantorra-harness: runs the program's real wiring and main window under a window system and
+// takes pictures of what a user sees.
+//
+//   vantorra-harness --window main --program-folder DIR --png-dir OUT [--session SECONDS]
+//
+// Message boxes are answered with their most cautious button and their texts written to
+// OUT/messages.txt. The pictures: tip.png (the first start's tip, then OK), info.png,
+// preflight.png, livestats.png, credits.png (each after a mouse press on its tab),
+// diagrams.png; with --session, session.png after Connect and SECONDS of polling, then
+// Disconnect and the window's close.
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/instance_guard.h"
+#include "app/program_folder.h"
+#include "app/startup.h"
+#include "app/view/help_dialogs.h"
+#include "app/view/main_window.h"
+#include "app/view/qt_instance_guard.h"
+#include "app/view/qt_timer_driver.h"
+#include "core/globals.h"
+#include "form/main_form.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "platform/user_settings.h"
+
+using namespace vantorra;
+
+namespace {
+
+class CautiousDialogs : public platform::Dialogs {
+ public:
+  explicit CautiousDialogs(QString path) : path_(std::move(path)) {}
+  platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon,
+                                 const std::string& title) override {
+    QFile file(path_);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+      file.write((ToQt(title) + ": " + ToQt(text) + "\n").toUtf8());
+    switch (buttons) {
+      case platform::MsgButtons::YesNo: return platform::MsgResult::No;
+      case platform::MsgButtons::Ok: return platform::MsgResult::Ok;
+      default: return platform::MsgResult::Cancel;
+    }
+  }
+
+ private:
+  QString path_;
+};
+
+// A settings store of the run alone: the first start of a new user, whoever runs the harness.
+class FreshUserSettings : public platform::UserSettings {
+ public:
+  std::optional<std::string> Read(const std::string& section, const std::string& key) override {
+    const auto it = values_.find(section + "/" + key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+  }
+  void Write(const std::string& section, const std::string& key, const std::string& value) override {
+    values_[section + "/" + key] = value;
+  }
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+std::string Argument(const std::vector<std::string>& args, const std::string& name, const std::string& fallback) {
+  for (size_t i = 0; i + 1 < args.size(); ++i)
+    if (args[i] == name) return args[i + 1];
+  return fallback;
+}
+
+void Settle(int ms = 300) {
+  QTimer wait;
+  wait.setSingleShot(true);
+  QEventLoop loop;
+  QObject::connect(&wait, &QTimer::timeout, &loop, &QEventLoop::quit);
+  wait.start(ms);
+  loop.exec();
+}
+
+void Press(QWidget* widget) {
+  if (!widget) return;
+  const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  const std::vector<std::string> args(argv, argv + argc);
+  if (Argument(args, "--window", "main") != "main") {
+    std::fprintf(stderr, "vantorra-harness: only --window main is known\n");
+    return 2;
+  }
+  const QString out = QString::fromStdString(Argument(args, "--png-dir", "."));
+  const int sessionSeconds = std::stoi(Argument(args, "--session", "0"));
+  QDir().mkpath(out);
+  QFile::remove(out + "/messages.txt");
+  const auto save = [&](QWidget* widget, const char* name) {
+    if (widget) widget->grab().save(out + "/" + name);
+  };
+
+  ProgramFolder = app::ResolveProgramFolder(args);
+  app::SetDataFolder(app::InstalledDataFolder());
+  CautiousDialogs dialogs(out + "/messages.txt");
+  platform::InstallDialogs(&dialogs);
+  FreshUserSettings settings;
+  platform::InstallUserSettings(&settings);
+  view::QtInstanceGuard guard(ProgramFolder);
+  app::InstallInstanceGuard(&guard);
+  view::QtHelpWindows helpWindows;
+  app::InstallHelpWindows(&helpWindows);
+
+  form::MainForm form;
+  form::InstallForm(&form);
+  app::WireMainWindow();
+  app::Main();
+
+  view::MainWindow window(form);
+  view::QtTimerDriver timers(form);
+  window.show();
+
+  // Modal windows run their own event loop: a watcher inside it photographs and closes them.
+  std::map<QString, const char*> modalPictures{{"frmTip", "tip.png"}, {"frmApproachDiagrams", "diagrams.png"}};
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!modal || !modal->isVisible()) return;
+    const auto picture = modalPictures.find(modal->objectName());
+    if (picture != modalPictures.end()) save(modal, picture->second);
+    for (auto* button : modal->findChildren<QPushButton*>())
+      if (button->text() == "OK") return button->click();
+    modal->reject();
+  });
+  watcher.start(400);
+
+  const auto tab = [&](int index) { return window.findChild<QWidget*>(QString("ButtonBar(%1)").arg(index)); };
+  QTimer::singleShot(0, [&] {
+    Settle(1500);  // the first sound-timer tick shows the tip; the watcher takes and closes it
+    const std::pair<int, const char*> pages[] = {{0, "info.png"}, {2, "preflight.png"}, {5, "livestats.png"},
+                                                 {6, "credits.png"}};
+    for (const auto& [index, name] : pages) {
+      Press(tab(index));
+      Settle();
+      save(&window, name);
+    }
+    Press(tab(2));
+    Settle();
+    Press(window.findChild<QWidget*>("cmdCheckLists(9)"));  // returns when the watcher closed it
+    Settle();
+    if (sessionSeconds > 0) {
+      Press(tab(5));
+      auto* connect = window.findChild<QWidget*>("cmdConnect");
+      Press(connect);
+      Settle(sessionSeconds * 1000);
+      save(&window, "session.png");
+      Press(connect);
+      Settle();
+    }
+    window.close();  // Unload writes settings.ini
+    QApplication::quit();
+  });
+  const int code = application.exec();
+  form.Unload();
+  return code;
+}
