@@ -98,6 +98,8 @@ void Press(QWidget* widget) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &release);
+  QEvent leave(QEvent::Leave);  // the pointer moves on
+  QCoreApplication::sendEvent(widget, &leave);
 }
 
 }  // namespace
