@@ -2,6 +2,8 @@
 // takes pictures of what a user sees.
 //
 //   vantorra-harness --window main --program-folder DIR --png-dir OUT [--session SECONDS]
+//   vantorra-harness --window pilotlog --dat FILE --pilot NAME [--aircraft TITLE] [--page N]
+//                    [--print-pdf OUT] [--png OUT] [--dump]        (tests/harness/pilot_log_window.h)
 //
 // Message boxes are answered with their most cautious button and their texts written to
 // OUT/messages.txt. The pictures: tip.png (the first start's tip, then OK), info.png,
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "../harness/pilot_log_window.h"
 #include "app/instance_guard.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
@@ -107,8 +110,11 @@ void Press(QWidget* widget) {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   const std::vector<std::string> args(argv, argv + argc);
+  if (Argument(args, "--window", "main") == "pilotlog") {
+    return vantorra::harness::RunPilotLogWindow(std::vector<std::string>(args.begin() + 1, args.end()));
+  }
   if (Argument(args, "--window", "main") != "main") {
-    std::fprintf(stderr, "vantorra-harness: only --window main is known\n");
+    std::fprintf(stderr, "vantorra-harness: only --window main and --window pilotlog are known\n");
     return 2;
   }
   const QString out = QString::fromStdString(Argument(args, "--png-dir", "."));

@@ -1,0 +1,172 @@
+#include "pilot_log_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "form/main_globals.h"
+#include "logbook/pilot_log_form.h"
+#include "logbook/view/pilot_log_dialog.h"
+#include "logbook/view/qt_printer.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/text_codec.h"
+
+namespace vantorra::harness {
+
+namespace {
+
+struct Options {
+  std::string dat, pilot, aircraft, printPdf, png;
+  std::optional<int> page;
+  bool dump = false;
+};
+
+// Every box answered OK (Yes where there is no OK); the texts kept for the dump.
+class AnsweringDialogs final : public platform::Dialogs {
+ public:
+  platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon,
+                                 const std::string&) override {
+    messages.push_back(text);
+    const bool yesNo = buttons == platform::MsgButtons::YesNo || buttons == platform::MsgButtons::YesNoCancel;
+    return yesNo ? platform::MsgResult::Yes : platform::MsgResult::Ok;
+  }
+  std::vector<std::string> messages;
+};
+
+bool Parse(const std::vector<std::string>& arguments, Options& options) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& name = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
+    if (name == "--dump") {
+      options.dump = true;
+    } else if (name == "--window" && hasValue) {
+      ++i;
+    } else if (name == "--dat" && hasValue) {
+      options.dat = arguments[++i];
+    } else if (name == "--pilot" && hasValue) {
+      options.pilot = arguments[++i];
+    } else if (name == "--aircraft" && hasValue) {
+      options.aircraft = arguments[++i];
+    } else if (name == "--page" && hasValue) {
+      options.page = std::stoi(arguments[++i]);
+    } else if (name == "--print-pdf" && hasValue) {
+      options.printPdf = arguments[++i];
+    } else if (name == "--png" && hasValue) {
+      options.png = arguments[++i];
+    } else {
+      std::fprintf(stderr, "pilotlog: unknown or incomplete option %s\n", name.c_str());
+      return false;
+    }
+  }
+  if (options.dat.empty()) std::fprintf(stderr, "pilotlog: --dat FILE is required\n");
+  return !options.dat.empty();
+}
+
+std::string Json(const std::string& programText) {
+  const std::string text = Win1252ToUtf8(programText);
+  std::string json = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': json += "\\\""; break;
+      case '\\': json += "\\\\"; break;
+      case '\r': json += "\\r"; break;
+      case '\n': json += "\\n"; break;
+      case '\t': json += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          json += escaped;
+        } else {
+          json += c;
+        }
+    }
+  }
+  return json + "\"";
+}
+
+std::string Json(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (size_t i = 0; i < texts.size(); ++i) json += (i ? ", " : "") + Json(texts[i]);
+  return json + "]";
+}
+
+std::string Dump(const logbook::PilotLogForm& form, const std::vector<std::string>& messages) {
+  std::string json = "{\n";
+  json += "  \"lblTitle\": " + Json(form.lblTitle.Caption()) + ",\n";
+  json += "  \"lblPage\": " + Json(form.lblPage.Caption()) + ",\n";
+  json += "  \"txtData\": " + Json(form.txtData.Text()) + ",\n";
+  json += "  \"cmdAC.Items\": " + Json(form.cmdAC.Items()) + ",\n";
+  json += "  \"cmdAC.Text\": " + Json(form.cmdAC.Text()) + ",\n";
+  for (const form::Button* button : {&form.cmdPrevVol, &form.cmdNextVol, &form.cmdPrint}) {
+    json += "  \"" + button->Name() + ".Visible\": " + (button->Visible() ? "true" : "false") + ",\n";
+    json += "  \"" + button->Name() + ".Enabled\": " + (button->Enabled() ? "true" : "false") + ",\n";
+  }
+  json += "  \"messages\": " + Json(messages) + "\n}\n";
+  return json;
+}
+
+}  // namespace
+
+int RunPilotLogWindow(const std::vector<std::string>& arguments) {
+  Options options;
+  if (!Parse(arguments, options)) return 2;
+
+  AnsweringDialogs dialogs;
+  platform::InstallDialogs(&dialogs);
+  std::unique_ptr<view::PdfPrinter> printer;
+  if (!options.printPdf.empty()) {
+    printer = std::make_unique<view::PdfPrinter>(QString::fromStdString(options.printPdf));
+    platform::InstallPrinter(printer.get());
+  }
+
+  DialogFileName = Utf8ToWin1252(options.dat);
+  DialogArgument = Utf8ToWin1252(options.pilot);
+  logbook::FlightLog log;
+  logbook::PilotLogForm form(log);
+  view::PilotLogDialog dialog(form);
+  form.Load();
+  dialog.show();
+  QApplication::processEvents();
+
+  int code = 0;
+  if (!options.aircraft.empty()) {
+    auto* list = qobject_cast<QComboBox*>(dialog.Widget("cmdAC"));
+    const int index = list->findText(QString::fromStdString(options.aircraft), Qt::MatchExactly);
+    if (index < 0) {
+      std::fprintf(stderr, "pilotlog: no aircraft \"%s\" in the list\n", options.aircraft.c_str());
+      code = 1;
+    } else {
+      list->setCurrentIndex(index);
+      emit list->activated(index);  // as the user's choice
+    }
+  }
+  if (options.page) {
+    auto* previous = qobject_cast<QPushButton*>(dialog.Widget("cmdPrevVol"));
+    auto* next = qobject_cast<QPushButton*>(dialog.Widget("cmdNextVol"));
+    while (form.CurrentPage > *options.page && previous->isEnabled() && previous->isVisible()) previous->click();
+    while (form.CurrentPage < *options.page && next->isEnabled() && next->isVisible()) next->click();
+    if (form.CurrentPage != *options.page) {
+      std::fprintf(stderr, "pilotlog: page %d cannot be reached\n", *options.page);
+      code = 1;
+    }
+  }
+  if (printer) qobject_cast<QPushButton*>(dialog.Widget("cmdPrint"))->click();
+  QApplication::processEvents();
+
+  if (!options.png.empty() && !dialog.grab().save(QString::fromStdString(options.png))) {
+    std::fprintf(stderr, "pilotlog: cannot write %s\n", options.png.c_str());
+    code = 1;
+  }
+  if (options.dump) std::fputs(Dump(form, dialogs.messages).c_str(), stdout);
+
+  platform::InstallPrinter(nullptr);
+  platform::InstallDialogs(nullptr);
+  return code;
+}
+
+}  // namespace vantorra::harness
