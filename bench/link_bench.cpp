@@ -13,6 +13,7 @@
 #include "platform/link_transport.h"
 #include "server.h"
 #include "simlink/sim_link.h"
+#include "support/standin.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -26,11 +27,9 @@ constexpr size_t kBatchBytes =
 void BM_MonitoredPollThroughLink(benchmark::State& state) {
   const testsupport::TempFolder folder("vbench");
   setenv("VANTORRA_SIM_DIR", folder.Root().c_str(), 1);
-  sim::ServerOptions options;
-  options.simDir = folder.Root().string();
-  sim::SimServer server(options);
   std::string error;
-  if (!server.Start(error)) {
+  const auto server = testsupport::StartStandIn(folder.Root().string(), nullptr, {}, error);
+  if (!server) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -50,7 +49,7 @@ void BM_MonitoredPollThroughLink(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBatchBytes));
   CloseSimLink();
-  server.Stop();
+  server->Stop();
 }
 BENCHMARK(BM_MonitoredPollThroughLink)->UseRealTime();
 

@@ -9,6 +9,7 @@
 #include "core/trap.h"
 #include "monitor/fs_polling.h"
 #include "platform/installed.h"
+#include "simlink/aircraft_state.h"
 #include "simlink/sim_link.h"
 #include "simlink/track_points.h"
 
@@ -53,12 +54,7 @@ void MonitorServices::ResetPollCount() { PollCount = 0; }
 Long MonitorServices::TrackPointCount() { return vantorra::TrackPointCount; }
 void MonitorServices::ClearTrack() { vantorra::TrackPointCount = 0; }
 
-void InstructorServices::FailThis(Long index, Byte value) {
-  Trap("FailThis", [&] {
-    Long result = 0;
-    QueueSimWrite(CheckedAdd<Long>(index, 0x20), 1, &value, result);
-  });
-}
+void InstructorServices::FailThis(Long index, Byte value) { vantorra::FailThis(index, value); }
 
 void PageServices::SetupButtonBar() { app::SetupButtonBar(); }
 bool PageServices::GetShowTipsAtStartup() { return app::GetShowTipsAtStartup(); }

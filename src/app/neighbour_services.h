@@ -41,7 +41,7 @@ class InstructorServices {
   // The playing part of a sound-timer tick.
   virtual void SoundTimerTick() {}
   // Queues a one-byte write of value to simulator offset index + 0x20; a refused write is lost.
-  virtual void FailThis(Long index, Byte value = 1);
+  virtual void FailThis(Long index, Byte value);
 };
 
 // The flight monitor's poll and the state of it that a session resets; the default is the

@@ -191,6 +191,9 @@ void WireMainWindow() {
   f.InstructorVolume.OnClick.Connect(
       [] { Instructor().SetInstructorVolume(static_cast<Integer>(frmMain().InstructorVolume.ListIndex())); });
   f.SaveSettingsTab.Set(SaveSettingsTab);
+  // Until the aircraft and runway data subsystems fill them, these two do nothing.
+  if (!f.AircraftChanged.IsSet()) f.AircraftChanged.Set([] {});
+  if (!f.GetFSRegistryValues.IsSet()) f.GetFSRegistryValues.Set([] {});
   ConnectMainHandlers();
   ConnectSessionHandlers();
   approach::ConnectSimFolderHandlers();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/c_number.h"
+#include "core/checked.h"
 #include "core/globals.h"
 #include "core/runtime_fault.h"
 #include "core/text.h"
@@ -104,6 +105,12 @@ double CDbl(std::string_view text) {
   const double value = ParseCNumber(t);
   if (!std::isfinite(value)) RaiseOverflow();
   return value;
+}
+
+Long Shift(Long value, Long bits, Long left) {
+  const double factor = std::pow(2.0, static_cast<double>(bits));
+  if (left != 0) return CLng(static_cast<double>(value) * factor);
+  return IntDiv<Long>(value, CLng(factor));
 }
 
 }  // namespace vantorra

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/types.h"
+
 namespace vantorra {
 
 // The number at the start of text: blanks, tabs and line feeds are skipped, "." is the decimal
@@ -26,5 +28,9 @@ std::string Str(double value);
 // Text to number with the user's separator, as an assignment of text to a Double does:
 // a text that IsNumeric rejects is a Type mismatch fault.
 double CDbl(std::string_view text);
+
+// value x 2^bits when left is non-zero (out of the 32-bit range is an Overflow fault), else
+// value integer-divided by 2^bits, truncated toward zero (negative values move toward zero).
+Long Shift(Long value, Long bits, Long left);
 
 }  // namespace vantorra

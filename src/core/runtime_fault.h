@@ -8,8 +8,8 @@
 namespace vantorra {
 
 struct RuntimeFault : std::runtime_error {
-  RuntimeFault(int32_t number, std::string description)
-      : std::runtime_error(description), number(number), description(std::move(description)) {}
+  RuntimeFault(int32_t faultNumber, std::string faultDescription)
+      : std::runtime_error(faultDescription), number(faultNumber), description(std::move(faultDescription)) {}
   int32_t number;
   std::string description;
 };
@@ -25,6 +25,7 @@ constexpr int32_t TypeMismatch = 13;
 constexpr int32_t BadFileName = 52;
 constexpr int32_t FileNotFound = 53;
 constexpr int32_t PermissionDenied = 70;
+constexpr int32_t ObjectNotSet = 91;
 constexpr int32_t PathFileAccess = 75;
 constexpr int32_t PathNotFound = 76;
 constexpr int32_t CannotCreateObject = 429;

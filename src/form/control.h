@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/runtime_fault.h"
 #include "core/types.h"
 
 namespace vantorra::form {
@@ -29,21 +30,23 @@ class Event {
 };
 
 // A public operation of a form whose code lives above the form (session control, settings,
-// pages): the program sets it when it is wired together; one that is not set does nothing and
-// returns the empty value.
+// pages): the program sets it when it is wired together. Calling one that is not set is an
+// "Object variable not set" fault naming it, never a silent default.
 template <class Signature>
 class Method;
 template <class R, class... Args>
 class Method<R(Args...)> {
  public:
+  explicit Method(const char* name) : name_(name) {}
   void Set(std::function<R(Args...)> body) { body_ = std::move(body); }
   bool IsSet() const { return static_cast<bool>(body_); }
   R operator()(Args... args) const {
-    if (!body_) return R();
+    if (!body_) throw RuntimeFault(fault::ObjectNotSet, std::string("Object variable not set: ") + name_);
     return body_(std::forward<Args>(args)...);
   }
 
  private:
+  const char* name_;
   std::function<R(Args...)> body_;
 };
 

@@ -33,12 +33,12 @@ class MainForm {
   const std::vector<Control*>& AllControls() const { return registry_.All(); }
 
   // ---- Public operations of the window (the Click handlers are the controls' own OnClick).
-  Method<bool()> ConnectToFS;
-  Method<bool()> DisconnectFromFS;
-  Method<void()> SaveSettingsTab;
-  Method<void()> AircraftChanged;
-  Method<void()> GetFSRegistryValues;
-  Method<void()> WantRandomFailures_Click;
+  Method<bool()> ConnectToFS{"ConnectToFS"};
+  Method<bool()> DisconnectFromFS{"DisconnectFromFS"};
+  Method<void()> SaveSettingsTab{"SaveSettingsTab"};
+  Method<void()> AircraftChanged{"AircraftChanged"};
+  Method<void()> GetFSRegistryValues{"GetFSRegistryValues"};
+  Method<void()> WantRandomFailures_Click{"WantRandomFailures_Click"};
 
   // ---- Window: tab bar, status line, timers, tooltip, sound and speech components.
   Button cmdConnect{"cmdConnect"};

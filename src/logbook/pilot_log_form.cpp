@@ -63,6 +63,7 @@ class PrintLayout {
 
 PilotLogForm::PilotLogForm(FlightLog& log) : log_(log) {
   registry_.EndBuilding();
+  DetachView();
   txtData.SetLocked(true);
   lblTitle.SetCaption("Pilot Log:");
   lblPage.SetCaption("Page 1 of 1");

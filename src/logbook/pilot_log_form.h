@@ -62,9 +62,15 @@ class PilotLogForm {
 
   // Filled by the view: print the window's image as it stands, show or end the busy pointer,
   // put the focus on the aircraft list.
-  form::Method<void()> PrintWindow;
-  form::Method<void(bool)> ShowBusyPointer;
-  form::Method<void()> FocusAircraftList;
+  form::Method<void()> PrintWindow{"PrintWindow"};
+  form::Method<void(bool)> ShowBusyPointer{"ShowBusyPointer"};
+  form::Method<void()> FocusAircraftList{"FocusAircraftList"};
+  // Without a window there is nothing to print, point or focus.
+  void DetachView() {
+    PrintWindow.Set([] {});
+    ShowBusyPointer.Set([](bool) {});
+    FocusAircraftList.Set([] {});
+  }
 
  private:
   FlightLog& log_;

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/reentry_guard.h"
 #include "core/trap.h"
+#include "simlink/aircraft_state.h"
 #include "simlink/fs_connect.h"
 #include "simlink/poll_image.h"
 #include "simlink/sim_link.h"
@@ -25,10 +26,7 @@ bool polling = false;
 
 // Written after every monitored poll; they go with the next batch.
 void QueueTrafficControlBytes() {
-  for (const TrafficControlByte& control : kTrafficControlBytes) {
-    Long result = simlink::Okay;
-    QueueSimWrite(control.offset, 1, &control.value, result);  // a write that cannot be queued is lost
-  }
+  for (const TrafficControlByte& control : kTrafficControlBytes) FailThis(control.offset - kFsuipcBlockOffset, control.value);
 }
 
 void FailPoll(const std::string& prefix, Long result) {

@@ -58,6 +58,13 @@ void FSUIPC_Write_Bytes2(Long& index, Integer value) {
   });
 }
 
+void FailThis(Long index, Byte value) {
+  Trap("FailThis", [&] {
+    Long result = 0;
+    QueueSimWrite(CheckedAdd<Long>(index, kFsuipcBlockOffset), 1, &value, result);
+  });
+}
+
 Boolean SetLeftFuel(Integer delta) {
   return Trap("SetLeftFuel", [&] {
     const SimSnapshot& s = CurrentSnapshot();

@@ -20,6 +20,10 @@ Currency FullFlapsFSUIPCValue(const std::array<Long, 10>& flapPositions);
 // Queues a two-byte write of value to the offset whose FsuipcBlock index is given (index + 0x20).
 void FSUIPC_Write_Bytes2(Long& index, Integer value);
 
+// Queues a one-byte write of value to the offset whose FsuipcBlock index is given (index + 0x20):
+// the one one-byte write path (failures, switches, the traffic tables' control bytes).
+void FailThis(Long index, Byte value);
+
 // Changes the left main, auxiliary and tip tank levels by delta percent (each held within 0 to
 // 100) and queues the three levels; true when any of them still holds fuel.
 Boolean SetLeftFuel(Integer delta);

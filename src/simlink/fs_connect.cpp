@@ -9,7 +9,7 @@
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/trap.h"
-#include "simlink/link_shift.h"
+#include "core/numbers.h"
 #include "simlink/sim_link.h"
 
 namespace vantorra {

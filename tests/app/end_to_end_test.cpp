@@ -19,7 +19,7 @@
 #include "app/view/qt_instance_guard.h"
 #include "app_fixture.h"
 #include "simlink/fs_connect.h"
-#include "simlink/link_standin.h"
+#include "support/standin.h"
 #include "monitor/fs_polling.h"
 #include "world_standin.h"
 
@@ -75,12 +75,8 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   testsupport::SimFolder simFolder;
   testsupport::FastLinkTimings();
   sim::StandInWorld world;
-  sim::ServerOptions options;
-  options.simDir = simFolder.path();
-  sim::SimServer server(options);
-  server.SetWorld(&world);
-  std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
+  const auto server = testsupport::StartServer(simFolder, {}, &world);
+  ASSERT_TRUE(server);
 
   testsupport::TempFolder home;
   testsupport::FaultCapture capture;
@@ -204,5 +200,5 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   form::InstallForm(nullptr);
   app::InstallInstanceGuard(nullptr);
   app::SetDataFolder("");
-  server.Stop();
+  server->Stop();
 }

@@ -12,7 +12,7 @@
 #include "monitor/fs_polling.h"
 #include "simlink/fs_connect.h"
 #include "simlink/poll_image.h"
-#include "simlink/link_standin.h"
+#include "support/standin.h"
 #include "simlink/sim_link.h"
 #include "simlink/snapshot_fixture.h"
 #include "simlink/snapshot_state.h"
@@ -32,12 +32,8 @@ class MonitoredSession : public ::testing::Test {
     DecimalSeparator = ".";
     FastLinkTimings(500);
     world = std::make_unique<sim::StandInWorld>(sim::DefaultAircraft(), [this] { return clock.load(); });
-    sim::ServerOptions options;
-    options.simDir = folder.path();
-    server = std::make_unique<sim::SimServer>(options);
-    server->SetWorld(world.get());
-    std::string error;
-    ASSERT_TRUE(server->Start(error)) << error;
+    server = StartServer(folder, {}, world.get());
+    ASSERT_TRUE(server);
   }
 
   void TearDown() override {

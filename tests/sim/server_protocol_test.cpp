@@ -15,7 +15,7 @@
 
 #include "platform/link_wire.h"
 #include "server.h"
-#include "simlink/link_standin.h"
+#include "support/standin.h"
 
 namespace vantorra::sim {
 namespace {

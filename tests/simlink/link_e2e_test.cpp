@@ -10,7 +10,7 @@
 #include <atomic>
 #include <vector>
 
-#include "link_standin.h"
+#include "support/standin.h"
 #include "core/program_end.h"
 #include "platform/link_transport.h"
 #include "simlink/sim_link.h"
@@ -233,12 +233,9 @@ class CountingWorld final : public sim::World {
 TEST_F(LinkEndToEndTest, RetriedBatchIsAppliedOnce) {
   CountingWorld world;
   world.watched = 0x0BC8;
-  sim::ServerOptions options;
-  options.simDir = folder.path();
-  sim::SimServer server(options);
-  server.SetWorld(&world);
-  std::string error;
-  ASSERT_TRUE(server.Start(error)) << error;
+  const auto standIn = StartServer(folder, {}, &world);
+  ASSERT_TRUE(standIn);
+  sim::SimServer& server = *standIn;
   ASSERT_EQ(Open(), simlink::Okay);
 
   // Each attempt waits 40 ms; the stand-in answers after 150 ms, so the batch is sent again

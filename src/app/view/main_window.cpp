@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/view/control_binding.h"
+#include "form/view/control_binding.h"
 #include "app/view/form_tool_tip.h"
 #include "controls/colors.h"
 #include "core/globals.h"

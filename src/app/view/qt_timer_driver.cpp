@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/view/control_binding.h"
+#include "form/view/control_binding.h"
 
 namespace vantorra::view {
 

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/view/control_binding.h"
+#include "form/view/control_binding.h"
 #include "platform/printer.h"
 
 namespace vantorra::view {
@@ -141,11 +141,7 @@ PilotLogDialog::PilotLogDialog(logbook::PilotLogForm& form, QWidget* parent) : Q
   ApplySizes();
 }
 
-PilotLogDialog::~PilotLogDialog() {
-  form_.PrintWindow.Set(nullptr);
-  form_.ShowBusyPointer.Set(nullptr);
-  form_.FocusAircraftList.Set(nullptr);
-}
+PilotLogDialog::~PilotLogDialog() { form_.DetachView(); }
 
 QWidget* PilotLogDialog::Widget(const std::string& name) const { return findChild<QWidget*>(QString::fromStdString(name)); }
 

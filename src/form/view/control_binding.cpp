@@ -1,4 +1,4 @@
-#include "app/view/control_binding.h"
+#include "form/view/control_binding.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -52,12 +52,23 @@ inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
   return true;
 }
 
-// The stand-in's server on a thread of this process, in the test's folder.
-inline std::unique_ptr<sim::SimServer> StartServer(const SimFolder& folder, sim::ServerOptions options = {}) {
-  options.simDir = folder.path();
+// The stand-in's server on a thread of this process, serving simDir over `world` (not owned;
+// nullptr for its own). nullptr, with the reason in error, when it does not start.
+inline std::unique_ptr<sim::SimServer> StartStandIn(const std::string& simDir, sim::World* world,
+                                                    sim::ServerOptions options, std::string& error) {
+  options.simDir = simDir;
   auto server = std::make_unique<sim::SimServer>(options);
+  if (world) server->SetWorld(world);
+  if (!server->Start(error)) return nullptr;
+  return server;
+}
+
+// The same in a test's folder; a server that does not start fails the test.
+inline std::unique_ptr<sim::SimServer> StartServer(const SimFolder& folder, sim::ServerOptions options = {},
+                                                   sim::World* world = nullptr) {
   std::string error;
-  EXPECT_TRUE(server->Start(error)) << error;
+  auto server = StartStandIn(folder.path(), world, options, error);
+  EXPECT_TRUE(server) << error;
   return server;
 }
 

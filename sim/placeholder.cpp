@@ -1,2 +1,0 @@
-// The simulator stand-in's server and flight model live in this library.
-namespace vantorra::sim {}

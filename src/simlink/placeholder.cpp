@@ -1,2 +1,0 @@
-// The simulator link and the snapshot decoding live in this library.
-namespace vantorra {}
