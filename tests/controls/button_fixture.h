@@ -27,14 +27,14 @@ inline void PrintTo(const controls::Rgb& rgb, std::ostream* os) {
 // character wide and 195 twips per line high.
 class RecordingToolTip : public controls::SharedToolTip {
  public:
-  void SetText(const std::string& text) override {
-    this->text = text;
+  void SetText(const std::string& newText) override {
+    text = newText;
     log.push_back("text");
   }
   int TextWidth() const override { return static_cast<int>(text.size()) * 10; }
   int TextHeight() const override { return 195; }
-  void Place(const controls::TwipRect& frame) override {
-    this->frame = frame;
+  void Place(const controls::TwipRect& newFrame) override {
+    frame = newFrame;
     log.push_back("place");
   }
   void StartTimer() override { log.push_back("start"); }
