@@ -1,7 +1,9 @@
 #include "aircraft/aircraft_dat.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "aircraft/number_text.h"
@@ -17,20 +19,22 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 
-// Calls each(line) for every line of text; CR LF, LF and CR all end a line, and a line break at
-// the very end opens no further line.
+// Calls each(line) for every line of text until it returns false; CR LF, LF and CR all end a
+// line, and a line break at the very end opens no further line.
 template <class Each>
 void ForEachLine(std::string_view text, Each&& each) {
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      each(text.substr(start));
-      return;
-    }
-    each(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* start = begin;
+  while (start < end) {
+    const auto* lf = static_cast<const char*>(std::memchr(start, '\n', static_cast<size_t>(end - start)));
+    const char* stop = lf ? lf : end;
+    const auto* cr = static_cast<const char*>(std::memchr(start, '\r', static_cast<size_t>(stop - start)));
+    if (cr) stop = cr;
+    if (!each(std::string_view(start, static_cast<size_t>(stop - start)))) return;
+    if (stop == end) return;
+    start = stop + 1;
+    if (*stop == '\r' && start < end && *start == '\n') ++start;
   }
 }
 
@@ -49,38 +53,55 @@ class KeyMatcher {
   std::string upper_;
 };
 
+// The text AircraftChanged holds while it runs; nullptr otherwise.
+std::optional<std::string>* held = nullptr;
+
+// Calls use(text) with the file's whole text ("" when there is none), read once while held.
+template <class Use>
+auto WithText(Use&& use) {
+  if (!held) return use(ReadFile(AircraftDatPath()));
+  if (!held->has_value()) *held = ReadFile(AircraftDatPath());
+  return use(**held);
+}
+
 }  // namespace
+
+HeldAircraftDat::HeldAircraftDat() {
+  if (!held) {
+    held = &text_;
+    owner_ = true;
+  }
+}
+
+HeldAircraftDat::~HeldAircraftDat() {
+  if (owner_) held = nullptr;
+}
 
 std::string AircraftDatPath() { return ProgramFolder + "Aircraft.dat"; }
 
 std::string LoadAircraftSelection(const std::string& key) {
   return Trap("LoadAircraftSelection", [&] {
-    const std::string path = AircraftDatPath();
-    std::string value;
-    bool found = false;
-    if (FileExists(path)) {
-      const KeyMatcher matcher(key);
-      const std::string text = ReadFile(path);
+    const KeyMatcher matcher(key);
+    std::optional<std::string> value;
+    WithText([&](const std::string& text) {
       ForEachLine(text, [&](std::string_view line) {
-        if (found || !matcher.Matches(line)) return;
+        if (!matcher.Matches(line)) return true;
         value = line.substr(matcher.size());
-        found = true;
+        return false;
       });
-    }
-    if (!found || !LocaleNumber(value)) return std::string("-1");
-    return value;
+    });
+    if (!value || !LocaleNumber(*value)) return std::string("-1");
+    return *value;
   });
 }
 
 void SaveAircraftSelection(const std::string& key, Integer value) {
   Trap("SaveAircraftSelection", [&] {
-    const std::string path = AircraftDatPath();
     const std::string entry = key + "=" + std::to_string(value);
     std::string text;
     bool found = false;
-    if (FileExists(path)) {
-      const KeyMatcher matcher(key);
-      const std::string old = ReadFile(path);
+    const KeyMatcher matcher(key);
+    WithText([&](const std::string& old) {
       text.reserve(old.size() + entry.size() + 2);
       ForEachLine(old, [&](std::string_view line) {
         if (matcher.Matches(line)) {
@@ -90,10 +111,12 @@ void SaveAircraftSelection(const std::string& key, Integer value) {
           text += line;
         }
         text += kCrLf;
+        return true;
       });
-    }
+    });
     if (!found) text += entry + kCrLf;
-    WriteINIFile(path, text);
+    WriteINIFile(AircraftDatPath(), text);
+    if (held) *held = std::move(text);
   });
 }
 

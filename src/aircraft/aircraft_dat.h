@@ -2,11 +2,27 @@
 // Aircraft.dat in the program folder: the per-aircraft options, one "key=value" line each,
 // CR LF line ends. A key is an option's prefix followed by the aircraft title; keys match
 // without regard to case. Lines of any other form are kept as they are and otherwise ignored.
+#include <optional>
 #include <string>
 
 #include "core/types.h"
 
 namespace vantorra::aircraft {
+
+// While one lives, the file is read once and its text kept: AircraftChanged looks up and stores
+// some thirty keys in a row. Every store still rewrites the file at once. Nothing else writes the
+// file meanwhile.
+class HeldAircraftDat {
+ public:
+  HeldAircraftDat();
+  ~HeldAircraftDat();
+  HeldAircraftDat(const HeldAircraftDat&) = delete;
+  HeldAircraftDat& operator=(const HeldAircraftDat&) = delete;
+
+ private:
+  std::optional<std::string> text_;
+  bool owner_ = false;
+};
 
 // ProgramFolder & "Aircraft.dat".
 std::string AircraftDatPath();

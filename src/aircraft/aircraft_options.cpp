@@ -64,6 +64,7 @@ void StoreForShownTitle(const std::string& prefix, Integer value) {
 
 void AircraftChanged() {
   Trap("AircraftChanged", [] {
+    const HeldAircraftDat held;
     auto& f = frmMain();
     f.FrameAircraft.SetTag("X");
     const std::string title = f.lblCurrentAircraft.Caption();
