@@ -1,5 +1,5 @@
 #pragma once
-// The aircraft page turned into the shared speed and flap values (app/form/aircraft_values.h).
+// The aircraft page turned into the shared speed and flap values (form/aircraft_values.h).
 namespace vantorra::aircraft {
 
 // Box texts become whole numbers by the locale's rules, halves to the even one. A figure that is
