@@ -1,5 +1,6 @@
 #include "app/neighbour_services.h"
 
+#include "aircraft/aircraft_values.h"
 #include "app/tab_bar.h"
 #include "app/tips_page.h"
 #include "approach/runway_index.h"
@@ -56,6 +57,7 @@ void MonitorServices::ClearTrack() { vantorra::TrackPointCount = 0; }
 
 void InstructorServices::FailThis(Long index, Byte value) { vantorra::FailThis(index, value); }
 
+void PageServices::SetupAircraftValues() { aircraft::SetupAircraftValues(); }
 void PageServices::SetupButtonBar() { app::SetupButtonBar(); }
 bool PageServices::GetShowTipsAtStartup() { return app::GetShowTipsAtStartup(); }
 void PageServices::ShowTipOfTheDay() { Help().ShowTipOfTheDay(); }

@@ -32,6 +32,8 @@ class InstructorServices {
   virtual void PlayAndPurge(const std::string& /*soundFile*/, Integer /*messageId*/, Long /*minimumPolls*/) {}
   // Volume of the first audio player by InstructorVolume's index (0..4), or -999 for silence.
   virtual void SetInstructorVolume(Integer volumeIndex);
+  // The instructor's reading of the loaded aircraft's aircraft.cfg; true when it was found.
+  virtual bool LoadCFGData() { return false; }
   // Sound channels 0 and 1 empty and ready.
   virtual void InitSound() {}
   // Lists of the location sounds of the "locations" folder.
@@ -76,7 +78,7 @@ class PageServices {
   // Applies a scenario file to the window's controls; a missing file changes nothing.
   virtual void LoadScenarioData(const std::string& /*path*/) {}
   // The aircraft page's values into the shared speed and flap values.
-  virtual void SetupAircraftValues() {}
+  virtual void SetupAircraftValues();
   // The per-user "Show Tips at Startup" setting.
   virtual bool GetShowTipsAtStartup();
   // The tip-of-the-day window and the no-simulator help window, modal.

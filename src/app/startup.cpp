@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "aircraft/aircraft_options.h"
+#include "aircraft/instructor_calls.h"
 #include "approach/runway_generator.h"
 #include "form/main_form.h"
 #include "form/main_globals.h"
@@ -67,6 +69,21 @@ std::string CopyFailureText(const ModuleTarget (&targets)[2]) {
           "or contact the Forum for help at" + kCrLf;
   text += WebServiceUrl() + "forum.asp" + kCrLf + "quoting the exact folder name(s) shown above.";
   return text;
+}
+
+// The aircraft profiles reach the instructor through the services installed here.
+class InstructorForAircraft final : public aircraft::InstructorCalls {
+ public:
+  bool LoadCFGData() override { return Instructor().LoadCFGData(); }
+  void SetInstructorVolume(Integer volumeIndex) override { Instructor().SetInstructorVolume(volumeIndex); }
+};
+InstructorForAircraft instructorForAircraft;
+
+// Applies the volume whatever the title, then stores it for the aircraft shown.
+void InstructorVolume_Click() {
+  const auto index = static_cast<Integer>(frmMain().InstructorVolume.ListIndex());
+  Instructor().SetInstructorVolume(index);
+  aircraft::StoreForShownTitle(aircraft::kVolumeKeyPrefix, index);
 }
 
 void ReplaceBarsByLineBreaks(form::Label& label) { label.SetCaption(Replace(label.Caption(), "|", kCrLf)); }
@@ -188,8 +205,9 @@ void WireMainWindow() {
   auto& f = form::frmMain();  // no Load handler is connected yet, so this does not load the form
   f.OnUnload.Connect(FormUnload);
   f.SoundTimer(0).OnTimer.Connect(SoundTimer0_Timer);
-  f.InstructorVolume.OnClick.Connect(
-      [] { Instructor().SetInstructorVolume(static_cast<Integer>(frmMain().InstructorVolume.ListIndex())); });
+  f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
+  aircraft::InstallInstructorCalls(&instructorForAircraft);
+  aircraft::ConnectAircraftHandlers();
   f.SaveSettingsTab.Set(SaveSettingsTab);
   // Until the aircraft and runway data subsystems fill them, these two do nothing.
   if (!f.AircraftChanged.IsSet()) f.AircraftChanged.Set([] {});

@@ -346,7 +346,7 @@ const std::vector<LayoutRow>& Layout() {
       {"chkFlapsDownDuringTaxi", -1, Prop::Caption, {"Flaps allowed down during taxi"}},
       {"lblCurrentFSAircraft", -1, Prop::Tag, {"X"}},
       {"cmdWriteINI", -1, Prop::Caption, {"Save User Data"}},
-      {"InstructorVolume", -1, Prop::Items, {"Quietest", "Quiet", "Normal", "Loud", "Loudest!"}},
+      {"InstructorVolume", -1, Prop::Items, {"Quietest", "Quiet", "Normal", "Loud", "Loudest"}},
       {"chkWantnoGPWS", -1, Prop::Caption, {"Disable Instructor Altitude Calls"}},
       {"MonitorEngines", -1, Prop::Caption, {"Monitor Engines"}},
       {"MonitorLights", 0, Prop::Caption, {"Beacon"}},

@@ -212,3 +212,26 @@ TEST(ProgramFolder, ComesFromTheArgumentThenTheEnvironment) {
   EXPECT_EQ(app::ResolveProgramFolder({"vantorra"}), home + "user/.local/share/vantorra/");
   setenv("HOME", userHome.c_str(), 1);
 }
+
+TEST_F(Startup, TheVolumeIsAppliedThenStoredAndTheAircraftChangeIsWired) {
+  Load();
+  EXPECT_TRUE(f().AircraftChanged.IsSet());
+  f().lblCurrentAircraft.SetCaption("N/A");
+  f().InstructorVolume.SetListIndex(4);
+  EXPECT_EQ(services.log.back(), "SetInstructorVolume 4");
+  EXPECT_FALSE(folder.Exists("Aircraft.dat"));  // applied, but no aircraft to store it for
+
+  f().lblCurrentAircraft.SetCaption("Cessna");
+  f().InstructorVolume.SetListIndex(3);
+  EXPECT_EQ(services.log.back(), "SetInstructorVolume 3");
+  EXPECT_EQ(folder.Read("Aircraft.dat"), "InstructorVolume-Cessna=3\r\n");
+
+  // A pilot reading captions with the sound off: the stored volume's Click is silenced again.
+  f().chkCaptions.SetValue(1);
+  f().InstructorVolume.SetListIndex(0);
+  folder.Write("Aircraft.dat", "InstructorVolume-Cessna=3\r\n");
+  services.log.clear();
+  f().AircraftChanged();
+  EXPECT_TRUE(services.InOrder({"SetInstructorVolume 3", "SetInstructorVolume -999"}));
+  EXPECT_EQ(services.log.back(), "SetInstructorVolume -999");
+}

@@ -100,7 +100,7 @@ TEST(MainForm, ListEntriesAreTheDesignData) {
       {&form.Elevation(0), 16, "", "14000"},       {&form.Elevation(2), 42, "", "35000"},
       {&form.Elevation(3), 23, "", "19000"},       {&form.Elevation(5), 18, "  ", "TARMAC"},
       {&form.StartTime(0), 24, "00", "23"},        {&form.StartTime(1), 4, "00", "45"},
-      {&form.InstructorVolume, 5, "Quietest", "Loudest!"},
+      {&form.InstructorVolume, 5, "Quietest", "Loudest"},
   };
   for (const auto& row : rows) {
     ASSERT_EQ(row.list->ListCount(), row.count) << row.list->Name() << row.list->Index();

@@ -1,6 +1,7 @@
 #include "controls/view/button_surface.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/face.h"
 #include "controls/twips.h"
@@ -23,7 +24,11 @@ void ButtonSurface::Store(T& field, V&& value, bool redraw) {
   emit PropertyChanged();
 }
 
-void ButtonSurface::SetCaption(const QString& caption) { Store(properties_.caption, caption, true); }
+void ButtonSurface::SetCaption(const QString& caption) {
+  const bool resized = caption != properties_.caption;
+  Store(properties_.caption, caption, true);
+  if (resized) updateGeometry();
+}
 void ButtonSurface::SetEnabled(bool enabled) {
   properties_.enabled = enabled;
   QWidget::setEnabled(enabled);  // a disabled button takes no input
@@ -133,6 +138,14 @@ void ButtonSurface::DrawCaption(QPainter& painter) {
     const int shift = pressed ? 0 : 1;
     painter.drawImage((width() - p.icon.width()) / 2 - shift, (height() - p.icon.height()) / 2 - shift, p.icon);
   }
+}
+
+QSize ButtonSurface::sizeHint() const {
+  const QFontMetrics metrics(properties_.font);
+  const QStringList lines = properties_.caption.split('|');
+  int widest = 0;
+  for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+  return {std::max(widest + 24, 60), std::max(metrics.height() * static_cast<int>(lines.size()) + 12, 26)};
 }
 
 void ButtonSurface::paintEvent(QPaintEvent*) {

@@ -37,6 +37,9 @@ class ButtonSurface : public QWidget {
   void ReadBag(const PropertyBag& bag);
   PropertyBag WriteBag() const;
 
+  // Room for the caption's lines with a margin, so that layouts give the button its size.
+  QSize sizeHint() const override;
+
   int State() const { return state_; }
   // How many times the face was drawn; a plain repaint does not count.
   int RedrawCount() const { return redraws_; }

@@ -1,0 +1,64 @@
+#include "aircraft/aircraft_values.h"
+
+#include "aircraft/number_text.h"
+#include "form/aircraft_values.h"
+#include "form/main_form.h"
+#include "core/checked.h"
+#include "core/numbers.h"
+#include "core/trap.h"
+#include "simlink/aircraft_state.h"
+
+namespace vantorra::aircraft {
+namespace {
+
+using form::frmMain;
+
+// The page's design text for a speed nobody has filled in.
+constexpr double kPlaceholderSpeed = 88888;
+
+Long Speed(const form::TextBox& box) {
+  const double knots = CDbl(box.Text());
+  return knots >= kPlaceholderSpeed ? 0 : CLng(knots);
+}
+
+bool NoDataLoaded() { return frmMain().lblCurrentFSAircraft.Tag() == "X"; }
+
+}  // namespace
+
+void SetupAircraftValues() {
+  Trap("SetupAircraftValues", [] {
+    auto& f = frmMain();
+    IASStallCruise = Speed(f.txtIASStallCruise);
+    IASStallLanding = Speed(f.txtIASStallLanding);
+    const bool landingKnown = IASStallLanding > 0;
+    ApproachSpeed = landingKnown ? CheckedAdd<Long>(IASStallLanding, 10) : 0;
+    TooFastToLandSpeed = landingKnown ? CheckedAdd<Long>(IASStallLanding, 20) : 0;
+    MaxGearExtension = Speed(f.txtMaxGearExtension);
+    MaxTouchdownSpeed = landingKnown ? CheckedAdd<Long>(IASStallLanding, 15) : 0;
+
+    const bool positionsKnown = !NoDataLoaded();
+    Long previousPosition = 0;
+    Long previousSpeed = 0;
+    for (int notch = 1; notch <= 9; ++notch) {
+      Long position = 0;
+      if (positionsKnown) position = CLng(CDbl(WithLocaleSeparator(f.txtFlapPos(notch - 1).Text())) * 256 + 10);
+      if (position <= 10) {
+        position = previousPosition;
+      } else {
+        previousPosition = position;
+      }
+      FlapPositions[notch] = position;
+
+      Long speed = Speed(f.txtFlapSpeed(notch - 1));
+      if (speed <= 0) {
+        speed = previousSpeed;
+      } else {
+        previousSpeed = speed;
+      }
+      FlapSpeeds[notch - 1] = speed;
+    }
+    FullFlapsValue = FullFlapsFSUIPCValue(FlapPositions);
+  });
+}
+
+}  // namespace vantorra::aircraft
