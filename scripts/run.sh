@@ -4,6 +4,13 @@
 # stops when the program exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The program is a desktop window: without a display Qt would abort after the whole build.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display (DISPLAY is not set); to run without one: xvfb-run -a scripts/run.sh" >&2
+  exit 1
+fi
+
 scripts/install-deps.sh
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
 

@@ -57,6 +57,14 @@ bool WalkBatch(const std::vector<uint8_t>& batch, std::vector<Record>& records) 
   }
 }
 
+// Bytes of the batch up to its terminator's end.
+uint32_t BatchEnd(const std::vector<Record>& records) {
+  if (records.empty()) return platform::kLinkTerminatorSize;
+  const Record& last = records.back();
+  const uint32_t header = last.id == kLinkReadId ? kLinkReadHeaderSize : kLinkWriteHeaderSize;
+  return last.position + header + last.size + platform::kLinkTerminatorSize;
+}
+
 bool PeerIsThisUser(int fd) {
   ucred peer{};
   socklen_t length = sizeof(peer);
@@ -99,7 +107,6 @@ struct SimServer::Connection {
   int32_t lastAnswer = 0;
   std::string regionName;
   int regionFd = -1;
-  uint8_t* region = nullptr;
 };
 
 SimServer::SimServer(ServerOptions options) : options_(std::move(options)) {
@@ -261,14 +268,9 @@ bool SimServer::HandleFrame(Connection& connection, const uint8_t* bytes) {
   return true;
 }
 
-bool SimServer::MapRegion(Connection& connection, const std::string& regionName) {
-  if (connection.region && connection.regionName == regionName) {
-    struct stat st {};
-    if (fstat(connection.regionFd, &st) == 0 && st.st_size == kLinkRegionSize) return true;
-  }
-  if (connection.region) munmap(connection.region, kLinkRegionSize);
+bool SimServer::OpenRegion(Connection& connection, const std::string& regionName) {
+  if (connection.regionFd >= 0 && connection.regionName == regionName) return true;
   if (connection.regionFd >= 0) close(connection.regionFd);
-  connection.region = nullptr;
   connection.regionFd = -1;
   connection.regionName.clear();
   if (!platform::IsLinkRegionName(regionName)) return false;
@@ -276,42 +278,34 @@ bool SimServer::MapRegion(Connection& connection, const std::string& regionName)
   const int fd = shm_open(platform::LinkRegionObjectName(regionName).c_str(), O_RDWR | O_CLOEXEC, 0);
   if (fd < 0) return false;
   struct stat st {};
-  if (fstat(fd, &st) != 0 || st.st_size != kLinkRegionSize || st.st_uid != getuid()) {
-    close(fd);
-    return false;
-  }
-  void* view = mmap(nullptr, kLinkRegionSize, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  if (view == MAP_FAILED) {
+  if (fstat(fd, &st) != 0 || st.st_uid != getuid()) {
     close(fd);
     return false;
   }
   connection.regionFd = fd;
-  connection.region = static_cast<uint8_t*>(view);
   connection.regionName = regionName;
   return true;
 }
 
 int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionName) {
   std::vector<Record> records;
-  if (!MapRegion(connection, regionName)) {
+  // The batch is read into a private copy through the region's descriptor, checked and applied
+  // there, and the answers written back the same way. The region is never mapped: a client that
+  // shrinks it gets a short read or write and answer 0, where a mapped page would have faulted.
+  if (!OpenRegion(connection, regionName) || !platform::LinkRegionWhole(connection.regionFd) ||
+      !platform::ReadLinkRegion(connection.regionFd, batch_.data(), kLinkBatchLimit) || !WalkBatch(batch_, records)) {
     ++refused_;
     return 0;
   }
-  uint8_t* region = connection.region;
-  // Checked and applied from a private copy, so the batch cannot change under the walk.
-  std::memcpy(batch_.data(), region, kLinkBatchLimit);
-  if (!WalkBatch(batch_, records)) {
-    ++refused_;
-    return 0;
-  }
+  uint8_t* batch = batch_.data();
   {
     std::lock_guard lock(spaceMutex_);
     if (world_) world_->BeforeBatch(*space_);
     for (const Record& r : records) {
       if (r.id == kLinkReadId) {
-        space_->Read(r.offset, region + r.position + kLinkReadHeaderSize, r.size);
+        space_->Read(r.offset, batch + r.position + kLinkReadHeaderSize, r.size);
       } else {
-        space_->Write(r.offset, batch_.data() + r.position + kLinkWriteHeaderSize, r.size);
+        space_->Write(r.offset, batch + r.position + kLinkWriteHeaderSize, r.size);
         if (world_) world_->AfterWrite(*space_, r.offset, r.size);
       }
     }
@@ -320,9 +314,13 @@ int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionN
   if (rewriteHeaders_.load()) {
     // A hostile peer: sizes and destinations that point anywhere.
     for (const Record& r : records) {
-      WriteLinkWord(region + r.position + 8, 0x7FFFFFF0);
-      if (r.id == kLinkReadId) WriteLinkWord(region + r.position + 12, 0x41414141);
+      WriteLinkWord(batch + r.position + 8, 0x7FFFFFF0);
+      if (r.id == kLinkReadId) WriteLinkWord(batch + r.position + 12, 0x41414141);
     }
+  }
+  if (!platform::LinkRegionWhole(connection.regionFd) || !platform::WriteLinkRegion(connection.regionFd, batch, BatchEnd(records))) {
+    ++refused_;
+    return 0;
   }
   ++applied_;
   return 1;
@@ -335,10 +333,8 @@ void SimServer::Pause(int ms) {
 }
 
 void SimServer::CloseConnection(Connection& connection) {
-  if (connection.region) munmap(connection.region, kLinkRegionSize);
   if (connection.regionFd >= 0) close(connection.regionFd);
   close(connection.fd);
-  connection.region = nullptr;
   connection.regionFd = connection.fd = -1;
 }
 

@@ -71,7 +71,7 @@ class SimServer {
   bool Receive(Connection& connection);
   bool HandleFrame(Connection& connection, const uint8_t* frame);
   int32_t ApplyBatch(Connection& connection, const std::string& regionName);
-  bool MapRegion(Connection& connection, const std::string& regionName);
+  bool OpenRegion(Connection& connection, const std::string& regionName);
   void RestoreHandshakeWords();
   // Waits ms, or less when the server is being stopped.
   void Pause(int ms);

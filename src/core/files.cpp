@@ -103,7 +103,11 @@ bool CopyFileIfExists(std::string_view source, std::string_view target, bool ove
 
 std::string ReadFileUntrapped(std::string_view path) {
   const fs::path file = OnDisk(path);
-  return IsFile(file) ? ReadBytes(file) : std::string();
+  if (!IsFile(file)) return std::string();
+  std::string bytes = ReadBytes(file);
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (std::string_view(bytes).starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
+  return bytes;
 }
 
 void WriteFileUntrapped(std::string_view path, std::string_view text) { ReplaceFileContents(OnDisk(path), text); }

@@ -21,8 +21,9 @@ bool FolderExists(std::string_view path);
 // exists and overwrite is off, or the copy fails.
 bool CopyFileIfExists(std::string_view source, std::string_view target, bool overwrite = false);
 
-// The whole file, byte for byte; "" when it does not exist. A file that exists but cannot be read
-// is reported ("ReadFile") and the program ends.
+// The whole file, byte for byte, less a UTF-8 byte-order mark at its very start (editors put one
+// in front of text files; the program writes none); "" when it does not exist. A file that exists
+// but cannot be read is reported ("ReadFile") and the program ends.
 std::string ReadFile(std::string_view path);
 
 // The file holds exactly text afterwards. The one way the program writes a file: the old file is

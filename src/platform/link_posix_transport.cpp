@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -57,13 +58,22 @@ bool SendAll(int fd, const void* bytes, size_t size, int& error) {
   return true;
 }
 
+// Copies the program's bytes into the shared region; false when the region is not whole. A region
+// shrunk while being written grew back with the write, but what its peer saw is unknown: false too.
+bool PutRegion(int fd, const uint8_t* view) {
+  return LinkRegionWhole(fd) && WriteLinkRegion(fd, view, kLinkRegionSize) && LinkRegionWhole(fd);
+}
+
+// Copies the shared region into the program's bytes; false when it is not whole.
+bool TakeRegion(int fd, uint8_t* view) { return LinkRegionWhole(fd) && ReadLinkRegion(fd, view, kLinkRegionSize); }
+
 }  // namespace
 
 PosixLinkTransport::~PosixLinkTransport() {
   for (auto& [fd, unused] : received_) close(fd);
-  for (auto& [fd, name] : mappings_) {
+  for (auto& [fd, region] : mappings_) {
     close(fd);
-    shm_unlink(name.c_str());
+    shm_unlink(region.objectName.c_str());
   }
 }
 
@@ -98,9 +108,22 @@ uint16_t PosixLinkTransport::AddAtom(const std::string& name) {
 }
 
 bool PosixLinkTransport::HoldsRegion(const std::string& objectName) const {
-  for (const auto& [fd, name] : mappings_)
-    if (name == objectName) return true;
+  for (const auto& [fd, region] : mappings_)
+    if (region.objectName == objectName) return true;
   return false;
+}
+
+PosixLinkTransport::Region* PosixLinkTransport::RegionOfAtom(int32_t atom, int& fd) {
+  const auto name = atoms_.find(static_cast<uint16_t>(atom));
+  if (name == atoms_.end()) return nullptr;
+  const std::string objectName = LinkRegionObjectName(name->second);
+  for (auto& [descriptor, region] : mappings_) {
+    if (region.objectName == objectName && region.view) {
+      fd = descriptor;
+      return &region;
+    }
+  }
+  return nullptr;
 }
 
 void PosixLinkTransport::DeleteAtom(uint16_t atom) { atoms_.erase(atom); }
@@ -121,22 +144,31 @@ intptr_t PosixLinkTransport::CreateMapping(const std::string& name) {
     shm_unlink(objectName.c_str());
     return 0;
   }
-  mappings_[fd] = objectName;
+  mappings_[fd] = Region{objectName, nullptr, std::nullopt};
   return fd + 1;
 }
 
 uint8_t* PosixLinkTransport::MapView(intptr_t mapping) {
-  void* view = mmap(nullptr, kLinkRegionSize, PROT_READ | PROT_WRITE, MAP_SHARED, static_cast<int>(mapping - 1), 0);
-  return view == MAP_FAILED ? nullptr : static_cast<uint8_t*>(view);
+  auto found = mappings_.find(static_cast<int>(mapping - 1));
+  if (found == mappings_.end()) return nullptr;
+  Region& region = found->second;
+  if (!region.view) {
+    region.view = std::make_unique<uint8_t[]>(kLinkRegionSize);
+    if (!TakeRegion(found->first, region.view.get())) return nullptr;
+  }
+  return region.view.get();
 }
 
-void PosixLinkTransport::UnmapView(uint8_t* view) { munmap(view, kLinkRegionSize); }
+void PosixLinkTransport::UnmapView(uint8_t* view) {
+  for (auto& [fd, region] : mappings_)
+    if (region.view.get() == view) region.view.reset();
+}
 
 void PosixLinkTransport::CloseMapping(intptr_t mapping) {
   const int fd = static_cast<int>(mapping - 1);
   auto found = mappings_.find(fd);
   if (found == mappings_.end()) return;
-  shm_unlink(found->second.c_str());
+  shm_unlink(found->second.objectName.c_str());
   close(fd);
   mappings_.erase(found);
 }
@@ -151,6 +183,19 @@ LinkSendOutcome PosixLinkTransport::Send(intptr_t window, uint32_t, int32_t atom
   request.seq = seq;
   if (auto name = atoms_.find(static_cast<uint16_t>(atom)); name != atoms_.end())
     std::memcpy(request.name, name->second.data(), std::min(name->second.size(), kLinkNameSize));
+  int regionFd = -1;
+  Region* region = RegionOfAtom(atom, regionFd);
+  // A retry leaves the region alone: the simulator may be writing the answers into it already.
+  if (region && region->sentSeq != seq) {
+    region->sentSeq = seq;
+    if (!PutRegion(regionFd, region->view.get())) return {false, 0, 0, true};
+  }
+  // The answer's bytes, or a failed batch when the region was shrunk in the meantime.
+  auto answered = [&](int32_t value) -> LinkSendOutcome {
+    if (region && !TakeRegion(regionFd, region->view.get())) return {true, value, 0, true};
+    return {true, value, 0};
+  };
+
   int error = 0;
   if (!SendAll(fd, &request, sizeof(request), error)) return {false, 0, error};
 
@@ -166,7 +211,7 @@ LinkSendOutcome PosixLinkTransport::Send(intptr_t window, uint32_t, int32_t atom
         pending.clear();
         return {false, 0, EPROTO};
       }
-      if (answer.seq == seq) return {true, answer.answer, 0};
+      if (answer.seq == seq) return answered(answer.answer);
     }
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     if (left <= 0) return {false, 0, 0};

@@ -2,7 +2,14 @@
 // The link on Linux: the simulator's window is a Unix stream socket in the link folder, the
 // shared region is POSIX shared memory, and a message is one request frame answered by one
 // answer frame.
+//
+// The program never maps the shared region itself: anyone holding its name can shrink it, and
+// touching a mapped page past the new end faults the process. The view is the program's own copy;
+// Send writes it into the region before the message and reads the region back after the answer,
+// with the region's size checked both times, so a shrunk region is a failed batch, never a fault.
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +35,20 @@ class PosixLinkTransport final : public LinkTransport {
   void Sleep(int ms) override;
 
  private:
+  struct Region {
+    std::string objectName;
+    std::unique_ptr<uint8_t[]> view;  // the program's copy, while mapped
+    std::optional<uint32_t> sentSeq;  // the message whose batch the region holds
+  };
   bool HoldsRegion(const std::string& objectName) const;
+  // The region the atom names, when it is mapped; its descriptor in fd.
+  Region* RegionOfAtom(int32_t atom, int& fd);
+
   // Bytes of answer frames received but not yet taken, per connection.
   std::map<int, std::vector<uint8_t>> received_;
   std::map<uint16_t, std::string> atoms_;
   uint16_t nextAtom_ = 0xC000;
-  std::map<int, std::string> mappings_;  // descriptor -> shared-memory object name
+  std::map<int, Region> mappings_;  // by descriptor
 };
 
 }  // namespace vantorra::platform

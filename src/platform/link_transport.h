@@ -25,6 +25,7 @@ struct LinkSendOutcome {
   bool delivered = false;  // an answer to this message came back in time
   int32_t answer = 0;      // the simulator's answer value (1 = processed)
   int32_t lastError = 0;   // when not delivered: the system's error code, 0 for a plain time-out
+  bool regionLost = false; // the shared region no longer had its size: the batch went nowhere
 };
 
 class LinkTransport {
@@ -45,7 +46,7 @@ class LinkTransport {
   // Creates the named region of kLinkRegionSize bytes, readable and writable by this user only.
   // Returns 0 when it cannot be created or one of that name exists already.
   virtual intptr_t CreateMapping(const std::string& name) = 0;
-  // Maps the whole region; nullptr on failure.
+  // The region's bytes as the program queues into them (kLinkRegionSize); nullptr on failure.
   virtual uint8_t* MapView(intptr_t mapping) = 0;
   virtual void UnmapView(uint8_t* view) = 0;
   // Closes the region and removes its name.
@@ -53,6 +54,7 @@ class LinkTransport {
 
   // Sends one message (the batch in the region named by the atom) and waits up to timeoutMs
   // for the answer carrying the same sequence number; answers to other messages are dropped.
+  // The region's bytes are the answer's once it came back, unless regionLost is set.
   virtual LinkSendOutcome Send(intptr_t window, uint32_t message, int32_t atom, uint32_t seq, int timeoutMs) = 0;
 
   virtual uint32_t ProcessId() = 0;

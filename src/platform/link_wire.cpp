@@ -48,4 +48,29 @@ bool IsLinkRegionName(const std::string& name) {
   return i > counterStart && i == name.size();
 }
 
+bool LinkRegionWhole(int fd) {
+  struct stat st {};
+  return fstat(fd, &st) == 0 && st.st_size == off_t{kLinkRegionSize};
+}
+
+bool ReadLinkRegion(int fd, uint8_t* bytes, size_t size) {
+  for (size_t done = 0; done < size;) {
+    const ssize_t got = pread(fd, bytes + done, size - done, static_cast<off_t>(done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return false;
+    done += static_cast<size_t>(got);
+  }
+  return true;
+}
+
+bool WriteLinkRegion(int fd, const uint8_t* bytes, size_t size) {
+  for (size_t done = 0; done < size;) {
+    const ssize_t put = pwrite(fd, bytes + done, size - done, static_cast<off_t>(done));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<size_t>(put);
+  }
+  return true;
+}
+
 }  // namespace vantorra::platform

@@ -80,4 +80,13 @@ bool IsLinkRegionName(const std::string& name);
 // The shared-memory object name of a region name.
 inline std::string LinkRegionObjectName(const std::string& name) { return "/" + name; }
 
+// The region through its descriptor, never mapped: whoever holds the name can shrink it, and a
+// mapped page past the new end faults the process that touches it, where a read or write through
+// the descriptor only comes up short.
+// True while the region has exactly kLinkRegionSize bytes.
+bool LinkRegionWhole(int fd);
+// The first `size` bytes; false when the region ends before (or the size is not the region's).
+bool ReadLinkRegion(int fd, uint8_t* bytes, size_t size);
+bool WriteLinkRegion(int fd, const uint8_t* bytes, size_t size);
+
 }  // namespace vantorra::platform

@@ -1,10 +1,12 @@
 #include "platform/registry.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/installed.h"
@@ -148,64 +150,108 @@ std::optional<RegistryData> ParseValue(std::string_view value) {
 
 }  // namespace
 
+namespace {
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = AsciiUpper(c);
+  return upper;
+}
+
+// Up to this many values a key is searched in order; beyond, through its index.
+constexpr size_t kValuesWithoutIndex = 8;
+
+}  // namespace
+
 const RegistryData* RegistryKey::Find(std::string_view name) const {
+  if (!index_.empty()) {
+    const auto found = index_.find(Upper(name));
+    return found == index_.end() ? nullptr : &values_[found->second].second;
+  }
   for (const auto& [valueName, data] : values_)
     if (SameName(valueName, name)) return &data;
   return nullptr;
 }
 
 void RegistryKey::Set(std::string name, RegistryData data) {
-  for (auto& [valueName, existing] : values_) {
-    if (SameName(valueName, name)) {
-      existing = std::move(data);
-      return;
+  if (index_.empty()) {
+    for (auto& [valueName, existing] : values_) {
+      if (SameName(valueName, name)) {
+        existing = std::move(data);
+        return;
+      }
     }
+    values_.emplace_back(std::move(name), std::move(data));
+    if (values_.size() > kValuesWithoutIndex)
+      for (size_t i = 0; i < values_.size(); ++i) index_.emplace(Upper(values_[i].first), i);
+    return;
+  }
+  const auto [at, added] = index_.emplace(Upper(name), values_.size());
+  if (!added) {
+    values_[at->second].second = std::move(data);
+    return;
   }
   values_.emplace_back(std::move(name), std::move(data));
 }
 
-std::vector<std::pair<std::string, RegistryKey>> ParseRegistryText(std::string_view fileText) {
-  const std::string text = IsValidUtf8(fileText) ? Utf8ToWin1252(fileText) : std::string(fileText);
-  std::vector<std::pair<std::string, RegistryKey>> keys;
-  RegistryKey* current = nullptr;
-  std::stringstream lines(text);
-  std::string raw;
-  while (std::getline(lines, raw)) {
-    const std::string_view line = TrimBlanks(raw);
-    if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-    if (line.front() == '[' && line.back() == ']') {
-      const std::string path(TrimBackslashes(TrimBlanks(line.substr(1, line.size() - 2))));
-      current = nullptr;
-      for (auto& [existingPath, key] : keys)
-        if (SameName(existingPath, path)) current = &key;
-      if (!current) current = &keys.emplace_back(path, RegistryKey{}).second;
-      continue;
-    }
-    const size_t equals = line.find('=');
-    if (!current || equals == std::string_view::npos) continue;
-    std::string name(TrimBlanks(line.substr(0, equals)));
-    if (name == "@") name.clear();
-    if (auto data = ParseValue(TrimBlanks(line.substr(equals + 1)))) current->Set(std::move(name), std::move(*data));
-  }
-  return keys;
-}
-
 namespace {
 
-std::optional<RegistryKey> FindKey(const std::vector<std::pair<std::string, RegistryKey>>& keys, Hive hive,
-                                   std::string_view keyPath) {
-  const std::string wanted = FullKeyPath(hive, keyPath);
-  if (wanted.empty()) return std::nullopt;
-  for (const auto& [path, key] : keys)
-    if (SameName(path, wanted)) return key;
-  // A key that only has sub-keys listed exists too, without values; so does every hive.
-  for (const auto& [path, key] : keys)
-    if (StartsWithNoCase(path, wanted + "\\")) return RegistryKey{};
-  if (TrimBackslashes(keyPath).empty()) return RegistryKey{};
-  return std::nullopt;
+// Calls fn for every line of the text (without its line end).
+template <class Fn>
+void ForEachLine(std::string_view text, Fn&& fn) {
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    fn(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, RegistryKey>> ParseRegistryText(std::string_view fileText) {
+  const std::string text = IsValidUtf8(fileText) ? Utf8ToWin1252(fileText) : std::string(fileText);
+  std::vector<std::pair<std::string, RegistryKey>> keys;
+  std::unordered_map<std::string, size_t> byPath;  // a section written twice adds to its key
+  RegistryKey* current = nullptr;
+  ForEachLine(text, [&](std::string_view raw) {
+    const std::string_view line = TrimBlanks(raw);
+    if (line.empty() || line.front() == ';' || line.front() == '#') return;
+    if (line.front() == '[' && line.back() == ']') {
+      const std::string_view path = TrimBackslashes(TrimBlanks(line.substr(1, line.size() - 2)));
+      const auto [at, added] = byPath.emplace(Upper(path), keys.size());
+      if (added) keys.emplace_back(std::string(path), RegistryKey{});
+      current = &keys[at->second].second;
+      return;
+    }
+    const size_t equals = line.find('=');
+    if (!current || equals == std::string_view::npos) return;
+    std::string name(TrimBlanks(line.substr(0, equals)));
+    if (name == "@") name.clear();
+    if (auto data = ParseValue(TrimBlanks(line.substr(equals + 1)))) current->Set(std::move(name), std::move(*data));
+  });
+  return keys;
+}
+
+RegistryKeys::RegistryKeys(std::string_view fileText) : keys_(ParseRegistryText(fileText)) {
+  byPath_.reserve(keys_.size());
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    std::string path = Upper(keys_[i].first);
+    byPath_.emplace(path, i);
+    // Every key above it exists too, without values of its own unless it has a section.
+    for (size_t slash = path.rfind('\\'); slash != std::string::npos && slash > 0; slash = path.rfind('\\', slash - 1)) {
+      if (!withSubKeys_.emplace(path.substr(0, slash)).second) break;
+    }
+  }
+}
+
+std::optional<RegistryKey> RegistryKeys::Find(Hive hive, std::string_view keyPath) const {
+  const std::string wanted = Upper(FullKeyPath(hive, keyPath));
+  if (wanted.empty()) return std::nullopt;
+  if (const auto found = byPath_.find(wanted); found != byPath_.end()) return keys_[found->second].second;
+  if (withSubKeys_.count(wanted) || TrimBackslashes(keyPath).empty()) return RegistryKey{};
+  return std::nullopt;
+}
 
 std::string DefaultRegistryFile() {
   if (const char* file = std::getenv("VANTORRA_REGISTRY"); file && *file) return file;
@@ -220,19 +266,65 @@ std::string DefaultRegistryFile() {
   return config + "/vantorra/registry.ini";
 }
 
-std::optional<RegistryKey> IniFileRegistry::OpenKey(Hive hive, std::string_view keyPath) {
-  const std::string file = filePath_.empty() ? DefaultRegistryFile() : filePath_;
-  if (file.empty()) return std::nullopt;
+namespace {
+
+int64_t Nanoseconds(const timespec& t) { return int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; }
+
+// The file's whole text; nullopt when it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    text.resize(static_cast<size_t>(size));
+    in.read(text.data(), size);
+    text.resize(static_cast<size_t>(in.gcount()));
+  }
   if (in.bad()) return std::nullopt;
-  return FindKey(ParseRegistryText(text), hive, keyPath);
+  return text;
+}
+
+}  // namespace
+
+std::optional<RegistryKey> IniFileRegistry::OpenKey(Hive hive, std::string_view keyPath) {
+  const std::string file = filePath_.empty() ? DefaultRegistryFile() : filePath_;
+  struct stat st {};
+  if (file.empty() || ::stat(file.c_str(), &st) != 0) {
+    loaded_.reset();
+    return std::nullopt;
+  }
+  const Stamp stamp{file,
+                    static_cast<uint64_t>(st.st_dev),
+                    static_cast<uint64_t>(st.st_ino),
+                    static_cast<uint64_t>(st.st_size),
+                    Nanoseconds(st.st_mtim),
+                    Nanoseconds(st.st_ctim)};
+  // File times move in coarse steps: a file changed within a second of the last read may have
+  // changed again under the same time stamp, so it is read again until it has been quiet.
+  constexpr int64_t kQuietNs = 1'000'000'000;
+  const bool mayHaveChanged = stamp.modifiedNs + kQuietNs > loadedAtNs_;
+  if (!loaded_ || !(*loaded_ == stamp) || mayHaveChanged) {
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const std::optional<std::string> text = ReadWhole(file);
+    if (!text) {
+      loaded_.reset();
+      return std::nullopt;
+    }
+    keys_ = RegistryKeys(*text);
+    loaded_ = stamp;
+    loadedAtNs_ = Nanoseconds(now);
+    ++loads_;
+  }
+  return keys_.Find(hive, keyPath);
 }
 
 std::optional<RegistryKey> MemoryRegistry::OpenKey(Hive hive, std::string_view keyPath) {
   ++opened;
-  return FindKey(keys_, hive, keyPath);
+  return keys_.Find(hive, keyPath);
 }
 
 namespace {

@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,8 @@ class RegistryKey {
 
  private:
   std::vector<std::pair<std::string, RegistryData>> values_;
+  // Upper-case name -> place in values_, kept once a key has more than a few values.
+  std::unordered_map<std::string, size_t> index_;
 };
 
 class Registry {
@@ -79,25 +83,51 @@ std::vector<std::pair<std::string, RegistryKey>> ParseRegistryText(std::string_v
 // The registry file's path: VANTORRA_REGISTRY, else the file under the user's config folder.
 std::string DefaultRegistryFile();
 
-// Reads its file anew at every OpenKey; an empty path means DefaultRegistryFile() at that moment.
+// The keys of a registry text, found by path in constant time.
+class RegistryKeys {
+ public:
+  explicit RegistryKeys(std::string_view fileText = {});
+  // The key, an empty one for a path that only has sub-keys (or is a hive), else nullopt.
+  std::optional<RegistryKey> Find(Hive hive, std::string_view keyPath) const;
+
+ private:
+  std::vector<std::pair<std::string, RegistryKey>> keys_;
+  std::unordered_map<std::string, size_t> byPath_;    // upper-case path -> place in keys_
+  std::unordered_set<std::string> withSubKeys_;       // upper-case paths of the keys' parents
+};
+
+// The registry file: read and parsed again only when it changed (another file named, or its
+// identity, size or time stamps differ, or it was written too recently for its time stamp to
+// tell); an empty path means DefaultRegistryFile() at each OpenKey.
 class IniFileRegistry final : public Registry {
  public:
   explicit IniFileRegistry(std::string filePath = {}) : filePath_(std::move(filePath)) {}
   std::optional<RegistryKey> OpenKey(Hive hive, std::string_view keyPath) override;
+  int loads() const { return loads_; }  // how many times the file was parsed
 
  private:
+  struct Stamp {
+    std::string file;
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modifiedNs = 0, changedNs = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
   std::string filePath_;
+  std::optional<Stamp> loaded_;  // what the parsed keys were read from
+  int64_t loadedAtNs_ = 0;       // when that file was read
+  RegistryKeys keys_;
+  int loads_ = 0;
 };
 
 // Test double holding the keys of a registry text in memory.
 class MemoryRegistry final : public Registry {
  public:
-  explicit MemoryRegistry(std::string_view fileText = {}) : keys_(ParseRegistryText(fileText)) {}
+  explicit MemoryRegistry(std::string_view fileText = {}) : keys_(fileText) {}
   std::optional<RegistryKey> OpenKey(Hive hive, std::string_view keyPath) override;
   int opened = 0;  // how many times OpenKey was asked
 
  private:
-  std::vector<std::pair<std::string, RegistryKey>> keys_;
+  RegistryKeys keys_;
 };
 
 // The registry in use: the file registry until another is installed.

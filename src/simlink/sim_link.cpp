@@ -239,15 +239,16 @@ bool ProcessSimRequests(Long& result) {
   const uint32_t seq = ++m.lastSeq;
   platform::LinkSendOutcome outcome =
       transport.Send(s.LinkWindow, s.LinkMessage, s.LinkAtom, seq, timings.sendTimeoutMs);
-  for (int retry = 0; retry < kSendRetries && !outcome.delivered; ++retry) {
+  for (int retry = 0; retry < kSendRetries && !outcome.delivered && !outcome.regionLost; ++retry) {
     transport.Sleep(timings.retryPauseMs);
     outcome = transport.Send(s.LinkWindow, s.LinkMessage, s.LinkAtom, seq, timings.sendTimeoutMs);
   }
-  if (!outcome.delivered) {
+  if (!outcome.delivered && !outcome.regionLost) {
     result = outcome.lastError != 0 ? simlink::SendFailed : simlink::TimedOut;
     return false;
   }
-  if (outcome.answer != 1 || !AnswerMatchesQueue(s.LinkView, batch, end)) {
+  // A region shrunk by someone else carries no answer; the next open makes a new one.
+  if (outcome.regionLost || outcome.answer != 1 || !AnswerMatchesQueue(s.LinkView, batch, end)) {
     result = simlink::BadData;
     return false;
   }

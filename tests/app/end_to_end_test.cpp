@@ -190,7 +190,8 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
     app::SaveSettingsTab();
     _exit(0);
   }
-  // Killed once its new file has appeared beside the old one.
+  // Killed once its new file has appeared beside the old one (building the long text takes
+  // many seconds on a busy machine).
   EXPECT_TRUE(testsupport::WaitFor([&] { return entries() > entriesBefore; }, 60000));
   kill(writer, SIGKILL);
   waitpid(writer, nullptr, 0);

@@ -75,6 +75,19 @@ TEST_F(SettingsFile, EveryKeyTheLoaderReadsIsWrittenAndReadBack) {
   form::InstallForm(form.get());
 }
 
+// An editor that saves settings.ini with a byte-order mark: the first section is read, and kept
+// at the next save, which writes no mark.
+TEST_F(SettingsFile, AByteOrderMarkDoesNotCostTheFirstSection) {
+  WriteSettings("\xEF\xBB\xBF[FS Folders]\r\nFS2004=/games/fs9/\r\n[Misc]\r\nTransitionAltitude=6000\r\n");
+  app::LoadSettingsTab();
+  EXPECT_EQ(f().txtFS2004Folder.Text(), "/games/fs9/");
+  EXPECT_EQ(f().txtTransitionAltitude.Text(), "6000");
+  app::SaveSettingsTab();
+  const std::string text = folder.Read("settings.ini");
+  EXPECT_EQ(text.rfind("[FS Folders]\r\n", 0), 0u) << text;
+  EXPECT_NE(text.find("FS2004=/games/fs9/"), std::string::npos) << text;
+}
+
 TEST_F(SettingsFile, ValuesWithCommentCharactersComeBackWhole) {
   const char* const values[] = {"/games/Flight Sim, Deluxe/", "/games/a;b/", "//server/share/fs9/"};
   for (const char* value : values) {
@@ -140,7 +153,8 @@ TEST_F(SettingsFile, AWriteKilledHalfWayLeavesTheOldFileWhole) {
     app::SaveSettingsTab();
     _exit(0);
   }
-  // Kill the writer as soon as its new file has appeared beside the old one.
+  // Kill the writer as soon as its new file has appeared beside the old one (building the long
+  // text takes many seconds on a busy machine).
   bool caughtWriting = false;
   for (int i = 0; i < 60000 && !caughtWriting; ++i) {
     caughtWriting = folder.EntryCount() > 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -125,6 +127,24 @@ TEST(ReadFile, GivesTheBytesUnchangedOrEmptyForAMissingFile) {
   EXPECT_TRUE(capture.dialogs.shown.empty());
 }
 
+TEST(ReadFile, SkipsAByteOrderMarkAtTheStartOnly) {
+  struct Case {
+    std::string file, read;
+  };
+  const Case cases[] = {
+      {"\xEF\xBB\xBF[FS Folders]\r\nFS2004=/fs9/\r\n", "[FS Folders]\r\nFS2004=/fs9/\r\n"},
+      {"\xEF\xBB\xBF", ""},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFx", "\xEF\xBB\xBFx"},  // only one mark is the file's
+      {"a\xEF\xBB\xBF", "a\xEF\xBB\xBF"},              // not at the start: text
+      {"\xEF\xBBx", "\xEF\xBBx"},                       // an incomplete mark is text too
+  };
+  TempFolder dir;
+  for (const Case& c : cases) {
+    dir.Write("text.txt", c.file);
+    EXPECT_EQ(ReadFile(dir.Folder() + "text.txt"), c.read) << c.file;
+  }
+}
+
 TEST(ReadFile, AFileThatCannotBeOpenedIsReported) {
   if (!kCanRunOutOfDescriptors) GTEST_SKIP() << "needs free file descriptors under the sanitizers";
   testsupport::FaultCapture capture;
@@ -187,19 +207,51 @@ TEST(WriteFile, AFailedWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(dir.Read("logbook.htm"), old);
   EXPECT_EQ(dir.EntryCount(), 1u);  // the temporary file is gone too
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
-  EXPECT_NE(capture.dialogs.shown[0].text.find("\r\nLocation: WriteFile"), std::string::npos);
+  EXPECT_NE(capture.dialogs.shown[0].text.find("Cannot write " + dir.Folder() + "logbook.htm: File too large\r\nLocation: WriteFile"),
+            std::string::npos) << capture.dialogs.shown[0].text;
 }
 
+// The report names the file and the system's reason.
 TEST(WriteFile, AMissingFolderOrAFolderInTheWayIsReported) {
   TempFolder dir;
   dir.MakeFolder("Scenarios");
-  for (const std::string& path : {dir.Folder() + "nowhere/file.txt", dir.Folder() + "Scenarios"}) {
+  dir.Write("plain");
+  struct Case {
+    std::string path, error;
+  };
+  const Case cases[] = {
+      {dir.Folder() + "nowhere/file.txt", "Error: 76 - Cannot write " + dir.Folder() + "nowhere/file.txt: No such file or directory"},
+      {dir.Folder() + "plain/file.txt", "Error: 76 - Cannot write " + dir.Folder() + "plain/file.txt: Not a directory"},
+      {dir.Folder() + "Scenarios", "Error: 75 - Cannot write " + dir.Folder() + "Scenarios: Is a directory"},
+  };
+  for (const Case& c : cases) {
     testsupport::FaultCapture capture;
-    EXPECT_THROW(WriteFile(path, "x"), ProgramEnded) << path;
+    EXPECT_THROW(WriteFile(c.path, "x"), ProgramEnded) << c.path;
     ASSERT_EQ(capture.dialogs.shown.size(), 1u);
-    EXPECT_NE(capture.dialogs.shown[0].text.find("Location: WriteFile"), std::string::npos);
+    EXPECT_NE(capture.dialogs.shown[0].text.find(c.error + "\r\nLocation: WriteFile"), std::string::npos)
+        << capture.dialogs.shown[0].text;
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir.Root() / "Scenarios"));
+}
+
+// A write killed half-way leaves ".<name>.tmp-<pid>-<n>"; the next write of the same file removes
+// it once its maker is gone, and leaves those of running processes and of other files alone.
+TEST(WriteFile, TemporaryFilesOfAKilledWriteAreRemovedAtTheNextWrite) {
+  TempFolder dir;
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string goneId = std::to_string(gone), runningId = std::to_string(getppid());
+  dir.Write(".settings.ini.tmp-" + goneId + "-0", "half");
+  dir.Write(".settings.ini.tmp-" + runningId + "-3", "in progress");
+  dir.Write(".logbook.htm.tmp-" + goneId + "-0", "another file's");
+  dir.Write(".settings.ini.tmp-x" + goneId + "-0", "not a temporary name");
+  WriteFile(dir.Folder() + "settings.ini", "[Misc]\r\n");
+  EXPECT_FALSE(dir.Exists(".settings.ini.tmp-" + goneId + "-0"));
+  EXPECT_TRUE(dir.Exists(".settings.ini.tmp-" + runningId + "-3"));
+  EXPECT_TRUE(dir.Exists(".logbook.htm.tmp-" + goneId + "-0"));
+  EXPECT_TRUE(dir.Exists(".settings.ini.tmp-x" + goneId + "-0"));
+  EXPECT_EQ(dir.Read("settings.ini"), "[Misc]\r\n");
 }
 
 TEST(CopyFileIfExists, CopiesOrQuietlyGivesFalse) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "platform/registry.h"
 #include "support/temp_folder.h"
@@ -127,4 +131,49 @@ TEST(IniFileRegistry, DefaultsToTheUsersConfigFolder) {
   EXPECT_TRUE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\B"));
   if (saved) setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
   else unsetenv("XDG_CONFIG_HOME");
+}
+
+// A file written long ago is parsed once however many keys are opened, and again after a change.
+TEST(IniFileRegistry, ParsesItsFileOncePerChange) {
+  Sandbox sandbox;
+  const std::string file = sandbox.Write("reg.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\nv=1\n");
+  auto backdate = [&] {
+    const timespec old[2] = {{1'000'000'000, 0}, {1'000'000'000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), old, 0), 0);
+  };
+  backdate();
+  IniFileRegistry registry(file);
+  for (int i = 0; i < 100; ++i) ASSERT_TRUE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A"));
+  EXPECT_EQ(registry.loads(), 1);
+  sandbox.Write("reg.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\A]\nv=22\n");
+  backdate();  // same time stamp as before: the size and the change time still tell
+  EXPECT_EQ(*registry.OpenKey(Hive::LocalMachine, "SOFTWARE\\A")->Find("v"), Text(regtype::Text, "22"));
+  EXPECT_EQ(registry.loads(), 2);
+  EXPECT_TRUE(registry.OpenKey(Hive::LocalMachine, "SOFTWARE"));
+  EXPECT_EQ(registry.loads(), 2);
+}
+
+// Many keys and many values: every one found, sections written twice merged, sub-key parents present.
+TEST(RegistryText, ManyKeysAndValuesAreFoundByName) {
+  std::string text;
+  for (int k = 0; k < 2000; ++k) text += "[HKEY_CURRENT_USER\\Many\\Key" + std::to_string(k) + "]\nv=" + std::to_string(k) + "\n";
+  text += "[hkey_current_user\\many\\key7]\nw=seven\n";
+  text += "[HKEY_CURRENT_USER\\Wide]\n";
+  for (int v = 0; v < 500; ++v) text += "Value" + std::to_string(v) + "=" + std::to_string(v) + "\n";
+  text += "VALUE3=again\n";
+  MemoryRegistry registry(text);
+  for (int k : {0, 1, 999, 1999}) {
+    const auto key = registry.OpenKey(Hive::CurrentUser, "Many\\KEY" + std::to_string(k));
+    ASSERT_TRUE(key) << k;
+    EXPECT_EQ(*key->Find("V"), Text(regtype::Text, std::to_string(k)));
+  }
+  EXPECT_EQ(*registry.OpenKey(Hive::CurrentUser, "Many\\Key7")->Find("w"), Text(regtype::Text, "seven"));
+  EXPECT_EQ(*registry.OpenKey(Hive::CurrentUser, "Many\\Key7")->Find("v"), Text(regtype::Text, "7"));
+  EXPECT_FALSE(registry.OpenKey(Hive::CurrentUser, "Many\\Key2000"));
+  EXPECT_TRUE(registry.OpenKey(Hive::CurrentUser, "many"));
+  const auto wide = registry.OpenKey(Hive::CurrentUser, "Wide");
+  ASSERT_TRUE(wide);
+  EXPECT_EQ(*wide->Find("value499"), Text(regtype::Text, "499"));
+  EXPECT_EQ(*wide->Find("Value3"), Text(regtype::Text, "again"));
+  EXPECT_EQ(wide->Find("Value500"), nullptr);
 }
