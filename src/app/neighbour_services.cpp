@@ -9,6 +9,7 @@
 #include "core/trap.h"
 #include "monitor/fs_polling.h"
 #include "platform/installed.h"
+#include "scenario/scenario_loader.h"
 #include "simlink/sim_link.h"
 #include "simlink/track_points.h"
 
@@ -60,6 +61,7 @@ void InstructorServices::FailThis(Long index, Byte value) {
   });
 }
 
+void PageServices::LoadScenarioData(const std::string& path) { scenario::LoadScenarioData(path); }
 void PageServices::SetupButtonBar() { app::SetupButtonBar(); }
 bool PageServices::GetShowTipsAtStartup() { return app::GetShowTipsAtStartup(); }
 void PageServices::ShowTipOfTheDay() { Help().ShowTipOfTheDay(); }

@@ -39,6 +39,8 @@ class MainForm {
   Method<void()> AircraftChanged;
   Method<void()> GetFSRegistryValues;
   Method<void()> WantRandomFailures_Click;
+  // Selects the instructor list's first entry equal to the name; no equal entry changes nothing.
+  Method<void(const std::string&)> FindAndSetInstructor;
 
   // ---- Window: tab bar, status line, timers, tooltip, sound and speech components.
   Button cmdConnect{"cmdConnect"};
