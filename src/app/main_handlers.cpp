@@ -48,6 +48,7 @@ void ConnectMainHandlers() {
   f.lstInstructor.OnClick.Connect([] { InstructorFolder = frmMain().lstInstructor.Text(); });
   f.WantRandomFailures.OnClick.Connect(WantRandomFailures_Click);
   f.WantRandomFailures_Click.Set(WantRandomFailures_Click);
+  f.FindAndSetInstructor.Set(FindAndSetInstructor);
   f.FailureSlider.OnChange.Connect(
       [] { frmMain().lblReliabilityValue.SetCaption(std::to_string(frmMain().FailureSlider.Value())); });
   f.cmdSimHelp.OnClick.Connect([] { Pages().ShowSimHelp(); });

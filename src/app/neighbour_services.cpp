@@ -10,6 +10,7 @@
 #include "core/trap.h"
 #include "monitor/fs_polling.h"
 #include "platform/installed.h"
+#include "scenario/scenario_loader.h"
 #include "simlink/aircraft_state.h"
 #include "simlink/sim_link.h"
 #include "simlink/track_points.h"
@@ -58,6 +59,7 @@ void MonitorServices::ClearTrack() { vantorra::TrackPointCount = 0; }
 void InstructorServices::FailThis(Long index, Byte value) { vantorra::FailThis(index, value); }
 
 void PageServices::SetupAircraftValues() { aircraft::SetupAircraftValues(); }
+void PageServices::LoadScenarioData(const std::string& path) { scenario::LoadScenarioData(path); }
 void PageServices::SetupButtonBar() { app::SetupButtonBar(); }
 bool PageServices::GetShowTipsAtStartup() { return app::GetShowTipsAtStartup(); }
 void PageServices::ShowTipOfTheDay() { Help().ShowTipOfTheDay(); }

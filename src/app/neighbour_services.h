@@ -76,7 +76,7 @@ class PageServices {
   // The tab bar's pictures, then the first page.
   virtual void SetupButtonBar();
   // Applies a scenario file to the window's controls; a missing file changes nothing.
-  virtual void LoadScenarioData(const std::string& /*path*/) {}
+  virtual void LoadScenarioData(const std::string& path);
   // The aircraft page's values into the shared speed and flap values.
   virtual void SetupAircraftValues();
   // The per-user "Show Tips at Startup" setting.

@@ -27,6 +27,7 @@
 #include "core/text_helpers.h"
 #include "core/trap.h"
 #include "platform/dialogs.h"
+#include "scenario/scenario_frame.h"
 #include "simlink/fs_connect.h"
 #include "simlink/sim_link.h"
 
@@ -215,8 +216,7 @@ void WireMainWindow() {
   ConnectMainHandlers();
   ConnectSessionHandlers();
   approach::ConnectSimFolderHandlers();
-  ConnectTabBarHandlers();
-  ConnectTipHandlers();
+  scenario::ConnectScenarioFrame();
   f.OnLoad.Connect(FormLoad);  // last: from here on, the first use of the form loads it
 }
 

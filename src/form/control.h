@@ -311,14 +311,23 @@ class Button : public Control {
   std::string images_[5];
 };
 
+// A picture: the path of its file and where it stands in its container, in pixels.
 class Image : public Control {
  public:
   using Control::Control;
   const std::string& Picture() const { return picture_; }
   void SetPicture(std::string path) { Assign(picture_, std::move(path)); }
+  Long Left() const { return left_; }
+  Long Top() const { return top_; }
+  void SetPosition(Long left, Long top) {
+    Assign(left_, left);
+    Assign(top_, top);
+  }
 
  private:
   std::string picture_;
+  Long left_ = 0;
+  Long top_ = 0;
 };
 
 // A timer: Interval in milliseconds, runs OnTimer while enabled and the interval is above 0.

@@ -39,6 +39,8 @@ class MainForm {
   Method<void()> AircraftChanged{"AircraftChanged"};
   Method<void()> GetFSRegistryValues{"GetFSRegistryValues"};
   Method<void()> WantRandomFailures_Click{"WantRandomFailures_Click"};
+  // Selects the instructor list's first entry equal to the name; no equal entry changes nothing.
+  Method<void(const std::string&)> FindAndSetInstructor{"FindAndSetInstructor"};
 
   // ---- Window: tab bar, status line, timers, tooltip, sound and speech components.
   Button cmdConnect{"cmdConnect"};

@@ -1,5 +1,6 @@
 #include "platform/dialogs.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/installed.h"
@@ -28,6 +29,20 @@ MsgResult MostCautiousAnswer(MsgButtons buttons) {
     case MsgButtons::Ok: break;
   }
   return MsgResult::Ok;
+}
+
+void PickInFileDialog(FileDialog& dialog, const std::string& text) {
+  if (dialog.View().hasNameBox) {
+    dialog.TypeName(text);
+  } else {
+    const auto& files = dialog.View().files;
+    const auto entry = std::find(files.begin(), files.end(), text);
+    // No such entry: pressing the button would take whatever was preselected.
+    if (entry == files.end()) return dialog.PressCancel();
+    dialog.ClickFile(static_cast<int>(entry - files.begin()));
+  }
+  dialog.PressAccept();
+  if (!dialog.View().closed) dialog.PressCancel();
 }
 
 Dialogs& CurrentDialogs() { return dialogs.Current(); }

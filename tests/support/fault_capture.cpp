@@ -15,6 +15,28 @@ platform::MsgResult ScriptedDialogs::MessageBox(const std::string& text, platfor
              : platform::MsgResult::Ok;
 }
 
+void ScriptedDialogs::ShowFileDialog(platform::FileDialog& dialog) {
+  fileDialogsShown.push_back(dialog.View());
+  if (!fileDialogUsers.empty()) {
+    const auto user = std::move(fileDialogUsers.front());
+    fileDialogUsers.pop_front();
+    user(dialog);
+  }
+  if (!dialog.View().closed) dialog.PressCancel();
+}
+
+std::string ScriptedDialogs::BrowseForFolder(const std::string& title, const std::string& startFolder) {
+  browsed.push_back({title, startFolder});
+  if (folders.empty()) return "";
+  const std::string folder = folders.front();
+  folders.pop_front();
+  return folder;
+}
+
+std::function<void(platform::FileDialog&)> Pick(const std::string& text) {
+  return [text](platform::FileDialog& dialog) { platform::PickInFileDialog(dialog, text); };
+}
+
 int32_t RecordingShell::Open(const std::string& target) {
   opened.push_back(target);
   return result;

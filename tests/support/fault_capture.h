@@ -2,6 +2,7 @@
 // Test doubles for the error path: scripted message boxes, a recording shell and a terminator
 // that throws ProgramEnded, so a test can assert the exact report a trap builds.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,28 @@ class ScriptedDialogs final : public platform::Dialogs {
  public:
   platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,
                                  const std::string& title) override;
+  // Plays the next user of fileDialogUsers on the dialog; when none is left, or the dialog is
+  // still open afterwards, it is cancelled.
+  void ShowFileDialog(platform::FileDialog& dialog) override;
+  std::string BrowseForFolder(const std::string& title, const std::string& startFolder) override;
+
   std::deque<platform::MsgResult> answers;  // taken in order; when empty: Ok or No
   std::vector<ShownBox> shown;
+  // A user's steps on one file dialog each, taken in order.
+  std::deque<std::function<void(platform::FileDialog&)>> fileDialogUsers;
+  // What each file dialog showed when it opened.
+  std::vector<platform::FileDialogView> fileDialogsShown;
+  // The folders the picker returns, in order; when empty: cancelled ("").
+  std::deque<std::string> folders;
+  struct Browse {
+    std::string title;
+    std::string startFolder;
+  };
+  std::vector<Browse> browsed;
 };
+
+// A user's choice of text in a file dialog (platform::PickInFileDialog), as a scripted step.
+std::function<void(platform::FileDialog&)> Pick(const std::string& text);
 
 class RecordingShell final : public platform::Shell {
  public:

@@ -1,8 +1,10 @@
 #include "app/view/qt_dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/view/qt_file_dialog.h"
 #include "core/globals.h"
 #include "platform/qt_text.h"
 
@@ -39,6 +41,17 @@ MsgResult QtDialogs::MessageBox(const std::string& text, MsgButtons buttons, Msg
     case QMessageBox::Retry: return MsgResult::Retry;
     default: return MsgResult::Ok;
   }
+}
+
+void QtDialogs::ShowFileDialog(platform::FileDialog& dialog) {
+  QtFileDialog window(dialog, QApplication::activeWindow());
+  window.Run();
+}
+
+std::string QtDialogs::BrowseForFolder(const std::string& title, const std::string& startFolder) {
+  const QString chosen =
+      QFileDialog::getExistingDirectory(QApplication::activeWindow(), ToQt(title), ToQt(startFolder), QFileDialog::ShowDirsOnly);
+  return FromQt(chosen);
 }
 
 }  // namespace vantorra::view

@@ -1,0 +1,14 @@
+#pragma once
+// The scenario frame's buttons: Load picks a scenario file and applies it, Save picks a name and
+// writes the approach set-up there.
+namespace vantorra::scenario {
+
+void cmdLoadPilot_Click();
+// Writes the scenario text into the file the save dialog names, makes it the current scenario
+// and updates the start-up scenario by the start-up box.
+void cmdSavePilot_Click();
+
+// Connects the two buttons of frmMain() to the handlers above.
+void ConnectScenarioFrame();
+
+}  // namespace vantorra::scenario

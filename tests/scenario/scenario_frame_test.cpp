@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "core/text.h"
+#include "scenario/scenario_frame.h"
+#include "scenario/scenario_text.h"
+#include "scenario_fixture.h"
+
+using namespace vantorra;
+using namespace vantorra::scenario;
+using testsupport::Pick;
+using testsupport::ScenarioTest;
+
+namespace {
+
+class ScenarioFrame : public ScenarioTest {
+ protected:
+  ScenarioFrame() { ConnectScenarioFrame(); }
+  void SaveAs(const std::string& name) {
+    capture.dialogs.fileDialogUsers.push_back(Pick(name));
+    f().cmdSavePilot.Click();
+  }
+  void LoadPicked(const std::string& name) {
+    capture.dialogs.fileDialogUsers.push_back(Pick(name));
+    f().cmdLoadPilot.Click();
+  }
+};
+
+// A file written by hand (capital sections, Windows line ends, a picture that is no picture)
+// loaded and saved under a new name gives exactly the program's own file.
+TEST_F(ScenarioFrame, LoadingAndSavingUnderANewNameWritesTheProgramsFile) {
+  const std::string notAPicture = folder.Write("Scenarios/Images/face.png", "not a picture");
+  Scenario("Hand.scn", "; written by hand\r\n[PILOT]\r\nNAME=Kim\r\nimage=" + notAPicture +
+                           "\r\n[SPECIFIC APPROACH]\r\nicao=egkk\r\nMILESFINAL=8\r\nKnots=90\r\nBase=1\r\n"
+                           "RightTraffic=1\r\nMilesBase=2\r\n[WEATHER]\r\nSURFACEWIND=1\r\nSurfaceWindSpeed=12\r\n"
+                           "Visibility=RND\r\n[TIME OF DAY]\r\nSetTimeOfDay=1\r\nHours=06\r\nMinutes=45\r\n");
+  LoadPicked("Hand.scn");
+  EXPECT_EQ(f().lblCurrentPilotFile.Tag(), scenarios + "Hand.scn");
+  EXPECT_EQ(f().txtPilotName.Text(), "Kim");
+  EXPECT_FALSE(f().PilotImage.Visible());
+  ASSERT_EQ(capture.dialogs.fileDialogsShown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.fileDialogsShown[0].files, std::vector<std::string>{"Hand.scn"});
+
+  SaveAs("Copy");
+  const std::string expected =
+      "[specific approach]\r\nICAO=egkk\r\nMilesFinal=8\r\nRunway=\r\nKnots=90\r\nOffset=0\r\nDegreesOffset=\r\n"
+      "LeftOffset=0\r\nRightOffset=0\r\nMilesOffset=\r\nDownwind=0\r\nBase=1\r\nLeftTraffic=0\r\nRightTraffic=1\r\n"
+      "MilesBase=2\r\nRepeatAfterLanding=0\r\n"
+      "\r\n[random filters]\r\nICAOPrefix=\r\nRunwayTypesAll=0\r\nRunwayTypesILS=0\r\nRunwayTypesNoILS=0\r\n"
+      "RunwayElevation=0\r\nElevationMin=\r\nElevationMax=\r\nRunwayLength=0\r\nLengthMin=\r\nLengthMax=\r\n"
+      "DetailedAirports=0\r\nSurfaces=\r\nAltitude=\r\nMSL=0\r\nAAL=0\r\n"
+      "\r\n[auto tune setup]\r\nAutoTuneILS=0\r\nAutoTuneATIS=0\r\nAutoSetNav1OBS=0\r\n"
+      "\r\n[time of day]\r\nSetTimeOfDay=1\r\nHours=06\r\nMinutes=45\r\n"
+      "\r\n[weather]\r\nWorseningWind=0\r\nWorseningVisibility=0\r\nSurfaceWind=1\r\nSurfaceWindSpeed=12\r\n"
+      "RelativeSurfaceWind=0\r\nRelativeWindDirection1=0\r\nRelativeWindDirection2=0\r\nRelativeWindDirection3=0\r\n"
+      "RelativeWindDirection4=0\r\nRelativeWindDirection5=0\r\nSurfaceWindDirection=\r\nSurfaceWindGusts=0\r\n"
+      "Visibility=RND\r\n";
+  EXPECT_EQ(folder.Read("Scenarios/Copy.scn"), expected);
+  EXPECT_EQ(f().lblCurrentPilotFile.Tag(), scenarios + "Copy.scn");
+  EXPECT_EQ(capture.dialogs.fileDialogsShown[1].name, "Hand.scn");
+  EXPECT_TRUE(capture.dialogs.shown.empty());
+}
+
+TEST_F(ScenarioFrame, CancelledDialogsChangeNothing) {
+  f().lblCurrentPilotFile.SetCaption("cur.scn");
+  f().lblCurrentPilotFile.SetTag(scenarios + "cur.scn");
+  f().cmdSavePilot.Click();
+  f().cmdLoadPilot.Click();
+  EXPECT_EQ(folder.EntryCount(), 1u);  // the Scenarios folder, still empty
+  EXPECT_EQ(f().lblCurrentPilotFile.Tag(), scenarios + "cur.scn");
+  EXPECT_EQ(capture.dialogs.fileDialogsShown.at(0).name, "cur.scn");
+  EXPECT_EQ(capture.dialogs.fileDialogsShown.at(1).selected, -1);
+}
+
+TEST_F(ScenarioFrame, SavedFileBecomesCurrentShownShortened) {
+  const std::string name = std::string(60, 'n') + ".scn";
+  SaveAs(name);
+  EXPECT_EQ(f().lblCurrentPilotFile.Tag(), scenarios + name);
+  EXPECT_EQ(f().lblCurrentPilotFile.Caption(), "..." + Right(scenarios + name, 35));
+  EXPECT_EQ(folder.Read("Scenarios/" + name), BuildScenarioText());
+}
+
+TEST_F(ScenarioFrame, StartupBoxDecidesTheStartupScenarioOnSave) {
+  struct Case {
+    bool startupBox;
+    std::string before;
+    std::string after;
+  };
+  const std::string saved = scenarios + "s.scn";
+  const Case cases[] = {{true, "/other.scn", saved}, {false, saved, ""}, {false, "/other.scn", "/other.scn"},
+                        {false, scenarios + "S.scn", scenarios + "S.scn"}};
+  for (const auto& c : cases) {
+    AutoLoadScenarioFileName = c.before;
+    f().AutoLoadScenario.SetValue(c.startupBox ? 1 : 0);
+    SaveAs("s.scn");
+    EXPECT_EQ(AutoLoadScenarioFileName, c.after) << c.startupBox << c.before;
+  }
+}
+
+TEST_F(ScenarioFrame, SaveWithoutAScenarioFolderWritesNothing) {
+  ProgramFolder = folder.Path("empty") + "/";
+  folder.MakeFolder("empty");
+  f().lblCurrentPilotFile.SetTag("/kept.scn");
+  SaveAs("new");
+  const std::string message = "Please create the folder: " + ProgramFolder + "Scenarios/";
+  ASSERT_EQ(capture.dialogs.shown.size(), 2u);  // the dialog's, then the save's
+  EXPECT_EQ(capture.dialogs.shown[0].text, message);
+  EXPECT_EQ(capture.dialogs.shown[1].text, message);
+  EXPECT_FALSE(folder.Exists("empty/Scenarios"));
+  EXPECT_EQ(f().lblCurrentPilotFile.Tag(), "/kept.scn");
+}
+
+TEST_F(ScenarioFrame, SaveOverAnExistingFileReplacesIt) {
+  Scenario("old.scn", std::string(5000, 'x'));
+  f().txtFindAirport.SetText("LFPG");
+  SaveAs("old.scn");
+  EXPECT_EQ(folder.Read("Scenarios/old.scn"), BuildScenarioText());
+}
+
+}  // namespace
