@@ -4,9 +4,6 @@
 
 namespace vantorra {
 
-void RefreshCloseRunways(PollContext&) {}
-void LandingRunwayChoice(PollContext&) {}
-void UpdateGlidePathFactor(PollContext&) {}
 void TaxiInstrumentAdvice(PollContext&) {}
 void PreflightSuggestion(PollContext&) {}
 void PlanLengthAnnouncement(PollContext&) {}
