@@ -15,6 +15,7 @@ using S = AircraftState;
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kTurn32 = 4294967296.0;
 constexpr double kSecondsPerDay = 86400;
+constexpr uint32_t kPausedFlag = 0x0264;
 
 // The tanks in the order of their blocks.
 constexpr std::array<std::pair<uint32_t, TankState S::*>, 5> kTanks = {{
@@ -175,6 +176,7 @@ void EncodeAircraft(const AircraftState& state, OffsetSpace& space) {
   EncodeClock(state, space);
   EncodeTrafficTable(state.groundTraffic, kGroundTrafficTable, space);
   EncodeTrafficTable(state.airTraffic, kAirTrafficTable, space);
+  if (state.scriptPaused) space.Set<uint16_t>(kPausedFlag, 1);
 }
 
 bool AbsorbWrite(AircraftState& state, const OffsetSpace& space, uint32_t offset, uint32_t size) {

@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   SimServer server(*options);
-  StandInWorld world;
+  WorldClock clock = SteadyWorldClock();
+  if (options->lockstep) clock = [&server] { return 0.5 * static_cast<double>(server.BatchesHandled()); };
+  StandInWorld world(DefaultAircraft(), clock);
   if (!options->scriptFile.empty()) {
     auto script = LoadFlightScript(options->scriptFile, error);
     if (!script) {

@@ -90,6 +90,8 @@ struct AircraftState {
 
   // ---- Simulator state flags.
   bool paused = false;
+  bool scriptPaused = false;  // a pause the script sets; shown like the program's, ends with the script's
+  bool linkDown = false;      // batches are answered 0 while set (a link drop)
   bool replayActive = false;
   bool inMenuOrDialog = false;
   bool notReadyToFly = false;

@@ -32,7 +32,9 @@ std::string UsageText() {
          "  --rewrite-headers     rewrite the request headers in the region after each batch\n"
          "  --sim-dir DIR         folder of the socket (default: VANTORRA_SIM_DIR, then\n"
          "                        XDG_RUNTIME_DIR/vantorra-sim, then /tmp/vantorra-sim-<uid>)\n"
-         "  --script FILE         fly the scripted flight in FILE\n";
+         "  --script FILE         fly the scripted flight in FILE\n"
+         "  --lockstep            move the world's clock 0.5 s with each batch handled\n"
+         "  --write-log FILE      log each applied write: batch, offset, bytes in hex\n";
 }
 
 std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -81,6 +83,10 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
       if (!value(options.simDir)) return std::nullopt;
     } else if (arg == "--script") {
       if (!value(options.scriptFile)) return std::nullopt;
+    } else if (arg == "--lockstep") {
+      options.lockstep = true;
+    } else if (arg == "--write-log") {
+      if (!value(options.writeLog)) return std::nullopt;
     } else {
       error = "unknown switch: " + arg;
       return std::nullopt;

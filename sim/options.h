@@ -27,6 +27,10 @@ struct ServerOptions {
   std::string simDir;                  // empty: VANTORRA_SIM_DIR, XDG_RUNTIME_DIR/vantorra-sim, /tmp/vantorra-sim-<uid>
   // Scripted flight for the world model (--script FILE).
   std::string scriptFile;
+  // The world's clock moves 0.5 s with each batch handled instead of with the wall clock.
+  bool lockstep = false;
+  // Every applied write is logged to this file: batch number, offset, bytes in hex.
+  std::string writeLog;
 };
 
 // Parses the command line; on a bad switch returns nothing and fills `error`.

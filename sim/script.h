@@ -26,6 +26,8 @@
 //   position   lat lon alt ground hdg pitch bank magvar
 //   speeds     ias gs vs max_speed g ball
 //   state      on_ground crashed stall replay menu not_ready surface sim_rate units day
+//              paused (the simulator shows paused; the script plays on) link_down (batches
+//              are answered 0 while set)
 //   controls   elevator aileron rudder trim flaps has_flaps gear gear_ext spoilers
 //              spoilers_armed left_spoiler right_spoiler parking_brake brakes autobrake
 //   engines    engines engine_type primer, and per engine n (1 to 4): running_n n1_n

@@ -54,6 +54,8 @@ const auto kKeys = std::to_array<ScriptKey>({
     // State.
     {"on_ground", St, &Top<&S::onGround>},
     {"crashed", St, &Top<&S::crashed>},
+    {"paused", St, &Top<&S::scriptPaused>},
+    {"link_down", St, &Top<&S::linkDown>},
     {"stall", St, &Top<&S::stallWarning>},
     {"replay", St, &Top<&S::replayActive>},
     {"menu", St, &Top<&S::inMenuOrDialog>},

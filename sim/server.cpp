@@ -117,7 +117,10 @@ SimServer::SimServer(ServerOptions options) : options_(std::move(options)) {
   RestoreHandshakeWords();
 }
 
-SimServer::~SimServer() { Stop(); }
+SimServer::~SimServer() {
+  Stop();
+  if (writeLog_) std::fclose(writeLog_);
+}
 
 void SimServer::SetWorld(World* world) {
   std::lock_guard lock(spaceMutex_);
@@ -141,6 +144,13 @@ bool SimServer::Start(std::string& error) {
   if (auto problem = platform::PrepareLinkFolder(folder)) {
     error = *problem;
     return false;
+  }
+  if (!options_.writeLog.empty() && !writeLog_) {
+    writeLog_ = std::fopen(options_.writeLog.c_str(), "w");
+    if (!writeLog_) {
+      error = "cannot write " + options_.writeLog + ": " + std::strerror(errno);
+      return false;
+    }
   }
   socketPath_ = folder + "/" + (options_.olderPeer ? platform::kOlderWindowClass : platform::kCurrentWindowClass);
   sockaddr_un address{};
@@ -301,11 +311,17 @@ int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionN
   {
     std::lock_guard lock(spaceMutex_);
     if (world_) world_->BeforeBatch(*space_);
+    if (world_ && world_->LinkDown()) {
+      ++dropped_;
+      return 0;
+    }
     for (const Record& r : records) {
       if (r.id == kLinkReadId) {
         space_->Read(r.offset, batch + r.position + kLinkReadHeaderSize, r.size);
       } else {
-        space_->Write(r.offset, batch + r.position + kLinkWriteHeaderSize, r.size);
+        const uint8_t* bytes = batch + r.position + kLinkWriteHeaderSize;
+        LogWrite(applied_.load() + 1, r.offset, bytes, r.size);
+        space_->Write(r.offset, bytes, r.size);
         if (world_) world_->AfterWrite(*space_, r.offset, r.size);
       }
     }
@@ -324,6 +340,14 @@ int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionN
   }
   ++applied_;
   return 1;
+}
+
+void SimServer::LogWrite(uint64_t batch, uint32_t offset, const uint8_t* bytes, uint32_t size) {
+  if (!writeLog_) return;
+  std::fprintf(writeLog_, "%llu\t%04X\t", static_cast<unsigned long long>(batch), offset);
+  for (uint32_t i = 0; i < size; ++i) std::fprintf(writeLog_, "%02X", bytes[i]);
+  std::fputc('\n', writeLog_);
+  std::fflush(writeLog_);
 }
 
 void SimServer::Pause(int ms) {

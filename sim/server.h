@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +30,9 @@ class SimServer {
   // The model behind the offsets; not owned. Set before Start().
   void SetWorld(World* world);
 
-  // Prepares the folder and binds the socket, then serves on a thread of its own.
-  // Returns false (with a reason in `error`) when the socket cannot be set up.
+  // Prepares the folder and binds the socket (and opens the write log when one is asked for),
+  // then serves on a thread of its own. Returns false (with a reason in `error`) when the
+  // socket or the log cannot be set up.
   bool Start(std::string& error);
   // Stops serving and removes the socket file. Safe to call twice.
   void Stop();
@@ -55,6 +57,10 @@ class SimServer {
   // Counters: frames received, batches applied, batches refused as bad, answers sent.
   uint64_t FramesReceived() const { return received_.load(); }
   uint64_t BatchesApplied() const { return applied_.load(); }
+  // Batches answered 0 because the world's link was down.
+  uint64_t BatchesDropped() const { return dropped_.load(); }
+  // Applied and dropped: the batches that move a lockstep clock.
+  uint64_t BatchesHandled() const { return applied_.load() + dropped_.load(); }
   uint64_t BatchesRefused() const { return refused_.load(); }
   uint64_t AnswersSent() const { return answered_.load(); }
 
@@ -73,6 +79,7 @@ class SimServer {
   int32_t ApplyBatch(Connection& connection, const std::string& regionName);
   bool OpenRegion(Connection& connection, const std::string& regionName);
   void RestoreHandshakeWords();
+  void LogWrite(uint64_t batch, uint32_t offset, const uint8_t* bytes, uint32_t size);
   // Waits ms, or less when the server is being stopped.
   void Pause(int ms);
   void CloseConnection(Connection& connection);
@@ -93,6 +100,8 @@ class SimServer {
   std::atomic<bool> rewriteHeaders_{false};
   std::atomic<uint64_t> received_{0};
   std::atomic<uint64_t> applied_{0};
+  std::atomic<uint64_t> dropped_{0};
+  std::FILE* writeLog_ = nullptr;
   std::atomic<uint64_t> refused_{0};
   std::atomic<uint64_t> answered_{0};
 };

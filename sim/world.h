@@ -15,6 +15,8 @@ class World {
   virtual void BeforeBatch(OffsetSpace& space) = 0;
   // React to a write the program made (pause, placement, radios...).
   virtual void AfterWrite(OffsetSpace& space, uint32_t offset, uint32_t size) = 0;
+  // While true the link is down: batches are answered 0 and nothing is applied.
+  virtual bool LinkDown() const { return false; }
 };
 
 }  // namespace vantorra::sim

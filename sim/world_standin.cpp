@@ -74,6 +74,11 @@ void StandInWorld::BeforeBatch(OffsetSpace& space) {
   EncodeAircraft(state_, space);
 }
 
+bool StandInWorld::LinkDown() const {
+  std::lock_guard lock(mutex_);
+  return state_.linkDown;
+}
+
 void StandInWorld::AfterWrite(OffsetSpace& space, uint32_t offset, uint32_t size) {
   std::lock_guard lock(mutex_);
   const bool wasPaused = state_.paused;

@@ -39,6 +39,7 @@ class StandInWorld final : public World {
 
   void BeforeBatch(OffsetSpace& space) override;
   void AfterWrite(OffsetSpace& space, uint32_t offset, uint32_t size) override;
+  bool LinkDown() const override;
 
  private:
   void Advance(double now);

@@ -8,7 +8,9 @@
 #include "form/main_form.h"
 #include "core/checked.h"
 #include "core/trap.h"
+#include "flight/flight_state.h"
 #include "monitor/fs_polling.h"
+#include "monitor/seams.h"
 #include "platform/installed.h"
 #include "scenario/scenario_loader.h"
 #include "simlink/aircraft_state.h"
@@ -41,6 +43,18 @@ void ApproachServices::EnableFSFolderControls(bool enabled) {
   form::Control* const controls[] = {&f.lblFS2002Folder, &f.txtFS2002Folder, &f.lblFS2004Folder, &f.txtFS2004Folder,
                                      &f.lblFSXFolder,    &f.txtFSXFolder,    &f.cmdRegistryInfo};
   for (auto* control : controls) control->SetEnabled(enabled);
+}
+
+void MonitorServices::ClearTouchdownSnapshots() { flight::Flight().touchdown.TouchdownSnapshots = {}; }
+
+void InstructorServices::PlayAlways(const std::string& soundFile) { CurrentSoundRequests().PlayAlways(soundFile); }
+
+void InstructorServices::PlayAlwaysSoundRoot(const std::string& soundFile) {
+  CurrentSoundRequests().PlayAlwaysSoundRoot(soundFile);
+}
+
+void InstructorServices::PlayAndPurge(const std::string& soundFile, Integer messageId, Long minimumPolls) {
+  CurrentSoundRequests().PlayAndPurge(soundFile, messageId, minimumPolls);
 }
 
 void InstructorServices::SetInstructorVolume(Integer volumeIndex) {

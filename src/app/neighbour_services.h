@@ -27,9 +27,10 @@ class ApproachServices {
 class InstructorServices {
  public:
   virtual ~InstructorServices() = default;
-  virtual void PlayAlways(const std::string& /*soundFile*/) {}
-  virtual void PlayAlwaysSoundRoot(const std::string& /*soundFile*/) {}
-  virtual void PlayAndPurge(const std::string& /*soundFile*/, Integer /*messageId*/, Long /*minimumPolls*/) {}
+  // Sound requests go through the monitor's sound front ends.
+  virtual void PlayAlways(const std::string& soundFile);
+  virtual void PlayAlwaysSoundRoot(const std::string& soundFile);
+  virtual void PlayAndPurge(const std::string& soundFile, Integer messageId, Long minimumPolls);
   // Volume of the first audio player by InstructorVolume's index (0..4), or -999 for silence.
   virtual void SetInstructorVolume(Integer volumeIndex);
   // The instructor's reading of the loaded aircraft's aircraft.cfg; true when it was found.
@@ -56,7 +57,7 @@ class MonitorServices {
   // PollCount back to 0 (once, at start).
   virtual void ResetPollCount();
   // Both touchdown copies back to zeros and empty texts.
-  virtual void ClearTouchdownSnapshots() {}
+  virtual void ClearTouchdownSnapshots();
   // The recorded flight track: its number of points, and emptying it.
   virtual Long TrackPointCount();
   virtual void ClearTrack();

@@ -20,6 +20,8 @@ void ResetAtConnect(FlightState& state) {
   state.session = SessionFlags{};
   state.session.MonitoringStarted = monitoringStarted;
   state.session.WeatherApplied = weatherApplied;
+  state.monitor.HavePrevious = False;
+  state.monitor.RestartPending = False;
 }
 
 }  // namespace vantorra::flight

@@ -8,6 +8,7 @@
 #include "core/checked.h"
 #include "core/types.h"
 #include "flight/flight_record.h"
+#include "simlink/snapshot.h"
 
 namespace vantorra::flight {
 
@@ -48,10 +49,19 @@ struct Reports {
 };
 
 struct Touchdown {
+  // 1 from the touchdown handling (both snapshots on the ground) to the next airborne poll.
   Integer TouchdownHandled = 0;
+  // 1 while a touchdown is expected: every airborne poll arms it, the touchdown handling clears it.
   Integer AwaitingTouchdown = 0;
   Boolean GlideslopeHeldToFlare = False;
   Boolean VisualGlideslopeHeldToFlare = False;
+  // Touched down in this flight: set at the touchdown, cleared by every airborne poll and when
+  // the next flight record starts.
+  Boolean TouchedDown = False;
+  // The flight ended in a touch-and-go; cleared by every airborne poll.
+  Boolean TouchAndGo = False;
+  // Copies of the two first ground polls: [1] the first, [0] the second (the touchdown poll).
+  std::array<SimSnapshot, 2> TouchdownSnapshots{};
 };
 
 struct ApproachSampling {
@@ -77,8 +87,43 @@ struct Reminders {
   Currency PrimerStrokes;
 };
 
+// The flight phase. Every change sets one flag and clears the other three; none is set before
+// the first change.
+struct FlightModeFlags {
+  Boolean Taxiing = False;
+  Boolean TakeOff = False;
+  Boolean Cruise = False;
+  Boolean Landing = False;
+  friend bool operator==(const FlightModeFlags&, const FlightModeFlags&) = default;
+};
+
 struct FlightModeState {
+  FlightModeFlags FlightMode;
+  // FlightMode as the poll began: a flag set now and clear here was switched on in this poll.
+  FlightModeFlags PreviousFlightMode;
+  // Flight time (s) at which the phase was entered.
   Currency FlightModeStartTime = kNotArmed;
+};
+
+// What the poll keeps for itself from one poll to the next.
+struct MonitorState {
+  // PollCount at this run's monitoring start.
+  Currency MonitoringStartPoll;
+  // TouchAndGo as it was at the last airborne poll.
+  Boolean WasTouchAndGo = False;
+  // The ground track between samples taken every fourth poll.
+  double TrackSampleLatitude = 0;
+  double TrackSampleLongitude = 0;
+  Long GroundTrack = 0;
+  Long MagneticGroundTrack = 0;
+  // Magnetic course from the landing runway's threshold to its far end.
+  double LandingRunwayCourse = 0;
+  // The landing runway's glide slope angle x 96.
+  double GlidePathFactor = 0;
+  // This run has swapped its snapshot slots at least once: the previous slot is its own.
+  Boolean HavePrevious = False;
+  // A restart (Disconnect, then Connect) asked for during the poll, carried out at its end.
+  Boolean RestartPending = False;
 };
 
 // The instructor's message throttle: the poll count at which each message id last played, and
@@ -114,6 +159,7 @@ struct FlightState {
   Reminders reminders;
   MessageThrottle throttle;
   SessionFlags session;
+  MonitorState monitor;
 };
 
 // The record of the flight in progress (FlightNumber's).
@@ -125,7 +171,8 @@ FlightState& Flight();
 // As the program starts: everything to its initial value.
 void ResetAtStart(FlightState& state);
 // As a session starts (Connect): the flight numbering and every flight record, the scores, the
-// approach sampling, the throttle and the session's flags. Due times, the touchdown handling and the mode run on.
+// approach sampling, the throttle, the session's flags and the poll's own previous-snapshot and
+// restart marks. Due times, the touchdown handling and the mode run on.
 void ResetAtConnect(FlightState& state);
 
 }  // namespace vantorra::flight

@@ -4,7 +4,7 @@
 // While unlinked, a poll closes and re-opens the simulator link. While linked and a session is
 // monitored (the caption of cmdConnect is not "Connect"), it reads the whole simulator state
 // in one batch, together with every write queued since the last batch, counts the poll,
-// decodes into the current snapshot slot, updates the status labels and swaps the slots. A
+// decodes into the current snapshot slot, runs the flight checks and swaps the slots. A
 // poll whose read cannot be queued or whose batch fails is counted as failed and decodes and
 // swaps nothing; at the tenth failure the link is taken as lost.
 #include <functional>
@@ -22,6 +22,10 @@ extern Long PollCount;
 // Failed polls since start or since the link was last taken as lost; successes do not clear it.
 extern Long ReadErrorCount;
 inline constexpr Long kReadErrorLimit = 10;
+
+// What a monitored poll does after the decode: the every-poll section, the ready gate and the
+// ready section, the swap of the slots and a restart asked for during the poll.
+void MonitorDecodedPoll();
 
 // One poll, run through RunPoll. A run-time failure is reported with "FSPolling" and ends the
 // program.

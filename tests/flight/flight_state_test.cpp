@@ -24,6 +24,11 @@ FlightState AfterAFlight() {
   s.session.FailureEventList = "Engine";
   s.session.WeatherApplied = True;
   s.session.MonitoringStarted = True;
+  s.mode.FlightMode.Landing = True;
+  s.touchdown.TouchedDown = True;
+  s.monitor.HavePrevious = True;
+  s.monitor.RestartPending = True;
+  s.monitor.MonitoringStartPoll = Currency::FromDouble(40);
   return s;
 }
 
@@ -37,6 +42,8 @@ TEST(FlightState, StartsWithTheSentinelsOfNothingSampledAndNothingArmed) {
   EXPECT_EQ(s.mode.FlightModeStartTime, Currency::FromDouble(999999));
   EXPECT_EQ(s.throttle.LastPlayed[200], 0);
   EXPECT_EQ(s.session.MonitoringStarted, False);
+  EXPECT_EQ(s.mode.FlightMode, FlightModeFlags{});
+  EXPECT_EQ(s.monitor.HavePrevious, False);
 }
 
 TEST(FlightState, ConnectStartsTheNumberingSamplingThrottleAndFlagsAnewAndLetsTheRestRunOn) {
@@ -59,6 +66,12 @@ TEST(FlightState, ConnectStartsTheNumberingSamplingThrottleAndFlagsAnewAndLetsTh
   EXPECT_EQ(s.touchdown.TouchdownHandled, 1);
   EXPECT_EQ(s.sampling.StableVSPolls, Currency::FromDouble(7));
   EXPECT_EQ(s.mode.FlightModeStartTime, Currency::FromDouble(120));
+  // The poll's first snapshot of the run has no previous one; a pending restart is done.
+  EXPECT_EQ(s.monitor.HavePrevious, False);
+  EXPECT_EQ(s.monitor.RestartPending, False);
+  EXPECT_EQ(s.mode.FlightMode.Landing, True);
+  EXPECT_EQ(s.touchdown.TouchedDown, True);
+  EXPECT_EQ(s.monitor.MonitoringStartPoll, Currency::FromDouble(40));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <memory>
 
+#include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "core/globals.h"
 #include "monitor/fs_polling.h"
@@ -49,7 +50,9 @@ class MonitoredSession : public ::testing::Test {
     ResetSimLinkState();
     SimLinkOpen = False;
     ReadErrorCount = 0;
+    PollCount = 0;
     ResetSnapshotState();
+    flight::ResetAtStart(flight::Flight());
   }
 
   // The first poll opens the link; then Connect starts monitoring.

@@ -194,6 +194,28 @@ TEST(StandInWorld, ScriptPlaysOnTheWorldClockAndStopsInAPause) {
   EXPECT_EQ(s.ClockSecond, 40);
 }
 
+TEST(StandInWorld, AScriptedPauseShowsAsPausedAndTheScriptPlaysOn) {
+  std::string error;
+  auto script = ParseFlightScript(
+      "0   alt=1000 ground=0 ias=100 zulu=10:00:00 paused=0 link_down=0\n"
+      "10  paused=1 link_down=1\n"
+      "20  alt=2000 paused=0 link_down=0\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  WorldHarness harness;
+  harness.world.PlayScript(*script);
+  harness.Poll(0);
+  EXPECT_FALSE(harness.world.LinkDown());
+  SimSnapshot s = harness.Poll(15);
+  EXPECT_TRUE(IsTrue(s.Paused));
+  EXPECT_TRUE(harness.world.LinkDown());
+  EXPECT_EQ(harness.world.ScriptTime(), 15);
+  s = harness.Poll(20);
+  EXPECT_FALSE(IsTrue(s.Paused));
+  EXPECT_FALSE(harness.world.LinkDown());
+  EXPECT_NEAR(s.Altitude, 2000, 4);
+}
+
 TEST(StandInWorld, ScriptedValuesWinOverWritesOthersKeepThem) {
   std::string error;
   auto script = ParseFlightScript("0 alt=3000 ground=0 ias=100\n", error);

@@ -10,7 +10,7 @@ TEST(ServerOptions, Switches) {
   std::string error;
   auto options = ParseOptions({"--sim-code", "7", "--fsuipc-version", "0x32200002", "--tag", "0xBEEF", "--older-peer",
                                "--slow-answer", "250", "--rewrite-headers", "--sim-dir", "/tmp/x", "--script",
-                               "flight.txt", "--answer-zero"},
+                               "flight.txt", "--answer-zero", "--lockstep", "--write-log", "w.log"},
                               error);
   ASSERT_TRUE(options) << error;
   EXPECT_EQ(options->simulatorCode, 7);
@@ -22,18 +22,21 @@ TEST(ServerOptions, Switches) {
   EXPECT_EQ(options->simDir, "/tmp/x");
   EXPECT_EQ(options->scriptFile, "flight.txt");
   EXPECT_EQ(options->answer, AnswerMode::Zero);
+  EXPECT_TRUE(options->lockstep);
+  EXPECT_EQ(options->writeLog, "w.log");
   EXPECT_EQ(ParseOptions({"--no-answer"}, error)->answer, AnswerMode::None);
 
   const auto defaults = ParseOptions({}, error);
   EXPECT_EQ(defaults->simulatorCode, 8);
   EXPECT_EQ(defaults->simulatorTag, 0xFADE);
   EXPECT_EQ(defaults->answer, AnswerMode::Normal);
+  EXPECT_FALSE(defaults->lockstep);
 }
 
 TEST(ServerOptions, BadCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {"--sim-code"}, {"--sim-code", "x"}, {"--sim-code", "70000"}, {"--fsuipc-version", "0x1FFFFFFFF"},
-      {"--slow-answer", "-1"}, {"--frobnicate"},
+      {"--slow-answer", "-1"}, {"--frobnicate"}, {"--write-log"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <optional>
 #include <string>
 
 #include "platform/link_wire.h"
 #include "server.h"
 #include "support/standin.h"
+#include "support/temp_folder.h"
 
 namespace vantorra::sim {
 namespace {
@@ -100,6 +103,56 @@ TEST_F(ServerProtocolTest, AppliesABatchInOrder) {
   EXPECT_EQ(peer.Word(32), 0xAABBCCDDu);
   EXPECT_EQ(peer.Word(52), 0xFADE0008u);
   EXPECT_EQ(server->Get<uint32_t>(0x0600), 0xAABBCCDDu);
+}
+
+// A world whose link goes down on request, on a clock the test reads.
+class DroppingWorld final : public World {
+ public:
+  void BeforeBatch(OffsetSpace&) override { ++batches; }
+  void AfterWrite(OffsetSpace&, uint32_t, uint32_t) override {}
+  bool LinkDown() const override { return down; }
+  bool down = false;
+  int batches = 0;
+};
+
+TEST_F(ServerProtocolTest, WhileTheLinkIsDownBatchesAreAnswered0AndNothingIsApplied) {
+  DroppingWorld world;
+  server->SetWorld(&world);
+  RawPeer peer(server->SocketPath());
+  peer.Put(0, {2, 0x0600, 4, 0x11223344});
+  peer.Put(16, {0});
+  world.down = true;
+  EXPECT_EQ(peer.Send(1), 0);
+  EXPECT_EQ(server->Get<uint32_t>(0x0600), 0u);
+  world.down = false;
+  EXPECT_EQ(peer.Send(2), 1);
+  EXPECT_EQ(server->Get<uint32_t>(0x0600), 0x11223344u);
+  EXPECT_EQ(server->BatchesDropped(), 1u);
+  EXPECT_EQ(server->BatchesHandled(), 2u);
+  server->SetWorld(nullptr);
+}
+
+TEST(ServerWriteLog, EachAppliedWriteIsOneLineOfBatchOffsetAndBytes) {
+  testsupport::SimFolder folder;
+  testsupport::TempFolder logs{"vwritelog"};
+  ServerOptions options;
+  options.writeLog = logs.Folder() + "writes.log";
+  auto server = testsupport::StartServer(folder, options);
+  {
+    RawPeer peer(server->SocketPath());
+    peer.Put(0, {1, 0x0600, 4, 0, 0});
+    peer.Put(20, {0});
+    EXPECT_EQ(peer.Send(1), 1);
+    peer.Put(0, {2, 0x0262, 2, 0x00000001});
+    peer.Put(14, {2, 0x0BC8, 1, 0xFF});
+    peer.Put(27, {0});
+    EXPECT_EQ(peer.Send(2), 1);
+  }
+  server->Stop();
+  std::ifstream in(options.writeLog);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "2\t0262\t0100\n2\t0BC8\tFF\n");
 }
 
 TEST_F(ServerProtocolTest, BadBatchesAreRefusedWhole) {

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "link_standin.h"
+#include "support/standin.h"
 #include "platform/link_transport.h"
 #include "platform/link_wire.h"
 #include "simlink/sim_link.h"

@@ -1,0 +1,55 @@
+// The every-poll section, run by every monitored poll before the ready gate: the simulator's
+// flight plan taken over once, the aircraft option frames, crash test 1, the ground track, the
+// status labels, the nearby runways, the copy of the flight mode, the landing runway chosen at
+// 500 ft on approach and its course, and the flight's aircraft title.
+#include <cmath>
+
+#include "core/checked.h"
+#include "core/geodesy.h"
+#include "monitor/steps.h"
+#include "simlink/status_labels.h"
+
+namespace vantorra {
+namespace {
+
+void TakeOverSimulatorPlan(PollContext& p) {
+  if (!p.options.loadFSXPlanOnConnect || IsTrue(p.flight.session.FSXPlanLoaded)) return;
+  p.plan.LoadFSXFlightPlan("");
+  p.flight.session.FSXPlanLoaded = True;  // tried once per monitoring run, whatever was found
+}
+
+void SampleGroundTrack(PollContext& p) {
+  if (p.pollCount % 4 != 0) return;
+  auto& m = p.flight.monitor;
+  m.GroundTrack = static_cast<Long>(
+      std::nearbyint(CalcAngle(m.TrackSampleLatitude, m.TrackSampleLongitude, p.now.Latitude, p.now.Longitude)));
+  m.MagneticGroundTrack = CheckedSub<Long>(m.GroundTrack, p.now.MagneticVariation);
+  if (m.MagneticGroundTrack < 0) m.MagneticGroundTrack = CheckedAdd<Long>(m.MagneticGroundTrack, 360);
+  m.TrackSampleLongitude = p.now.Longitude;
+  m.TrackSampleLatitude = p.now.Latitude;
+}
+
+}  // namespace
+
+void EveryPollSection(PollContext& p) {
+  TakeOverSimulatorPlan(p);
+  p.instructor.Set737Options();
+  p.instructor.SetC172Options();
+  p.instructor.SetC152Options();
+  CrashTest1(p);
+  SampleGroundTrack(p);
+  UpdateStats(p.pollCount);
+  if (p.pollCount % 32 == 0) RefreshCloseRunways(p);
+  p.flight.mode.PreviousFlightMode = p.flight.mode.FlightMode;
+  LandingRunwayChoice(p);
+  FlightRecord& record = p.Record();
+  if (record.Aircraft.empty()) record.Aircraft = p.now.AircraftTitle;
+}
+
+bool ReadyGate(const PollContext& p) {
+  const auto& session = p.flight.session;
+  return !IsTrue(p.now.ReplayActive) && !IsTrue(session.CrashDetected) && !IsTrue(p.now.Paused) &&
+         !IsTrue(session.CrashedSinceConnect) && p.now.InMenuOrDialog <= 0 && p.now.NotReadyToFly <= 0;
+}
+
+}  // namespace vantorra

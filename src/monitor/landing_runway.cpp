@@ -1,0 +1,81 @@
+// The nearby runways and the landing runway: the close-runway refresh of every 32nd poll, the
+// runway chosen as the radio altitude falls below 500 ft in Landing mode, its course, and the
+// glide-path factor the approach checks build on.
+#include "approach/closest_runway.h"
+#include "approach/flight_plan.h"
+#include "approach/runway_index.h"
+#include "core/checked.h"
+#include "core/geodesy.h"
+#include "core/text.h"
+#include "monitor/steps.h"
+
+namespace vantorra {
+namespace {
+
+using approach::FlightPlan;
+
+void CopyIntoLandingRunway(const approach::runway& r) {
+  approach::FlightPlanRecord& plan = FlightPlan();
+  approach::RunwayEntry& landing = plan.LandingRunway;
+  plan.DestinationIdent = r.Code;
+  landing.Airport = r.Airport;
+  landing.DestinationAltitude = r.Altitude;
+  landing.Name = r.Name;
+  landing.RunwayHeading = r.RunwayHeading;
+  landing.latitude = r.latitude;
+  landing.longitude = r.longitude;
+  landing.GlideslopeAngle = r.GlideslopeAngle;
+  landing.NoteVisible = False;
+  landing.Altitude = r.Altitude;
+  landing.Length = r.Length;
+  landing.Width = r.Width;
+  landing.ILS = r.ILS;
+  landing.ILSFlags = r.ILSFlags;
+  landing.SurfaceType = r.SurfaceType;
+  landing.ATISFrequency = r.ATISFrequency;
+  landing.EndPointHeading = r.EndPointHeading;
+  landing.EndPointLatitude = r.EndPointLatitude;
+  landing.EndPointLongitude = r.EndPointLongitude;
+  landing.City = r.City;
+  landing.OffsetThreshold = r.OffsetThreshold;
+  landing.IsSet = True;
+}
+
+// Only in the poll in which the radio altitude falls below 500 ft in Landing mode. A runway
+// already known (from the approach set-up) stays when none is found here.
+void ChooseLandingRunway(PollContext& p) {
+  if (!(p.PassedDownThrough(Ft(500)) && IsTrue(p.Mode().Landing))) return;
+  const auto found = approach::FindClosestRunway(p.now.Latitude, p.now.Longitude,
+                                                 Narrow<Integer>(p.now.TrueHeading), 4, true);
+  if (found && !Trim(found->Code).empty()) {
+    CopyIntoLandingRunway(*found);
+    p.plan.ShowLandingRunwayInfo();
+    p.instructor.WeAreLandingAtRunway();
+  } else if (Trim(FlightPlan().LandingRunway.Name).empty()) {
+    p.sound.PlayAlways("NoRunwayForLanding.wav");
+  }
+}
+
+void UpdateLandingRunwayCourse(PollContext& p) {
+  const approach::RunwayEntry& landing = FlightPlan().LandingRunway;
+  double course = CalcAngle(landing.latitude, landing.longitude, landing.EndPointLatitude, landing.EndPointLongitude) -
+                  p.now.MagneticVariation;
+  if (course < 0) course += 360;
+  p.flight.monitor.LandingRunwayCourse = course;
+}
+
+}  // namespace
+
+void RefreshCloseRunways(PollContext& p) { approach::FillCloseRunways(p.now.Latitude, p.now.Longitude); }
+
+void LandingRunwayChoice(PollContext& p) {
+  if (approach::Runways().CloseRunways.empty()) return;
+  ChooseLandingRunway(p);
+  UpdateLandingRunwayCourse(p);
+}
+
+void UpdateGlidePathFactor(PollContext& p) {
+  p.flight.monitor.GlidePathFactor = FlightPlan().LandingRunway.GlideslopeAngle * 96;
+}
+
+}  // namespace vantorra

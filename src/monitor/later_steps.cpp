@@ -1,0 +1,39 @@
+// Steps whose checks are not built yet. Each keeps its place in the poll; a family that is
+// built moves its step into a file of its own.
+#include "monitor/steps.h"
+
+namespace vantorra {
+
+void TaxiInstrumentAdvice(PollContext&) {}
+void PreflightSuggestion(PollContext&) {}
+void PlanLengthAnnouncement(PollContext&) {}
+void FuelAnnouncements(PollContext&) {}
+void DoorCheck(PollContext&) {}
+void Boeing737StartChecks(PollContext&) {}
+void CessnaChecks(PollContext&) {}
+void Boeing737SystemChecks(PollContext&) {}
+void LightsMonitor(PollContext&) {}
+void EngineStartUp(PollContext&) {}
+void FailureLoadAndHelp(PollContext&) {}
+void Com2AndMixture(PollContext&) {}
+void TakeOffAnnouncement(PollContext&) {}
+void GentleTurnsCallOutsReverse(PollContext&) {}
+void SpoilersAndTakeOffRoll(PollContext&) {}
+void RunUpChecks(PollContext&) {}
+void TaxiChecks(PollContext&) {}
+void InFlightServices(PollContext&) {}
+void Boeing737FlightAdvice(PollContext&) {}
+void ApproachSampling(PollContext&) {}
+void FlightAccounting(PollContext&) {}
+void AttitudeMonitors(PollContext&) {}
+void LandingRunwayAnnouncement(PollContext&) {}
+void StallWarning(PollContext&) {}
+void ApproachGuidance(PollContext&) {}
+void NoseAttitude(PollContext&) {}
+void CrosswindAndFlaps(PollContext&) {}
+void SpeedMonitors(PollContext&) {}
+void GlideslopeAndCourse(PollContext&) {}
+void GearAndSpeedLimits(PollContext&) {}
+void HeightCallOuts(PollContext&) {}
+
+}  // namespace vantorra

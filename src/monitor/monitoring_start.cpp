@@ -1,0 +1,42 @@
+// The first ready poll of a monitoring run, and the failure announcements of every ready poll.
+#include "core/sim_clock.h"
+#include "core/text.h"
+#include "form/main_form.h"
+#include "monitor/flight_modes.h"
+#include "monitor/steps.h"
+#include "simlink/snapshot_clock.h"
+
+namespace vantorra {
+namespace {
+
+// The NAV1 station, when it was already tuned in the poll before.
+void AnnounceNav1AtStart(PollContext& p) {
+  if (p.now.Vor1Ident != p.prev.Vor1Ident || Trim(p.now.Vor1Ident).size() <= 1) return;
+  if (form::frmMain().cmdConnect.Caption() == "Connect") return;
+  p.sound.DisplayFSMessage("VOR1:" + p.now.Vor1Ident + "   " + p.now.Vor1Name, 7);
+  p.sound.PlayAlways("Nav1IsTunedTo.wav");
+  p.sound.PlayStringPhoneticallyAlways(Trim(p.now.Vor1Ident));
+}
+
+}  // namespace
+
+void StartMonitoring(PollContext& p) {
+  p.flight.session.MonitoringStarted = True;
+  p.flight.monitor.MonitoringStartPoll = CCur(p.pollCount);
+  form::frmMain().AircraftChanged();
+  p.flight.session.CrashDetected = False;
+  p.instructor.SetCrashGraph();
+  StartFlightTimer(ClockStamp(p.now));
+  StartBlockTimer(ClockStamp(p.now));
+  p.instructor.AnnounceProcessFlightPlan();
+  AnnounceNav1AtStart(p);
+  InitialFlightMode(p);
+}
+
+// Not on a low approach: below 300 ft in the air in Landing mode the pilot is not disturbed.
+void AnnounceFailures(PollContext& p) {
+  if (p.now.RadioAltitude < Ft(300) && !p.OnGround() && IsTrue(p.Mode().Landing)) return;
+  p.instructor.AnnounceIFInstructorNoticesFailures();
+}
+
+}  // namespace vantorra

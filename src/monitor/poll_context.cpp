@@ -1,0 +1,23 @@
+#include "monitor/poll_context.h"
+
+#include "core/sim_clock.h"
+#include "simlink/snapshot_clock.h"
+#include "simlink/snapshot_state.h"
+
+namespace vantorra {
+
+FlightRecord& PollContext::Record() const { return flight::CurrentRecord(flight); }
+
+Long PollContext::FlightTime() const { return GetFlightTime(ClockStamp(now)); }
+
+bool PollContext::Heavy() const { return IsTrue(HeavyAircraft); }
+
+bool PollContext::Fell(double feet) const {
+  return now.Altitude < prev.Altitude - feet && now.RadioAltitude < prev.RadioAltitude - CCur(feet);
+}
+
+bool PollContext::Rose(double feet) const {
+  return now.Altitude > prev.Altitude + feet && now.RadioAltitude > prev.RadioAltitude + CCur(feet);
+}
+
+}  // namespace vantorra

@@ -1,0 +1,80 @@
+#pragma once
+// What one poll's checks work on: the two snapshots, the flight state, the seams, the options
+// the user alone changes between polls, the aircraft as identified once for the poll, the
+// random source and the poll's count. Built once per monitored poll.
+//
+// Before the first swap of a monitoring run there is no previous snapshot of this run (the
+// other slot holds an older run's poll, or zeros): `prev` is then the current snapshot itself,
+// so every rise, fall, crossing and change test sees no change in that poll.
+#include "core/checked.h"
+#include "core/random.h"
+#include "core/types.h"
+#include "flight/flight_record.h"
+#include "flight/flight_state.h"
+#include "monitor/seams.h"
+#include "simlink/snapshot.h"
+
+namespace vantorra {
+
+using FlightState = flight::FlightState;
+using FlightRecord = flight::FlightRecord;
+using FlightMode = flight::FlightModeFlags;
+
+// Check boxes and option buttons read as the poll begins.
+struct PollOptions {
+  bool loadFSXPlanOnConnect = false;  // chkLoadFSXPlanOnConnect
+  bool autoDetectCruise = false;      // AutoDetectModeCruise
+  bool autoDetectLanding = false;     // AutoDetectModeLanding
+  bool monitorGroundTraffic = false;  // MonGT
+  bool monitorAirTraffic = false;     // MonAT
+  bool repeatAfterLanding = false;    // chkRepeatAfterLanding
+  bool floatPlane = false;            // chkFloatPlane above 0
+  bool estimatedProfile = false;      // neither optAviandraData nor optUserData selected
+  int endFlightWhen = 0;              // EndFlightWhen: 2, else 1, else 0
+};
+
+// The aircraft identification, asked once per poll.
+struct AircraftKind {
+  bool boeing737 = false;
+  bool cessna172 = false;
+  bool cessna152 = false;
+  bool boeing737FlagA = false;
+  bool boeing737FlagB = false;
+};
+
+// Feet as the Currency the radio altitude is held in.
+constexpr Currency Ft(long long feet) { return Currency::FromRaw(feet * 10000); }
+
+struct PollContext {
+  const SimSnapshot& now;
+  const SimSnapshot& prev;
+  FlightState& flight;
+  SoundRequests& sound;
+  InstructorCalls& instructor;
+  EvaluationCalls& evaluation;
+  FlightPlanCalls& plan;
+  const PollOptions& options;
+  AircraftKind aircraft;
+  Random& random;
+  Long pollCount;
+
+  // The current flight's record, looked up through FlightNumber at each use (a flight end
+  // in this poll moves it on).
+  FlightRecord& Record() const;
+  // Seconds since the flight timer started, on the current snapshot's clock.
+  Long FlightTime() const;
+
+  bool OnGround() const { return now.OnGround != 0; }
+  bool Heavy() const;
+  FlightMode& Mode() const { return flight.mode.FlightMode; }
+  const FlightMode& PreviousMode() const { return flight.mode.PreviousFlightMode; }
+
+  // Both the altitude and the radio altitude fell (rose) by more than `feet` since the previous
+  // poll.
+  bool Fell(double feet) const;
+  bool Rose(double feet) const;
+  // The radio altitude went from `level` or more to below it.
+  bool PassedDownThrough(Currency level) const { return prev.RadioAltitude >= level && now.RadioAltitude < level; }
+};
+
+}  // namespace vantorra

@@ -1,0 +1,59 @@
+#include "monitor/poll_run.h"
+
+#include "form/main_form.h"
+#include "simlink/snapshot_identity.h"
+#include "monitor/fs_polling.h"
+
+namespace vantorra {
+
+PollOptions ReadPollOptions() {
+  const form::MainForm& f = form::frmMain();
+  PollOptions o;
+  o.loadFSXPlanOnConnect = f.chkLoadFSXPlanOnConnect.Value() == 1;
+  o.autoDetectCruise = f.AutoDetectModeCruise.Value() == 1;
+  o.autoDetectLanding = f.AutoDetectModeLanding.Value() == 1;
+  o.monitorGroundTraffic = f.MonGT.Value() == 1;
+  o.monitorAirTraffic = f.MonAT.Value() == 1;
+  o.repeatAfterLanding = f.chkRepeatAfterLanding.Value() == 1;
+  o.floatPlane = f.chkFloatPlane.Value() > 0;
+  o.estimatedProfile = !f.optAviandraData.Value() && !f.optUserData.Value();
+  o.endFlightWhen = f.EndFlightWhen(2).Value() ? 2 : f.EndFlightWhen(1).Value() ? 1 : 0;
+  return o;
+}
+
+AircraftKind IdentifyAircraft() {
+  AircraftIdentity& identity = CurrentAircraftIdentity();
+  AircraftKind kind;
+  kind.boeing737 = identity.IsSupportedBoeing737();
+  kind.cessna172 = identity.IsSupportedCessna172();
+  kind.cessna152 = identity.IsSupportedCessna152();
+  kind.boeing737FlagA = identity.Boeing737FlagA();
+  kind.boeing737FlagB = identity.Boeing737FlagB();
+  return kind;
+}
+
+PollRun::PollRun(const SimSnapshot& current, const SimSnapshot& previous)
+    : options_(ReadPollOptions()),
+      context_{current,
+               IsTrue(flight::Flight().monitor.HavePrevious) ? previous : current,
+               flight::Flight(),
+               CurrentSoundRequests(),
+               CurrentInstructorCalls(),
+               CurrentEvaluationCalls(),
+               CurrentFlightPlanCalls(),
+               options_,
+               IdentifyAircraft(),
+               CurrentRandom(),
+               PollCount} {}
+
+void PollRun::EndOfPoll() {
+  auto& m = context_.flight.monitor;
+  m.HavePrevious = True;
+  if (!IsTrue(m.RestartPending)) return;
+  m.RestartPending = False;
+  form::MainForm& f = form::frmMain();
+  f.DisconnectFromFS();
+  f.cmdConnect.Click();
+}
+
+}  // namespace vantorra

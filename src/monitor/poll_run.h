@@ -1,0 +1,29 @@
+#pragma once
+// One monitored poll's context, built from the program's state: the two slots, the flight
+// state, the installed seams, the options read from the main window and the aircraft as
+// identified for this poll.
+#include "monitor/poll_context.h"
+
+namespace vantorra {
+
+class PollRun {
+ public:
+  PollRun(const SimSnapshot& current, const SimSnapshot& previous);
+  PollRun(const PollRun&) = delete;
+  PollRun& operator=(const PollRun&) = delete;
+
+  PollContext& Context() { return context_; }
+
+  // After the swap: from now on the run has a previous snapshot, and a restart asked for in
+  // this poll is carried out.
+  void EndOfPoll();
+
+ private:
+  PollOptions options_;
+  PollContext context_;
+};
+
+PollOptions ReadPollOptions();
+AircraftKind IdentifyAircraft();
+
+}  // namespace vantorra

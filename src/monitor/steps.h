@@ -1,0 +1,73 @@
+#pragma once
+// The steps of one poll, in the families that hold them. The spine (poll.cpp) calls them in
+// the poll's order; each family's file defines its own.
+#include "monitor/poll_context.h"
+
+namespace vantorra {
+
+// ---- Before the ready gate (every_poll.cpp, crash.cpp).
+void EveryPollSection(PollContext& p);
+void CrashTest1(PollContext& p);
+void RefreshCloseRunways(PollContext& p);      // landing_runway.cpp
+void LandingRunwayChoice(PollContext& p);      // landing_runway.cpp
+bool ReadyGate(const PollContext& p);
+
+// ---- Ready section, in its order.
+void StartMonitoring(PollContext& p);          // monitoring_start.cpp
+void AnnounceFailures(PollContext& p);         // monitoring_start.cpp
+bool CrashTest2(PollContext& p);               // crash.cpp: true when the poll ends here
+void ReadyPollRoutine(PollContext& p);         // ready_routine.cpp
+void UpdateGlidePathFactor(PollContext& p);    // landing_runway.cpp
+void TaxiInstrumentAdvice(PollContext& p);     // pre-flight advice
+void PreflightSuggestion(PollContext& p);
+void PlanLengthAnnouncement(PollContext& p);
+void FuelAnnouncements(PollContext& p);
+// The flight-time block (16 s of flight time or more).
+void DoorCheck(PollContext& p);
+void Boeing737StartChecks(PollContext& p);     // start switches, take-off flaps, weight
+void CessnaChecks(PollContext& p);
+void Boeing737SystemChecks(PollContext& p);
+void LightsMonitor(PollContext& p);
+void EngineStartUp(PollContext& p);
+// The remaining families.
+void FailureLoadAndHelp(PollContext& p);
+void Restarts(PollContext& p);                 // flight_end.cpp
+void Com2AndMixture(PollContext& p);
+void CruiseDetection(PollContext& p);          // phase_detection.cpp
+void Traffic(PollContext& p);
+void FlightRemarks(PollContext& p);
+void LandingDetection(PollContext& p);
+void SimulationRate(PollContext& p);
+void LiftOff(PollContext& p);                  // flight_end.cpp
+// The on-ground section (ground polls after the touchdown handling).
+void StartLandingEvaluation(PollContext& p);   // flight_end.cpp
+void TakeOffAnnouncement(PollContext& p);
+void SteeringAfterLanding(PollContext& p);     // flight_end.cpp
+void TaxiingAnnouncement(PollContext& p);      // flight_end.cpp
+void EndFlightByOption(PollContext& p);        // flight_end.cpp
+void LandingToTaxiing(PollContext& p);         // flight_end.cpp
+void GentleTurnsCallOutsReverse(PollContext& p);
+void TouchAndGo(PollContext& p);               // flight_end.cpp
+void SpoilersAndTakeOffRoll(PollContext& p);
+void RunUpChecks(PollContext& p);
+void TaxiChecks(PollContext& p);
+// Airborne polls, and ground polls before the touchdown handling.
+void InFlightServices(PollContext& p);
+void Boeing737FlightAdvice(PollContext& p);
+void DescentDuringTakeOff(PollContext& p);     // takeoff_descent.cpp
+void LandingModeNearGround(PollContext& p);    // takeoff_descent.cpp
+void ApproachSampling(PollContext& p);
+void FlightAccounting(PollContext& p);
+void AttitudeMonitors(PollContext& p);
+void LandingRunwayAnnouncement(PollContext& p);
+void StallWarning(PollContext& p);
+void ApproachGuidance(PollContext& p);
+void NoseAttitude(PollContext& p);
+void CrosswindAndFlaps(PollContext& p);
+void SpeedMonitors(PollContext& p);
+void GlideslopeAndCourse(PollContext& p);
+void GearAndSpeedLimits(PollContext& p);
+void HeightCallOuts(PollContext& p);
+void TouchdownHandling(PollContext& p);        // touchdown.cpp
+
+}  // namespace vantorra

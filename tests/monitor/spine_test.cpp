@@ -1,0 +1,115 @@
+// The poll's order after the decode, run whole on the snapshot slots: the ready gate, monitoring
+// start, the early exits (crash test 2; a ground poll after the touchdown handling), the first
+// poll of a run without a previous snapshot, and a restart carried out at the poll's end.
+#include "monitor/fs_polling.h"
+#include "simlink/snapshot_state.h"
+#include "monitor/fs_polling.h"
+#include "step_fixture.h"
+
+namespace vantorra {
+namespace {
+
+using testsupport::StepTest;
+
+class Spine : public StepTest {
+ protected:
+  void SetUp() override {
+    StepTest::SetUp();
+    Flight().session.MonitoringStarted = False;
+    Flight().monitor.HavePrevious = False;
+    PollCount = 100;
+    // Session control sits above the monitor: the Connect button as far as the monitor sees it.
+    form.cmdConnect.OnClick.Connect([this] {
+      if (form.cmdConnect.Caption() != "Connect") return;
+      ++connects;
+      ResetAtConnect(Flight());
+      form.cmdConnect.SetCaption("Disconnect");
+    });
+  }
+  // One monitored poll on the current slot, then the next poll's slot gets `next`.
+  void Poll(const SimSnapshot& s) {
+    CurrentSnapshot() = s;
+    ++PollCount;
+    MonitorDecodedPoll();
+  }
+  int connects = 0;
+};
+
+TEST_F(Spine, APausedSimulatorChecksNothingAndMonitoringWaits) {
+  SimSnapshot s = Airborne();
+  s.Paused = True;
+  Poll(s);
+  Poll(s);
+  EXPECT_FALSE(IsTrue(Flight().session.MonitoringStarted));
+  EXPECT_EQ(Calls(), std::vector<std::string>{});
+  s.Paused = False;
+  Poll(s);
+  EXPECT_TRUE(IsTrue(Flight().session.MonitoringStarted));
+  EXPECT_EQ(Flight().monitor.MonitoringStartPoll, CCur(103));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"SetCrashGraph", "AnnounceProcessFlightPlan"}));
+  EXPECT_TRUE(IsTrue(CurrentMode().Cruise));
+}
+
+TEST_F(Spine, ACrashFlagAtTheFirstReadyPollMeetsTestTwoAndEndsThePoll) {
+  SimSnapshot s = Airborne();
+  s.Crashed = True;
+  Flight().touchdown.AwaitingTouchdown = 0;
+  Poll(s);
+  EXPECT_EQ(form.cmdConnect.Caption(), "Connect");
+  EXPECT_EQ(seams.log.Count("GenerateCrashReport"), 1);
+  EXPECT_EQ(Flight().touchdown.AwaitingTouchdown, 0);  // the lift-off step did not run
+}
+
+TEST_F(Spine, AGroundPollAfterTheTouchdownHandlingEndsAfterTheGroundSection) {
+  SimSnapshot s = OnTheGround();
+  Poll(s);  // monitoring starts on the ground: Taxiing
+  Poll(s);  // both slots on the ground: handled without a touchdown
+  EXPECT_EQ(Flight().touchdown.TouchdownHandled, 1);
+  Flight().touchdown.AwaitingTouchdown = 1;  // armed: a touchdown would be handled, were the block reached
+  Poll(s);
+  EXPECT_EQ(Flight().touchdown.AwaitingTouchdown, 1);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{});
+}
+
+TEST_F(Spine, ThePhantomTouchdownAfterReconnectingOnTheGroundIsKept) {
+  Flight().touchdown.AwaitingTouchdown = 1;  // a run ended in the air
+  StartFlightTimer({100, 9, 0, 0});
+  SimSnapshot s = OnTheGround();
+  Poll(s);
+  EXPECT_EQ(Flight().touchdown.TouchdownHandled, 1);
+  EXPECT_TRUE(IsTrue(Flight().touchdown.TouchedDown));
+  EXPECT_EQ(seams.log.Count("LandAirportWithoutILSCheck"), 1);
+}
+
+TEST_F(Spine, TheFirstPollOfARunSeesNoChange) {
+  SimSnapshot old = Airborne();
+  old.SimulationRate = 256;
+  Snapshots[PreviousSlot] = old;  // an older run's last poll
+  SimSnapshot s = Airborne();
+  s.SimulationRate = 512;
+  Poll(s);
+  EXPECT_EQ(seams.log.Count("DisplayFSMessage\tDo you *want* an abnormal simulation rate?"), 0);
+  EXPECT_TRUE(IsTrue(Flight().monitor.HavePrevious));
+}
+
+TEST_F(Spine, ARestartIsCarriedOutAtThePollsEndAfterTheFlightHasEnded) {
+  form.chkRepeatAfterLanding.SetValue(1);
+  StartFlightTimer({100, 9, 0, 0});
+  SimSnapshot rolling = OnTheGround();
+  rolling.GroundSpeed = 3;
+  Poll(rolling);
+  Poll(rolling);
+  Flight().touchdown.TouchedDown = True;
+  SimSnapshot stopped = rolling;
+  stopped.GroundSpeed = 0;
+  Poll(stopped);
+  EXPECT_EQ(seams.log.Count("EndFlight"), 1);
+  EXPECT_EQ(connects, 1);
+  EXPECT_EQ(Flight().scores.FlightNumber, 1);  // the new run's first flight
+  Poll(stopped);
+  EXPECT_EQ(seams.log.Count("EndFlight"), 1);
+  EXPECT_EQ(connects, 1);
+}
+
+}  // namespace
+}  // namespace vantorra

@@ -1,0 +1,203 @@
+#pragma once
+// Recording doubles of the monitor's seams: every call becomes one event, in call order, in one
+// shared log. The evaluation double's EndFlight records, then ends the flight as the default
+// does (next flight number, touchdown cleared, Taxiing unless touch-and-go). Installing is
+// scoped to the object's lifetime. Header only.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "monitor/seams.h"
+
+namespace vantorra::testsupport {
+
+struct SeamEvent {
+  std::string kind;    // "sound", "display" or "call"
+  std::string detail;  // the procedure and its arguments, tab-separated
+  friend bool operator==(const SeamEvent&, const SeamEvent&) = default;
+};
+
+class SeamLog {
+ public:
+  void Add(std::string kind, std::string detail) {
+    events.push_back({std::move(kind), std::move(detail)});
+    if (onEvent) onEvent(events.back());
+  }
+  // The details of the events of one kind, in order.
+  std::vector<std::string> Of(const std::string& kind) const {
+    std::vector<std::string> out;
+    for (const SeamEvent& e : events)
+      if (e.kind == kind) out.push_back(e.detail);
+    return out;
+  }
+  // How many calls of a procedure were made.
+  int Count(const std::string& procedure) const {
+    int n = 0;
+    for (const SeamEvent& e : events)
+      if (e.detail == procedure || e.detail.rfind(procedure + "\t", 0) == 0) ++n;
+    return n;
+  }
+  void Clear() { events.clear(); }
+
+  std::vector<SeamEvent> events;
+  std::function<void(const SeamEvent&)> onEvent;  // also told of each event as it happens
+};
+
+inline std::string Tabbed(std::initializer_list<std::string> parts) {
+  std::string out;
+  for (const std::string& part : parts) {
+    if (!out.empty()) out += '\t';
+    out += part;
+  }
+  return out;
+}
+
+class RecordingSound final : public SoundRequests {
+ public:
+  explicit RecordingSound(SeamLog& log) : log_(log) { InstallSoundRequests(this); }
+  ~RecordingSound() override { InstallSoundRequests(nullptr); }
+  RecordingSound(const RecordingSound&) = delete;
+  RecordingSound& operator=(const RecordingSound&) = delete;
+
+  void PlayPerhaps(const std::string& wav, Long id, Long interval, Long priority) override {
+    log_.Add("sound", Tabbed({"PlayPerhaps", wav, std::to_string(id), std::to_string(interval), std::to_string(priority)}));
+  }
+  void PlayAndPurge(const std::string& wav, Long id, Long interval) override {
+    log_.Add("sound", Tabbed({"PlayAndPurge", wav, std::to_string(id), std::to_string(interval)}));
+  }
+  void PlayAlways(const std::string& wav) override { log_.Add("sound", Tabbed({"PlayAlways", wav})); }
+  void PlayAlwaysSoundRoot(const std::string& wav) override { log_.Add("sound", Tabbed({"PlayAlwaysSoundRoot", wav})); }
+  void PlayStringPhoneticallyAlways(const std::string& text) override {
+    log_.Add("sound", Tabbed({"PlayStringPhoneticallyAlways", text}));
+  }
+  bool DisplayFSMessage(const std::string& text, Long seconds) override {
+    log_.Add("display", Tabbed({"DisplayFSMessage", text, std::to_string(seconds)}));
+    return true;
+  }
+  bool DisplayOnlyThisTextFSMessage(const std::string& text, Long seconds) override {
+    log_.Add("display", Tabbed({"DisplayOnlyThisTextFSMessage", text, std::to_string(seconds)}));
+    return true;
+  }
+  bool DisplayVoiceIfWanted(const std::string& text, Long seconds) override {
+    log_.Add("display", Tabbed({"DisplayVoiceIfWanted", text, std::to_string(seconds)}));
+    return false;
+  }
+
+ private:
+  SeamLog& log_;
+};
+
+// Records the calls that matter to a flight's course; the per-poll routine calls (option
+// frames, failure lists, voice commands, transponder, markers) are left out unless asked for.
+class RecordingInstructor final : public InstructorCalls {
+ public:
+  explicit RecordingInstructor(SeamLog& log, bool everyCall = false) : log_(log), everyCall_(everyCall) {
+    InstallInstructorCalls(this);
+  }
+  ~RecordingInstructor() override { InstallInstructorCalls(nullptr); }
+  RecordingInstructor(const RecordingInstructor&) = delete;
+  RecordingInstructor& operator=(const RecordingInstructor&) = delete;
+
+  void SetCrashGraph() override { log_.Add("call", "SetCrashGraph"); }
+  void AnnounceProcessFlightPlan() override { log_.Add("call", "AnnounceProcessFlightPlan"); }
+  void Set737Options() override { Routine("Set737Options"); }
+  void SetC172Options() override { Routine("SetC172Options"); }
+  void SetC152Options() override { Routine("SetC152Options"); }
+  void WeAreLandingAtRunway() override { log_.Add("call", "WeAreLandingAtRunway"); }
+  void VoiceHotKeyAction() override { Routine("VoiceHotKeyAction"); }
+  void Nav1IsTunedTo() override { log_.Add("call", "Nav1IsTunedTo"); }
+  void ShowTransponderCode() override { Routine("ShowTransponderCode"); }
+  void AnnounceIFInstructorNoticesFailures() override { Routine("AnnounceIFInstructorNoticesFailures"); }
+  void BuildFailureEventList() override { Routine("BuildFailureEventList"); }
+  void ProcessTCASGround() override { Routine("ProcessTCASGround"); }
+  void ProcessTCASAir() override { Routine("ProcessTCASAir"); }
+  void AnnounceMarkers() override { Routine("AnnounceMarkers"); }
+  Long CheckLocation(double longitude, double latitude, bool airport) override {
+    log_.Add("call", Tabbed({"CheckLocation", std::to_string(longitude), std::to_string(latitude), airport ? "True" : "False"}));
+    return 0;
+  }
+
+ private:
+  void Routine(const char* name) {
+    if (everyCall_) log_.Add("call", name);
+  }
+  SeamLog& log_;
+  bool everyCall_;
+};
+
+class RecordingEvaluation final : public EvaluationCalls {
+ public:
+  explicit RecordingEvaluation(SeamLog& log, bool countFailures = false) : log_(log), countFailures_(countFailures) {
+    InstallEvaluationCalls(this);
+  }
+  ~RecordingEvaluation() override { InstallEvaluationCalls(nullptr); }
+  RecordingEvaluation(const RecordingEvaluation&) = delete;
+  RecordingEvaluation& operator=(const RecordingEvaluation&) = delete;
+
+  void CountFailureDurations() override {
+    if (countFailures_) log_.Add("call", "CountFailureDurations");
+  }
+  Long FlightPPScore() override { return problems; }
+  void EndFlight(Integer& flightNumber) override {
+    log_.Add("call", Tabbed({"EndFlight", std::to_string(flightNumber)}));
+    if (beforeEndFlight) beforeEndFlight(flightNumber);
+    EvaluationCalls::EndFlight(flightNumber);
+  }
+  void LandingComputeAndSpeak(const LandingInputs& a) override {
+    log_.Add("call", Tabbed({"LandingComputeAndSpeak",
+                             "ILSGlideslopeDeviationSum=" + std::to_string(a.ILSGlideslopeDeviationSum),
+                             "ILSLocalizerDeviationSum=" + std::to_string(a.ILSLocalizerDeviationSum),
+                             "NonILSGlideslopeDeviationSum=" + std::to_string(a.NonILSGlideslopeDeviationSum),
+                             "NonILSLocalizerDeviationSum=" + std::to_string(a.NonILSLocalizerDeviationSum),
+                             "ILSGlideslopeSamples=" + std::to_string(a.ILSGlideslopeSamples),
+                             "ILSLocalizerSamples=" + std::to_string(a.ILSLocalizerSamples),
+                             "NonILSGlideslopeSamples=" + std::to_string(a.NonILSGlideslopeSamples),
+                             "NonILSLocalizerSamples=" + std::to_string(a.NonILSLocalizerSamples),
+                             "GlideslopeHeldToFlare=" + std::to_string(a.GlideslopeHeldToFlare),
+                             "VisualGlideslopeHeldToFlare=" + std::to_string(a.VisualGlideslopeHeldToFlare)}));
+  }
+  std::string GenerateCrashReport() override {
+    log_.Add("call", "GenerateCrashReport");
+    return "";
+  }
+  Long LandAirportWithoutILSCheck(double latitude, double longitude) override {
+    log_.Add("call", Tabbed({"LandAirportWithoutILSCheck", std::to_string(latitude), std::to_string(longitude)}));
+    return 0;
+  }
+
+  Long problems = 0;  // what FlightPPScore answers
+  // Told of each flight end before the flight number moves on (the record still current).
+  std::function<void(Integer flightNumber)> beforeEndFlight;
+
+ private:
+  SeamLog& log_;
+  bool countFailures_;
+};
+
+class RecordingFlightPlan final : public FlightPlanCalls {
+ public:
+  explicit RecordingFlightPlan(SeamLog& log) : log_(log) { InstallFlightPlanCalls(this); }
+  ~RecordingFlightPlan() override { InstallFlightPlanCalls(nullptr); }
+  RecordingFlightPlan(const RecordingFlightPlan&) = delete;
+  RecordingFlightPlan& operator=(const RecordingFlightPlan&) = delete;
+
+  void LoadFSXFlightPlan(const std::string& source) override { log_.Add("call", Tabbed({"LoadFSXFlightPlan", source})); }
+  void ShowLandingRunwayInfo() override { log_.Add("call", "ShowLandingRunwayInfo"); }
+
+ private:
+  SeamLog& log_;
+};
+
+// All four, into one log.
+struct RecordingSeams {
+  explicit RecordingSeams(bool everyCall = false)
+      : sound(log), instructor(log, everyCall), evaluation(log, everyCall), flightPlan(log) {}
+  SeamLog log;
+  RecordingSound sound;
+  RecordingInstructor instructor;
+  RecordingEvaluation evaluation;
+  RecordingFlightPlan flightPlan;
+};
+
+}  // namespace vantorra::testsupport

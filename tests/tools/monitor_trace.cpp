@@ -1,0 +1,99 @@
+// monitor-trace: the program wired without widgets and linked to the stand-in of
+// VANTORRA_SIM_DIR, Connect pressed in the model, then polls back to back with printing doubles
+// in the monitor's seams. One tab-separated line per event: the poll count, the kind (mode,
+// sound, display, call, record, end) and its details.
+//
+//   monitor-trace [--program-folder DIR] [--set NAME=VALUE | --set NAME(i)=VALUE]... --polls N
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "flight/flight_state.h"
+#include "flight_record_fields.h"
+#include "headless_program.h"
+#include "monitor/fs_polling.h"
+#include "simlink/fs_connect.h"
+#include "monitor/fs_polling.h"
+#include "support/recording_seams.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace vantorra;
+
+void Print(const std::string& kind, const std::string& detail) {
+  std::printf("%d\t%s\t%s\n", static_cast<int>(PollCount), kind.c_str(), detail.c_str());
+  std::fflush(stdout);
+}
+
+std::string PhaseName(const flight::FlightModeFlags& mode) {
+  if (IsTrue(mode.Taxiing)) return "Taxiing";
+  if (IsTrue(mode.TakeOff)) return "TakeOff";
+  if (IsTrue(mode.Cruise)) return "Cruise";
+  if (IsTrue(mode.Landing)) return "Landing";
+  return "None";
+}
+
+void PrintRecord(Integer flightNumber) {
+  std::string detail = std::to_string(flightNumber);
+  for (const std::string& field : tools::NonZeroRecordFields(flight::Flight().records.Current(flightNumber))) detail += "\t" + field;
+  Print("record", detail);
+}
+
+int Usage(const char* problem) {
+  std::fprintf(stderr,
+               "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--set NAME=VALUE]... --polls N\n",
+               problem);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string programFolder;
+  std::vector<std::string> settings;
+  long polls = -1;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--program-folder" && hasValue) {
+      programFolder = args[++i];
+    } else if (args[i] == "--set" && hasValue) {
+      settings.push_back(args[++i]);
+    } else if (args[i] == "--polls" && hasValue) {
+      polls = std::strtol(args[++i].c_str(), nullptr, 10);
+    } else {
+      return Usage(("unknown or incomplete argument: " + args[i]).c_str());
+    }
+  }
+  if (polls < 0) return Usage("--polls N is required");
+
+  testsupport::TempFolder temporary{"monitor-trace"};
+  if (programFolder.empty()) programFolder = temporary.Folder();
+  tools::HeadlessProgram program(programFolder);
+  form::MainForm& form = program.Form();
+  for (const std::string& setting : settings) {
+    std::string error;
+    if (!tools::SetControl(form, setting, error)) return Usage(error.c_str());
+  }
+
+  testsupport::RecordingSeams seams;
+  seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
+  seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };
+
+  if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
+  if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
+
+  std::string phase = PhaseName(flight::Flight().mode.FlightMode);
+  for (long i = 0; i < polls; ++i) {
+    FSPolling();
+    const std::string nowPhase = PhaseName(flight::Flight().mode.FlightMode);
+    if (nowPhase != phase) Print("mode", nowPhase);
+    phase = nowPhase;
+  }
+  PrintRecord(flight::Flight().scores.FlightNumber);
+  Print("end", "PollCount=" + std::to_string(PollCount) + "\tFlightNumber=" + std::to_string(flight::Flight().scores.FlightNumber) +
+                   "\tcmdConnect=" + form.cmdConnect.Caption());
+  return 0;
+}

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
+# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER
+set -uo pipefail
+sim=$1
+trace=$2
+flights=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/monitor-trace-e2e-XXXXXX")
+sim_pid=
+failures=0
+
+stop_sim() {
+  if [[ -n $sim_pid ]]; then
+    kill "$sim_pid" 2>/dev/null
+    wait "$sim_pid" 2>/dev/null
+    sim_pid=
+  fi
+}
+trap 'stop_sim; rm -rf "$work"' EXIT
+
+# fly SCRIPT POLLS [--set NAME=VALUE]...: the trace of one flight in $work/trace.
+fly() {
+  local script=$1 polls=$2
+  shift 2
+  stop_sim
+  rm -rf "$work/sim" "$work/program" "$work/config"
+  mkdir -p "$work/sim" "$work/program" "$work/config"
+  "$sim" --lockstep --sim-dir "$work/sim" --script "$flights/$script" --write-log "$work/writes.log" \
+    > "$work/sim.out" 2>&1 &
+  sim_pid=$!
+  for _ in $(seq 1 100); do
+    [[ -S $work/sim/UIPCMAIN ]] && break
+    sleep 0.05
+  done
+  VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
+    "$trace" --program-folder "$work/program" "$@" --polls "$polls" > "$work/trace" 2> "$work/trace.err"
+  local code=$?
+  stop_sim
+  if [[ $code -ne 0 ]]; then
+    echo "FAIL $script: monitor-trace exited $code"
+    cat "$work/trace.err"
+    failures=$((failures + 1))
+  fi
+}
+
+# expect NAME COUNT PATTERN: the trace has COUNT lines matching PATTERN (extended regex).
+expect() {
+  local name=$1 count=$2 pattern=$3
+  local got
+  got=$(grep -cE -- "$pattern" "$work/trace")
+  if [[ $got -ne $count ]]; then
+    echo "FAIL $name: $count lines expected matching '$pattern', got $got"
+    failures=$((failures + 1))
+  fi
+}
+
+# The circuit: taxi, take-off, cruise, landing, touchdown, evaluation and the flight's end.
+fly circuit.flight 1470
+expect circuit 1 $'\tmode\tTaxiing$'
+expect circuit 1 $'\tmode\tTakeOff$'
+expect circuit 1 $'\tmode\tCruise$'
+expect circuit 1 $'\tmode\tLanding$'
+expect circuit 1 $'\tsound\tPlayAndPurge\tTouchdown.WAV\t0\t0$'
+expect circuit 1 $'\tcall\tLandingComputeAndSpeak\t'
+expect circuit 1 $'\tcall\tEndFlight\t1$'
+expect circuit 1 $'\tend\t.*FlightNumber=2\tcmdConnect=Disconnect$'
+cp "$work/trace" "$work/circuit.trace"
+
+# A crash in the air and one on water: the right message, the report, the disconnect.
+fly crash_air.flight 100
+expect crash_air 1 $'\tsound\tPlayAndPurge\tYouCrashedThePlane1.WAV\t0\t0$'
+expect crash_air 1 $'\tcall\tGenerateCrashReport$'
+expect crash_air 1 $'\tend\t.*cmdConnect=Connect$'
+expect crash_air 1 $'\trecord\t1\t.*Crashed=-1'
+
+fly crash_water.flight 100
+expect crash_water 1 $'\tsound\tPlayAndPurge\tLooksLikeYouveCrashedThePlaneInWater.wav\t0\t0$'
+expect crash_water 1 $'\tcall\tGenerateCrashReport$'
+expect crash_water 1 $'\tend\t.*cmdConnect=Connect$'
+
+# Gear up on the runway: a crash landing.
+fly gear_up.flight 170
+expect gear_up 1 $'\tsound\tPlayAndPurge\tLooksLikeYouveCrashedThePlane.WAV\t0\t0$'
+expect gear_up 1 $'\tcall\tGenerateCrashReport$'
+expect gear_up 1 $'\tend\t.*cmdConnect=Connect$'
+
+# Touch-and-go: the flight ends on the runway without a landing evaluation, then Take Off.
+fly touch_and_go.flight 200
+expect touch_and_go 1 $'\tcall\tEndFlight\t1$'
+expect touch_and_go 0 $'\tcall\tLandingComputeAndSpeak'
+expect touch_and_go 1 $'\tmode\tTakeOff$'
+expect touch_and_go 1 $'\tend\t.*FlightNumber=2\tcmdConnect=Disconnect$'
+
+# A pause: the polls go on, nothing is checked while it lasts.
+fly pause.flight 110
+pause_events=$(awk -F'\t' '$1 > 41 && $1 < 80 && $2 != "end"' "$work/trace" | wc -l)
+if [[ $pause_events -ne 0 ]]; then
+  echo "FAIL pause: $pause_events events while paused"
+  failures=$((failures + 1))
+fi
+expect pause 1 $'\tend\tPollCount=110\t'
+
+# Ten polls without an answer: the link is opened again and monitoring goes on.
+fly link_drop.flight 80
+expect link_drop 1 $'\tend\tPollCount=70\t.*cmdConnect=Disconnect$'
+
+# Repeat after landing: the landed flight ends once, then the approach starts again.
+fly repeat_after_landing.flight 200 --set chkRepeatAfterLanding=1
+expect repeat 1 $'\tcall\tEndFlight\t1$'
+expect repeat 1 $'\tcall\tLandingComputeAndSpeak\t'
+expect repeat 1 $'\tsound\tPlayAndPurge\tAVDRDisconnect.wav\t0\t0$'
+expect repeat 1 $'\tend\t.*FlightNumber=1\tcmdConnect=Disconnect$'
+
+if [[ $failures -ne 0 ]]; then
+  echo "--- circuit trace"
+  cat "$work/circuit.trace" 2>/dev/null | head -80
+  exit 1
+fi
+echo "monitor-trace end to end: all flights as expected"
