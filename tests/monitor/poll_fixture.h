@@ -28,6 +28,7 @@ class MonitoredSession : public ::testing::Test {
  protected:
   void SetUp() override {
     form::InstallForm(form.get());
+    form->AircraftChanged.Set([] {});  // the aircraft page is not under test here
     ResetProgramState();
     ProgramFolder = programFolder.Folder();
     DecimalSeparator = ".";

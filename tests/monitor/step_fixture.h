@@ -36,6 +36,7 @@ class StepTest : public ::testing::Test {
  public:
   void SetUp() override {
     form::InstallForm(&form);
+    form.AircraftChanged.Set([] {});  // the aircraft page is not under test here
     ResetSnapshotState();
     ResetAtStart(Flight());
     ResetAtConnect(Flight());
