@@ -11,7 +11,9 @@ export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DVANTORRA_WARNINGS_AS_ERRORS=ON
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
 
+# Warnings are errors in the Release build above; GCC 12 reports false "maybe uninitialized"
+# warnings in the standard library under the sanitizers' instrumentation, so not here.
 scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
-  -DVANTORRA_SANITIZE=ON -DVANTORRA_BENCHMARKS=OFF -DVANTORRA_WARNINGS_AS_ERRORS=ON
+  -DVANTORRA_SANITIZE=ON -DVANTORRA_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600
