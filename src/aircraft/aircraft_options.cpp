@@ -7,7 +7,7 @@
 #include "aircraft/aircraft_values.h"
 #include "aircraft/instructor_calls.h"
 #include "form/main_form.h"
-#include "core/captions.h"
+#include "core/display_messages.h"
 #include "core/text.h"
 #include "core/trap.h"
 

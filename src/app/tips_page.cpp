@@ -1,6 +1,7 @@
 #include "app/tips_page.h"
 
-#include "core/error_report.h"
+#include "core/launch_application.h"
+#include "core/web_address.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/numbers.h"

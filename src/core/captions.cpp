@@ -13,16 +13,4 @@ const std::string& CaptionCollection::Item(const std::string& key) const {
   return found->second;
 }
 
-bool DisplayFSMessage(const std::string&, Integer) {
-  return Trap("DisplayFSMessage", [] { return true; });
-}
-
-bool DisplayOnlyThisTextFSMessage(const std::string&, Integer) {
-  return Trap("DisplayOnlyThisTextFSMessage", [] { return true; });
-}
-
-bool DisplayVoiceIfWanted(const std::string&, Integer) {
-  return Trap("DisplayVoiceIfWanted", [] { return false; });
-}
-
 }  // namespace vantorra

@@ -1,7 +1,5 @@
 #pragma once
-// The caption texts of the instructor's spoken messages, by sound file name, and the entry points
-// through which every subsystem hands a message to the simulator's window. In this program the
-// display routines accept the message and show nothing.
+// The caption texts of the instructor's spoken messages, by sound file name.
 #include <map>
 #include <string>
 
@@ -26,11 +24,5 @@ class CaptionCollection {
 };
 
 extern CaptionCollection Captions;
-
-// Accept a message for the simulator's window and its display time in seconds; nothing is shown.
-bool DisplayFSMessage(const std::string& text, Integer seconds);
-bool DisplayOnlyThisTextFSMessage(const std::string& text, Integer seconds);
-// Accepts the message; always false (no caption was shown instead of the voice).
-bool DisplayVoiceIfWanted(const std::string& text, Integer seconds);
 
 }  // namespace vantorra

@@ -7,7 +7,7 @@
 
 #include "core/atomic_write.h"
 #include "core/disk_names.h"
-#include "core/error_report.h"
+#include "core/launch_application.h"
 #include "core/program_end.h"
 #include "core/text.h"
 #include "core/trap.h"

@@ -8,6 +8,8 @@
 #include "core/globals.h"
 #include "core/runtime_fault.h"
 #include "core/text.h"
+#include "core/trap.h"
+#include "platform/number_locale.h"
 
 namespace vantorra {
 
@@ -111,6 +113,40 @@ Long Shift(Long value, Long bits, Long left) {
   const double factor = std::pow(2.0, static_cast<double>(bits));
   if (left != 0) return CLng(static_cast<double>(value) * factor);
   return IntDiv<Long>(value, CLng(factor));
+}
+
+std::string GetDecimalSeparator() {
+  const std::string half = Trim(platform::CurrentNumberLocale().NumberText(0.5));
+  if (half.size() == 3 && half[1] != ' ') return half.substr(1, 1);
+  return ".";
+}
+
+double StrToDouble(std::string_view text) { return StrToDouble(text, GetDecimalSeparator()); }
+
+double StrToDouble(std::string_view text, std::string_view separator) {
+  const std::string trimmed = Trim(text);
+  size_t i = 0;
+  const bool negative = !trimmed.empty() && trimmed[0] == '-';
+  if (negative) i = 1;
+  std::string whole, fraction;
+  bool inFraction = false;
+  for (; i < trimmed.size(); ++i) {
+    const char c = trimmed[i];
+    if (c >= '0' && c <= '9') {
+      (inFraction ? fraction : whole) += c;
+    } else if (trimmed.compare(i, separator.size(), separator) == 0) {
+      inFraction = true;
+    } else {
+      break;
+    }
+  }
+  if (whole.empty() && fraction.empty()) return 0.0;
+  const double value = ParseCNumber((whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction));
+  return negative ? -value : value;
+}
+
+std::string BooleanToStr(Boolean flag) {
+  return Trap("BooleanToStr", [&] { return std::string(IsTrue(flag) ? "1" : "0"); });
 }
 
 }  // namespace vantorra

@@ -1,6 +1,7 @@
 #include "core/text.h"
 
 #include "core/runtime_fault.h"
+#include "core/trap.h"
 
 namespace vantorra {
 
@@ -127,6 +128,25 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 std::string Space(long long count) {
   if (count < 0) RaiseInvalidCall();
   return std::string(static_cast<size_t>(count), ' ');
+}
+
+std::string FixedWidthText(std::string_view text, Integer width, bool alignLeft) {
+  if (width <= 0) return {};
+  const std::string trimmed = Trim(text);
+  const auto size = static_cast<size_t>(width);
+  if (trimmed.size() >= size) return trimmed.substr(0, size);
+  const std::string padding(size - trimmed.size(), ' ');
+  return alignLeft ? trimmed + padding : padding + trimmed;
+}
+
+std::string RepeatString(std::string_view text, Integer count) {
+  return Trap("RepeatString", [&] {
+    std::string repeated;
+    if (count < 1) return repeated;
+    repeated.reserve(text.size() * static_cast<size_t>(count));
+    for (Integer i = 0; i < count; ++i) repeated += text;
+    return repeated;
+  });
 }
 
 }  // namespace vantorra

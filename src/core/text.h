@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/types.h"
+
 namespace vantorra {
 
 // Trim, LTrim and RTrim remove blanks only (not tabs or line breaks).
@@ -29,5 +31,12 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string Replace(std::string_view text, std::string_view what, std::string_view with);
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Space(long long count);
+
+// The text trimmed of blanks, then cut to its first `width` characters or padded with blanks to
+// exactly `width` (after it when alignLeft, before it otherwise). A width of 0 or less gives "".
+std::string FixedWidthText(std::string_view text, Integer width, bool alignLeft);
+
+// text repeated count times; "" for a count below 1.
+std::string RepeatString(std::string_view text, Integer count);
 
 }  // namespace vantorra

@@ -5,7 +5,7 @@
 #include "core/checked.h"
 #include "core/format.h"
 #include "core/text.h"
-#include "core/text_helpers.h"
+#include "core/numbers.h"
 #include "evaluation/report_markup.h"
 
 namespace vantorra {

@@ -1,6 +1,6 @@
 #include "evaluation/flight_end.h"
 
-#include "core/captions.h"
+#include "core/display_messages.h"
 #include "core/checked.h"
 #include "core/format.h"
 #include "core/sim_clock.h"

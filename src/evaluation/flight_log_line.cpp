@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "core/text_helpers.h"
+#include "core/numbers.h"
+#include "core/text.h"
 #include "core/trap.h"
 #include "evaluation/log_values.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/captions.h"
+#include "core/display_messages.h"
 #include "core/geodesy.h"
 #include "core/text.h"
 #include "core/trap.h"

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "core/globals.h"
-#include "core/text_helpers.h"
+#include "core/numbers.h"
+#include "core/text.h"
 
 namespace vantorra::logbook {
 

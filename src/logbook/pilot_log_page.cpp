@@ -4,7 +4,7 @@
 
 #include "core/format.h"
 #include "core/text.h"
-#include "core/text_helpers.h"
+#include "core/numbers.h"
 #include "logbook/decimal_text.h"
 
 namespace vantorra::logbook {

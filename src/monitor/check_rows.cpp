@@ -1,4 +1,5 @@
 #include "monitor/check_rows.h"
+#include "core/display_messages.h"
 
 #include "flight/flight_record.h"
 #include "monitor/poll_context.h"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/headings.h"
+#include "core/display_messages.h"
 #include "flight/flight_record.h"
 #include "core/sim_clock.h"
 #include "monitor/flight_modes.h"

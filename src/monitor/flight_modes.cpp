@@ -1,4 +1,5 @@
 #include "monitor/flight_modes.h"
+#include "core/display_messages.h"
 
 namespace vantorra {
 

@@ -1,5 +1,6 @@
 // The first ready poll of a monitoring run, and the failure announcements of every ready poll.
 #include "core/sim_clock.h"
+#include "core/display_messages.h"
 #include "core/text.h"
 #include "form/main_form.h"
 #include "monitor/flight_modes.h"

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "flight/flight_record.h"
+#include "core/display_messages.h"
 #include "monitor/check_rows.h"
 #include "monitor/flight_modes.h"
 #include "monitor/steps.h"

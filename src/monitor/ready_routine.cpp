@@ -2,6 +2,7 @@
 // pending voice command, the glide-path factor, a new NAV1 station, the airborne mark and the
 // special transponder codes.
 #include "core/text.h"
+#include "core/display_messages.h"
 #include "monitor/steps.h"
 #include "simlink/aircraft_state.h"
 

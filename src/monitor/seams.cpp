@@ -1,4 +1,5 @@
 #include "monitor/seams.h"
+#include "core/display_messages.h"
 
 #include "flight/flight_state.h"
 #include "platform/installed.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/display_messages.h"
 #include "core/types.h"
 
 namespace vantorra {

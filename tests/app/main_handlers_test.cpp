@@ -5,6 +5,7 @@
 #include "app/load_captions.h"
 #include "app_fixture.h"
 #include "core/captions.h"
+#include "core/display_messages.h"
 #include "support/recording_log_book_windows.h"
 
 using namespace vantorra;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/error_report.h"
+#include "core/launch_application.h"
+#include "core/web_address.h"
 #include "core/trap.h"
 #include "core/checked.h"
 #include "support/fault_capture.h"

@@ -1,6 +1,7 @@
 // Lift-off, the landing evaluation, the flight end by option, the touch-and-go, the switch to
 // Taxiing and the restarts.
 #include "step_fixture.h"
+#include "core/display_messages.h"
 
 namespace vantorra {
 namespace {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "monitor/flight_modes.h"
+#include "core/display_messages.h"
 #include "step_fixture.h"
 
 namespace vantorra {

@@ -2,6 +2,7 @@
 // start, the early exits (crash test 2; a ground poll after the touchdown handling), the first
 // poll of a run without a previous snapshot, and a restart carried out at the poll's end.
 #include "monitor/fs_polling.h"
+#include "core/display_messages.h"
 #include "simlink/snapshot_state.h"
 #include "monitor/fs_polling.h"
 #include "step_fixture.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "monitor/seams.h"
+#include "core/display_messages.h"
 
 namespace vantorra::testsupport {
 

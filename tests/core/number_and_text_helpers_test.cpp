@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/text_helpers.h"
+#include "core/numbers.h"
+#include "core/text.h"
 #include "platform/number_locale.h"
 #include "support/fault_capture.h"
 

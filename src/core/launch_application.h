@@ -1,0 +1,13 @@
+#pragma once
+// The one way the program opens documents, folders, programs and web pages.
+#include <cstdint>
+#include <string>
+
+namespace vantorra {
+
+// Opens a document, folder, program or web address with the desktop's default action and
+// returns the shell's code (32 or less: could not be opened). A failure of the shell itself is
+// shown in a box of its own and ends the program.
+int32_t LaunchApplication(const std::string& target);
+
+}  // namespace vantorra
