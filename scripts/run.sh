@@ -15,16 +15,11 @@ scripts/install-deps.sh
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
 
 sim_dir=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-sim.XXXXXX")
-build/release/sim/vantorra-sim --sim-dir "$sim_dir" --sim-code 8 --fsuipc-version 0x49740000 &
-sim_pid=$!
+sim_pid=""
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$sim_dir"' EXIT
-
-# The program looks for the simulator once at start: wait until the stand-in listens.
-for _ in $(seq 100); do
-  [ -S "$sim_dir/UIPCMAIN" ] && break
-  kill -0 "$sim_pid" 2>/dev/null || { echo "run.sh: the simulator stand-in did not start" >&2; exit 1; }
-  sleep 0.05
-done
+# The program looks for the simulator once at start: the stand-in listens before it starts.
+. scripts/standin.sh
+start_standin "$sim_dir"
 
 export VANTORRA_SIM_DIR=$sim_dir
 build/release/src/vantorra "$@"

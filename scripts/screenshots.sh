@@ -21,14 +21,10 @@ scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-shots.XXXXXX")
 mkdir -p "$work/sim"
 chmod 700 "$work/sim"
-build/release/sim/vantorra-sim --sim-dir "$work/sim" --sim-code 8 --fsuipc-version 0x49740000 &
-sim_pid=$!
+sim_pid=""
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-  [ -S "$work/sim/UIPCMAIN" ] && break
-  kill -0 "$sim_pid" 2>/dev/null || { echo "screenshots.sh: the simulator stand-in did not start" >&2; exit 1; }
-  sleep 0.05
-done
+. scripts/standin.sh
+start_standin "$work/sim"
 
 mkdir -p "$out"
 VANTORRA_SIM_DIR="$work/sim" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
