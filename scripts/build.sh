@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Configures and builds one build tree: scripts/build.sh <dir> [cmake options...]
+# Configures and builds one build tree: [JOBS=n] scripts/build.sh <dir> [cmake options...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
 cmake -S . -B "$dir" -G Ninja "$@" > /dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${JOBS:-$(nproc)}"
