@@ -35,7 +35,10 @@ int main(int argc, char** argv) {
   SimServer server(*options);
   WorldClock clock = SteadyWorldClock();
   if (options->lockstep) clock = [&server] { return 0.5 * static_cast<double>(server.BatchesHandled()); };
-  StandInWorld world(DefaultAircraft(), clock);
+  AircraftState aircraft = DefaultAircraft();
+  if (options->magneticVariation) aircraft.magneticVariationDeg = *options->magneticVariation;
+  StandInWorld world(aircraft, clock);
+  world.SetResumeAfterPause(options->resumeAfterPause);
   if (!options->scriptFile.empty()) {
     auto script = LoadFlightScript(options->scriptFile, error);
     if (!script) {

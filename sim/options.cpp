@@ -34,7 +34,10 @@ std::string UsageText() {
          "                        XDG_RUNTIME_DIR/vantorra-sim, then /tmp/vantorra-sim-<uid>)\n"
          "  --script FILE         fly the scripted flight in FILE\n"
          "  --lockstep            move the world's clock 0.5 s with each batch handled\n"
-         "  --write-log FILE      log each applied write: batch, offset, bytes in hex\n";
+         "  --write-log FILE      log each applied write: batch, offset, bytes in hex\n"
+         "  --magnetic-variation DEG  magnetic variation at 0x02A0, east positive (default 2)\n"
+         "  --resume-after-pause S    a pause the program sets ends after S seconds; negative:\n"
+         "                        it holds until the program ends it (default 5)\n";
 }
 
 std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -56,6 +59,18 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
         error = "bad value for " + arg + ": " + text;
         return false;
       }
+      return true;
+    };
+    auto decimal = [&](double min, double max, double& out) {
+      std::string text;
+      if (!value(text)) return false;
+      char* end = nullptr;
+      const double parsed = std::strtod(text.c_str(), &end);
+      if (text.empty() || *end != '\0' || !(parsed >= min && parsed <= max)) {
+        error = "bad value for " + arg + ": " + text;
+        return false;
+      }
+      out = parsed;
       return true;
     };
     uint64_t n = 0;
@@ -87,6 +102,12 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
       options.lockstep = true;
     } else if (arg == "--write-log") {
       if (!value(options.writeLog)) return std::nullopt;
+    } else if (arg == "--magnetic-variation") {
+      double degrees = 0;
+      if (!decimal(-180, 180, degrees)) return std::nullopt;
+      options.magneticVariation = degrees;
+    } else if (arg == "--resume-after-pause") {
+      if (!decimal(-1e9, 1e9, options.resumeAfterPause)) return std::nullopt;
     } else {
       error = "unknown switch: " + arg;
       return std::nullopt;

@@ -31,6 +31,11 @@ struct ServerOptions {
   bool lockstep = false;
   // Every applied write is logged to this file: batch number, offset, bytes in hex.
   std::string writeLog;
+  // The magnetic variation at the aircraft, degrees east positive (unset: the default aircraft's).
+  std::optional<double> magneticVariation;
+  // Seconds after which a pause set by the program ends as if a pilot had ended it; negative:
+  // the pause holds until the program ends it.
+  double resumeAfterPause = 5;
 };
 
 // Parses the command line; on a bad switch returns nothing and fills `error`.

@@ -5,8 +5,11 @@
 
 #include "aircraft/aircraft_options.h"
 #include "aircraft/instructor_calls.h"
+#include "approach/approach_calls.h"
 #include "approach/runway_generator.h"
+#include "approach/set_initial_position.h"
 #include "form/main_form.h"
+#include "instructor/atis.h"
 #include "form/main_globals.h"
 #include "form/sim_folders.h"
 #include "app/instance_guard.h"
@@ -42,6 +45,14 @@ const char* const kCrLf = "\r\n";
 std::string dataFolder;
 bool loadFinished = false;
 bool firstTickDone = false;
+
+// The approach set-up's calls upwards: the instructor tunes the ATIS; the landing runway's
+// announcement is silent, and the flight-plan frame's labels come with the flight plans.
+class ApproachCallsAbove final : public approach::ApproachCalls {
+ public:
+  void SetATIS() override { instructor::SetATIS(); }
+};
+ApproachCallsAbove approachCalls;
 
 void ShowOk(const std::string& text) {
   platform::CurrentDialogs().MessageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::None, "");
@@ -216,6 +227,8 @@ void WireMainWindow() {
   ConnectMainHandlers();
   ConnectSessionHandlers();
   approach::ConnectSimFolderHandlers();
+  approach::ConnectApproachHandlers();
+  approach::InstallApproachCalls(&approachCalls);
   scenario::ConnectScenarioFrame();
   f.OnLoad.Connect(FormLoad);  // last: from here on, the first use of the form loads it
 }

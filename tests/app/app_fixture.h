@@ -48,8 +48,12 @@ class AppTest : public ::testing::Test {
     ProgramFolder.clear();
   }
 
-  // Connects every handler as the program does; the next use of the form then loads it.
-  void Wire() { app::WireMainWindow(); }
+  // Connects every handler as the program does, with the recording placement in place of the
+  // approach's; the next use of the form then loads it.
+  void Wire() {
+    app::WireMainWindow();
+    InstallPlacementService(&placement);
+  }
   // Connects the window's handlers without its Load handler, for tests of single handlers.
   void ConnectHandlersOnly() {
     app::ConnectMainHandlers();

@@ -97,6 +97,7 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   form::InstallForm(form.get());
   app::ResetStartupState();
   app::WireMainWindow();
+  InstallPlacementService(&placement);  // in place of the approach's
   app::Main();
   ASSERT_TRUE(form->Loaded());
   ASSERT_TRUE(app::LoadFinished());

@@ -2,7 +2,11 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/view/main_window.h"
 #include "controls/view/web_button.h"
@@ -59,6 +63,25 @@ TEST_F(View, ShowsTheModelAndHandsUserActionsToIt) {
   EXPECT_FALSE(ils->isChecked());
   EXPECT_EQ(f().AutoTuneILS.Value(), 0);
   EXPECT_EQ(boxClicks, 2);
+}
+
+TEST_F(View, TypedLettersOfTheIcaoBoxesBecomeCapitalsPastedTextStays) {
+  view::MainWindow window(f());
+  for (form::TextBox* model : {&f().txtFindAirport, &f().txtRandomAirportPrefix}) {
+    model->SetText("K");
+    auto* box = WidgetShowing<QLineEdit>(window, "K");
+    ASSERT_NE(box, nullptr);
+    box->end(false);
+    for (const QChar c : QString("g1r")) {
+      QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+      QCoreApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(model->Text(), "KG1R");
+    QGuiApplication::clipboard()->setText("egll");
+    box->paste();
+    EXPECT_EQ(model->Text(), "KG1Regll");
+    model->SetText("");
+  }
 }
 
 TEST_F(View, PagesNeverShownHaveNoWidgets) {

@@ -101,6 +101,18 @@ TEST(StandInWorld, RadioSwapIsDoneOnce) {
   EXPECT_EQ(harness.world.State().nav1StandbyMhz, 110.5);
 }
 
+// The approach set-up swaps NAV1 (2) and then COM2 (4) within one batch: both swaps happen.
+TEST(StandInWorld, TwoRadioSwapsInOneBatch) {
+  WorldHarness harness;
+  const AircraftState before = harness.world.State();
+  harness.Write(0x3123, {2});
+  harness.Write(0x3123, {4});
+  const AircraftState after = harness.world.State();
+  EXPECT_EQ(after.nav1Mhz, before.nav1StandbyMhz);
+  EXPECT_EQ(after.com2Mhz, before.com2StandbyMhz);
+  EXPECT_EQ(after.com1Mhz, before.com1Mhz);
+}
+
 // The approach placement as the program queues it: a 3 degree final of 3 nm to a field at 700 ft.
 TEST(StandInWorld, PlacementPutsTheAircraftOnFinalPaused) {
   WorldHarness harness;

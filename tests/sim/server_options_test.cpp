@@ -25,18 +25,25 @@ TEST(ServerOptions, Switches) {
   EXPECT_TRUE(options->lockstep);
   EXPECT_EQ(options->writeLog, "w.log");
   EXPECT_EQ(ParseOptions({"--no-answer"}, error)->answer, AnswerMode::None);
+  const auto approach = ParseOptions({"--magnetic-variation", "-12.5", "--resume-after-pause", "-1"}, error);
+  ASSERT_TRUE(approach) << error;
+  EXPECT_EQ(approach->magneticVariation, -12.5);
+  EXPECT_EQ(approach->resumeAfterPause, -1);
 
   const auto defaults = ParseOptions({}, error);
   EXPECT_EQ(defaults->simulatorCode, 8);
   EXPECT_EQ(defaults->simulatorTag, 0xFADE);
   EXPECT_EQ(defaults->answer, AnswerMode::Normal);
   EXPECT_FALSE(defaults->lockstep);
+  EXPECT_FALSE(defaults->magneticVariation);
+  EXPECT_EQ(defaults->resumeAfterPause, 5);
 }
 
 TEST(ServerOptions, BadCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {"--sim-code"}, {"--sim-code", "x"}, {"--sim-code", "70000"}, {"--fsuipc-version", "0x1FFFFFFFF"},
       {"--slow-answer", "-1"}, {"--frobnicate"}, {"--write-log"},
+      {"--magnetic-variation", "200"}, {"--magnetic-variation", "east"}, {"--resume-after-pause", ""},
   };
   for (const auto& args : bad) {
     std::string error;

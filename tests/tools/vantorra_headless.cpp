@@ -1,13 +1,16 @@
 // The program wired as vantorra is, without its window, for end-to-end checks from a shell:
 //
 //   vantorra-headless --program-folder DIR [--set NAME=VALUE] [--click NAME] [--polls N]
-//                     [--print NAME] ...
+//                     [--print NAME] [--print-snapshot FIELD] ...
 //
 // Steps run in order after the start-up. Message boxes print "MessageBox: TEXT" and get their
 // most cautious answer; --polls runs the window's timers until N more poll ticks; --print
-// writes NAME=TEXT (caption, text or value) with CR, LF and "\" escaped. The normal unload ends it.
+// writes NAME=TEXT (caption, text or value) with CR, LF and "\" escaped; --print-snapshot writes
+// Snapshot.FIELD=VALUE of the poll decoded last. The normal unload ends it.
 #include <QCoreApplication>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@
 #include "core/trap.h"
 #include "form/main_form.h"
 #include "platform/dialogs.h"
+#include "simlink/snapshot_state.h"
 
 using namespace vantorra;
 
@@ -112,6 +116,31 @@ std::string Shown(const form::Control& control) {
   return "";
 }
 
+// The decoded fields --print-snapshot knows, as text.
+std::string SnapshotField(const SimSnapshot& s, const std::string& field, bool& known) {
+  const std::map<std::string, std::function<std::string()>> fields = {
+      {"Latitude", [&] { return std::to_string(s.Latitude); }},
+      {"Longitude", [&] { return std::to_string(s.Longitude); }},
+      {"Altitude", [&] { return std::to_string(s.Altitude); }},
+      {"TrueHeading", [&] { return std::to_string(s.TrueHeading); }},
+      {"Paused", [&] { return std::to_string(s.Paused); }},
+      {"Nav1Frequency", [&] { return std::to_string(s.Nav1Frequency.ToDouble()); }},
+      {"Com2", [&] { return std::to_string(s.Com2); }},
+      {"Nav1Obs", [&] { return std::to_string(s.Nav1Obs); }},
+      {"SurfaceLayerWindSpeed", [&] { return std::to_string(s.SurfaceLayerWindSpeed); }},
+      {"SurfaceLayerWindDirection", [&] { return std::to_string(s.SurfaceLayerWindDirection); }},
+      {"Visibility", [&] { return std::to_string(s.Visibility.ToDouble()); }},
+      {"Clock", [&] {
+         char text[32];
+         std::snprintf(text, sizeof text, "%02d:%02d:%02d", s.ZuluHour, s.ZuluMinute, s.ClockSecond);
+         return std::string(text);
+       }},
+  };
+  const auto found = fields.find(field);
+  known = found != fields.end();
+  return known ? found->second() : "";
+}
+
 int Fail(const std::string& message) {
   std::cerr << "vantorra-headless: " << message << std::endl;
   return 2;
@@ -156,6 +185,17 @@ int main(int argc, char* argv[]) {
     if (step == "--polls") {
       stopAt = pollTicks + std::stoll(value);
       application.exec();
+      continue;
+    }
+    if (step == "--print-snapshot") {
+      bool known = false;
+      // After the poll's swap, the slot decoded last is the previous one.
+      const std::string text = SnapshotField(PreviousSnapshot(), value, known);
+      if (!known) {
+        code = Fail("no snapshot field " + value);
+      } else {
+        std::cout << "Snapshot." << value << "=" << text << std::endl;
+      }
       continue;
     }
     const std::string name = step == "--set" ? value.substr(0, value.find('=')) : value;

@@ -9,6 +9,7 @@
 
 #include "form/view/control_binding.h"
 #include "app/view/form_tool_tip.h"
+#include "app/view/upper_case_typing.h"
 #include "controls/colors.h"
 #include "core/globals.h"
 
@@ -129,7 +130,10 @@ QWidget* Widget(MainForm& form, const Item& item, QWidget* parent) {
   Control* control = form.FindControl(item.name, item.index);
   if (!control) return new QLabel(parent);
   if (auto* button = dynamic_cast<form::Button*>(control)) return MakeShadedButton(*button, parent);
-  return MakeControlWidget(*control, parent, item.multiLine);
+  QWidget* widget = MakeControlWidget(*control, parent, item.multiLine);
+  const std::string_view name = item.name;
+  if (name == "txtFindAirport" || name == "txtRandomAirportPrefix") UpperCaseTyping::InstallOn(widget);
+  return widget;
 }
 
 QWidget* BuildGroup(MainForm& form, const Group& group, QWidget* parent) {

@@ -1,0 +1,21 @@
+#include "core/frequency_bcd.h"
+
+#include "core/text.h"
+
+namespace vantorra {
+namespace {
+
+int DigitAt(const std::string& text, size_t position) {
+  if (position > text.size()) return 0;
+  const char c = text[position - 1];
+  return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+}  // namespace
+
+FrequencyBcd FrequencyBcdOf(std::string_view text) {
+  const std::string f = Trim(text);
+  return {static_cast<Byte>(DigitAt(f, 5) * 16 + DigitAt(f, 6)), static_cast<Byte>(DigitAt(f, 2) * 16 + DigitAt(f, 3))};
+}
+
+}  // namespace vantorra

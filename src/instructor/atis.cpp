@@ -1,0 +1,35 @@
+#include "instructor/atis.h"
+
+#include "approach/flight_plan.h"
+#include "core/frequency_bcd.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "core/trap.h"
+#include "form/main_form.h"
+#include "simlink/aircraft_state.h"
+
+namespace vantorra::instructor {
+namespace {
+
+constexpr Long kCom2StandbyLow = 0x311C - 0x20;
+constexpr Long kCom2StandbyHigh = 0x311D - 0x20;
+constexpr Long kRadioSwap = 0x3123 - 0x20;
+constexpr Byte kSwapCom2 = 4;
+
+}  // namespace
+
+void SetATIS() {
+  Trap("SetATIS", [] {
+    const approach::RunwayEntry& landing = approach::FlightPlan().LandingRunway;
+    if (!(Val(landing.ATISFrequency) > 0) || Trim(landing.Name).empty() || !form::frmMain().AutoTuneATIS.Checked())
+      return;
+    const FrequencyBcd bcd = FrequencyBcdOf(landing.ATISFrequency);
+    for (int twice = 0; twice < 2; ++twice) {
+      FailThis(kCom2StandbyLow, bcd.low);
+      FailThis(kCom2StandbyHigh, bcd.high);
+    }
+    FailThis(kRadioSwap, kSwapCom2);
+  });
+}
+
+}  // namespace vantorra::instructor

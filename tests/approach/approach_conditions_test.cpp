@@ -1,0 +1,173 @@
+// The approach conditions after the placement: landing runway, NAV1, time, wind, visibility.
+#include "approach/approach_conditions.h"
+
+#include <gtest/gtest.h>
+
+#include "approach/approach_calls.h"
+#include "approach/set_initial_position.h"
+#include "approach_fixture.h"
+#include "core/numbers.h"
+
+namespace vantorra::approach {
+namespace {
+
+using testsupport::TestRunway;
+
+class RecordingApproachCalls final : public ApproachCalls {
+ public:
+  RecordingApproachCalls() { InstallApproachCalls(this); }
+  ~RecordingApproachCalls() override { InstallApproachCalls(nullptr); }
+  void ShowLandingRunwayInfo() override { calls.push_back("ShowLandingRunwayInfo"); }
+  void WeAreLandingAtRunway() override { calls.push_back("WeAreLandingAtRunway"); }
+  void SetATIS() override { calls.push_back("SetATIS " + FlightPlan().LandingRunway.Name); }
+  std::vector<std::string> calls;
+};
+
+class ConditionsTest : public testsupport::ApproachTest {
+ protected:
+  void ChooseRunway(std::map<int, std::string> change = {}) {
+    WriteRunwayFile({TestRunway("27", std::move(change))});
+    Find("KTST");
+    ASSERT_NE(ChosenRunway(), nullptr);
+  }
+  // The writes after the eleven of the placement.
+  std::vector<std::string> ConditionWrites(Integer connectPollCount) {
+    Long result = 0;
+    ProcessSimRequests(result);  // send what is queued so far
+    ConnectPollCount = connectPollCount;
+    SetInitialPosition(0);
+    auto writes = Writes();
+    if (writes.size() < 11) return writes;
+    return {writes.begin() + 11, writes.end()};
+  }
+  RecordingApproachCalls calls;
+};
+
+TEST_F(ConditionsTest, AtConnectOnlyAtisTimeAndVisibility) {
+  ChooseRunway();
+  window.AutoSetNav1OBS.SetValue(1);
+  window.AutoTuneILS.SetValue(1);
+  window.chkSetSurfaceWind.SetValue(1);
+  window.chkApproachStartTime.SetValue(1);
+  window.StartTime(0).SetText("06");
+  window.StartTime(1).SetText("45");
+  window.SurfaceWindSpeed(2).SetText("05");
+  EXPECT_EQ(ConditionWrites(0), (std::vector<std::string>{"0238:6", "0239:45", "023A:0", "0F8D:1", "0F8C:242"}));
+  EXPECT_EQ(calls.calls, std::vector<std::string>{"SetATIS "});
+  EXPECT_FALSE(IsTrue(FlightPlan().LandingRunway.IsSet));
+}
+
+TEST_F(ConditionsTest, AtTheSixthPollTheWholeSetUp) {
+  ChooseRunway();
+  window.AutoSetNav1OBS.SetValue(1);
+  window.AutoTuneILS.SetValue(1);
+  window.chkApproachStartTime.SetValue(1);
+  window.StartTime(0).SetText("06");
+  window.StartTime(1).SetText("45");
+  window.chkSetSurfaceWind.SetValue(1);
+  window.SurfaceWindSpeed(0).SetText("10");
+  window.chkRelativeSurfaceWindDirection.SetValue(1);
+  window.rbWindDirection(6).SetValue(true);
+  window.SurfaceWindSpeed(2).SetText("05");
+  CurrentSnapshot().Nav1Frequency = CCur(108.00);
+  EXPECT_EQ(ConditionWrites(6),
+            (std::vector<std::string>{"0C4E:270", "311E:144", "311F:8", "3123:2", "0238:6", "0239:45", "023A:0",
+                                      "0F72:10", "0F74:0", "0F75:223", "0F78:0", "0238:6", "0239:45", "023A:0",
+                                      "0F8D:1", "0F8C:242"}));
+  EXPECT_EQ(calls.calls,
+            (std::vector<std::string>{"ShowLandingRunwayInfo", "WeAreLandingAtRunway", "SetATIS 27"}));
+  const RunwayEntry& landing = FlightPlan().LandingRunway;
+  EXPECT_TRUE(IsTrue(landing.IsSet));
+  EXPECT_EQ(landing.ATISFrequency, "127.25");
+  EXPECT_EQ(FlightPlan().DestinationIdent, "KTST");
+}
+
+TEST_F(ConditionsTest, IlsTuning) {
+  struct Case {
+    const char* ils;
+    double nav1;
+    std::vector<std::string> writes;
+  };
+  const Case cases[] = {
+      {"110.30", 108.00, {"311E:48", "311F:16", "3123:2"}},
+      {"110.30", 110.30, {}},
+      {"", 108.00, {}},
+      {"108.9", 108.90, {}},
+  };
+  for (const Case& c : cases) {
+    ChooseRunway({{9, c.ils}});
+    window.AutoTuneILS.SetValue(1);
+    CurrentSnapshot().Nav1Frequency = CCur(c.nav1);
+    EXPECT_EQ(ConditionWrites(6), c.writes) << c.ils;
+  }
+}
+
+TEST_F(ConditionsTest, VisibilityBytes) {
+  struct Case {
+    const char* text;
+    Long high, low;
+  };
+  const Case cases[] = {{"10", 3, 220}, {"05", 1, 242}, {"0.06", 0, 4}};
+  for (const Case& c : cases) {
+    const Long word = VisibilityWord(VisibilityHundredths(Val(c.text)));
+    EXPECT_EQ(word / 256, c.high) << c.text;
+    EXPECT_EQ(word % 256, c.low) << c.text;
+  }
+  // Random draws whose remainder by 256 is 0 or 1 keep the high byte one lower.
+  EXPECT_EQ(VisibilityWord(256), 254);
+  EXPECT_EQ(VisibilityWord(2049), 7 * 256 + 255);
+  EXPECT_EQ(VisibilityWord(1), 0);
+}
+
+TEST_F(ConditionsTest, RandomVisibilityOncePerConnect) {
+  ChooseRunway();
+  Choose(window.SurfaceWindSpeed(2), "RND");
+  EXPECT_EQ(ConditionWrites(0), std::vector<std::string>{});
+  random.numbers = {0.5};  // (10 + 0.5) x 100 = 1050
+  EXPECT_EQ(ConditionWrites(6), (std::vector<std::string>{"0F8D:4", "0F8C:24"}));
+  EXPECT_EQ(random.drawn, 1);
+  EXPECT_EQ(ConditionWrites(6), std::vector<std::string>{});
+  EXPECT_EQ(random.drawn, 1);
+}
+
+TEST_F(ConditionsTest, WindDirections) {
+  struct Case {
+    const char* name;
+    std::string heading;
+    int option;  // relative option, or -1 for the direction box
+    const char* direction;
+    std::deque<double> r;
+    std::string speed;
+    std::vector<std::string> writes;
+  };
+  const Case cases[] = {
+      {"30, -90", "30", 3, "", {}, "10", {"0F72:10", "0F74:0", "0F75:212", "0F78:0"}},
+      {"330, +45", "330", 6, "", {}, "10", {"0F72:10", "0F74:0", "0F75:10", "0F78:0"}},
+      {"random speed and direction", "90", -1, "RND", {0.5, 0.5}, "RND", {"0F72:12", "0F74:0", "0F75:63", "0F78:0"}},
+      {"random direction at its low end", "90", -1, "RND", {0.0}, "10", {"0F72:10", "0F74:0", "0F75:0", "0F78:0"}},
+      {"typed absolute", "90", -1, "350", {}, "300", {"0F72:255", "0F74:0", "0F75:247", "0F78:0"}},
+  };
+  for (const Case& c : cases) {
+    ChooseRunway({{1, c.heading}});
+    window.chkSetSurfaceWind.SetValue(1);
+    window.chkRelativeSurfaceWindDirection.SetValue(c.option >= 0 ? 1 : 0);
+    if (c.option >= 0) window.rbWindDirection(c.option).SetValue(true);
+    if (c.option < 0) Choose(window.SurfaceWindSpeed(1), c.direction);
+    Choose(window.SurfaceWindSpeed(0), c.speed);
+    random.numbers = c.r;
+    EXPECT_EQ(ConditionWrites(6), c.writes) << c.name;
+  }
+}
+
+TEST(Conditions, BytesHeldToTheirRange) {
+  EXPECT_EQ(ClampToByte(300), 255);
+  EXPECT_EQ(ClampToByte(-5), 0);
+  EXPECT_EQ(ClampToByte(6.9), 6);
+  EXPECT_EQ(FoldDirection(-60), 300);
+  EXPECT_EQ(FoldDirection(375), 15);
+  EXPECT_EQ(FoldDirection(360), 360);
+  EXPECT_EQ(FoldDirection(-725), 355);
+}
+
+}  // namespace
+}  // namespace vantorra::approach

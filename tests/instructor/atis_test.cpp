@@ -1,0 +1,67 @@
+// Tuning COM2 to the landing runway's ATIS frequency.
+#include "instructor/atis.h"
+
+#include <gtest/gtest.h>
+
+#include "approach/flight_plan.h"
+#include "form/main_form.h"
+#include "platform/link_fake_transport.h"
+#include "simlink/link_fake_peer.h"
+#include "simlink/sim_link.h"
+#include "support/queued_writes.h"
+
+namespace vantorra::instructor {
+namespace {
+
+class AtisTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form::InstallForm(&window);
+    platform::InstallLinkTransport(&fake);
+    ResetSimLinkState();
+    SetSimLinkTimingsForTest({});
+    offsets.Handshake(0x49740000, 8);
+    fake.peer = offsets.AsPeer();
+    Long result = 0;
+    ASSERT_TRUE(OpenSimLink(0, result));
+  }
+  void TearDown() override {
+    CloseSimLink();
+    platform::InstallLinkTransport(nullptr);
+    form::InstallForm(nullptr);
+    approach::FlightPlan().LandingRunway = {};
+  }
+  form::MainForm window;
+  platform::FakeLinkTransport fake;
+  testsupport::FakeOffsets offsets;
+};
+
+TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {
+  struct Case {
+    const char* atis;
+    const char* name;
+    bool option;
+    std::vector<std::string> writes;
+  };
+  const Case cases[] = {
+      {"127.25", "27", true, {"311C:37", "311D:39", "311C:37", "311D:39", "3123:4"}},
+      {"118.1", "27", true, {"311C:16", "311D:24", "311C:16", "311D:24", "3123:4"}},
+      {" 127.25 ", "27", true, {"311C:37", "311D:39", "311C:37", "311D:39", "3123:4"}},
+      {"0", "27", true, {}},
+      {"", "27", true, {}},
+      {"127.25", "  ", true, {}},
+      {"127.25", "27", false, {}},
+  };
+  for (const Case& c : cases) {
+    approach::FlightPlan().LandingRunway.ATISFrequency = c.atis;
+    approach::FlightPlan().LandingRunway.Name = c.name;
+    window.AutoTuneATIS.SetValue(c.option ? 1 : 0);
+    SetATIS();
+    EXPECT_EQ(testsupport::WriteList(testsupport::QueuedWrites()), c.writes) << "'" << c.atis << "' " << c.name;
+    Long result = 0;
+    ProcessSimRequests(result);
+  }
+}
+
+}  // namespace
+}  // namespace vantorra::instructor
