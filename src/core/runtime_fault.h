@@ -29,6 +29,8 @@ constexpr int32_t ObjectNotSet = 91;
 constexpr int32_t PathFileAccess = 75;
 constexpr int32_t PathNotFound = 76;
 constexpr int32_t CannotCreateObject = 429;
+// The general failure of a component, as an audio player reports an output it cannot open.
+constexpr int32_t ComponentFailed = static_cast<int32_t>(0x80004005);
 }  // namespace fault
 
 [[noreturn]] void RaiseOverflow();

@@ -11,6 +11,7 @@
 
 #include "core/runtime_fault.h"
 #include "core/types.h"
+#include "platform/audio_player.h"
 
 namespace vantorra::form {
 
@@ -371,15 +372,28 @@ class SpeechControl : public Control {
   bool listening_ = false;
 };
 
-// An audio player of the instructor's sound channels; Amplification in dB.
+// An audio player of the instructor's sound channels. Paths are program paths; the player
+// behind it is made at first use. A device that cannot be opened raises E_FAIL from Play.
 class AudioPlayer : public Control {
  public:
   using Control::Control;
-  Long Amplification() const { return amplification_; }
-  void SetAmplification(Long dB) { amplification_ = dB; }
+  ~AudioPlayer() override;
+  void Play(const std::string& path);
+  bool IsPlaying() const;
+  float Amplification() const { return amplification_; }
+  void SetAmplification(float dB);
+  Long WaveOutDeviceID() const { return deviceId_; }
+  void SetWaveOutDeviceID(Long id);
+  Long WaveOutNumDevs();
+  std::string WaveOutGetDeviceName(Long index);
+  Event OnPlayDone;
 
  private:
-  Long amplification_ = 0;
+  platform::AudioPlayer& Player();
+
+  std::unique_ptr<platform::AudioPlayer> player_;
+  float amplification_ = 0;
+  Long deviceId_ = -1;
 };
 
 // A group of controls of one kind under one name, addressed by index: MilesOut(1).
