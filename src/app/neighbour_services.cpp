@@ -9,6 +9,7 @@
 #include "core/checked.h"
 #include "core/trap.h"
 #include "flight/flight_state.h"
+#include "instructor/sound_channels.h"
 #include "monitor/fs_polling.h"
 #include "monitor/seams.h"
 #include "platform/installed.h"
@@ -25,12 +26,6 @@ platform::Installed<InstructorServices> instructor;
 platform::Installed<MonitorServices> monitor;
 platform::Installed<EvaluationServices> evaluation;
 platform::Installed<PageServices> pages;
-
-struct VolumeStep {
-  Integer index;
-  Long decibels;
-};
-constexpr VolumeStep kVolumeSteps[] = {{0, -10}, {1, -5}, {2, 0}, {3, 3}, {4, 6}, {-999, -30000}};
 
 }  // namespace
 
@@ -57,13 +52,9 @@ void InstructorServices::PlayAndPurge(const std::string& soundFile, Integer mess
   CurrentSoundRequests().PlayAndPurge(soundFile, messageId, minimumPolls);
 }
 
-void InstructorServices::SetInstructorVolume(Integer volumeIndex) {
-  Long decibels = 0;
-  for (const auto& step : kVolumeSteps) {
-    if (step.index == volumeIndex) decibels = step.decibels;
-  }
-  form::frmMain().WaveEx(0).SetAmplification(decibels);
-}
+void InstructorServices::SetInstructorVolume(Integer volumeIndex) { vantorra::instructor::SetInstructorVolume(volumeIndex); }
+void InstructorServices::InitSound() { vantorra::instructor::InitSound(); }
+void InstructorServices::SoundTimerTick() { vantorra::instructor::SoundChannelTick(0); }
 
 void MonitorServices::FSPolling() { vantorra::FSPolling(); }
 void MonitorServices::ResetPollCount() { PollCount = 0; }

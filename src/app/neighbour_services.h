@@ -36,13 +36,13 @@ class InstructorServices {
   // The instructor's reading of the loaded aircraft's aircraft.cfg; true when it was found.
   virtual bool LoadCFGData() { return false; }
   // Sound channels 0 and 1 empty and ready.
-  virtual void InitSound() {}
+  virtual void InitSound();
   // Lists of the location sounds of the "locations" folder.
   virtual void SetupLocations() {}
   // The hot-key table.
   virtual void InitHotkeysQWE() {}
-  // The playing part of a sound-timer tick.
-  virtual void SoundTimerTick() {}
+  // The playing part of a tick of the first sound timer.
+  virtual void SoundTimerTick();
   // Queues a one-byte write of value to simulator offset index + 0x20; a refused write is lost.
   virtual void FailThis(Long index, Byte value);
 };

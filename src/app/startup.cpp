@@ -10,6 +10,7 @@
 #include "approach/set_initial_position.h"
 #include "form/main_form.h"
 #include "instructor/atis.h"
+#include "instructor/sound_channels.h"
 #include "form/main_globals.h"
 #include "form/sim_folders.h"
 #include "app/instance_guard.h"
@@ -206,17 +207,21 @@ void FormUnload() {
 }
 
 void SoundTimer0_Timer() {
-  if (loadFinished && !firstTickDone) {
-    firstTickDone = true;
-    FinishStartup();
-  }
-  Instructor().SoundTimerTick();
+  instructor::TrapSoundTimer([] {
+    Instructor().SoundTimerTick();
+    if (loadFinished && !firstTickDone) {
+      firstTickDone = true;
+      FinishStartup();
+    }
+  });
 }
 
 void WireMainWindow() {
   auto& f = form::frmMain();  // no Load handler is connected yet, so this does not load the form
   f.OnUnload.Connect(FormUnload);
   f.SoundTimer(0).OnTimer.Connect(SoundTimer0_Timer);
+  f.SoundTimer(1).OnTimer.Connect([] { instructor::TrapSoundTimer([] { instructor::SoundChannelTick(1); }); });
+  instructor::ConnectSoundHandlers(f);
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
   aircraft::InstallInstructorCalls(&instructorForAircraft);
   aircraft::ConnectAircraftHandlers();

@@ -25,6 +25,7 @@ class RecordingAudioSystem : public platform::AudioSystem {
     platform::PlayResult Play(const std::filesystem::path& file) override {
       system_.plays.push_back({number_, file, gain_, output_});
       playing_ = system_.result == platform::PlayResult::Started;
+      if (system_.endInsidePlay) End();
       return system_.result;
     }
     bool IsPlaying() const override { return playing_; }
@@ -55,6 +56,8 @@ class RecordingAudioSystem : public platform::AudioSystem {
   std::vector<RecordedPlay> plays;
   std::vector<std::string> outputs = {"Built-in Audio", "USB Headset"};
   platform::PlayResult result = platform::PlayResult::Started;
+  // A player that reports the end before Play returns (the real one never does).
+  bool endInsidePlay = false;
 };
 
 }  // namespace vantorra::testsupport
