@@ -9,8 +9,11 @@
 #include "approach/runway_generator.h"
 #include "approach/set_initial_position.h"
 #include "form/main_form.h"
+#include "core/request_log.h"
 #include "instructor/atis.h"
+#include "monitor/fs_polling.h"
 #include "instructor/sound_channels.h"
+#include "instructor/sound_requests.h"
 #include "form/main_globals.h"
 #include "form/sim_folders.h"
 #include "app/instance_guard.h"
@@ -91,6 +94,7 @@ class InstructorForAircraft final : public aircraft::InstructorCalls {
   void SetInstructorVolume(Integer volumeIndex) override { Instructor().SetInstructorVolume(volumeIndex); }
 };
 InstructorForAircraft instructorForAircraft;
+instructor::InstructorSoundRequests instructorSound;
 
 // Applies the volume whatever the title, then stores it for the aircraft shown.
 void InstructorVolume_Click() {
@@ -222,6 +226,8 @@ void WireMainWindow() {
   f.SoundTimer(0).OnTimer.Connect(SoundTimer0_Timer);
   f.SoundTimer(1).OnTimer.Connect([] { instructor::TrapSoundTimer([] { instructor::SoundChannelTick(1); }); });
   instructor::ConnectSoundHandlers(f);
+  InstallSoundRequests(&instructorSound);
+  SetRequestPollSource([] { return PollCount; });
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
   aircraft::InstallInstructorCalls(&instructorForAircraft);
   aircraft::ConnectAircraftHandlers();
