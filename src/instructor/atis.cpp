@@ -23,13 +23,17 @@ void SetATIS() {
     const approach::RunwayEntry& landing = approach::FlightPlan().LandingRunway;
     if (!(Val(landing.ATISFrequency) > 0) || Trim(landing.Name).empty() || !form::frmMain().AutoTuneATIS.Checked())
       return;
-    const FrequencyBcd bcd = FrequencyBcdOf(landing.ATISFrequency);
-    for (int twice = 0; twice < 2; ++twice) {
-      FailThis(kCom2StandbyLow, bcd.low);
-      FailThis(kCom2StandbyHigh, bcd.high);
-    }
-    FailThis(kRadioSwap, kSwapCom2);
+    QueueCom2AtisTuning(landing.ATISFrequency);
   });
+}
+
+void QueueCom2AtisTuning(const std::string& frequency) {
+  const FrequencyBcd bcd = FrequencyBcdOf(frequency);
+  for (int twice = 0; twice < 2; ++twice) {
+    FailThis(kCom2StandbyLow, bcd.low);
+    FailThis(kCom2StandbyHigh, bcd.high);
+  }
+  FailThis(kRadioSwap, kSwapCom2);
 }
 
 }  // namespace vantorra::instructor

@@ -1,0 +1,101 @@
+#include "instructor/spoken_numbers.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/checked.h"
+#include "core/format.h"
+#include "core/text.h"
+#include "core/trap.h"
+#include "monitor/seams.h"
+#include "simlink/fs_connect.h"
+#include "simlink/sim_link.h"
+
+namespace vantorra::instructor {
+namespace {
+
+void Say(const std::string& wav) { CurrentSoundRequests().PlayAlways(wav); }
+void Spell(const std::string& text) { CurrentSoundRequests().PlayStringPhoneticallyAlways(text); }
+std::string Digits(double whole) { return Format(whole, "0", "."); }
+
+}  // namespace
+
+void SpeakThisNumberAlways(double value) {
+  Trap("SpeakThisNumberAlways", [&] {
+    double v = value;
+    if (v < 0) {
+      Say("minus.WAV");
+      v = -v;
+    }
+    if (v == 0) Say("0.WAV");
+    if (v >= 200) {
+      Spell(Digits(Int(v)));
+      v -= Int(v);
+    } else if (v >= 101) {
+      Say("100And.WAV");
+      v -= 100;
+    } else if (v >= 100) {
+      Say("100.WAV");
+      v -= 100;
+    }
+    const double whole = Int(v);
+    if (v >= 1 && v < 10) {
+      Spell(Digits(whole));
+    } else if (v >= 10 && v < 20) {
+      Say(Format(whole, "00", ".") + ".WAV");
+    } else if (v >= 20 && v < 100) {
+      const double tens = Int(v / 10) * 10;
+      Say(Digits(tens) + ".WAV");
+      if (v >= tens + 1) Spell(Digits(whole - tens));
+    }
+    if (v * 100 != whole * 100) {
+      Say("Point.WAV");
+      Spell(Format((v - whole) * 100, "00", "."));
+    }
+  });
+}
+
+void SpeakAsANumberAlways(Long value) {
+  Trap("SpeakAsANumberAlways", [&] {
+    if (value < 200) {
+      SpeakThisNumberAlways(value);
+    } else {
+      Spell(std::to_string(value));
+    }
+  });
+}
+
+void SayAlwaysHoursAndMinutes(double minutes) {
+  Trap("SayAlwaysHoursAndMinutes", [&] {
+    const double hours = Int(minutes / 60);
+    if (hours > 1) {
+      SpeakThisNumberAlways(hours);
+      Say("Hours.wav");
+    } else if (hours == 1) {
+      SpeakThisNumberAlways(1);
+      Say("Hour.wav");
+    }
+    const double rest = minutes - 60 * hours;
+    SpeakThisNumberAlways(rest);
+    Say(rest == 1 ? "Minute.wav" : "Minutes.wav");
+  });
+}
+
+Long RelativeBearing(Long a, Long b) {
+  return Trap("RelativeBearing", [&] {
+    const Long d = CheckedSub<Long>(a, b);
+    if (d > 180) return static_cast<Long>(d - 360);
+    if (d < -180) return static_cast<Long>(d + 360);
+    return d;
+  });
+}
+
+bool RunningFSX() {
+  return Trap("RunningFSX", [] {
+    const Long version = LinkState().SimulatorVersion;
+    if (version < 0 || version >= static_cast<Long>(SimulatorNames.size())) return false;
+    return UCase(Trim(SimulatorNames[static_cast<size_t>(version)])) == "FSX";
+  });
+}
+
+}  // namespace vantorra::instructor
