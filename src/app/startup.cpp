@@ -12,6 +12,8 @@
 #include "core/request_log.h"
 #include "instructor/atis.h"
 #include "monitor/fs_polling.h"
+#include "instructor/monitor_calls.h"
+#include "instructor/spoken_information.h"
 #include "instructor/sound_channels.h"
 #include "instructor/sound_requests.h"
 #include "form/main_globals.h"
@@ -50,10 +52,11 @@ std::string dataFolder;
 bool loadFinished = false;
 bool firstTickDone = false;
 
-// The approach set-up's calls upwards: the instructor tunes the ATIS; the landing runway's
-// announcement is silent, and the flight-plan frame's labels come with the flight plans.
+// The approach set-up's calls upwards: the instructor announces the landing runway and tunes
+// the ATIS; the flight-plan frame's labels come with the flight plans.
 class ApproachCallsAbove final : public approach::ApproachCalls {
  public:
+  void WeAreLandingAtRunway() override { instructor::WeAreLandingAtRunway(); }
   void SetATIS() override { instructor::SetATIS(); }
 };
 ApproachCallsAbove approachCalls;
@@ -95,6 +98,7 @@ class InstructorForAircraft final : public aircraft::InstructorCalls {
 };
 InstructorForAircraft instructorForAircraft;
 instructor::InstructorSoundRequests instructorSound;
+instructor::InstructorForMonitor instructorForMonitor;
 
 // Applies the volume whatever the title, then stores it for the aircraft shown.
 void InstructorVolume_Click() {
@@ -227,6 +231,7 @@ void WireMainWindow() {
   f.SoundTimer(1).OnTimer.Connect([] { instructor::TrapSoundTimer([] { instructor::SoundChannelTick(1); }); });
   instructor::ConnectSoundHandlers(f);
   InstallSoundRequests(&instructorSound);
+  InstallInstructorCalls(&instructorForMonitor);
   SetRequestPollSource([] { return PollCount; });
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
   aircraft::InstallInstructorCalls(&instructorForAircraft);

@@ -1,0 +1,16 @@
+#include "instructor/monitor_calls.h"
+
+#include "instructor/call_outs.h"
+#include "instructor/spoken_information.h"
+
+namespace vantorra::instructor {
+
+void InstructorForMonitor::WeAreLandingAtRunway() { instructor::WeAreLandingAtRunway(); }
+void InstructorForMonitor::Nav1IsTunedTo() { instructor::Nav1IsTunedTo(); }
+void InstructorForMonitor::ShowTransponderCode() { instructor::ShowTransponderCode(); }
+void InstructorForMonitor::AnnounceMarkers() { instructor::AnnounceMarkers(); }
+double InstructorForMonitor::CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) {
+  return instructor::CrossTrackDistance(lat1, lon1, lat2, lon2, course);
+}
+
+}  // namespace vantorra::instructor

@@ -1,0 +1,16 @@
+#pragma once
+// What the flight monitor asks of the instructor, answered by the instructor's own procedures.
+#include "monitor/seams.h"
+
+namespace vantorra::instructor {
+
+class InstructorForMonitor : public InstructorCalls {
+ public:
+  void WeAreLandingAtRunway() override;
+  void Nav1IsTunedTo() override;
+  void ShowTransponderCode() override;
+  void AnnounceMarkers() override;
+  double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override;
+};
+
+}  // namespace vantorra::instructor
