@@ -242,6 +242,7 @@ void WireMainWindow() {
   if (!f.GetFSRegistryValues.IsSet()) f.GetFSRegistryValues.Set([] {});
   ConnectMainHandlers();
   ConnectSessionHandlers();
+  ConnectTabBarHandlers();
   approach::ConnectSimFolderHandlers();
   approach::ConnectApproachHandlers();
   approach::InstallApproachCalls(&approachCalls);

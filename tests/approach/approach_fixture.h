@@ -3,6 +3,7 @@
 // scripted transport so that the queued writes can be read back, and a scripted random source.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,9 @@
 #include "approach/flight_plan.h"
 #include "approach/runway_table.h"
 #include "flight/flight_state.h"
-#include "platform/link_fake_transport.h"
 #include "runway_fixture.h"
-#include "simlink/link_fake_peer.h"
-#include "simlink/sim_link.h"
 #include "simlink/snapshot_fixture.h"
+#include "support/open_fake_link.h"
 #include "support/queued_writes.h"
 #include "support/scripted_random.h"
 
@@ -47,17 +46,11 @@ class ApproachTest : public RunwayWindowTest {
     approach::ApproachRunways() = {};
     approach::AirportTable() = {};
     approach::FlightPlan() = {};
-    platform::InstallLinkTransport(&fake);
-    ResetSimLinkState();
-    SetSimLinkTimingsForTest({});
-    offsets.Handshake(0x49740000, 8);
-    fake.peer = offsets.AsPeer();
-    Long result = 0;
-    ASSERT_TRUE(OpenSimLink(0, result));
+    link = std::make_unique<OpenFakeLink>();
+    ASSERT_TRUE(link->opened);
   }
   void TearDown() override {
-    CloseSimLink();
-    platform::InstallLinkTransport(nullptr);
+    link.reset();
     approach::ApproachRunways() = {};
     approach::AirportTable() = {};
     approach::FlightPlan() = {};
@@ -88,8 +81,7 @@ class ApproachTest : public RunwayWindowTest {
   }
 
   ScriptedRandom random;
-  platform::FakeLinkTransport fake;
-  FakeOffsets offsets;
+  std::unique_ptr<OpenFakeLink> link;
 };
 
 }  // namespace vantorra::testsupport

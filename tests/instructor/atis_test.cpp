@@ -5,9 +5,8 @@
 
 #include "approach/flight_plan.h"
 #include "form/main_form.h"
-#include "platform/link_fake_transport.h"
-#include "simlink/link_fake_peer.h"
 #include "simlink/sim_link.h"
+#include "support/open_fake_link.h"
 #include "support/queued_writes.h"
 
 namespace vantorra::instructor {
@@ -17,23 +16,14 @@ class AtisTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form::InstallForm(&window);
-    platform::InstallLinkTransport(&fake);
-    ResetSimLinkState();
-    SetSimLinkTimingsForTest({});
-    offsets.Handshake(0x49740000, 8);
-    fake.peer = offsets.AsPeer();
-    Long result = 0;
-    ASSERT_TRUE(OpenSimLink(0, result));
+    ASSERT_TRUE(link.opened);
   }
   void TearDown() override {
-    CloseSimLink();
-    platform::InstallLinkTransport(nullptr);
     form::InstallForm(nullptr);
     approach::FlightPlan().LandingRunway = {};
   }
   form::MainForm window;
-  platform::FakeLinkTransport fake;
-  testsupport::FakeOffsets offsets;
+  testsupport::OpenFakeLink link;
 };
 
 TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {

@@ -1,8 +1,9 @@
 // Engine count, full-flap value, and the two write shortcuts as the simulator receives them.
 #include <gtest/gtest.h>
 
-#include "link_fake_peer.h"
-#include "platform/link_fake_transport.h"
+#include <memory>
+
+#include "support/open_fake_link.h"
 #include "simlink/aircraft_state.h"
 #include "simlink/sim_link.h"
 #include "simlink/snapshot_state.h"
@@ -73,17 +74,11 @@ class QueuedWrites : public CurrentAircraft {
  protected:
   void SetUp() override {
     CurrentAircraft::SetUp();
-    platform::InstallLinkTransport(&fake);
-    ResetSimLinkState();
-    SetSimLinkTimingsForTest(SimLinkTimings{});
-    offsets.Handshake(0x49740000, 8);
-    fake.peer = offsets.AsPeer();
-    Long result = 0;
-    ASSERT_TRUE(OpenSimLink(0, result));
+    link = std::make_unique<testsupport::OpenFakeLink>();
+    ASSERT_TRUE(link->opened);
   }
   void TearDown() override {
-    CloseSimLink();
-    platform::InstallLinkTransport(nullptr);
+    link.reset();
     CurrentAircraft::TearDown();
   }
   void Send() {
@@ -92,24 +87,23 @@ class QueuedWrites : public CurrentAircraft {
   }
   // Marks the three left tanks' words so that a write of 0 shows.
   void MarkLeftTanks() {
-    for (uint32_t offset : {0x0B7C, 0x0B84, 0x0B8C}) offsets.Set<uint32_t>(offset, 0xDEADBEEF);
+    for (uint32_t offset : {0x0B7C, 0x0B84, 0x0B8C}) link->offsets.Set<uint32_t>(offset, 0xDEADBEEF);
   }
 
-  platform::FakeLinkTransport fake;
-  testsupport::FakeOffsets offsets;
+  std::unique_ptr<testsupport::OpenFakeLink> link;
 };
 
 TEST_F(QueuedWrites, TwoByteWriteGoesToTheIndexPlus0x20) {
   Long index = 3118;
   FSUIPC_Write_Bytes2(index, 270);
   Send();
-  EXPECT_EQ(offsets.Get<uint8_t>(0x0C4E), 0x0E);
-  EXPECT_EQ(offsets.Get<uint8_t>(0x0C4F), 0x01);
+  EXPECT_EQ(link->offsets.Get<uint8_t>(0x0C4E), 0x0E);
+  EXPECT_EQ(link->offsets.Get<uint8_t>(0x0C4F), 0x01);
   EXPECT_EQ(index, 3118);
   index = 0x10;
   FSUIPC_Write_Bytes2(index, -2);
   Send();
-  EXPECT_EQ(offsets.Get<uint16_t>(0x30), 0xFFFE);
+  EXPECT_EQ(link->offsets.Get<uint16_t>(0x30), 0xFFFE);
 }
 
 TEST_F(QueuedWrites, LeftFuelLevelsAreHeldWithinZeroToOneHundred) {
@@ -134,9 +128,9 @@ TEST_F(QueuedWrites, LeftFuelLevelsAreHeldWithinZeroToOneHundred) {
     const Boolean anyFuel = SetLeftFuel(c.delta);
     Send();
     EXPECT_EQ(anyFuel, c.anyFuel) << c.main;
-    EXPECT_EQ(offsets.Get<uint32_t>(0x0B7C), c.mainWord) << c.main;
-    EXPECT_EQ(offsets.Get<uint32_t>(0x0B84), c.auxWord) << c.main;
-    EXPECT_EQ(offsets.Get<uint32_t>(0x0B8C), c.tipWord) << c.main;
+    EXPECT_EQ(link->offsets.Get<uint32_t>(0x0B7C), c.mainWord) << c.main;
+    EXPECT_EQ(link->offsets.Get<uint32_t>(0x0B84), c.auxWord) << c.main;
+    EXPECT_EQ(link->offsets.Get<uint32_t>(0x0B8C), c.tipWord) << c.main;
   }
 }
 

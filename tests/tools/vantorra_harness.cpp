@@ -2,18 +2,23 @@
 // takes pictures of what a user sees.
 //
 //   vantorra-harness --window main --program-folder DIR --png-dir OUT [--session SECONDS]
+//                    [--approach ICAO --fsx-folder DIR]
 //   vantorra-harness --window pilotlog --dat FILE --pilot NAME [--aircraft TITLE] [--page N]
 //                    [--print-pdf OUT] [--png OUT] [--dump]        (tests/harness/pilot_log_window.h)
 //
 // Message boxes are answered with their most cautious button and their texts written to
 // OUT/messages.txt. The pictures: tip.png (the first start's tip, then OK), info.png,
 // preflight.png, livestats.png, credits.png (each after a mouse press on its tab),
-// diagrams.png; with --session, session.png after Connect and SECONDS of polling, then
-// Disconnect and the window's close.
+// diagrams.png; with --approach, the ICAO code typed into the approach page's airport box and the
+// find button pressed (approach.png), the simulator folder taken from --fsx-folder; with
+// --session, session.png after Connect and SECONDS of polling, and aircraft.txt with the
+// aircraft as the program decoded it last, then Disconnect and the window's close.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -37,6 +42,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
 #include "platform/user_settings.h"
+#include "simlink/snapshot_state.h"
 
 using namespace vantorra;
 
@@ -92,9 +98,46 @@ void Settle(int ms = 300) {
   loop.exec();
 }
 
+// Types text into a widget key by key, as a user does.
+void Type(QWidget* widget, const QString& text) {
+  if (!widget) return;
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(widget, &release);
+  }
+}
+
+// The decoded aircraft of the last poll, one value a line.
+void WriteAircraft(const QString& path) {
+  const SimSnapshot& s = PreviousSnapshot();  // after the poll's swap
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+  file.write(QString("Latitude=%1\nLongitude=%2\nAltitude=%3\nTrueHeading=%4\nPaused=%5\nNav1Frequency=%6\n"
+                     "Com2=%7\nNav1Obs=%8\nSurfaceLayerWind=%9/%10\nVisibility=%11\nClock=%12:%13:%14\n")
+                 .arg(s.Latitude, 0, 'f', 6)
+                 .arg(s.Longitude, 0, 'f', 6)
+                 .arg(s.Altitude)
+                 .arg(s.TrueHeading)
+                 .arg(s.Paused)
+                 .arg(s.Nav1Frequency.ToDouble(), 0, 'f', 2)
+                 .arg(s.Com2, 4, 16, QChar('0'))
+                 .arg(s.Nav1Obs)
+                 .arg(s.SurfaceLayerWindSpeed)
+                 .arg(s.SurfaceLayerWindDirection)
+                 .arg(s.Visibility.ToDouble(), 0, 'f', 2)
+                 .arg(s.ZuluHour, 2, 10, QChar('0'))
+                 .arg(s.ZuluMinute, 2, 10, QChar('0'))
+                 .arg(s.ClockSecond, 2, 10, QChar('0'))
+                 .toUtf8());
+}
+
 void Press(QWidget* widget) {
   if (!widget) return;
   const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+  QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &move);  // the pointer arrives over the button first
   QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &press);
@@ -108,8 +151,9 @@ void Press(QWidget* widget) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
+  // Read before Qt takes the switches it knows (-session among them) out of argv.
   const std::vector<std::string> args(argv, argv + argc);
+  QApplication application(argc, argv);
   if (Argument(args, "--window", "main") == "pilotlog") {
     return vantorra::harness::RunPilotLogWindow(std::vector<std::string>(args.begin() + 1, args.end()));
   }
@@ -119,6 +163,8 @@ int main(int argc, char* argv[]) {
   }
   const QString out = QString::fromStdString(Argument(args, "--png-dir", "."));
   const int sessionSeconds = std::stoi(Argument(args, "--session", "0"));
+  const std::string approachAirport = Argument(args, "--approach", "");
+  const std::string fsxFolder = Argument(args, "--fsx-folder", "");
   QDir().mkpath(out);
   QFile::remove(out + "/messages.txt");
   const auto save = [&](QWidget* widget, const char* name) {
@@ -141,6 +187,7 @@ int main(int argc, char* argv[]) {
   app::WireMainWindow();
   app::Main();
 
+  if (!fsxFolder.empty()) form.txtFSXFolder.SetText(fsxFolder);
   view::MainWindow window(form);
   view::QtTimerDriver timers(form);
   window.show();
@@ -173,12 +220,21 @@ int main(int argc, char* argv[]) {
     Settle();
     Press(window.findChild<QWidget*>("cmdCheckLists(9)"));  // returns when the watcher closed it
     Settle();
+    if (!approachAirport.empty()) {
+      auto* airport = window.findChild<QLineEdit*>("txtFindAirport");
+      if (airport) airport->setFocus();
+      Type(airport, QString::fromStdString(approachAirport));
+      Press(window.findChild<QWidget*>("cmdFindAirport(0)"));
+      Settle();
+      save(&window, "approach.png");
+    }
     if (sessionSeconds > 0) {
-      Press(tab(5));
+      if (approachAirport.empty()) Press(tab(5));
       auto* connect = window.findChild<QWidget*>("cmdConnect");
       Press(connect);
       Settle(sessionSeconds * 1000);
       save(&window, "session.png");
+      WriteAircraft(out + "/aircraft.txt");
       Press(connect);
       Settle();
     }

@@ -131,6 +131,7 @@ QWidget* Widget(MainForm& form, const Item& item, QWidget* parent) {
   if (!control) return new QLabel(parent);
   if (auto* button = dynamic_cast<form::Button*>(control)) return MakeShadedButton(*button, parent);
   QWidget* widget = MakeControlWidget(*control, parent, item.multiLine);
+  widget->setObjectName(ControlObjectName(*control));
   const std::string_view name = item.name;
   if (name == "txtFindAirport" || name == "txtRandomAirportPrefix") UpperCaseTyping::InstallOn(widget);
   return widget;
