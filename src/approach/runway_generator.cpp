@@ -1,5 +1,6 @@
 #include "approach/runway_generator.h"
 
+#include <tuple>
 #include <utility>
 
 #include "core/files.h"
@@ -9,6 +10,7 @@
 #include "core/paths.h"
 #include "core/registry_value.h"
 #include "core/text.h"
+#include "form/file_dialogs.h"
 #include "form/main_form.h"
 #include "form/sim_folders.h"
 #include "platform/dialogs.h"
@@ -80,6 +82,16 @@ void ConnectSimFolderHandlers() {
   const std::pair<form::Button*, form::TextBox*> generators[] = {{&f.cmdMakeRunwaysFS2002, &f.txtFS2002Folder},
                                                                  {&f.cmdMakeRunwaysFS2004, &f.txtFS2004Folder},
                                                                  {&f.cmdMakeRunwaysFSX, &f.txtFSXFolder}};
+  const std::tuple<form::Button*, form::TextBox*, const char*> browsers[] = {
+      {&f.cmdFS2002Folder, &f.txtFS2002Folder, "Select the folder that contains Flight Simulator 2002"},
+      {&f.cmdFS2004Folder, &f.txtFS2004Folder, "Select the folder that contains Flight Simulator 2004"},
+      {&f.cmdFSXFolder, &f.txtFSXFolder, "Select the folder that contains Flight Simulator X"}};
+  for (const auto& [button, box, title] : browsers) {
+    button->OnClick.Connect([box, title] {
+      const std::string chosen = form::BrowseForFolder(title, box->Text());
+      if (!chosen.empty()) box->SetText(TidyFolder(chosen));
+    });
+  }
   for (const auto& [button, box] : generators) {
     button->OnClick.Connect([button, box] {
       button->SetEnabled(false);

@@ -90,5 +90,19 @@ TEST_F(RunwayGeneratorTest, ReadsTheFoldersFromTheRegistryWithTheFSXKeyByVersion
   platform::InstallRegistry(nullptr);
 }
 
+TEST_F(RunwayGeneratorTest, BrowseButtonsStartAtTheBoxAndKeepItOnCancel) {
+  ConnectSimFolderHandlers();
+  window.txtFS2004Folder.SetText("/old/fs9/");
+  capture.dialogs.folders = {"/games/fs9"};
+  window.cmdFS2004Folder.Click();
+  window.cmdFSXFolder.Click();  // cancelled
+  ASSERT_EQ(capture.dialogs.browsed.size(), 2u);
+  EXPECT_EQ(capture.dialogs.browsed[0].title, "Select the folder that contains Flight Simulator 2004");
+  EXPECT_EQ(capture.dialogs.browsed[0].startFolder, "/old/fs9/");
+  EXPECT_EQ(capture.dialogs.browsed[1].title, "Select the folder that contains Flight Simulator X");
+  EXPECT_EQ(window.txtFS2004Folder.Text(), "/games/fs9/");
+  EXPECT_EQ(window.txtFSXFolder.Text(), "");
+}
+
 }  // namespace
 }  // namespace vantorra::approach
