@@ -1,12 +1,15 @@
 // vantorra-sim: the simulator stand-in. Serves the link on the simulator's socket until it is
 // told to stop (SIGINT or SIGTERM).
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "options.h"
 #include "server.h"
+#include "sim_folder.h"
+#include "standin_aircraft.h"
 #include "world_standin.h"
 
 int main(int argc, char** argv) {
@@ -19,10 +22,17 @@ int main(int argc, char** argv) {
     }
   }
   std::string error;
-  const auto options = ParseOptions(args, error);
+  auto options = ParseOptions(args, error);
   if (!options) {
     std::fprintf(stderr, "vantorra-sim: %s\n%s", error.c_str(), UsageText().c_str());
     return 2;
+  }
+  if (!options->simFolder.empty()) {
+    options->simFolder = std::filesystem::absolute(options->simFolder).lexically_normal().string();
+    if (!FillSimFolder(options->simFolder, options->simulatorCode, StandInFilesFolder(), error)) {
+      std::fprintf(stderr, "vantorra-sim: %s\n", error.c_str());
+      return 1;
+    }
   }
 
   // Block the stop signals before the server's thread starts, so only sigwait sees them.
@@ -35,9 +45,11 @@ int main(int argc, char** argv) {
   SimServer server(*options);
   WorldClock clock = SteadyWorldClock();
   if (options->lockstep) clock = [&server] { return 0.5 * static_cast<double>(server.BatchesHandled()); };
-  AircraftState aircraft = DefaultAircraft();
-  if (options->magneticVariation) aircraft.magneticVariationDeg = *options->magneticVariation;
-  StandInWorld world(aircraft, clock);
+  AircraftState initial = DefaultAircraft();
+  if (const StandInAircraft* aircraft = FindStandInAircraft(options->aircraft))
+    ApplyAircraft(initial, *aircraft, options->simulatorCode, options->simFolder);
+  if (options->magneticVariation) initial.magneticVariationDeg = *options->magneticVariation;
+  StandInWorld world(initial, clock);
   world.SetResumeAfterPause(options->resumeAfterPause);
   if (!options->scriptFile.empty()) {
     auto script = LoadFlightScript(options->scriptFile, error);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "standin_aircraft.h"
+
 namespace vantorra::sim {
 namespace {
 
@@ -37,7 +39,10 @@ std::string UsageText() {
          "  --write-log FILE      log each applied write: batch, offset, bytes in hex\n"
          "  --magnetic-variation DEG  magnetic variation at 0x02A0, east positive (default 2)\n"
          "  --resume-after-pause S    a pause the program sets ends after S seconds; negative:\n"
-         "                        it holds until the program ends it (default 5)\n";
+         "                        it holds until the program ends it (default 5)\n"
+         "  --sim-folder DIR      fill DIR as the simulator's folder (scenery list, modules,\n"
+         "                        aircraft.cfg files); files already there are kept\n"
+         "  --aircraft NAME       fly c152, c172 or b737_800 (title, folder, weights)\n";
 }
 
 std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -108,6 +113,14 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
       options.magneticVariation = degrees;
     } else if (arg == "--resume-after-pause") {
       if (!decimal(-1e9, 1e9, options.resumeAfterPause)) return std::nullopt;
+    } else if (arg == "--sim-folder") {
+      if (!value(options.simFolder)) return std::nullopt;
+    } else if (arg == "--aircraft") {
+      if (!value(options.aircraft)) return std::nullopt;
+      if (!FindStandInAircraft(options.aircraft)) {
+        error = "unknown aircraft: " + options.aircraft + " (c152, c172 or b737_800)";
+        return std::nullopt;
+      }
     } else {
       error = "unknown switch: " + arg;
       return std::nullopt;

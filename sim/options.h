@@ -36,6 +36,10 @@ struct ServerOptions {
   // Seconds after which a pause set by the program ends as if a pilot had ended it; negative:
   // the pause holds until the program ends it.
   double resumeAfterPause = 5;
+  // The simulator folder filled with the stand-in's files (--sim-folder); empty: none.
+  std::string simFolder;
+  // The aircraft flown (--aircraft c152|c172|b737_800); empty: the built-in trainer.
+  std::string aircraft;
 };
 
 // Parses the command line; on a bad switch returns nothing and fills `error`.

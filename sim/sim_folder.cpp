@@ -1,0 +1,58 @@
+#include "sim_folder.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "standin_aircraft.h"
+
+namespace vantorra::sim {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Copies every file below source to the same place below target; existing files are kept.
+bool CopyTree(const fs::path& source, const fs::path& target, std::string& error) {
+  std::error_code code;
+  fs::create_directories(target, code);
+  for (auto it = fs::recursive_directory_iterator(source, code); !code && it != fs::recursive_directory_iterator();
+       it.increment(code)) {
+    const fs::path to = target / it->path().lexically_relative(source);
+    if (it->is_directory()) {
+      fs::create_directories(to, code);
+    } else {
+      fs::copy_file(it->path(), to, fs::copy_options::skip_existing, code);
+    }
+    if (code) break;
+  }
+  if (code) error = source.string() + ": " + code.message();
+  return !code;
+}
+
+}  // namespace
+
+std::string StandInFilesFolder() {
+  std::error_code code;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", code);
+  if (!code) {
+    const fs::path installed = executable.parent_path().parent_path() / "share" / "vantorra-sim";
+    if (fs::is_directory(installed, code)) return installed.string();
+  }
+  return VANTORRA_SIM_FILES_DIR;
+}
+
+bool FillSimFolder(const std::string& folder, uint16_t simulatorCode, const std::string& filesFolder,
+                   std::string& error) {
+  const fs::path files = filesFolder;
+  if (!fs::is_directory(files / "folder")) {
+    error = "the stand-in's files are missing: " + (files / "folder").string();
+    return false;
+  }
+  if (!CopyTree(files / "folder", folder, error)) return false;
+  const fs::path tree = simulatorCode == 8 ? fs::path(folder) / "SimObjects" / "Airplanes" : fs::path(folder) / "Aircraft";
+  for (const auto& aircraft : StandInAircraftList()) {
+    if (!CopyTree(files / "aircraft" / aircraft.key, tree / aircraft.key, error)) return false;
+  }
+  return true;
+}
+
+}  // namespace vantorra::sim
