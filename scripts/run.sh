@@ -2,6 +2,10 @@
 # Installs what is missing, builds in Release, starts the simulator stand-in (FSX with a
 # current link module) in the background and then the program, linked to it. The stand-in
 # stops when the program exits.
+#
+# The stand-in's simulator folder stays at $XDG_DATA_HOME/vantorra-sim/FSX/ (files there are
+# never overwritten); the registry file gets its FSX key, so the program finds the folder, and the
+# runway-data generator runs on it when its runway data file is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,12 +18,37 @@ fi
 scripts/install-deps.sh
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
 
+fsx_folder=${XDG_DATA_HOME:-$HOME/.local/share}/vantorra-sim/FSX/
+registry=${VANTORRA_REGISTRY:-${XDG_CONFIG_HOME:-$HOME/.config}/vantorra/registry.ini}
+# Sets the FSX key's SetupPath in the registry file to the stand-in's folder; other keys and
+# values are kept. The file is replaced whole.
+set_fsx_setup_path() {
+  local key='HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Microsoft Games\Flight Simulator\10.0'
+  mkdir -p "$(dirname "$registry")"
+  [ -f "$registry" ] || : >"$registry"
+  local temporary
+  temporary=$(mktemp "$registry.XXXXXX")
+  KEY=$key FOLDER=$fsx_folder awk '
+    function header(line) { gsub(/^[ \t]+|[ \t]+$/, "", line); return tolower(line) }
+    BEGIN { wanted = tolower("[" ENVIRON["KEY"] "]"); value = "SetupPath=text:" ENVIRON["FOLDER"] }
+    /^[ \t]*\[/ { inside = header($0) == wanted; print; if (inside) { print value; done = 1 } next }
+    inside && tolower($0) ~ /^[ \t]*setuppath[ \t]*=/ { next }
+    { print }
+    END { if (!done) { print "[" ENVIRON["KEY"] "]"; print value } }
+  ' "$registry" >"$temporary" && mv -f "$temporary" "$registry"
+}
+
 sim_dir=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-sim.XXXXXX")
 sim_pid=""
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$sim_dir"' EXIT
 # The program looks for the simulator once at start: the stand-in listens before it starts.
 . scripts/standin.sh
-start_standin "$sim_dir"
+start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft c172
+set_fsx_setup_path
+if [ ! -f "$fsx_folder/AVDR2011.TXT" ]; then
+  echo "run.sh: generating the runway data of $fsx_folder"
+  sh data/AVDRRwy.bat "$fsx_folder"
+fi
 
 export VANTORRA_SIM_DIR=$sim_dir
 build/release/src/vantorra "$@"

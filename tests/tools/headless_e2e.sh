@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# End to end: vantorra-headless against vantorra-sim and the simulator folder it fills.
+# usage: headless_e2e.sh CASE VANTORRA_SIM VANTORRA_HEADLESS SOURCE_DIR
+#   aircraft  FSX flying the c172, runway data made by the shipped generator: Connect, polls,
+#             Disconnect; the first ready poll rewrites the aircraft's changed options in
+#             Aircraft.dat and keeps every other line.
+#   shared    the shared runway file with a bad line in its middle in the simulator folder: the
+#             count after the first sound-timer tick (skipped, 77, when the file is not there).
+set -uo pipefail
+case_name=$1
+sim=$2
+headless=$3
+source_dir=$4
+work=$(mktemp -d "${TMPDIR:-/tmp}/headless-e2e-XXXXXX")
+sim_pid=
+trap 'if [[ -n $sim_pid ]]; then kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; fi; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL $case_name: $*"
+  exit 1
+}
+
+# The stand-in with its folder at $work/FSX, the registry pointing the program there.
+start_sim() {
+  mkdir -p "$work/sock" "$work/config" "$work/home"
+  "$sim" --sim-dir "$work/sock" --sim-folder "$work/FSX" "$@" >"$work/sim.out" 2>&1 &
+  sim_pid=$!
+  for _ in $(seq 1 100); do
+    [[ -S $work/sock/UIPCMAIN ]] && break
+    sleep 0.05
+  done
+  [[ -S $work/sock/UIPCMAIN ]] || fail "the stand-in did not start: $(cat "$work/sim.out")"
+  printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0]\nSetupPath=text:%s/FSX/\n' \
+    "$work" >"$work/config/registry.ini"
+}
+
+run_headless() {
+  VANTORRA_SIM_DIR=$work/sock VANTORRA_REGISTRY=$work/config/registry.ini XDG_CONFIG_HOME=$work/config \
+    timeout 120 "$headless" --program-folder "$work/home" "$@" >"$work/out" 2>"$work/err" ||
+    fail "vantorra-headless exited $?: $(cat "$work/err")"
+}
+
+expect_line() {
+  grep -qxF -- "$1" "$work/out" || fail "expected the line '$1' in: $(cat "$work/out")"
+}
+
+case $case_name in
+aircraft)
+  start_sim --aircraft c172
+  sh "$source_dir/data/AVDRRwy.bat" "$work/FSX" 2>"$work/generator.err" || fail "generator: $(cat "$work/generator.err")"
+  [[ -s $work/generator.err ]] && fail "the generator named lines: $(cat "$work/generator.err")"
+  ends=$(grep -c '^RUNWAY|' "$work/FSX/Scenery/airports.txt")
+  title='Cessna Skyhawk 172SP (stand-in)'
+  printf '; options per aircraft\r\nInstructorVolume-Other Plane=4\r\ninstructorvolume-%s=3.5\r\n' "$title" >"$work/home/Aircraft.dat"
+  printf 'MonitorEngines-%s=1.4\r\nMONITORLIGHTS0-%s=0.5\r\nchkOption0-%s extra=1\r\n%s=0\r\n\r\n' \
+    "$title" "$title" "$title" "$title" >>"$work/home/Aircraft.dat"
+  printf 'MonitorEngines-Other Plane=1\r\nno equals sign here' >>"$work/home/Aircraft.dat"
+  run_headless --click cmdConnect --polls 4 --print lblCurrentAircraft --print lblCurrentFSAircraft \
+    --print txtIASStallCruise --print "txtFlapSpeed(2)" --print optFSData --print InstructorVolume \
+    --print MonitorEngines --click cmdConnect --print cmdConnect --print lblVerticalSpeed
+  expect_line "lblCurrentAircraft=$title"
+  expect_line "lblCurrentFSAircraft=$work/FSX/SimObjects\\\\Airplanes\\\\c172\\\\aircraft.cfg"
+  expect_line "txtIASStallCruise=48"
+  expect_line "txtFlapSpeed(2)=78"
+  expect_line "optFSData=1"
+  expect_line "InstructorVolume=Loudest"
+  expect_line "MonitorEngines=1"
+  expect_line "cmdConnect=Connect"
+  expect_line "lblVerticalSpeed=$((2 * ends))"
+  printf '; options per aircraft\r\nInstructorVolume-Other Plane=4\r\nInstructorVolume-%s=4\r\n' "$title" >"$work/expected.dat"
+  printf 'MonitorEngines-%s=1\r\nMONITORLIGHTS0-%s=0.5\r\nchkOption0-%s extra=1\r\n%s=0\r\n\r\n' \
+    "$title" "$title" "$title" "$title" >>"$work/expected.dat"
+  # Every line is written back with CR LF, the last one too.
+  printf 'MonitorEngines-Other Plane=1\r\nno equals sign here\r\n' >>"$work/expected.dat"
+  cmp -s "$work/expected.dat" "$work/home/Aircraft.dat" ||
+    fail "Aircraft.dat: $(diff <(cat -A "$work/expected.dat") <(cat -A "$work/home/Aircraft.dat"))"
+  ;;
+shared)
+  shared=$source_dir/../shared/data/AVDR2011.TXT
+  [[ -f $shared ]] || { echo "SKIP: no $shared"; exit 77; }
+  start_sim
+  lines=$(wc -l <"$shared")
+  {
+    head -n $((lines / 2)) "$shared"
+    printf '09|abc|N44_18_2520|W089_03_1201|3|XBAD.XBAD|0|1000|60|||GRASS||267|44.3|-89.0||XBAD|0|44.3|-89.0\r\n'
+    tail -n +$((lines / 2 + 1)) "$shared"
+  } >"$work/FSX/AVDR2011.TXT"
+  run_headless --polls 1 --print lblVerticalSpeed
+  expect_line "lblVerticalSpeed=28230"
+  grep '^MessageBox: ' "$work/out" | grep -qv 'If using FSX' && fail "a box: $(cat "$work/out")"
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
+echo "PASS $case_name"
