@@ -1,5 +1,6 @@
 #include "approach/runway_line.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -80,8 +81,28 @@ std::string PadRunwayNumber(std::string_view designator) {
 
 namespace {
 
+// The plain form nearly every number of the file has: an optional "-", digits and at most one
+// "." with digits after it, nothing else. Read at once; it is the same number Val reads.
+std::optional<double> PlainFileNumber(std::string_view text) {
+  size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+  const size_t digitsFrom = i;
+  while (i < text.size() && IsDigit(text[i])) ++i;
+  if (i == digitsFrom) return std::nullopt;
+  if (i < text.size() && text[i] == '.') {
+    const size_t fractionFrom = ++i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    if (i == fractionFrom) return std::nullopt;
+  }
+  if (i != text.size()) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 // A number as the file writes it ("." as the point), or nothing.
 std::optional<double> FileNumber(std::string_view text) {
+  if (const auto plain = PlainFileNumber(text)) return plain;
   if (!IsNumeric(text, ".")) return std::nullopt;
   return Val(text);
 }
