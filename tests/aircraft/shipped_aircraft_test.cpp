@@ -23,6 +23,7 @@ class ShippedAircraft : public AircraftTest {
     fs::copy_file(source + "/data/Aircraft/" + name + ".avr", folder.Path("Aircraft/" + name + ".avr"),
                   fs::copy_options::overwrite_existing);
     const std::string cfgFolder = LinkFSX(name);
+    fs::create_directories(cfgFolder);
     fs::copy_file(source + "/sim/aircraft/" + name + "/aircraft.cfg", cfgFolder + "aircraft.cfg",
                   fs::copy_options::overwrite_existing);
     f().lblCurrentAircraft.SetCaption(name + " title");
