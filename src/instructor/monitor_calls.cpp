@@ -1,10 +1,14 @@
 #include "instructor/monitor_calls.h"
 
 #include "instructor/call_outs.h"
+#include "instructor/failures.h"
 #include "instructor/spoken_information.h"
 
 namespace vantorra::instructor {
 
+void InstructorForMonitor::SetCrashGraph() { instructor::SetCrashGraph(); }
+void InstructorForMonitor::AnnounceIFInstructorNoticesFailures() { instructor::AnnounceIFInstructorNoticesFailures(); }
+void InstructorForMonitor::BuildFailureEventList() { instructor::BuildFailureEventList(); }
 void InstructorForMonitor::WeAreLandingAtRunway() { instructor::WeAreLandingAtRunway(); }
 void InstructorForMonitor::Nav1IsTunedTo() { instructor::Nav1IsTunedTo(); }
 void InstructorForMonitor::ShowTransponderCode() { instructor::ShowTransponderCode(); }

@@ -6,9 +6,12 @@ namespace vantorra::instructor {
 
 class InstructorForMonitor : public InstructorCalls {
  public:
+  void SetCrashGraph() override;
   void WeAreLandingAtRunway() override;
   void Nav1IsTunedTo() override;
   void ShowTransponderCode() override;
+  void AnnounceIFInstructorNoticesFailures() override;
+  void BuildFailureEventList() override;
   void AnnounceMarkers() override;
   double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override;
 };

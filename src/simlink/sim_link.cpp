@@ -217,6 +217,16 @@ bool QueueSimWrite(Long offset, Long size, const void* source, Long& result) {
   return true;
 }
 
+std::optional<Byte> QueuedByteWrite(Long offset) {
+  LinkModule& m = Module();
+  if (!m.state.LinkView) return std::nullopt;
+  for (auto r = m.queued.rbegin(); r != m.queued.rend(); ++r) {
+    if (r->id == kLinkWriteId && r->offset == offset && r->size == 1)
+      return m.state.LinkView[r->position + kLinkWriteHeaderSize];
+  }
+  return std::nullopt;
+}
+
 bool ProcessSimRequests(Long& result) {
   LinkModule& m = Module();
   SimLinkState& s = m.state;

@@ -6,6 +6,7 @@
 // Every operation but CloseSimLink and ResetSimLinkState returns true on success and sets a
 // result code (SimLinkErrorText holds its text). Only the user-interface thread calls them.
 #include <cstdint>
+#include <optional>
 
 #include "core/types.h"
 
@@ -57,6 +58,8 @@ bool QueueSimRead(Long offset, Long size, void* destination, Long& result);
 // The source bytes are copied at once.
 bool QueueSimWrite(Long offset, Long size, const void* source, Long& result);
 bool ProcessSimRequests(Long& result);
+// The byte of the last one-byte write queued to offset since the last batch, if any.
+std::optional<Byte> QueuedByteWrite(Long offset);
 void CloseSimLink();
 
 // How long the link waits. The program always runs with the defaults; tests may shorten them.
