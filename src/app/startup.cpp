@@ -10,6 +10,7 @@
 #include "approach/set_initial_position.h"
 #include "form/main_form.h"
 #include "core/request_log.h"
+#include "instructor/aircraft_identification.h"
 #include "instructor/atis.h"
 #include "monitor/fs_polling.h"
 #include "instructor/monitor_calls.h"
@@ -232,6 +233,7 @@ void WireMainWindow() {
   instructor::ConnectSoundHandlers(f);
   InstallSoundRequests(&instructorSound);
   InstallInstructorCalls(&instructorForMonitor);
+  InstallAircraftIdentity(&instructor::Identity());
   SetRequestPollSource([] { return PollCount; });
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
   aircraft::InstallInstructorCalls(&instructorForAircraft);

@@ -1,5 +1,6 @@
 #include "instructor/monitor_calls.h"
 
+#include "instructor/aircraft_identification.h"
 #include "instructor/call_outs.h"
 #include "instructor/failures.h"
 #include "instructor/spoken_information.h"
@@ -9,6 +10,9 @@ namespace vantorra::instructor {
 void InstructorForMonitor::SetCrashGraph() { instructor::SetCrashGraph(); }
 void InstructorForMonitor::AnnounceIFInstructorNoticesFailures() { instructor::AnnounceIFInstructorNoticesFailures(); }
 void InstructorForMonitor::BuildFailureEventList() { instructor::BuildFailureEventList(); }
+void InstructorForMonitor::Set737Options() { instructor::Set737Options(); }
+void InstructorForMonitor::SetC172Options() { instructor::SetC172Options(); }
+void InstructorForMonitor::SetC152Options() { instructor::SetC152Options(); }
 void InstructorForMonitor::WeAreLandingAtRunway() { instructor::WeAreLandingAtRunway(); }
 void InstructorForMonitor::Nav1IsTunedTo() { instructor::Nav1IsTunedTo(); }
 void InstructorForMonitor::ShowTransponderCode() { instructor::ShowTransponderCode(); }

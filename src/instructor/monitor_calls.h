@@ -7,6 +7,9 @@ namespace vantorra::instructor {
 class InstructorForMonitor : public InstructorCalls {
  public:
   void SetCrashGraph() override;
+  void Set737Options() override;
+  void SetC172Options() override;
+  void SetC152Options() override;
   void WeAreLandingAtRunway() override;
   void Nav1IsTunedTo() override;
   void ShowTransponderCode() override;
