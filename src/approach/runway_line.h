@@ -16,8 +16,10 @@ template <class Each>
 void ForEachLine(std::string_view text, Each&& each) {
   size_t start = 0;
   for (;;) {
-    const size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
+    // A plain scan: find_first_of tests each character against the set with a call of its own.
+    size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    if (end == text.size()) {
       each(text.substr(start));
       return;
     }
