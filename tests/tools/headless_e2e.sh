@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: vantorra-headless against vantorra-sim and the simulator folder it fills.
 # usage: headless_e2e.sh CASE VANTORRA_SIM VANTORRA_HEADLESS SOURCE_DIR
-#   aircraft  FSX flying the c172, runway data made by the shipped generator: Connect, polls,
+#   aircraft  FSX flying the c172, runway data made by the generator button: Connect, polls,
 #             Disconnect; the first ready poll rewrites the aircraft's changed options in
 #             Aircraft.dat and keeps every other line.
 #   shared    the shared runway file with a bad line in its middle in the simulator folder: the
@@ -47,8 +47,13 @@ expect_line() {
 case $case_name in
 aircraft)
   start_sim --aircraft c172
-  sh "$source_dir/data/AVDRRwy.bat" "$work/FSX" 2>"$work/generator.err" || fail "generator: $(cat "$work/generator.err")"
-  [[ -s $work/generator.err ]] && fail "the generator named lines: $(cat "$work/generator.err")"
+  # The first start takes the folder from the registry; the FSX generator button makes the data.
+  run_headless --click cmdMakeRunwaysFSX --polls 2 --print cmdMakeRunwaysFSX
+  for _ in $(seq 1 100); do
+    [[ -f $work/FSX/AVDR2011.TXT ]] && break
+    sleep 0.1
+  done
+  [[ -f $work/FSX/AVDR2011.TXT ]] || fail "the generator button wrote no runway data: $(cat "$work/out")"
   ends=$(grep -c '^RUNWAY|' "$work/FSX/Scenery/airports.txt")
   title='Cessna Skyhawk 172SP (stand-in)'
   printf '; options per aircraft\r\nInstructorVolume-Other Plane=4\r\ninstructorvolume-%s=3.5\r\n' "$title" >"$work/home/Aircraft.dat"
