@@ -248,6 +248,7 @@ void WireMainWindow() {
   approach::ConnectSimFolderHandlers();
   approach::ConnectApproachHandlers();
   approach::InstallApproachCalls(&approachCalls);
+  ConnectTipHandlers();
   scenario::ConnectScenarioFrame();
   f.OnLoad.Connect(FormLoad);  // last: from here on, the first use of the form loads it
 }

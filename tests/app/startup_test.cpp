@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include "app/tab_bar.h"
+
 #include "form/main_globals.h"
 #include "app/program_folder.h"
 #include "app_fixture.h"
@@ -234,4 +236,18 @@ TEST_F(Startup, TheVolumeIsAppliedThenStoredAndTheAircraftChangeIsWired) {
   f().AircraftChanged();
   EXPECT_TRUE(services.InOrder({"SetInstructorVolume 3", "SetInstructorVolume -999"}));
   EXPECT_EQ(services.log.back(), "SetInstructorVolume -999");
+}
+
+// The program's wiring reaches the window's own handlers: a press on a tab switches the page and
+// a tips button puts its text.
+TEST_F(Startup, WiringConnectsTheTabBarAndTheTipsButtons) {
+  Load();
+  app::SetupButtonBar();  // the recording page services stand in for it during the load
+  Integer pressed = 2;
+  f().ButtonBar(5).OnStateChange(pressed);
+  EXPECT_TRUE(f().FrameStats.Visible());
+  EXPECT_FALSE(f().FrameInfo.Visible());
+  f().cmdCheckLists(1).Click();
+  EXPECT_TRUE(f().cmdCheckLists(1).FontBold());
+  EXPECT_FALSE(f().txtCheckList.Text().empty());
 }

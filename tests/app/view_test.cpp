@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "app/view/main_window.h"
+#include "scenario/pilot_picture.h"
 #include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_timer_driver.h"
@@ -125,4 +126,46 @@ TEST(InstanceGuard, ASecondInstanceFindsTheFirstAndCallsItToTheFront) {
   testsupport::TempFolder other;
   view::QtInstanceGuard elsewhere(other.Folder());  // another program folder runs on its own
   EXPECT_FALSE(elsewhere.AnotherInstanceRunning());
+}
+
+TEST_F(View, PilotPictureStandsCentredInItsBoxOfTheScenarioFrame) {
+  view::MainWindow window(f());
+  f().FrameInfo.SetVisible(false);
+  f().FramePreFlight.SetVisible(true);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* frame = window.findChild<QWidget*>("FramePilots");
+  ASSERT_NE(frame, nullptr);
+  auto* picture = frame->findChild<QLabel*>("PilotImage");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->isHidden());
+
+  const std::string path = ProgramFolder + "pilot.png";
+  QImage image(40, 30, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(QString::fromStdString(path)));
+  scenario::SetPilotImage(path);
+  EXPECT_FALSE(picture->isHidden());
+  EXPECT_EQ(picture->geometry(), QRect(16 + 20, 56 + 25, 40, 30));
+  // The scenario frame's rows stand right of the picture's box.
+  for (auto* button : frame->findChildren<QWidget*>("cmdSavePilot")) EXPECT_GE(button->x(), 16 + 80);
+
+  scenario::SetPilotImage("");
+  EXPECT_TRUE(picture->isHidden());
+}
+
+TEST_F(View, EveryPageFitsTheFixedWindowAndTheWindowTheScreen) {
+  view::MainWindow window(f());
+  window.show();
+  QCoreApplication::processEvents();
+  EXPECT_LE(window.width(), 1024);
+  EXPECT_LE(window.height(), 768 - 40);  // room for the title bar and a task bar
+  for (const char* name : {"FrameInfo", "FramePreFlight", "FrameStats", "FrameCredits"}) {
+    auto* page = window.findChild<QWidget*>(name);
+    ASSERT_NE(page, nullptr) << name;
+    const QSize needed = page->minimumSizeHint();
+    const QSize room = window.findChild<QWidget*>("FrameInfo")->size();
+    EXPECT_LE(needed.height(), room.height()) << name;
+    EXPECT_LE(needed.width(), room.width()) << name;
+  }
 }

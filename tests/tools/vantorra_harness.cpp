@@ -1,18 +1,20 @@
 // vantorra-harness: runs the program's real wiring and main window under a window system and
 // takes pictures of what a user sees.
 //
-//   vantorra-harness --window main --program-folder DIR --png-dir OUT [--session SECONDS]
-//                    [--approach ICAO --fsx-folder DIR]
+//   vantorra-harness --window main --program-folder DIR --png-dir OUT [--scenario NAME]
+//                    [--session SECONDS] [--approach ICAO --fsx-folder DIR]
 //   vantorra-harness --window pilotlog --dat FILE --pilot NAME [--aircraft TITLE] [--page N]
 //                    [--print-pdf OUT] [--png OUT] [--dump]        (tests/harness/pilot_log_window.h)
 //
 // Message boxes are answered with their most cautious button and their texts written to
 // OUT/messages.txt. The pictures: tip.png (the first start's tip, then OK), info.png,
 // preflight.png, livestats.png, credits.png (each after a mouse press on its tab),
-// diagrams.png; with --approach, the ICAO code typed into the approach page's airport box and the
-// find button pressed (approach.png), the simulator folder taken from --fsx-folder; with
-// --session, session.png after Connect and SECONDS of polling, and aircraft.txt with the
-// aircraft as the program decoded it last, then Disconnect and the window's close.
+// diagrams.png; with --scenario, first load-dialog.png (the scenario frame's Load button, the
+// entry NAME selected, then loaded) and save-dialog.png (its Save button, then Cancel); with
+// --approach, the ICAO code typed into the approach page's airport box and the find button
+// pressed (approach.png), the simulator folder taken from --fsx-folder; with --session,
+// session.png after Connect and SECONDS of polling, and aircraft.txt with the aircraft as the
+// program decoded it last, then Disconnect and the window's close.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -35,6 +38,7 @@
 #include "app/startup.h"
 #include "app/view/help_dialogs.h"
 #include "app/view/main_window.h"
+#include "app/view/qt_dialogs.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_timer_driver.h"
 #include "core/globals.h"
@@ -56,15 +60,14 @@ class CautiousDialogs : public platform::Dialogs {
     QFile file(path_);
     if (file.open(QIODevice::Append | QIODevice::Text))
       file.write((ToQt(title) + ": " + ToQt(text) + "\n").toUtf8());
-    switch (buttons) {
-      case platform::MsgButtons::YesNo: return platform::MsgResult::No;
-      case platform::MsgButtons::Ok: return platform::MsgResult::Ok;
-      default: return platform::MsgResult::Cancel;
-    }
+    return platform::MostCautiousAnswer(buttons);
   }
+  // The file dialogs are the real windows; the watcher below plays the user in them.
+  void ShowFileDialog(platform::FileDialog& dialog) override { windows_.ShowFileDialog(dialog); }
 
  private:
   QString path_;
+  view::QtDialogs windows_;
 };
 
 // A settings store of the run alone: the first start of a new user, whoever runs the harness.
@@ -165,6 +168,7 @@ int main(int argc, char* argv[]) {
   const int sessionSeconds = std::stoi(Argument(args, "--session", "0"));
   const std::string approachAirport = Argument(args, "--approach", "");
   const std::string fsxFolder = Argument(args, "--fsx-folder", "");
+  const QString scenario = QString::fromStdString(Argument(args, "--scenario", ""));
   QDir().mkpath(out);
   QFile::remove(out + "/messages.txt");
   const auto save = [&](QWidget* widget, const char* name) {
@@ -198,6 +202,20 @@ int main(int argc, char* argv[]) {
   QObject::connect(&watcher, &QTimer::timeout, [&] {
     auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!modal || !modal->isVisible()) return;
+    if (modal->objectName() == "frmLoadRunways") return;  // it closes itself when the load ends
+    if (modal->objectName() == "frmLoad") {
+      // The user picks the scenario asked for and loads it; without it, the dialog is cancelled.
+      auto* files = modal->findChild<QListWidget*>("Files");
+      const auto found = files ? files->findItems(scenario, Qt::MatchExactly) : QList<QListWidgetItem*>();
+      if (!found.isEmpty()) files->setCurrentItem(found.front());
+      save(modal, "load-dialog.png");
+      if (!found.isEmpty()) return modal->findChild<QPushButton*>("cmdLoad")->click();
+      return modal->reject();
+    }
+    if (modal->objectName() == "frmSave") {
+      save(modal, "save-dialog.png");
+      return modal->reject();
+    }
     const auto picture = modalPictures.find(modal->objectName());
     if (picture != modalPictures.end()) save(modal, picture->second);
     for (auto* button : modal->findChildren<QPushButton*>())
@@ -209,6 +227,14 @@ int main(int argc, char* argv[]) {
   const auto tab = [&](int index) { return window.findChild<QWidget*>(QString("ButtonBar(%1)").arg(index)); };
   QTimer::singleShot(0, [&] {
     Settle(1500);  // the first sound-timer tick shows the tip; the watcher takes and closes it
+    if (!scenario.isEmpty()) {
+      Press(tab(2));
+      Settle();
+      Press(window.findChild<QWidget*>("cmdLoadPilot"));  // returns when the watcher closed it
+      Settle();
+      Press(window.findChild<QWidget*>("cmdSavePilot"));
+      Settle();
+    }
     const std::pair<int, const char*> pages[] = {{0, "info.png"}, {2, "preflight.png"}, {5, "livestats.png"},
                                                  {6, "credits.png"}};
     for (const auto& [index, name] : pages) {

@@ -1,17 +1,21 @@
 // The program wired as vantorra is, without its window, for end-to-end checks from a shell:
 //
 //   vantorra-headless --program-folder DIR [--set NAME=VALUE] [--click NAME] [--polls N]
-//                     [--print NAME] [--print-snapshot FIELD] ...
+//                     [--print NAME] [--print-snapshot FIELD] [--pick TEXT] ...
 //
 // Steps run in order after the start-up. Message boxes print "MessageBox: TEXT" and get their
 // most cautious answer; --polls runs the window's timers until N more poll ticks; --print
 // writes NAME=TEXT (caption, text or value) with CR, LF and "\" escaped; --print-snapshot writes
-// Snapshot.FIELD=VALUE of the poll decoded last. The normal unload ends it.
+// Snapshot.FIELD=VALUE of the poll decoded last; --pick makes TEXT the user's choice in the next
+// file dialog (the load dialog's entry TEXT selected and loaded, or TEXT typed into the save
+// dialog and saved); a file dialog without a pick is cancelled. Each file dialog prints
+// "FileDialog: CAPTION". The normal unload ends it.
 #include <QCoreApplication>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,17 @@ class PrintingDialogs final : public platform::Dialogs {
     std::cout << "MessageBox: " << Escaped(text) << std::endl;
     return platform::MostCautiousAnswer(buttons);
   }
+  void ShowFileDialog(platform::FileDialog& dialog) override {
+    std::cout << "FileDialog: " << Escaped(dialog.View().caption) << std::endl;
+    if (!pick_) return dialog.PressCancel();
+    const std::string text = *pick_;
+    pick_.reset();
+    platform::PickInFileDialog(dialog, text);
+  }
+  void Pick(const std::string& text) { pick_ = text; }
+
+ private:
+  std::optional<std::string> pick_;
 };
 
 // "MilesOut(0)" names element 0 of MilesOut; "txtFindAirport" a control outside a group.
@@ -196,6 +211,10 @@ int main(int argc, char* argv[]) {
       } else {
         std::cout << "Snapshot." << value << "=" << text << std::endl;
       }
+      continue;
+    }
+    if (step == "--pick") {
+      dialogs.Pick(value);
       continue;
     }
     const std::string name = step == "--set" ? value.substr(0, value.find('=')) : value;

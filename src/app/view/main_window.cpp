@@ -12,6 +12,7 @@
 #include "app/view/upper_case_typing.h"
 #include "controls/colors.h"
 #include "core/globals.h"
+#include "scenario/pilot_picture.h"
 
 namespace vantorra::view {
 namespace {
@@ -33,6 +34,7 @@ struct Group {
   const char* title;  // nullptr: rows straight on the page
   const char* frame;  // a frame control whose caption and state the group shows, or nullptr
   std::vector<Row> rows;
+  const char* picture = nullptr;  // an image control standing at its own place in the group
 };
 struct Page {
   const char* frame;
@@ -58,23 +60,25 @@ const std::vector<Page>& LayoutPages() {
          "FramePilots",
          {{nullptr, {{"cmdSavePilot"}, {"cmdLoadPilot"}, {"AutoLoadScenario"}}},
           {nullptr, {{"lblCurrentPilotLabel"}, {"lblCurrentPilotFile"}}},
-          {nullptr, {{"cmdTraditionalLog"}}}}},
+          {nullptr, {{"cmdTraditionalLog"}}}},
+         "PilotImage"},
         {nullptr,
          "FrameInitialPosition",
-         {{"Airport:", {{"txtFindAirport"}, {"cmdFindAirport", 0}, {"lblStartingPosition", 0}}},
+         {{"Airport:", {{"txtFindAirport"}, {"cmdFindAirport", 0}}},
+          {nullptr, {{"lblStartingPosition", 0}}},
           {nullptr, {{"lblStartingPosition", 1}, {"lblStartingPosition", 4}}},
           {nullptr, {{"chkStartingPosition"}}},
-          {nullptr,
-           {{"chkOffsetApproach"}, {"SurfaceWindSpeed", 3}, {"Label5", 7}, {"rbWindDirection", 1},
-            {"rbWindDirection", 2}, {"MilesOut", 3}, {"Label5", 6}}},
-          {nullptr,
-           {{"chkDownwind"}, {"chkBase"}, {"rbWindDirection", 8}, {"rbWindDirection", 7}, {"MilesOut", 4},
-            {"Label5", 9}}},
+          {nullptr, {{"chkOffsetApproach"}, {"SurfaceWindSpeed", 3}, {"Label5", 7}}},
+          {nullptr, {{"rbWindDirection", 1}, {"rbWindDirection", 2}, {"MilesOut", 3}, {"Label5", 6}}},
+          {nullptr, {{"chkDownwind"}, {"chkBase"}}},
+          {nullptr, {{"rbWindDirection", 8}, {"rbWindDirection", 7}, {"MilesOut", 4}, {"Label5", 9}}},
           {nullptr, {{"chkRepeatAfterLanding"}, {"cmdCheckLists", 9}}}}},
+        {"Flight Mapping", nullptr, {{nullptr, {{"cmdViewFlightRoute", 0}, {"cmdViewFlightRoute", 1}}}}},
         {"Random airport",
          nullptr,
          {{"ICAO Codes start with:", {{"txtRandomAirportPrefix"}, {"cmdFindAirport", 1}}},
-          {"Runways:", {{"rbILS", 0}, {"rbILS", 1}, {"rbILS", 2}, {"chkDetailedAirports"}}},
+          {"Runways:", {{"rbILS", 0}, {"rbILS", 1}, {"rbILS", 2}}},
+          {nullptr, {{"chkDetailedAirports"}}},
           {nullptr, {{"chkApproachElevation"}, {"Elevation", 0}, {"Elevation", 1}}},
           {nullptr, {{"chkApproachRunwayLength"}, {"Elevation", 3}, {"Elevation", 4}}},
           {"Runway surface:", {{"Elevation", 5}}},
@@ -89,9 +93,8 @@ const std::vector<Page>& LayoutPages() {
           {nullptr,
            {{"rbWindDirection", 3}, {"rbWindDirection", 4}, {"rbWindDirection", 5}, {"rbWindDirection", 6},
             {"rbWindDirection", 0}}},
-          {"Visibility:", {{"SurfaceWindSpeed", 2}}}}},
-        {"Flight Mapping", nullptr, {{nullptr, {{"cmdViewFlightRoute", 0}, {"cmdViewFlightRoute", 1}}}}}},
-       2},
+          {"Visibility:", {{"SurfaceWindSpeed", 2}}}}}},
+       3},
       {"FrameStats",
        5,
        {{"FSUIPC",
@@ -131,7 +134,6 @@ QWidget* Widget(MainForm& form, const Item& item, QWidget* parent) {
   if (!control) return new QLabel(parent);
   if (auto* button = dynamic_cast<form::Button*>(control)) return MakeShadedButton(*button, parent);
   QWidget* widget = MakeControlWidget(*control, parent, item.multiLine);
-  widget->setObjectName(ControlObjectName(*control));
   const std::string_view name = item.name;
   if (name == "txtFindAirport" || name == "txtRandomAirportPrefix") UpperCaseTyping::InstallOn(widget);
   return widget;
@@ -150,14 +152,40 @@ QWidget* BuildGroup(MainForm& form, const Group& group, QWidget* parent) {
   auto* grid = new QGridLayout(box);
   int line = 0;
   for (const auto& row : group.rows) {
+    if (row.items.empty()) {  // a heading across the group
+      grid->addWidget(new QLabel(QString::fromUtf8(row.caption), box), line++, 0, 1, 2);
+      continue;
+    }
     if (row.caption) grid->addWidget(new QLabel(QString::fromUtf8(row.caption), box), line, 0);
     auto* cells = new QHBoxLayout;
-    for (const auto& item : row.items) cells->addWidget(Widget(form, item, box));
-    cells->addStretch();
+    bool fills = false;
+    for (const auto& item : row.items) {
+      cells->addWidget(Widget(form, item, box), item.multiLine ? 1 : 0);
+      fills = fills || item.multiLine;
+    }
+    if (!fills) cells->addStretch();
     grid->addLayout(cells, line, 1);
+    if (fills) grid->setRowStretch(line, 1);
     ++line;
   }
+  grid->setColumnStretch(1, 1);
+  if (group.picture) {
+    // The picture's box keeps the group's left part free: the rows stand right of it.
+    MakeControlWidget(*form.FindControl(group.picture), box);
+    const QMargins margins = grid->contentsMargins();
+    grid->setContentsMargins(scenario::kPictureBoxLeft + scenario::kPictureBoxSize + margins.left(), margins.top(),
+                             margins.right(), margins.bottom());
+    box->setMinimumHeight(scenario::kPictureBoxTop + scenario::kPictureBoxSize + margins.bottom());
+  }
   return box;
+}
+
+// A group holding a multi-line box takes the height its column has left.
+bool Fills(const Group& group) {
+  for (const auto& row : group.rows)
+    for (const auto& item : row.items)
+      if (item.multiLine) return true;
+  return false;
 }
 
 QWidget* BuildPage(MainForm& form, const Page& page, QWidget* parent) {
@@ -171,14 +199,14 @@ QWidget* BuildPage(MainForm& form, const Page& page, QWidget* parent) {
       column = new QVBoxLayout;
       columns->addLayout(column, 1);
     }
-    column->addWidget(BuildGroup(form, page.groups[i], frame));
+    column->addWidget(BuildGroup(form, page.groups[i], frame), Fills(page.groups[i]) ? 1 : 0);
   }
   if (column) column->addStretch();
   return frame;
 }
 
 // The window's own places, pixels.
-constexpr QSize kWindowSize(900, 690);
+constexpr QSize kWindowSize(980, 690);
 constexpr int kTabStripHeight = 72;
 constexpr QPoint kFirstTab(12, 8);
 constexpr int kTabStep = 66;

@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
+#include "controls/view/shaded_button.h"
 #include "platform/qt_text.h"
 
 namespace vantorra::view {
@@ -18,6 +18,7 @@ int Px(int twips) { return twips / kTwipsPerPixel; }
 
 void RunwayLoaderDialog::ShowModal() {
   QDialog dialog(parent_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  dialog.setObjectName("frmLoadRunways");
   dialog.setFixedSize(Px(3255), Px(960));
   dialog.setCursor(Qt::WaitCursor);
   lblLoading_ = new QLabel("Loading Data", &dialog);
@@ -27,7 +28,9 @@ void RunwayLoaderDialog::ShowModal() {
   lblLoading_->setFont(font);
   lblLoading_->setAlignment(Qt::AlignCenter);
   lblLoading_->setGeometry(0, Px(60), Px(3255), Px(400));
-  cmdProgress_ = new QPushButton("Please wait...", &dialog);
+  cmdProgress_ = new controls::ShadedButton(&dialog);
+  cmdProgress_->setObjectName("cmdProgress");
+  cmdProgress_->SetCaption("Please wait...");
   cmdProgress_->setGeometry(Px(120), Px(480), Px(3000), Px(375));
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     dialog.move(screen->geometry().center() - dialog.rect().center());
@@ -49,7 +52,7 @@ void RunwayLoaderDialog::UpdateProgress(double fraction) {
   const auto bar = approach::ProgressBarFor(fraction);
   if (!bar || !cmdProgress_) return;
   cmdProgress_->resize(Px(bar->widthTwips), cmdProgress_->height());
-  if (bar->caption) cmdProgress_->setText(ToQt(*bar->caption));
+  if (bar->caption) cmdProgress_->SetCaption(ToQt(*bar->caption));
   QApplication::processEvents();
 }
 

@@ -6,7 +6,10 @@
 #include "approach/runway_loader.h"
 
 class QLabel;
-class QPushButton;
+
+namespace vantorra::controls {
+class ShadedButton;
+}
 
 namespace vantorra::view {
 
@@ -21,7 +24,7 @@ class RunwayLoaderDialog final : public approach::RunwayLoaderWindow, private ap
 
   QWidget* parent_;
   QLabel* lblLoading_ = nullptr;
-  QPushButton* cmdProgress_ = nullptr;
+  controls::ShadedButton* cmdProgress_ = nullptr;
 };
 
 }  // namespace vantorra::view

@@ -39,6 +39,8 @@ class ButtonSurface : public QWidget {
 
   // Room for the caption's lines with a margin, so that layouts give the button its size.
   QSize sizeHint() const override;
+  // A layout never squeezes the caption: the least size is the room it needs.
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
   int State() const { return state_; }
   // How many times the face was drawn; a plain repaint does not count.

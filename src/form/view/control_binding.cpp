@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/disk_names.h"
 #include "core/text.h"
 #include "core/trap.h"
 #include "platform/text_codec.h"
@@ -169,16 +170,24 @@ controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip
 
 QWidget* MakeCaptionedLists(form::CheckBox& check, const std::vector<form::ListControl*>& lists, QWidget* parent) {
   auto* row = new QWidget(parent);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
+  auto* lines = new QVBoxLayout(row);
+  lines->setContentsMargins(0, 0, 0, 0);
+  auto* layout = new QHBoxLayout;
+  lines->addLayout(layout);
   auto* box = new QCheckBox(row);
   QObject::connect(box, &QCheckBox::clicked, box, [&check](bool on) {
     RunUserAction(check, [&] { check.SetValue(on ? 1 : 0); });
   });
   layout->addWidget(box);
   std::vector<QLabel*> pieces;
-  for (auto* list : lists) {
-    layout->addWidget(MakeControlWidget(*list, row));
+  for (size_t i = 0; i < lists.size(); ++i) {
+    layout->addWidget(MakeControlWidget(*lists[i], row));
+    if (i == 1 && lists.size() > 2) {  // the rest goes on a second line, under the caption's start
+      layout->addStretch();
+      layout = new QHBoxLayout;
+      layout->setContentsMargins(box->sizeHint().height(), 0, 0, 0);
+      lines->addLayout(layout);
+    }
     pieces.push_back(new QLabel(row));
     layout->addWidget(pieces.back());
   }
@@ -194,7 +203,9 @@ QWidget* MakeCaptionedLists(form::CheckBox& check, const std::vector<form::ListC
   return row;
 }
 
-QWidget* MakeControlWidget(Control& control, QWidget* parent, bool multiLine) {
+namespace {
+
+QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
   if (auto* frame = dynamic_cast<form::Frame*>(&control)) {
     auto* box = new QGroupBox(parent);
     new QVBoxLayout(box);
@@ -289,12 +300,26 @@ QWidget* MakeControlWidget(Control& control, QWidget* parent, bool multiLine) {
     });
   }
   if (auto* image = dynamic_cast<form::Image*>(&control)) {
+    // The picture stands at its own place in its container, at its own size.
     auto* widget = new QLabel(parent);
-    return Bind(control, widget, [image](QLabel* w) { w->setPixmap(QPixmap(ToQt(image->Picture()))); });
+    return Bind(control, widget, [image](QLabel* w) {
+      const QPixmap picture =
+          image->Picture().empty() ? QPixmap() : QPixmap(QString::fromStdString(OnDisk(image->Picture()).string()));
+      w->setPixmap(picture);
+      w->setGeometry(image->Left(), image->Top(), picture.width(), picture.height());
+    });
   }
   auto* placeholder = new QWidget(parent);
   placeholder->hide();
   return placeholder;
+}
+
+}  // namespace
+
+QWidget* MakeControlWidget(Control& control, QWidget* parent, bool multiLine) {
+  QWidget* widget = NewControlWidget(control, parent, multiLine);
+  widget->setObjectName(ControlObjectName(control));
+  return widget;
 }
 
 }  // namespace vantorra::view
