@@ -14,6 +14,10 @@ namespace vantorra::flight {
 
 // A deviation sum before its first sample.
 inline constexpr Long kNoSamplesYet = -55555;
+// A sample count of the approach: sampling not armed, and armed (the next sample starts the
+// sums afresh). The descent through 500 ft arms it.
+inline constexpr Long kSamplingNotArmed = 0;
+inline constexpr Long kSamplingArmed = -9999;
 // A due time (in polls) that is not armed.
 inline constexpr Currency kNotArmed = Currency::FromRaw(int64_t{999999} * 10000);
 // Message ids the throttle keeps a stamp for: 0 to 200.
@@ -69,6 +73,18 @@ struct ApproachSampling {
   DeviationSampler Visual;
   Currency StableVSPolls;
   Currency DescentPolls;
+  // LandingRunway.IsSet as the previous ready poll left it.
+  Boolean LandingRunwayKnown = False;
+  // The visual approach's last courses, degrees magnetic 0 to below 360: the runway's, threshold
+  // to far end, and the aircraft's to the threshold.
+  Currency LandingRunwayRealMagHeading;
+  Currency LandingRunwayMagBearing;
+};
+
+// Failures that act over many polls.
+struct FailureEffects {
+  // The left tanks leak (a bird strike); cleared at every monitoring start.
+  Boolean FuelLeak = False;
 };
 
 // Poll counts at which a reminder is due; kNotArmed while none is.
@@ -156,6 +172,7 @@ struct FlightState {
   FlightModeState mode;
   Touchdown touchdown;
   ApproachSampling sampling;
+  FailureEffects failures;
   Reminders reminders;
   MessageThrottle throttle;
   SessionFlags session;

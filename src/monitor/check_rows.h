@@ -21,15 +21,21 @@ struct Request {
   Long id = 0;
   Long interval = 0;
   Long priority = 0;
+  // A second file: one uniform draw of the poll's random source picks `wav` when it is above
+  // 0.5, else this one.
+  const char* orWav = nullptr;
 };
 
 constexpr Request Perhaps(const char* wav, Long id, Long interval, Long priority) {
-  return {Front::Perhaps, wav, id, interval, priority};
+  return {Front::Perhaps, wav, id, interval, priority, nullptr};
 }
-constexpr Request Purge(const char* wav, Long id, Long interval) { return {Front::Purge, wav, id, interval, 0}; }
-constexpr Request Always(const char* wav) { return {Front::Always, wav, 0, 0, 0}; }
-constexpr Request AlwaysSoundRoot(const char* wav) { return {Front::AlwaysSoundRoot, wav, 0, 0, 0}; }
-constexpr Request Phonetic(const char* text) { return {Front::Phonetic, text, 0, 0, 0}; }
+constexpr Request PerhapsEither(const char* wav, const char* orWav, Long id, Long interval, Long priority) {
+  return {Front::Perhaps, wav, id, interval, priority, orWav};
+}
+constexpr Request Purge(const char* wav, Long id, Long interval) { return {Front::Purge, wav, id, interval, 0, nullptr}; }
+constexpr Request Always(const char* wav) { return {Front::Always, wav, 0, 0, 0, nullptr}; }
+constexpr Request AlwaysSoundRoot(const char* wav) { return {Front::AlwaysSoundRoot, wav, 0, 0, 0, nullptr}; }
+constexpr Request Phonetic(const char* text) { return {Front::Phonetic, text, 0, 0, 0, nullptr}; }
 inline constexpr Request kNoRequest{};
 
 // A counter of the current flight record: a plain member, or an element of an array member
@@ -67,8 +73,9 @@ struct CheckRow {
 enum class Run { All, First };
 
 // Each row that holds makes its request, shows its text and raises its counter, in that order;
-// the counter counts every such poll, whether or not the request is accepted.
-void RunRows(PollContext& p, std::span<const CheckRow> rows, Run run);
+// the counter counts every such poll, whether or not the request is accepted. Returns the last
+// row that held (with Run::First the one taken), or nullptr.
+const CheckRow* RunRows(PollContext& p, std::span<const CheckRow> rows, Run run);
 
 // Makes one request through the poll's sound front ends.
 void Send(PollContext& p, const Request& request);

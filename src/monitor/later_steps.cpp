@@ -21,19 +21,6 @@ void GentleTurnsCallOutsReverse(PollContext&) {}
 void SpoilersAndTakeOffRoll(PollContext&) {}
 void RunUpChecks(PollContext&) {}
 void TaxiChecks(PollContext&) {}
-void InFlightServices(PollContext&) {}
 void Boeing737FlightAdvice(PollContext&) {}
-void ApproachSampling(PollContext&) {}
-void FlightAccounting(PollContext&) {}
-void AttitudeMonitors(PollContext&) {}
-void LandingRunwayAnnouncement(PollContext&) {}
-void StallWarning(PollContext&) {}
-void ApproachGuidance(PollContext&) {}
-void NoseAttitude(PollContext&) {}
-void CrosswindAndFlaps(PollContext&) {}
-void SpeedMonitors(PollContext&) {}
-void GlideslopeAndCourse(PollContext&) {}
-void GearAndSpeedLimits(PollContext&) {}
-void HeightCallOuts(PollContext&) {}
 
 }  // namespace vantorra

@@ -30,6 +30,7 @@ void StartMonitoring(PollContext& p) {
   StartFlightTimer(ClockStamp(p.now));
   StartBlockTimer(ClockStamp(p.now));
   p.instructor.AnnounceProcessFlightPlan();
+  p.flight.failures.FuelLeak = False;
   AnnounceNav1AtStart(p);
   InitialFlightMode(p);
 }

@@ -80,6 +80,7 @@ void ReadySection(PollContext& p) {
   FailureLoadAndHelp(p);
   Restarts(p);
   Com2AndMixture(p);
+  NoteLandingRunwayKnown(p);
   CruiseDetection(p);
   Traffic(p);
   FlightRemarks(p);

@@ -31,6 +31,11 @@ struct PollOptions {
   bool floatPlane = false;            // chkFloatPlane above 0
   bool estimatedProfile = false;      // neither optAviandraData nor optUserData selected
   int endFlightWhen = 0;              // EndFlightWhen: 2, else 1, else 0
+  bool adviceWaypoints = false;       // AdviceWP
+  bool backgroundSounds = false;      // chkBackgroundSounds
+  bool yokePressure = false;          // HaveYokePressure not 0
+  bool rudderController = false;      // chkRudderController not 0
+  bool retractableGear = false;       // chkRetractableGear not 0
 };
 
 // The aircraft identification, asked once per poll.
@@ -75,6 +80,9 @@ struct PollContext {
   bool Rose(double feet) const;
   // The radio altitude went from `level` or more to below it.
   bool PassedDownThrough(Currency level) const { return prev.RadioAltitude >= level && now.RadioAltitude < level; }
+  // The radio altitude fell by more than 5 ft since the previous poll.
+  bool Descending() const { return now.RadioAltitude < prev.RadioAltitude - Ft(5); }
+  bool Landing() const { return IsTrue(flight.mode.FlightMode.Landing); }
 };
 
 }  // namespace vantorra

@@ -18,6 +18,11 @@ PollOptions ReadPollOptions() {
   o.floatPlane = f.chkFloatPlane.Value() > 0;
   o.estimatedProfile = !f.optAviandraData.Value() && !f.optUserData.Value();
   o.endFlightWhen = f.EndFlightWhen(2).Value() ? 2 : f.EndFlightWhen(1).Value() ? 1 : 0;
+  o.adviceWaypoints = f.AdviceWP.Value() == 1;
+  o.backgroundSounds = f.chkBackgroundSounds.Value() == 1;
+  o.yokePressure = f.HaveYokePressure.Value() != 0;
+  o.rudderController = f.chkRudderController.Value() != 0;
+  o.retractableGear = f.chkRetractableGear.Value() != 0;
   return o;
 }
 

@@ -58,6 +58,18 @@ class InstructorCalls {
   virtual void AnnounceMarkers() {}
   // Location sounds: the position as longitude, latitude; airport true for the airport list.
   virtual Long CheckLocation(double /*longitude*/, double /*latitude*/, bool /*airport*/) { return 0; }
+  // The in-flight services: the flight plan's waypoints, the background chatter and the
+  // Cessna coaching.
+  virtual void WayPointCheck(double /*latitude*/, double /*longitude*/) {}
+  virtual void NextWayPointCheck() {}
+  virtual void RandomInstructorRemark() {}
+  virtual void AdviseFlightCessna() {}
+  // The approach: runway length and ATIS, the flap-speed monitor, the height call-outs and the
+  // call-outs of the last 50 ft.
+  virtual void SpeakRunwayAndATIS() {}
+  virtual void CheckFlapSpeeds() {}
+  virtual void AltitudeCallOuts() {}
+  virtual void CallOffLast50() {}
   // Nautical miles of point 2 off the line through point 1 on the course (signed).
   virtual double CrossTrackDistance(double /*lat1*/, double /*lon1*/, double /*lat2*/, double /*lon2*/,
                                     double /*course*/) {

@@ -33,6 +33,7 @@ void EngineStartUp(PollContext& p);
 void FailureLoadAndHelp(PollContext& p);
 void Restarts(PollContext& p);                 // flight_end.cpp
 void Com2AndMixture(PollContext& p);
+void NoteLandingRunwayKnown(PollContext& p);    // approach_sampling.cpp
 void CruiseDetection(PollContext& p);          // phase_detection.cpp
 void Traffic(PollContext& p);
 void FlightRemarks(PollContext& p);
@@ -52,22 +53,22 @@ void SpoilersAndTakeOffRoll(PollContext& p);
 void RunUpChecks(PollContext& p);
 void TaxiChecks(PollContext& p);
 // Airborne polls, and ground polls before the touchdown handling.
-void InFlightServices(PollContext& p);
+void InFlightServices(PollContext& p);       // in_flight_services.cpp
 void Boeing737FlightAdvice(PollContext& p);
 void DescentDuringTakeOff(PollContext& p);     // takeoff_descent.cpp
 void LandingModeNearGround(PollContext& p);    // takeoff_descent.cpp
-void ApproachSampling(PollContext& p);
-void FlightAccounting(PollContext& p);
-void AttitudeMonitors(PollContext& p);
-void LandingRunwayAnnouncement(PollContext& p);
-void StallWarning(PollContext& p);
-void ApproachGuidance(PollContext& p);
-void NoseAttitude(PollContext& p);
-void CrosswindAndFlaps(PollContext& p);
-void SpeedMonitors(PollContext& p);
-void GlideslopeAndCourse(PollContext& p);
-void GearAndSpeedLimits(PollContext& p);
-void HeightCallOuts(PollContext& p);
+void ApproachSampling(PollContext& p);       // approach_sampling.cpp
+void FlightAccounting(PollContext& p);       // in_flight_services.cpp
+void AttitudeMonitors(PollContext& p);       // attitude_monitors.cpp
+void LandingRunwayAnnouncement(PollContext& p);  // approach_calls.cpp
+void StallWarning(PollContext& p);           // stall_speed_gear.cpp
+void ApproachGuidance(PollContext& p);       // approach_guidance.cpp
+void NoseAttitude(PollContext& p);           // attitude_monitors.cpp
+void CrosswindAndFlaps(PollContext& p);      // approach_calls.cpp
+void SpeedMonitors(PollContext& p);          // stall_speed_gear.cpp
+void GlideslopeAndCourse(PollContext& p);    // approach_guidance.cpp
+void GearAndSpeedLimits(PollContext& p);     // stall_speed_gear.cpp
+void HeightCallOuts(PollContext& p);         // approach_calls.cpp
 void TouchdownHandling(PollContext& p);        // touchdown.cpp
 
 }  // namespace vantorra

@@ -90,7 +90,8 @@ class RecordingSound final : public SoundRequests {
 };
 
 // Records the calls that matter to a flight's course; the per-poll routine calls (option
-// frames, failure lists, voice commands, transponder, markers) are left out unless asked for.
+// frames, failure lists, voice commands, transponder, markers, waypoints, coaching, the
+// approach's call-outs) are left out unless asked for.
 class RecordingInstructor final : public InstructorCalls {
  public:
   explicit RecordingInstructor(SeamLog& log, bool everyCall = false) : log_(log), everyCall_(everyCall) {
@@ -114,6 +115,18 @@ class RecordingInstructor final : public InstructorCalls {
   void ProcessTCASGround() override { Routine("ProcessTCASGround"); }
   void ProcessTCASAir() override { Routine("ProcessTCASAir"); }
   void AnnounceMarkers() override { Routine("AnnounceMarkers"); }
+  // Whether the routine calls are logged too.
+  void LogEveryCall(bool every) { everyCall_ = every; }
+  void WayPointCheck(double latitude, double longitude) override {
+    if (everyCall_) log_.Add("call", Tabbed({"WayPointCheck", std::to_string(latitude), std::to_string(longitude)}));
+  }
+  void NextWayPointCheck() override { Routine("NextWayPointCheck"); }
+  void RandomInstructorRemark() override { log_.Add("call", "RandomInstructorRemark"); }
+  void AdviseFlightCessna() override { Routine("AdviseFlightCessna"); }
+  void SpeakRunwayAndATIS() override { Routine("SpeakRunwayAndATIS"); }
+  void CheckFlapSpeeds() override { Routine("CheckFlapSpeeds"); }
+  void AltitudeCallOuts() override { Routine("AltitudeCallOuts"); }
+  void CallOffLast50() override { Routine("CallOffLast50"); }
   Long CheckLocation(double longitude, double latitude, bool airport) override {
     log_.Add("call", Tabbed({"CheckLocation", std::to_string(longitude), std::to_string(latitude), airport ? "True" : "False"}));
     return 0;
@@ -162,12 +175,24 @@ class RecordingEvaluation final : public EvaluationCalls {
     log_.Add("call", "GenerateCrashReport");
     return "";
   }
+  Currency DistanceAirportWithoutILSCheck(double latitude, double longitude) override {
+    return distanceTo ? distanceTo(latitude, longitude) : distance;
+  }
+  Currency BearingAirportWithoutILSCheck(double latitude, double longitude) override {
+    return bearingTo ? bearingTo(latitude, longitude) : bearing;
+  }
   Long LandAirportWithoutILSCheck(double latitude, double longitude) override {
     log_.Add("call", Tabbed({"LandAirportWithoutILSCheck", std::to_string(latitude), std::to_string(longitude)}));
     return 0;
   }
 
   Long problems = 0;  // what FlightPPScore answers
+  // What the distance and bearing to the landing runway's threshold answer: fixed values, or
+  // functions of the position when set.
+  Currency distance = CCur(-99999);
+  Currency bearing = CCur(-99999);
+  std::function<Currency(double, double)> distanceTo;
+  std::function<Currency(double, double)> bearingTo;
   // Told of each flight end before the flight number moves on (the record still current).
   std::function<void(Integer flightNumber)> beforeEndFlight;
 

@@ -3,13 +3,25 @@
 // in the monitor's seams. One tab-separated line per event: the poll count, the kind (mode,
 // sound, display, call, record, end) and its details.
 //
-//   monitor-trace [--program-folder DIR] [--set NAME=VALUE | --set NAME(i)=VALUE]... --polls N
+//   monitor-trace [--program-folder DIR] [--set NAME=VALUE | --set NAME(i)=VALUE]...
+//                 [--runways FILE] [--seed N] --polls N
+//
+// --runways loads a runway data file into the runway index (as the loader window does); the
+// distance and bearing to the landing runway's threshold are then the evaluation's own.
+// --seed seeds the random source, so that the random choices of messages repeat.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "approach/flight_plan.h"
+#include "approach/runway_index.h"
+#include "approach/runway_loader.h"
+#include "core/files.h"
+#include "core/random.h"
+#include "evaluation/landing_airport.h"
 #include "flight/flight_state.h"
+#include "simlink/snapshot_state.h"
 #include "flight_record_fields.h"
 #include "headless_program.h"
 #include "monitor/fs_polling.h"
@@ -41,9 +53,35 @@ void PrintRecord(Integer flightNumber) {
   Print("record", detail);
 }
 
+approach::RunwayEntry& LandingRunway() { return approach::FlightPlan().LandingRunway; }
+
+RunwayView LandingRunwayView() {
+  const approach::RunwayEntry& r = LandingRunway();
+  RunwayView view;
+  view.isSet = IsTrue(r.IsSet);
+  view.latitude = r.latitude;
+  view.longitude = r.longitude;
+  view.endLatitude = r.EndPointLatitude;
+  view.endLongitude = r.EndPointLongitude;
+  view.length = r.Length;
+  view.width = r.Width;
+  view.offsetThreshold = r.OffsetThreshold;
+  view.airport = r.Airport;
+  return view;
+}
+
+bool LoadRunwayFile(const std::string& path) {
+  approach::RunwayLoad load;
+  approach::LoadPosition at;
+  approach::BuildRunwayIndex(ReadFile(path), load, nullptr, at);
+  approach::Runways().Index = load.index;
+  return load.accepted > 0;
+}
+
 int Usage(const char* problem) {
   std::fprintf(stderr,
-               "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--set NAME=VALUE]... --polls N\n",
+               "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--set NAME=VALUE]... [--runways FILE] "
+               "[--seed N] --polls N\n",
                problem);
   return 2;
 }
@@ -55,12 +93,18 @@ int main(int argc, char** argv) {
   std::string programFolder;
   std::vector<std::string> settings;
   long polls = -1;
+  std::string runways;
+  long seed = -1;
   for (size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--program-folder" && hasValue) {
       programFolder = args[++i];
     } else if (args[i] == "--set" && hasValue) {
       settings.push_back(args[++i]);
+    } else if (args[i] == "--runways" && hasValue) {
+      runways = args[++i];
+    } else if (args[i] == "--seed" && hasValue) {
+      seed = std::strtol(args[++i].c_str(), nullptr, 10);
     } else if (args[i] == "--polls" && hasValue) {
       polls = std::strtol(args[++i].c_str(), nullptr, 10);
     } else {
@@ -78,7 +122,16 @@ int main(int argc, char** argv) {
     if (!tools::SetControl(form, setting, error)) return Usage(error.c_str());
   }
 
+  if (!runways.empty() && !LoadRunwayFile(runways)) return Usage(("no runway read from " + runways).c_str());
+  if (seed >= 0) SeedRandom(static_cast<uint32_t>(seed));
+
   testsupport::RecordingSeams seams;
+  seams.evaluation.distanceTo = [](double latitude, double longitude) {
+    return DistanceAirportWithoutILSCheck(LandingRunwayView(), latitude, longitude);
+  };
+  seams.evaluation.bearingTo = [](double latitude, double longitude) {
+    return BearingAirportWithoutILSCheck(LandingRunwayView(), latitude, longitude, CurrentSnapshot().MagneticVariation);
+  };
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
   seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };
 

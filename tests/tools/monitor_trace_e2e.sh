@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
-# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER
+# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [all|approaches]
 set -uo pipefail
 sim=$1
 trace=$2
 flights=$3
+group=${4:-all}
 work=$(mktemp -d "${TMPDIR:-/tmp}/monitor-trace-e2e-XXXXXX")
 sim_pid=
 failures=0
@@ -54,6 +55,7 @@ expect() {
   fi
 }
 
+if [[ $group == all ]]; then
 # The circuit: taxi, take-off, cruise, landing, touchdown, evaluation and the flight's end.
 fly circuit.flight 1470
 expect circuit 1 $'\tmode\tTaxiing$'
@@ -111,9 +113,37 @@ expect repeat 1 $'\tcall\tLandingComputeAndSpeak\t'
 expect repeat 1 $'\tsound\tPlayAndPurge\tAVDRDisconnect.wav\t0\t0$'
 expect repeat 1 $'\tend\t.*FlightNumber=1\tcmdConnect=Disconnect$'
 
+fi
+
+# Approaches to the stand-in field, its runway data loaded. The ILS approach fills the ILS sums
+# and holds the glideslope to the flare; the visual one fills the visual sums.
+runways=$flights/../runways/approach_field.txt
+fly ils_approach.flight 420 --runways "$runways" --seed 7
+expect ils 1 $'\tcall\tLandingComputeAndSpeak\tILSGlideslopeDeviationSum=[1-9][0-9]*\tILSLocalizerDeviationSum=[1-9][0-9]*\t.*\tILSGlideslopeSamples=[1-9][0-9]*\tILSLocalizerSamples=[1-9][0-9]*\t.*\tGlideslopeHeldToFlare=-1\t'
+expect ils 1 $'\tcall\tWeAreLandingAtRunway$'
+
+fly visual_approach.flight 420 --runways "$runways" --seed 7
+expect visual 1 $'\tcall\tLandingComputeAndSpeak\t.*\tNonILSGlideslopeDeviationSum=[1-9][0-9]*\tNonILSLocalizerDeviationSum=[1-9][0-9]*\t.*\tNonILSGlideslopeSamples=[1-9][0-9]*\tNonILSLocalizerSamples=[1-9][0-9]*\tGlideslopeHeldToFlare=0\tVisualGlideslopeHeldToFlare=-1$'
+expect visual 0 $'\tcall\tLandingComputeAndSpeak\t.*\tILSGlideslopeSamples=[1-9]'
+
+# The rough final: the same counts on every run with the same seed.
+fly rough_final.flight 400 --runways "$runways" --seed 7
+rough_record=$(grep -E $'\trecord\t1\t' "$work/trace" | head -1 | cut -f3-)
+expect rough 1 $'\trecord\t1\t(.*\t)?BankRightExcess=12(\t|$)'
+expect rough 1 $'\trecord\t1\t(.*\t)?Stalled=3(\t|$)'
+expect rough 1 $'\trecord\t1\t(.*\t)?DescendingTooFast=31(\t|$)'
+expect rough 1 $'\trecord\t1\t(.*\t)?FlapsNotSetForLanding=[1-9][0-9]*(\t|$)'
+fly rough_final.flight 400 --runways "$runways" --seed 7
+if [[ $(grep -E $'\trecord\t1\t' "$work/trace" | head -1 | cut -f3-) != "$rough_record" ]]; then
+  echo "FAIL rough: the record differs between two runs with the same seed"
+  failures=$((failures + 1))
+fi
+
 if [[ $failures -ne 0 ]]; then
-  echo "--- circuit trace"
-  cat "$work/circuit.trace" 2>/dev/null | head -80
+  if [[ $group == all ]]; then
+    echo "--- circuit trace"
+    cat "$work/circuit.trace" 2>/dev/null | head -80
+  fi
   exit 1
 fi
 echo "monitor-trace end to end: all flights as expected"

@@ -1,0 +1,164 @@
+// The calls of the approach: the landing runway as it comes within reach, the runway and ATIS
+// information, the DME distance marks, the crosswind at 600 and 450 ft, flaps for landing, the
+// 500-ft mark that arms the approach sampling, the height call-outs and the obstacle warning.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "approach/flight_plan.h"
+#include "core/geodesy.h"
+#include "core/text.h"
+#include "form/aircraft_values.h"
+#include "monitor/check_rows.h"
+#include "monitor/steps.h"
+
+namespace vantorra {
+namespace {
+
+Currency Ra(const PollContext& p) { return p.now.RadioAltitude; }
+Long Ias(const PollContext& p) { return p.now.IndicatedAirspeed; }
+
+// The threshold's distance over the clean stall speed + 1: the runway is announced when it
+// falls below 0.3001 (about 15 nm at 50 kt). A stall speed not known, or a sum of 0 or less,
+// announces nothing.
+constexpr double kAnnounceReach = 0.3001;
+
+void AnnounceLandingRunway(PollContext& p) {
+  const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
+  if (Trim(runway.Name).empty() || IASStallCruise <= 0) return;
+  const double scale = static_cast<double>(IASStallCruise) + 1;
+  auto reach = [&](const SimSnapshot& s) {
+    return CalcDistance(s.Latitude, s.Longitude, runway.latitude, runway.longitude) / scale;
+  };
+  if (reach(p.now) < kAnnounceReach && reach(p.prev) >= kAnnounceReach) p.instructor.WeAreLandingAtRunway();
+}
+
+const Currency kDmeMarks[] = {CCur(50.1), CCur(25.1), CCur(15.1), CCur(10.1), CCur(5.1)};
+
+void DmeDistance(PollContext& p) {
+  const bool boeingTakingOff = p.aircraft.boeing737 && IsTrue(p.Mode().TakeOff);
+  if (boeingTakingOff ? !(Ra(p) >= Ft(2500)) : !(Ra(p) > Ft(500))) return;
+  const Currency now = p.now.Dme1Distance;
+  const Currency before = p.prev.Dme1Distance;
+  if (now < CCur(2)) return;
+  bool announce = before == Currency();
+  for (const Currency mark : kDmeMarks) announce = announce || (before >= mark && now < mark);
+  if (!announce) return;
+  p.sound.PlayAlways("DMEDistanceIS.wav");
+  p.sound.PlayStringPhoneticallyAlways(std::to_string(static_cast<long long>(std::floor(now.ToDouble()))));
+  p.sound.PlayAlways("Miles.wav");
+}
+
+std::string ThreeDigits(Long value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%03ld", static_cast<long>(value));
+  return text;
+}
+
+bool Within(Long value, Long low, Long high) { return value >= low && value <= high; }
+bool Crosswind(Long angle) { return Within(angle, 21, 159) || Within(angle, -159, -21); }
+
+void CrosswindAt600(PollContext& p) {
+  if (!(p.prev.RadioAltitude > Ft(602)) || !(Ra(p) <= Ft(600)) || !p.Landing() || !(p.now.WindSpeed > 4)) return;
+  const Long w = p.now.WindAngleToObs;
+  if (Within(w, -159, -21)) {
+    p.sound.PlayAlways("NAV1OBSCrosswindIsLeft.wav");
+  } else if (Within(w, 21, 159)) {
+    p.sound.PlayAlways("NAV1OBSCrosswindIsRight.wav");
+  } else {
+    return;
+  }
+  p.sound.PlayStringPhoneticallyAlways(ThreeDigits(std::abs(w)));
+  p.sound.PlayAlways("Degrees.wav");
+}
+
+// FlapSpeeds(0): the highest airspeed for the first notch; 0 is not known and asks nothing.
+bool SlowForFlaps(const PollContext& p) { return FlapSpeeds[0] > 0 && Ias(p) <= FlapSpeeds[0]; }
+bool NearlySlowForFlaps(const PollContext& p) {
+  return FlapSpeeds[0] > 0 && Ias(p) > FlapSpeeds[0] && Ias(p) <= 1.15 * FlapSpeeds[0];
+}
+bool SlowAbove200(const PollContext& p) { return SlowForFlaps(p) && Ra(p) > Ft(200); }
+
+const CheckRow kFlapsForLandingRows[] = {
+    {"flaps for landing", SlowForFlaps, Perhaps("NeedFlapsForLanding.wav", 56, 30, 4), &FlightRecord::FlapsNotSetForLanding},
+    {"flaps for landing, Cessna 172 notch 1", [](const PollContext& p) { return SlowAbove200(p) && p.aircraft.cessna172; },
+     Perhaps("c172\\FlapsSpeed1.wav", 42, 60, 12)},
+    {"flaps for landing, Cessna 152 notch 1",
+     [](const PollContext& p) { return SlowAbove200(p) && !p.aircraft.cessna172 && p.aircraft.cessna152; },
+     Perhaps("c152\\FlapsSpeed1.wav", 42, 60, 12)},
+    {"flaps for landing, Boeing 737 notch 1", [](const PollContext& p) { return SlowAbove200(p) && p.aircraft.boeing737; },
+     Perhaps("b737\\FlapsSpeed1.wav", 42, 60, 12)},
+    {"flaps for landing, Cessna 172 notch 2", [](const PollContext& p) { return SlowAbove200(p) && p.aircraft.cessna172; },
+     Perhaps("c172\\FlapsSpeed2.wav", 43, 60, 12)},
+    {"flaps for landing, Cessna 152 notch 2",
+     [](const PollContext& p) { return SlowAbove200(p) && !p.aircraft.cessna172 && p.aircraft.cessna152; },
+     Perhaps("c152\\FlapsSpeed2.wav", 43, 60, 12)},
+    {"flaps for landing, Boeing 737 notch 2", [](const PollContext& p) { return SlowAbove200(p) && p.aircraft.boeing737; },
+     Perhaps("b737\\FlapsSpeed2.wav", 43, 60, 12)},
+    {"flaps for landing, amber", NearlySlowForFlaps, Perhaps("AMBERNeedFlapsForLanding.wav", 56, 30, 4)},
+    {"flaps for landing, amber, Cessna 172",
+     [](const PollContext& p) { return NearlySlowForFlaps(p) && p.aircraft.cessna172; },
+     Perhaps("c172\\FlapsSpeed1.wav", 63, 30, 12)},
+    {"flaps for landing, amber, Cessna 152",
+     [](const PollContext& p) { return NearlySlowForFlaps(p) && !p.aircraft.cessna172 && p.aircraft.cessna152; },
+     Perhaps("c152\\FlapsSpeed1.wav", 63, 30, 12)},
+    {"flaps for landing, amber, Boeing 737",
+     [](const PollContext& p) { return NearlySlowForFlaps(p) && p.aircraft.boeing737; },
+     Perhaps("b737\\FlapsSpeed1.wav", 63, 30, 12)},
+};
+
+// A crosswind exempts the approach from the flap advice.
+bool FlapAdviceApplies(const PollContext& p) {
+  if (!p.Descending() || !(Ra(p) < Ft(1500)) || !p.Landing()) return false;
+  if (!IsTrue(p.now.HasFlaps) || !(p.now.FlapsAngle < 256)) return false;
+  return !(p.now.WindSpeed > 4 && Crosswind(p.now.WindAngleToObs));
+}
+
+void CrosswindAt450(PollContext& p) {
+  if (!(p.prev.RadioAltitude > Ft(450)) || !(Ra(p) <= Ft(450)) || !(p.now.WindSpeed > 4)) return;
+  const Long w = p.now.WindAngleToHeading;
+  if (!Within(std::abs(w), 21, 159)) return;
+  p.sound.PlayPerhaps(w < 0 ? "YouHaveASignificantLeftCrosswind.wav" : "YouHaveASignificantRightCrosswind.wav", 75, 30, 4);
+}
+
+// Passing down into (495, 515] re-arms the sampling; a descent of more than 20 ft a poll can
+// skip the window.
+void MarkFiveHundredFeet(PollContext& p) {
+  if (!(p.prev.RadioAltitude > Ft(515)) || !(Ra(p) > Ft(495)) || !(Ra(p) <= Ft(515))) return;
+  auto& s = p.flight.sampling;
+  s.ILS.GlideslopeSamples = s.ILS.LocalizerSamples = flight::kSamplingArmed;
+  s.Visual.GlideslopeSamples = s.Visual.LocalizerSamples = flight::kSamplingArmed;
+}
+
+void ObstacleOrLast50(PollContext& p) {
+  if (p.prev.RadioAltitude - Ra(p) > Ft(50) && Ra(p) < Ft(200)) {
+    p.sound.PlayAlways("YouFlewTooLow.wav");
+    flight::Raise(p.Record().FlewLowOverObstacle);
+  } else {
+    p.instructor.CallOffLast50();
+  }
+}
+
+}  // namespace
+
+void LandingRunwayAnnouncement(PollContext& p) {
+  if (p.OnGround()) return;
+  AnnounceLandingRunway(p);
+  p.instructor.SpeakRunwayAndATIS();
+  DmeDistance(p);
+}
+
+void CrosswindAndFlaps(PollContext& p) {
+  CrosswindAt600(p);
+  if (FlapAdviceApplies(p)) RunRows(p, kFlapsForLandingRows, Run::All);
+  CrosswindAt450(p);
+}
+
+void HeightCallOuts(PollContext& p) {
+  MarkFiveHundredFeet(p);
+  p.instructor.AltitudeCallOuts();
+  ObstacleOrLast50(p);
+}
+
+}  // namespace vantorra
