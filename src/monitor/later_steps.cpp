@@ -21,6 +21,5 @@ void GentleTurnsCallOutsReverse(PollContext&) {}
 void SpoilersAndTakeOffRoll(PollContext&) {}
 void RunUpChecks(PollContext&) {}
 void TaxiChecks(PollContext&) {}
-void Boeing737FlightAdvice(PollContext&) {}
 
 }  // namespace vantorra

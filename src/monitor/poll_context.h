@@ -36,6 +36,9 @@ struct PollOptions {
   bool yokePressure = false;          // HaveYokePressure not 0
   bool rudderController = false;      // chkRudderController not 0
   bool retractableGear = false;       // chkRetractableGear not 0
+  bool mcpHeading = false;            // chkBoeing(1): Monitor MCP Heading
+  bool mcpSpeed = false;              // chkBoeing(2): Monitor MCP Speed
+  bool mcpAltitude = false;           // chkBoeing(3): Monitor MCP Altitude
 };
 
 // The aircraft identification, asked once per poll.

@@ -23,6 +23,9 @@ PollOptions ReadPollOptions() {
   o.yokePressure = f.HaveYokePressure.Value() != 0;
   o.rudderController = f.chkRudderController.Value() != 0;
   o.retractableGear = f.chkRetractableGear.Value() != 0;
+  o.mcpHeading = f.chkBoeing(1).Value() == 1;
+  o.mcpSpeed = f.chkBoeing(2).Value() == 1;
+  o.mcpAltitude = f.chkBoeing(3).Value() == 1;
   return o;
 }
 

@@ -54,7 +54,7 @@ void RunUpChecks(PollContext& p);
 void TaxiChecks(PollContext& p);
 // Airborne polls, and ground polls before the touchdown handling.
 void InFlightServices(PollContext& p);       // in_flight_services.cpp
-void Boeing737FlightAdvice(PollContext& p);
+void Boeing737FlightAdvice(PollContext& p);   // boeing737_flight_advice.cpp
 void DescentDuringTakeOff(PollContext& p);     // takeoff_descent.cpp
 void LandingModeNearGround(PollContext& p);    // takeoff_descent.cpp
 void ApproachSampling(PollContext& p);       // approach_sampling.cpp

@@ -9,6 +9,7 @@
 
 #include "approach/flight_plan.h"
 #include "form/aircraft_values.h"
+#include "simlink/snapshot_state.h"
 #include "step_fixture.h"
 
 namespace vantorra::testsupport {
@@ -68,6 +69,7 @@ class CheckTable : public StepTest {
       TearDown();
       SetUp();
       c.set(*this);
+      CurrentSnapshot() = now;  // what the engine count reads
       PollContext p = Context();
       step(p);
       EXPECT_EQ(Sounds(), c.sounds);
