@@ -17,6 +17,10 @@ void InstructorForMonitor::WeAreLandingAtRunway() { instructor::WeAreLandingAtRu
 void InstructorForMonitor::Nav1IsTunedTo() { instructor::Nav1IsTunedTo(); }
 void InstructorForMonitor::ShowTransponderCode() { instructor::ShowTransponderCode(); }
 void InstructorForMonitor::AnnounceMarkers() { instructor::AnnounceMarkers(); }
+void InstructorForMonitor::RandomInstructorRemark() { instructor::RandomInstructorRemark(); }
+void InstructorForMonitor::SpeakRunwayAndATIS() { instructor::SpeakRunwayAndATIS(); }
+void InstructorForMonitor::AltitudeCallOuts() { instructor::AltitudeCallOuts(); }
+void InstructorForMonitor::CallOffLast50() { instructor::CallOffLast50(); }
 double InstructorForMonitor::CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) {
   return instructor::CrossTrackDistance(lat1, lon1, lat2, lon2, course);
 }

@@ -16,6 +16,10 @@ class InstructorForMonitor : public InstructorCalls {
   void AnnounceIFInstructorNoticesFailures() override;
   void BuildFailureEventList() override;
   void AnnounceMarkers() override;
+  void RandomInstructorRemark() override;
+  void SpeakRunwayAndATIS() override;
+  void AltitudeCallOuts() override;
+  void CallOffLast50() override;
   double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override;
 };
 
