@@ -1,9 +1,14 @@
 // monitor-trace: the program wired without widgets and linked to the stand-in of
 // VANTORRA_SIM_DIR, Connect pressed in the model, then polls back to back with printing doubles
-// in the monitor's seams. One tab-separated line per event: the poll count, the kind (mode,
-// sound, display, call, record, end) and its details.
+// in the monitor's seams. The evaluation's calls are recorded and then made on the program's
+// own evaluation, so a flown flight is judged and logged. One tab-separated line per event: the
+// poll count, the kind (mode, sound, display, call, record, end) and its details.
 //
-//   monitor-trace [--program-folder DIR] [--set NAME=VALUE | --set NAME(i)=VALUE]... --polls N
+//   monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE | --set NAME(i)=VALUE]...
+//                 --polls N
+//
+// --scenario makes FILE the current scenario (loaded first when it exists), so the pilot's log
+// book and flight log are written beside it.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,8 +18,9 @@
 #include "flight_record_fields.h"
 #include "headless_program.h"
 #include "monitor/fs_polling.h"
+#include "scenario/current_scenario.h"
+#include "scenario/scenario_loader.h"
 #include "simlink/fs_connect.h"
-#include "monitor/fs_polling.h"
 #include "support/recording_seams.h"
 #include "support/temp_folder.h"
 
@@ -43,7 +49,8 @@ void PrintRecord(Integer flightNumber) {
 
 int Usage(const char* problem) {
   std::fprintf(stderr,
-               "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--set NAME=VALUE]... --polls N\n",
+               "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... "
+               "--polls N\n",
                problem);
   return 2;
 }
@@ -53,12 +60,15 @@ int Usage(const char* problem) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string programFolder;
+  std::string scenarioFile;
   std::vector<std::string> settings;
   long polls = -1;
   for (size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--program-folder" && hasValue) {
       programFolder = args[++i];
+    } else if (args[i] == "--scenario" && hasValue) {
+      scenarioFile = args[++i];
     } else if (args[i] == "--set" && hasValue) {
       settings.push_back(args[++i]);
     } else if (args[i] == "--polls" && hasValue) {
@@ -73,14 +83,21 @@ int main(int argc, char** argv) {
   if (programFolder.empty()) programFolder = temporary.Folder();
   tools::HeadlessProgram program(programFolder);
   form::MainForm& form = program.Form();
+  if (!scenarioFile.empty()) {
+    scenario::LoadScenarioData(scenarioFile);  // nothing when there is no such file yet
+    scenario::MakeCurrentScenario(scenarioFile);
+  }
   for (const std::string& setting : settings) {
     std::string error;
     if (!tools::SetControl(form, setting, error)) return Usage(error.c_str());
   }
 
+  EvaluationCalls& programEvaluation = CurrentEvaluationCalls();
   testsupport::RecordingSeams seams;
+  seams.evaluation.passOn = &programEvaluation;
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
   seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };
+  seams.evaluation.beforeCrashReport = [] { PrintRecord(flight::Flight().scores.FlightNumber); };
 
   if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
