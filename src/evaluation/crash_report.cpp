@@ -60,7 +60,9 @@ CrashEntry BuildCrashEntry(const SimSnapshot& crash, const SimSnapshot& prior, c
     if (crash.Transponder == t.code) item(t.text);
   if (in.retractableGear) {
     item(std::string("* Gear: ") + (IsTrue(prior.GearDown) ? "Down" : "Up"));
-    if (IsTrue(prior.GearDown) && prior.IndicatedAirspeed > in.maxGearExtension) item("* Gear extension speed exceeded");
+    // An unknown gear-extension speed (0) sets no limit.
+    if (IsTrue(prior.GearDown) && in.maxGearExtension > 0 && prior.IndicatedAirspeed > in.maxGearExtension)
+      item("* Gear extension speed exceeded");
   }
   item(std::string("* AutoPilot: ") + (IsTrue(prior.AutopilotMaster) ? "On" : "Off"));
   item("* Visibility: " + Whole(CLng(prior.Visibility.ToDouble())) + " nm");

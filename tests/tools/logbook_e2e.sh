@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace with a scenario against vantorra-sim --lockstep. Two circuits and a
 # crash in the air, flown under a German number locale, leave the pilot's log book (Pilot.htm)
-# and flight log (Pilot.dat) beside the scenario.
+# and flight log (Pilot.dat) beside the scenario. Then a second pilot flies a gentle landing on
+# an ILS final with the vacuum system failed, and a hard landing.
 # usage: logbook_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [KEEP_FOLDER]
 # With KEEP_FOLDER the scenario folder is kept there (for looking at the log book).
 set -uo pipefail
@@ -30,9 +31,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# fly SCRIPT POLLS: one session of monitor-trace flying the script, logging to the pilot's books.
+# fly SCRIPT POLLS [PILOT_FOLDER]: one session of monitor-trace flying the script, logging to the
+# pilot's books.
 fly() {
-  local script=$1 polls=$2
+  local script=$1 polls=$2 books=${3:-$pilot}
   stop_sim
   rm -rf "$work/sim" "$work/program" "$work/config"
   mkdir -p "$work/sim" "$work/program" "$work/config"
@@ -44,7 +46,7 @@ fly() {
   done
   LC_ALL= LC_NUMERIC=de_DE.UTF-8 VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config \
     VANTORRA_REGISTRY=$work/config/registry.ini \
-    "$trace" --program-folder "$work/program" --scenario "$pilot/Pilot.SCN" --polls "$polls" \
+    "$trace" --program-folder "$work/program" --scenario "$books/Pilot.SCN" --polls "$polls" \
     > "$work/$script.trace" 2> "$work/trace.err"
   local code=$?
   stop_sim
@@ -91,6 +93,34 @@ else
   [[ $landed == "0" ]] || fail "Pilot.dat: first circuit logged as crashed ($landed)"
 fi
 
+# The landing: the score and the approach spoken once, the entry with its touchdown and failure
+# lines, the flight log's landing rating as its landing score column.
+second=$work/second
+mkdir -p "$second"
+fly ils-landing.flight 1470 "$second"
+ils_trace=$work/ils-landing.flight.trace
+expect_count "$ils_trace" 1 $'\tPlayAlways\tIRateYourLandingAt.WAV'
+expect_count "$ils_trace" 1 $'\tPlayAlways\tPoints.WAV'
+expect_count "$ils_trace" 1 $'\tPlayAlways\tApproachWas.wav'
+spoken=$(grep -A1 -F $'\tPlayAlways\tIRateYourLandingAt.WAV' "$ils_trace" | tail -1 | cut -f3)
+[[ $spoken == SpeakThisNumberAlways ]] || fail "ils-landing: the score is not spoken after IRateYourLandingAt.WAV"
+book2=$second/Pilot.htm
+log2=$second/Pilot.dat
+expect_count "$book2" 1 "Landing Score:"
+# The simulator keeps the vertical speed in whole metres a minute: -350 ft/min reads back as 351.
+expect_count "$book2" 1 "Gentle touchdown.  [351 FPM]"
+expect_count "$book2" 1 "Vacuum System inop for "
+expect_count "$book2" 1 "secs, still inop"
+expect_count "$book2" 1 "Failure Bonus:25%"
+rating=$(tr -d '\r' < "$log2" | awk -F'\t' 'NR == 2 { print ($3 == $94 && $3 + 0 > 0) ? "ok" : $3 " " $94 }')
+[[ $rating == ok ]] || fail "Pilot.dat: landing rating and landing score column differ or are 0: $rating"
+stage=$(tr -d '\r' < "$log2" | awk -F'\t' 'NR == 2 { print $39 }')
+[[ $stage == 1 ]] || fail "Pilot.dat: column 38 expected 1, got $stage"
+
+fly hard-landing.flight 1470 "$second"
+expect_count "$book2" 1 "Too hard - may have damaged your landing gear."
+expect_count "$book2" 1 "Wings not level - danger of clipping the ground or damaging your gear."
+
 if [[ $failures -ne 0 ]]; then
   echo "--- last trace"
   tail -40 "$work/crash_air.flight.trace" 2>/dev/null
@@ -98,4 +128,4 @@ if [[ $failures -ne 0 ]]; then
   cat "$log" 2>/dev/null | head -5
   exit 1
 fi
-echo "log book end to end: two circuits and a crash logged"
+echo "log book end to end: two circuits and a crash logged; the landings judged"
