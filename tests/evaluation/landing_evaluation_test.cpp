@@ -7,6 +7,7 @@
 
 #include "core/globals.h"
 #include "core/random.h"
+#include "evaluation/good_touchdown.h"
 #include "evaluation/recording_outside.h"
 #include "form/main_form.h"
 #include "support/fault_capture.h"
@@ -33,19 +34,10 @@ class LandingEvaluation : public ::testing::Test {
     form.txtPilotName.SetText("Joe");
     now.AircraftTitle = "Cessna 172";
     now.OnGround = 1;
-    SimSnapshot& first = state->touchdown.TouchdownSnapshots[1];
     SimSnapshot& second = state->touchdown.TouchdownSnapshots[0];
-    first.VerticalSpeed = -300;
-    first.Pitch = second.Pitch = 3;
-    second.IndicatedAirspeed = 60;
-    second.FlapsAngle = 20 * 256;
-    second.HasFlaps = True;
-    second.MagneticHeading = second.Nav1Obs = 280;
-    second.Visibility = CCur(10);
+    testsupport::SetGoodTouchdown(state->touchdown.TouchdownSnapshots[1], second, Record());
     second.Vor1Ident = "ATW";
     Record().FlightDuration = 4000;
-    Record().DistanceFromThreshold = 0.1;
-    Record().LandedOnRunway = True;
     plan.departureIdent = "KGRB";
     plan.destinationIdent = "KATW";
     plan.landingRunway.isSet = true;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "evaluation/good_touchdown.h"
 #include "evaluation/recording_outside.h"
 
 namespace vantorra {
@@ -11,17 +12,7 @@ namespace {
 
 // A good visual landing of a light aircraft: 70 points from the sixteen checks.
 struct Landing {
-  Landing() {
-    first.VerticalSpeed = -300;
-    first.Pitch = second.Pitch = 3;
-    second.IndicatedAirspeed = 60;
-    second.FlapsAngle = 20 * 256;
-    second.HasFlaps = True;
-    second.MagneticHeading = second.Nav1Obs = 280;
-    second.Visibility = CCur(10);
-    record.DistanceFromThreshold = 0.1;
-    record.LandedOnRunway = True;
-  }
+  Landing() { testsupport::SetGoodTouchdown(first, second, record); }
   TouchdownInputs Inputs() {
     return {first,         second,       now,   record,          runwaySet,       runwayLength, ilsSamples,
             visualSamples, heavy,        floatPlane, retractableGear, iasStallLanding, maxTouchdownSpeed};

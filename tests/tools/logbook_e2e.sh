@@ -14,16 +14,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/logbook-e2e-XXXXXX")
 pilot=${keep:-$work/pilot}
 mkdir -p "$pilot"
 rm -f "$pilot/Pilot.htm" "$pilot/Pilot.dat"
-sim_pid=
 failures=0
-
-stop_sim() {
-  if [[ -n $sim_pid ]]; then
-    kill "$sim_pid" 2>/dev/null
-    wait "$sim_pid" 2>/dev/null
-    sim_pid=
-  fi
-}
+source "$(dirname "$0")/lockstep_standin.sh"
 trap 'stop_sim; rm -rf "$work"' EXIT
 
 fail() {
@@ -35,15 +27,9 @@ fail() {
 # pilot's books.
 fly() {
   local script=$1 polls=$2 books=${3:-$pilot}
-  stop_sim
-  rm -rf "$work/sim" "$work/program" "$work/config"
-  mkdir -p "$work/sim" "$work/program" "$work/config"
-  "$sim" --lockstep --sim-dir "$work/sim" --script "$flights/$script" > "$work/sim.out" 2>&1 &
-  sim_pid=$!
-  for _ in $(seq 1 100); do
-    [[ -S $work/sim/UIPCMAIN ]] && break
-    sleep 0.05
-  done
+  rm -rf "$work/program" "$work/config"
+  mkdir -p "$work/program" "$work/config"
+  start_sim "$flights/$script"
   LC_ALL= LC_NUMERIC=de_DE.UTF-8 VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config \
     VANTORRA_REGISTRY=$work/config/registry.ini \
     "$trace" --program-folder "$work/program" --scenario "$books/Pilot.SCN" --polls "$polls" \
