@@ -64,6 +64,8 @@ void MonitorServices::ClearTrack() { vantorra::TrackPointCount = 0; }
 void InstructorServices::FailThis(Long index, Byte value) { vantorra::FailThis(index, value); }
 
 void PageServices::SetupAircraftValues() { aircraft::SetupAircraftValues(); }
+void EvaluationServices::ClearFlightRecords() { flight::Flight().records.Clear(); }
+
 void PageServices::LoadScenarioData(const std::string& path) { scenario::LoadScenarioData(path); }
 void PageServices::SetupButtonBar() { app::SetupButtonBar(); }
 bool PageServices::GetShowTipsAtStartup() { return app::GetShowTipsAtStartup(); }

@@ -67,7 +67,7 @@ class EvaluationServices {
  public:
   virtual ~EvaluationServices() = default;
   // Every flight record back to zeros and empty texts.
-  virtual void ClearFlightRecords() {}
+  virtual void ClearFlightRecords();
 };
 
 // The window's pages, tips and aircraft page.

@@ -8,6 +8,7 @@
 #include "approach/approach_calls.h"
 #include "approach/runway_generator.h"
 #include "approach/set_initial_position.h"
+#include "evaluation/evaluation_service.h"
 #include "form/main_form.h"
 #include "core/request_log.h"
 #include "instructor/aircraft_identification.h"
@@ -237,6 +238,7 @@ void WireMainWindow() {
   SetRequestPollSource([] { return PollCount; });
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
   aircraft::InstallInstructorCalls(&instructorForAircraft);
+  InstallEvaluationCalls(&ProgramEvaluation());
   aircraft::ConnectAircraftHandlers();
   f.SaveSettingsTab.Set(SaveSettingsTab);
   // Until the aircraft and runway data subsystems fill them, these two do nothing.

@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/text.h"
 #include "core/numbers.h"
+#include "evaluation/report_heading.h"
 #include "evaluation/report_markup.h"
 
 namespace vantorra {
@@ -40,13 +41,7 @@ std::string EngineItem(int k, Boolean running, Boolean fire) {
 CrashEntry BuildCrashEntry(const SimSnapshot& crash, const SimSnapshot& prior, const CrashReportInputs& in) {
   CrashEntry entry;
   std::string& h = entry.header;
-  h = "[HEADER]" + MarkupText(in.pilotName) + " piloting " + MarkupText(crash.AircraftTitle) + " ended " +
-      MarkupText(in.longDate) + " at " + Format(in.now.Hour, "00") + ":" + Format(in.now.Minute, "00") + "[/HEADER]" +
-      kCrLf;
-  h += std::string("[STATS][VERSION][SIM_VERSION][VISIBILITY][WINDSPEED][/STATS]") + kCrLf;
-  h += "Aircraft: " + MarkupText(Trim(crash.AtcType)) + "    ID: " + MarkupText(Trim(crash.AtcAircraftId)) +
-       "    Airline: " + MarkupText(Trim(crash.AtcAirline)) + "    Flight: " + MarkupText(Trim(crash.AtcFlightNumber)) +
-       kCrLf;
+  h = ReportHeading(in.pilotName, crash, in.longDate, in.now);
   h += "Flight plan: " + MarkupText(Trim(in.departureIdent));
   if (!Trim(in.destinationIdent).empty()) h += " TO " + MarkupText(Trim(in.destinationIdent));
   h += "    NAV1: " + MarkupText(Trim(crash.Vor1Ident)) + kCrLf;
@@ -65,7 +60,9 @@ CrashEntry BuildCrashEntry(const SimSnapshot& crash, const SimSnapshot& prior, c
     if (crash.Transponder == t.code) item(t.text);
   if (in.retractableGear) {
     item(std::string("* Gear: ") + (IsTrue(prior.GearDown) ? "Down" : "Up"));
-    if (IsTrue(prior.GearDown) && prior.IndicatedAirspeed > in.maxGearExtension) item("* Gear extension speed exceeded");
+    // An unknown gear-extension speed (0) sets no limit.
+    if (IsTrue(prior.GearDown) && in.maxGearExtension > 0 && prior.IndicatedAirspeed > in.maxGearExtension)
+      item("* Gear extension speed exceeded");
   }
   item(std::string("* AutoPilot: ") + (IsTrue(prior.AutopilotMaster) ? "On" : "Off"));
   item("* Visibility: " + Whole(CLng(prior.Visibility.ToDouble())) + " nm");

@@ -48,7 +48,7 @@ void ShowScoreLinks(const FlightEndContext& c, const flight::Scores& scores) {
   in.circuitScore = scores.CircuitScore;
   in.simulatorName = c.simulatorName;
   in.aircraftTitle = c.now.AircraftTitle;
-  in.visibility = c.touchdown[0].Visibility.ToDouble();
+  in.visibility = c.state.touchdown.TouchdownSnapshots[0].Visibility.ToDouble();
   in.publishedAircraftData = frmMain().optAviandraData.Value();
   in.userKey = c.userKey;
   in.aircraftDataPath = frmMain().lblCurrentFSAircraft.Caption();
@@ -68,8 +68,8 @@ void StoreFlightInLogBooks(const FlightEndContext& c, const std::string& logLine
   MarkupValues values;
   values.versionCaption = frmMain().lblVersion.Caption();
   values.simulatorName = c.simulatorName;
-  values.visibility = c.touchdown[0].Visibility.ToDouble();
-  values.windSpeed = c.touchdown[0].WindSpeed;
+  values.visibility = c.state.touchdown.TouchdownSnapshots[0].Visibility.ToDouble();
+  values.windSpeed = c.state.touchdown.TouchdownSnapshots[0].WindSpeed;
   values.picturePath = frmMain().lblPilotImage.Caption();
   const std::string html = ApplyMarkup(frmMain().txtLogBook.Tag(), values);
   const platform::LocalTime t = c.clock.Now();
@@ -96,7 +96,7 @@ void EvaluateAndLog(FlightEndContext& c, flight::FlightRecord& r) {
   c.state.reports.FlightReport = evaluation.entry;
   AppendToLogBookPage(evaluation.entry);
 
-  const std::string line = DispFlightEvaluation({r, c.touchdown[0], c.now, scores.LandingScore, scores.FlightScore,
+  const std::string line = DispFlightEvaluation({r, c.state.touchdown.TouchdownSnapshots[0], c.now, scores.LandingScore, scores.FlightScore,
                                                  scores.CircuitScore, c.simulatorName, c.plan.departureIdent,
                                                  c.plan.destinationIdent});
   ShowScoreLinks(c, scores);
@@ -107,10 +107,10 @@ void EvaluateAndLog(FlightEndContext& c, flight::FlightRecord& r) {
 
 void EndFlight(FlightEndContext& c) {
   Trap("EndFlight", [&] {
-    if (!IsTrue(c.mode.TouchAndGo)) {
-      if (!IsTrue(c.mode.Taxiing)) DisplayFSMessage("Taxiing...", 3);
-      c.mode.Cruise = c.mode.Landing = c.mode.TakeOff = False;
-      c.mode.Taxiing = True;
+    if (!IsTrue(c.state.touchdown.TouchAndGo)) {
+      flight::FlightModeFlags& mode = c.state.mode.FlightMode;
+      if (!IsTrue(mode.Taxiing)) DisplayFSMessage("Taxiing...", 3);
+      mode = {.Taxiing = True};
     }
     flight::Scores& scores = c.state.scores;
     // Past the last flight of the table the current record is the spare: never evaluated.
@@ -126,7 +126,7 @@ void EndFlight(FlightEndContext& c) {
 
 void StartFlight(FlightEndContext& c) {
   Trap("StartFlight", [&] {
-    c.mode.TouchedDown = False;
+    c.state.touchdown.TouchedDown = False;
     c.outside.PlayAlways("StartingANewFlight.wav");
     c.state.reports = flight::Reports{};
     c.state.session.FailureEventList.clear();
@@ -137,8 +137,8 @@ void StartFlight(FlightEndContext& c) {
 }
 
 std::string GenerateCrashReport(FlightEndContext& c) {
-  c.touchdown[0] = c.now;
-  c.touchdown[1] = c.prior;
+  c.state.touchdown.TouchdownSnapshots[0] = c.now;
+  c.state.touchdown.TouchdownSnapshots[1] = c.prior;
   CrashReportInputs in;
   in.pilotName = frmMain().txtPilotName.Text();
   in.retractableGear = frmMain().chkRetractableGear.Value() != 0;
@@ -155,8 +155,7 @@ std::string GenerateCrashReport(FlightEndContext& c) {
   page.SetText(page.Text() + RemoveMarkup(entry.findings));
   page.SetTag(page.Tag() + entry.findings);
 
-  c.mode.Taxiing = c.mode.TakeOff = c.mode.Cruise = False;
-  c.mode.Landing = True;
+  c.state.mode.FlightMode = {.Landing = True};
   CurrentRecord(c.state).FlightDuration = GetFlightTime(ClockOf(c.now));
   EndFlight(c);
   c.state.sampling.ILS = flight::DeviationSampler{};

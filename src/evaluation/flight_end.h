@@ -2,7 +2,6 @@
 // The frame of each flight: its end (evaluation, reports, log books, score links, the next
 // flight) and its crash report. The monitor hands over what it holds of the flight; the flight
 // state, the main window's controls and the log books are read and written here.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -16,30 +15,20 @@
 
 namespace vantorra {
 
-// The monitor's flight-mode flags as the flight's end and the crash report change them.
-struct FlightModeFlags {
-  Boolean Taxiing = False;
-  Boolean TakeOff = False;
-  Boolean Cruise = False;
-  Boolean Landing = False;
-  Boolean TouchedDown = False;
-  Boolean TouchAndGo = False;
-};
-
 // The flight plan as the evaluation reads it.
 struct PlanView {
   std::string departureIdent;
   std::string destinationIdent;
+  std::string planType;  // "IFR" in any letter case: an instrument flight
   std::vector<WaypointPass> waypoints;  // WaypointCount of them
   RunwayView landingRunway;
 };
 
 struct FlightEndContext {
+  // The flight mode, the touchdown flags and TouchdownSnapshots are read and changed here.
   flight::FlightState& state;
-  const SimSnapshot& now;                 // the poll being handled
-  const SimSnapshot& prior;               // the poll before it
-  std::array<SimSnapshot, 2>& touchdown;  // TouchdownSnapshots
-  FlightModeFlags& mode;
+  const SimSnapshot& now;    // the poll being handled
+  const SimSnapshot& prior;  // the poll before it
   PlanView plan;
   Long iasStallLanding = 0;
   Long maxGearExtension = 0;
@@ -49,6 +38,7 @@ struct FlightEndContext {
   EvaluationOutside& outside;
   Random& random;
   platform::LocalClock& clock;
+  Long maxTouchdownSpeed = 0;  // knots; 0 unknown
 };
 
 // Told to the user when the 200th flight since the connect has ended the session.

@@ -1,9 +1,7 @@
 #include "evaluation/flight_evaluation.h"
 
-#include <cmath>
-
-#include "core/c_number.h"
 #include "core/format.h"
+#include "evaluation/score_rules.h"
 
 namespace vantorra {
 
@@ -97,27 +95,6 @@ const FlightCheck kChecks[] = {
      "* Poorly trimmed aircraft - trimmers are there to help: use them.", nullptr},
 };
 static_assert(std::size(kChecks) == 31);
-
-// Weight class (zero-fuel weight in 256 lb) up to which a bonus applies; S is added to each.
-struct WeightBonus {
-  double upTo;
-  double bonus;
-};
-constexpr WeightBonus kWeightBonus[] = {{10, 0},   {20, 7},   {50, 15},   {100, 24},  {250, 30},
-                                        {500, 37}, {1000, 45}, {1500, 53}, {1e300, 60}};
-
-double WeightBonusFor(Currency weightClass, Long iasStallLanding) {
-  const double weight = weightClass.ToDouble();
-  for (const WeightBonus& row : kWeightBonus)
-    if (weight <= row.upTo) return row.bonus == 0 ? 0 : row.bonus + iasStallLanding / 20.0;
-  return 0;
-}
-
-// The largest hundredth not above the score, read at 15 significant digits so that a score
-// stored a hair below its hundredth (87.46 as 87.4599999...) keeps it.
-double CutToHundredths(double score) {
-  return std::floor(ParseCNumber(CNumberG(score * 100, 15))) / 100;
-}
 
 }  // namespace
 

@@ -20,6 +20,7 @@ struct RunwayView {
   Integer offsetThreshold = 0;               // feet
   std::string airport;
   double course = 0;  // magnetic course threshold -> far end
+  std::string city;
 };
 
 // The waypoints of the flight plan as the waypoint monitor left them.

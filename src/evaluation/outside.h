@@ -4,12 +4,16 @@
 // evaluation one of these built on the monitor's seams.
 #include <string>
 
+#include "core/types.h"
+
 namespace vantorra {
 
 class EvaluationOutside {
  public:
   virtual ~EvaluationOutside() = default;
   virtual void PlayAlways(const std::string& wav) = 0;
+  virtual void PlayAndPurge(const std::string& wav, Long id, Long interval) = 0;
+  virtual void SpeakThisNumberAlways(double number) = 0;
   virtual void PlayStringPhoneticallyAlways(const std::string& text) = 0;
   // Nautical miles of point 2 off the line through point 1 on the (magnetic) course.
   virtual double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) = 0;

@@ -157,6 +157,9 @@ struct SessionFlags {
   Boolean HasBeenAirborne = False;
   Boolean TaxiAdviceGiven = False;
   Boolean Circuits = False;
+  // The circuit reference point (degrees), stored when circuit mode is switched on.
+  double CircuitReferenceLatitude = 0;
+  double CircuitReferenceLongitude = 0;
   Boolean FSXPlanLoaded = False;
   // Whether the random weather of the approach has been applied in this session.
   Boolean WeatherApplied = False;

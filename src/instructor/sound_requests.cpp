@@ -8,6 +8,7 @@
 #include "core/trap.h"
 #include "flight/flight_state.h"
 #include "form/main_globals.h"
+#include "instructor/spoken_numbers.h"
 #include "monitor/fs_polling.h"
 
 namespace vantorra::instructor {
@@ -56,6 +57,8 @@ void InstructorSoundRequests::PlayAlways(const std::string& wav) {
 void InstructorSoundRequests::PlayAlwaysSoundRoot(const std::string& wav) {
   Trap("PlayAlways", [&] { PlaySound(SoundRootPath(wav), kOrdinary, kAlwaysPriority, 0); });
 }
+
+void InstructorSoundRequests::SpeakThisNumberAlways(double number) { instructor::SpeakThisNumberAlways(number); }
 
 void InstructorSoundRequests::PlayStringPhoneticallyAlways(const std::string& text) {
   Trap("PlayStringPhoneticallyAlways", [&] {

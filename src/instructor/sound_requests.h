@@ -24,6 +24,7 @@ class InstructorSoundRequests : public SoundRequests {
   void PlayAlways(const std::string& wav) override;
   void PlayAlwaysSoundRoot(const std::string& wav) override;
   void PlayStringPhoneticallyAlways(const std::string& text) override;
+  void SpeakThisNumberAlways(double number) override;
   bool DisplayFSMessage(const std::string& text, Long seconds) override;
   bool DisplayOnlyThisTextFSMessage(const std::string& text, Long seconds) override;
   bool DisplayVoiceIfWanted(const std::string& text, Long seconds) override;

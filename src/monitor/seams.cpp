@@ -19,6 +19,7 @@ void SoundRequests::PlayAndPurge(const std::string&, Long, Long) {}
 void SoundRequests::PlayAlways(const std::string&) {}
 void SoundRequests::PlayAlwaysSoundRoot(const std::string&) {}
 void SoundRequests::PlayStringPhoneticallyAlways(const std::string&) {}
+void SoundRequests::SpeakThisNumberAlways(double) {}
 bool SoundRequests::DisplayFSMessage(const std::string&, Long) { return true; }
 bool SoundRequests::DisplayOnlyThisTextFSMessage(const std::string&, Long) { return true; }
 bool SoundRequests::DisplayVoiceIfWanted(const std::string&, Long) { return false; }

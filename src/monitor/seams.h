@@ -26,6 +26,8 @@ class SoundRequests {
   // A file of the sound root instead of the instructor's voice folder.
   virtual void PlayAlwaysSoundRoot(const std::string& wav);
   virtual void PlayStringPhoneticallyAlways(const std::string& text);
+  // A number spoken from the instructor's number pieces, without throttling.
+  virtual void SpeakThisNumberAlways(double number);
   virtual bool DisplayFSMessage(const std::string& text, Long seconds);
   virtual bool DisplayOnlyThisTextFSMessage(const std::string& text, Long seconds);
   virtual bool DisplayVoiceIfWanted(const std::string& text, Long seconds);

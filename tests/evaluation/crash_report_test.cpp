@@ -77,6 +77,8 @@ TEST(CrashReport, Findings) {
        {"* Gear: Down"}, {"* Gear extension speed exceeded"}},
       {"gear one knot over", [](auto&, auto& p, auto& in) { in.retractableGear = true; in.maxGearExtension = 89; p.GearDown = True; },
        {"* Gear: Down\r\n* Gear extension speed exceeded"}, {}},
+      {"gear with an unknown extension speed", [](auto&, auto& p, auto& in) { in.retractableGear = true; in.maxGearExtension = 0; p.GearDown = True; },
+       {"* Gear: Down"}, {"* Gear extension speed exceeded"}},
       {"no engines", [](auto&, auto& p, auto&) { p.EngineCount = 0; }, {}, {"* Eng"}},
       {"two engines, one on fire", [](auto&, auto& p, auto&) { p.EngineCount = 2; p.EngineFire2 = True; },
        {"* Eng1: Running\r\n* Eng2: Stopped On Fire\r\n"}, {"* Eng3"}},

@@ -43,7 +43,7 @@ class FlightEndSteps : public ::testing::Test {
     FlightTimerStart = {};
   }
   FlightEndContext Context() {
-    return {*state, now, prior, touchdown, mode, plan, 50, 120, false, "FSX", "", outside, random, clock};
+    return {*state, now, prior, plan, 50, 120, false, "FSX", "", outside, random, clock};
   }
   FlightRecord& Record() { return CurrentRecord(*state); }
   std::vector<std::string> LogLines() { return Split(folder.Read("Scenarios/Pilot.dat"), "\r\n"); }
@@ -52,8 +52,6 @@ class FlightEndSteps : public ::testing::Test {
   form::MainForm form;
   std::unique_ptr<flight::FlightState> state = std::make_unique<flight::FlightState>();
   SimSnapshot now, prior;
-  std::array<SimSnapshot, 2> touchdown{};
-  FlightModeFlags mode;
   PlanView plan;
   testsupport::RecordingOutside outside;
   FixedRandom random;
@@ -71,7 +69,7 @@ TEST_F(FlightEndSteps, AShortFlightIsNotEvaluatedButTheNextOneStarts) {
             (std::vector<std::string>{"location landed", "StartingANewFlight.wav", "clear plan"}));
   EXPECT_EQ(state->reports.FlightReport, "");
   EXPECT_EQ(state->session.FailureEventList, "");
-  EXPECT_EQ(mode.Taxiing, True);
+  EXPECT_EQ(state->mode.FlightMode.Taxiing, True);
   EXPECT_FALSE(folder.Exists("Scenarios/Pilot.dat"));
   EXPECT_EQ(state->records.Flight(1).BlockTime, 0);
 }
@@ -115,8 +113,8 @@ TEST_F(FlightEndSteps, ACrashIsReportedLoggedAtZeroAndNotLinked) {
   GenerateCrashReport(c);
   DecimalSeparator = ".";
   EXPECT_EQ(state->records.Flight(1).FlightDuration, 60);
-  EXPECT_EQ(mode.Taxiing, True) << "the flight's end switches to taxiing after the crash's landing mode";
-  EXPECT_EQ(touchdown[0].AircraftTitle, "Cessna 172");
+  EXPECT_EQ(state->mode.FlightMode.Taxiing, True) << "the flight's end switches to taxiing after the crash's landing mode";
+  EXPECT_EQ(state->touchdown.TouchdownSnapshots[0].AircraftTitle, "Cessna 172");
   EXPECT_EQ(state->sampling.ILS.GlideslopeDeviationSum, flight::kNoSamplesYet);
   EXPECT_TRUE(form.txtLogBook.Text().starts_with("AUTO-Disconnection due to:\r\nCrash\r\n\r\nJoe piloting Cessna 172 ended"));
   EXPECT_EQ(form.txtLogBook.Tag().find("earlier flights"), std::string::npos);

@@ -1,7 +1,8 @@
 #pragma once
 // Recording doubles of the monitor's seams: every call becomes one event, in call order, in one
 // shared log. The evaluation double's EndFlight records, then ends the flight as the default
-// does (next flight number, touchdown cleared, Taxiing unless touch-and-go). Installing is
+// does (next flight number, touchdown cleared, Taxiing unless touch-and-go), or passes every
+// call on to another evaluation. Installing is
 // scoped to the object's lifetime. Header only.
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "monitor/seams.h"
+#include "core/c_number.h"
 #include "core/display_messages.h"
 
 namespace vantorra::testsupport {
@@ -71,6 +73,9 @@ class RecordingSound final : public SoundRequests {
   void PlayAlwaysSoundRoot(const std::string& wav) override { log_.Add("sound", Tabbed({"PlayAlwaysSoundRoot", wav})); }
   void PlayStringPhoneticallyAlways(const std::string& text) override {
     log_.Add("sound", Tabbed({"PlayStringPhoneticallyAlways", text}));
+  }
+  void SpeakThisNumberAlways(double number) override {
+    log_.Add("sound", Tabbed({"SpeakThisNumberAlways", CNumberG(number, 15)}));
   }
   bool DisplayFSMessage(const std::string& text, Long seconds) override {
     log_.Add("display", Tabbed({"DisplayFSMessage", text, std::to_string(seconds)}));
@@ -151,12 +156,17 @@ class RecordingEvaluation final : public EvaluationCalls {
 
   void CountFailureDurations() override {
     if (countFailures_) log_.Add("call", "CountFailureDurations");
+    if (passOn) passOn->CountFailureDurations();
   }
-  Long FlightPPScore() override { return problems; }
+  Long FlightPPScore() override { return passOn ? passOn->FlightPPScore() : problems; }
   void EndFlight(Integer& flightNumber) override {
     log_.Add("call", Tabbed({"EndFlight", std::to_string(flightNumber)}));
     if (beforeEndFlight) beforeEndFlight(flightNumber);
-    EvaluationCalls::EndFlight(flightNumber);
+    if (passOn) {
+      passOn->EndFlight(flightNumber);
+    } else {
+      EvaluationCalls::EndFlight(flightNumber);
+    }
   }
   void LandingComputeAndSpeak(const LandingInputs& a) override {
     log_.Add("call", Tabbed({"LandingComputeAndSpeak",
@@ -170,31 +180,39 @@ class RecordingEvaluation final : public EvaluationCalls {
                              "NonILSLocalizerSamples=" + std::to_string(a.NonILSLocalizerSamples),
                              "GlideslopeHeldToFlare=" + std::to_string(a.GlideslopeHeldToFlare),
                              "VisualGlideslopeHeldToFlare=" + std::to_string(a.VisualGlideslopeHeldToFlare)}));
+    if (passOn) passOn->LandingComputeAndSpeak(a);
   }
   std::string GenerateCrashReport() override {
     log_.Add("call", "GenerateCrashReport");
-    return "";
+    if (beforeCrashReport) beforeCrashReport();
+    return passOn ? passOn->GenerateCrashReport() : "";
   }
   Currency DistanceAirportWithoutILSCheck(double latitude, double longitude) override {
+    if (passOn) return passOn->DistanceAirportWithoutILSCheck(latitude, longitude);
     return distanceTo ? distanceTo(latitude, longitude) : distance;
   }
   Currency BearingAirportWithoutILSCheck(double latitude, double longitude) override {
+    if (passOn) return passOn->BearingAirportWithoutILSCheck(latitude, longitude);
     return bearingTo ? bearingTo(latitude, longitude) : bearing;
   }
   Long LandAirportWithoutILSCheck(double latitude, double longitude) override {
     log_.Add("call", Tabbed({"LandAirportWithoutILSCheck", std::to_string(latitude), std::to_string(longitude)}));
-    return 0;
+    return passOn ? passOn->LandAirportWithoutILSCheck(latitude, longitude) : 0;
   }
 
-  Long problems = 0;  // what FlightPPScore answers
-  // What the distance and bearing to the landing runway's threshold answer: fixed values, or
-  // functions of the position when set.
+  Long problems = 0;  // what FlightPPScore answers without passOn
+  // What the distance and bearing to the landing runway's threshold answer without passOn:
+  // fixed values, or functions of the position when set.
   Currency distance = CCur(-99999);
   Currency bearing = CCur(-99999);
   std::function<Currency(double, double)> distanceTo;
   std::function<Currency(double, double)> bearingTo;
+  // When set, every call is recorded and then made on this evaluation (the real one, say).
+  EvaluationCalls* passOn = nullptr;
   // Told of each flight end before the flight number moves on (the record still current).
   std::function<void(Integer flightNumber)> beforeEndFlight;
+  // Told of each crash report before it is made (the crashed record still current).
+  std::function<void()> beforeCrashReport;
 
  private:
   SeamLog& log_;

@@ -15,6 +15,8 @@ namespace {
 class NoOutside final : public EvaluationOutside {
  public:
   void PlayAlways(const std::string&) override {}
+  void PlayAndPurge(const std::string&, Long, Long) override {}
+  void SpeakThisNumberAlways(double) override {}
   void PlayStringPhoneticallyAlways(const std::string&) override {}
   double CrossTrackDistance(double, double, double, double, double) override { return 0; }
   void CheckLocation(double, double, bool) override {}
@@ -37,15 +39,14 @@ int Run(const char* scenario) {
   now.ZeroFuelWeightHigh = Currency::FromDouble(6.5);
   now.Visibility = Currency::FromDouble(10);
   now.WindSpeed = 5;
-  std::array<SimSnapshot, 2> touchdown{};
+  auto& touchdown = state->touchdown.TouchdownSnapshots;
   touchdown[0].Visibility = Currency::FromDouble(10);
   touchdown[0].WindSpeed = 5;
-  FlightModeFlags mode;
   NoOutside outside;
   SeedRandom(1);
   StartBlockTimer({100, 9, 40, 0});
   const auto context = [&] {
-    return FlightEndContext{*state, now, prior, touchdown, mode, {}, 50, 85, false, "FSX", "", outside,
+    return FlightEndContext{*state, now, prior, {}, 50, 85, false, "FSX", "", outside,
                             CurrentRandom(), platform::CurrentLocalClock()};
   };
 

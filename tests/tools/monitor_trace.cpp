@@ -1,13 +1,15 @@
 // monitor-trace: the program wired without widgets and linked to the stand-in of
 // VANTORRA_SIM_DIR, Connect pressed in the model, then polls back to back with printing doubles
-// in the monitor's seams. One tab-separated line per event: the poll count, the kind (mode,
-// sound, display, call, record, end) and its details.
+// in the monitor's seams. The evaluation's calls are recorded and then made on the program's
+// own evaluation, so a flown flight is judged and logged. One tab-separated line per event: the
+// poll count, the kind (mode, sound, display, call, record, end) and its details.
 //
-//   monitor-trace [--program-folder DIR] [--set NAME=VALUE | --set NAME(i)=VALUE]...
+//   monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE | --set NAME(i)=VALUE]...
 //                 [--runways FILE] [--seed N] --polls N
 //
-// --runways loads a runway data file into the runway index (as the loader window does); the
-// distance and bearing to the landing runway's threshold are then the evaluation's own.
+// --scenario makes FILE the current scenario (loaded first when it exists), so the pilot's log
+// book and flight log are written beside it.
+// --runways loads a runway data file into the runway index (as the loader window does).
 // --seed seeds the random source, so that the random choices of messages repeat.
 #include <cstdio>
 #include <cstdlib>
@@ -25,8 +27,9 @@
 #include "flight_record_fields.h"
 #include "headless_program.h"
 #include "monitor/fs_polling.h"
+#include "scenario/current_scenario.h"
+#include "scenario/scenario_loader.h"
 #include "simlink/fs_connect.h"
-#include "monitor/fs_polling.h"
 #include "support/recording_seams.h"
 #include "support/temp_folder.h"
 
@@ -53,23 +56,6 @@ void PrintRecord(Integer flightNumber) {
   Print("record", detail);
 }
 
-approach::RunwayEntry& LandingRunway() { return approach::FlightPlan().LandingRunway; }
-
-RunwayView LandingRunwayView() {
-  const approach::RunwayEntry& r = LandingRunway();
-  RunwayView view;
-  view.isSet = IsTrue(r.IsSet);
-  view.latitude = r.latitude;
-  view.longitude = r.longitude;
-  view.endLatitude = r.EndPointLatitude;
-  view.endLongitude = r.EndPointLongitude;
-  view.length = r.Length;
-  view.width = r.Width;
-  view.offsetThreshold = r.OffsetThreshold;
-  view.airport = r.Airport;
-  return view;
-}
-
 bool LoadRunwayFile(const std::string& path) {
   approach::RunwayLoad load;
   approach::LoadPosition at;
@@ -80,8 +66,8 @@ bool LoadRunwayFile(const std::string& path) {
 
 int Usage(const char* problem) {
   std::fprintf(stderr,
-               "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--set NAME=VALUE]... [--runways FILE] "
-               "[--seed N] --polls N\n",
+               "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... "
+               "[--runways FILE] [--seed N] --polls N\n",
                problem);
   return 2;
 }
@@ -91,6 +77,7 @@ int Usage(const char* problem) {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string programFolder;
+  std::string scenarioFile;
   std::vector<std::string> settings;
   long polls = -1;
   std::string runways;
@@ -99,6 +86,8 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--program-folder" && hasValue) {
       programFolder = args[++i];
+    } else if (args[i] == "--scenario" && hasValue) {
+      scenarioFile = args[++i];
     } else if (args[i] == "--set" && hasValue) {
       settings.push_back(args[++i]);
     } else if (args[i] == "--runways" && hasValue) {
@@ -117,6 +106,10 @@ int main(int argc, char** argv) {
   if (programFolder.empty()) programFolder = temporary.Folder();
   tools::HeadlessProgram program(programFolder);
   form::MainForm& form = program.Form();
+  if (!scenarioFile.empty()) {
+    scenario::LoadScenarioData(scenarioFile);  // nothing when there is no such file yet
+    scenario::MakeCurrentScenario(scenarioFile);
+  }
   for (const std::string& setting : settings) {
     std::string error;
     if (!tools::SetControl(form, setting, error)) return Usage(error.c_str());
@@ -125,15 +118,12 @@ int main(int argc, char** argv) {
   if (!runways.empty() && !LoadRunwayFile(runways)) return Usage(("no runway read from " + runways).c_str());
   if (seed >= 0) SeedRandom(static_cast<uint32_t>(seed));
 
+  EvaluationCalls& programEvaluation = CurrentEvaluationCalls();
   testsupport::RecordingSeams seams;
-  seams.evaluation.distanceTo = [](double latitude, double longitude) {
-    return DistanceAirportWithoutILSCheck(LandingRunwayView(), latitude, longitude);
-  };
-  seams.evaluation.bearingTo = [](double latitude, double longitude) {
-    return BearingAirportWithoutILSCheck(LandingRunwayView(), latitude, longitude, CurrentSnapshot().MagneticVariation);
-  };
+  seams.evaluation.passOn = &programEvaluation;
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
   seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };
+  seams.evaluation.beforeCrashReport = [] { PrintRecord(flight::Flight().scores.FlightNumber); };
 
   if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();

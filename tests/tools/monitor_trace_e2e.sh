@@ -7,32 +7,17 @@ trace=$2
 flights=$3
 group=${4:-all}
 work=$(mktemp -d "${TMPDIR:-/tmp}/monitor-trace-e2e-XXXXXX")
-sim_pid=
 failures=0
-
-stop_sim() {
-  if [[ -n $sim_pid ]]; then
-    kill "$sim_pid" 2>/dev/null
-    wait "$sim_pid" 2>/dev/null
-    sim_pid=
-  fi
-}
+source "$(dirname "$0")/lockstep_standin.sh"
 trap 'stop_sim; rm -rf "$work"' EXIT
 
 # fly SCRIPT POLLS [--set NAME=VALUE]...: the trace of one flight in $work/trace.
 fly() {
   local script=$1 polls=$2
   shift 2
-  stop_sim
-  rm -rf "$work/sim" "$work/program" "$work/config"
-  mkdir -p "$work/sim" "$work/program" "$work/config"
-  "$sim" --lockstep --sim-dir "$work/sim" --script "$flights/$script" --write-log "$work/writes.log" \
-    > "$work/sim.out" 2>&1 &
-  sim_pid=$!
-  for _ in $(seq 1 100); do
-    [[ -S $work/sim/UIPCMAIN ]] && break
-    sleep 0.05
-  done
+  rm -rf "$work/program" "$work/config"
+  mkdir -p "$work/program" "$work/config"
+  start_sim "$flights/$script" --write-log "$work/writes.log"
   VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
     "$trace" --program-folder "$work/program" "$@" --polls "$polls" > "$work/trace" 2> "$work/trace.err"
   local code=$?
