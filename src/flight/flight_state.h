@@ -124,6 +124,9 @@ struct MonitorState {
   Boolean HavePrevious = False;
   // A restart (Disconnect, then Connect) asked for during the poll, carried out at its end.
   Boolean RestartPending = False;
+  // Magnetic heading at the start of the last take-off roll: the reference of the take-off
+  // steering and autopilot heading checks. Kept across Connects.
+  Long TakeOffHeading = 0;
 };
 
 // The instructor's message throttle: the poll count at which each message id last played, and
@@ -147,6 +150,8 @@ struct SessionFlags {
   // Set at the first ready poll of a session.
   Boolean MonitoringStarted = False;
   std::string FailureEventList;
+  // A fuel leak is under way (a failure set it); cleared again at every monitoring start.
+  Boolean FuelLeak = False;
 };
 
 struct FlightState {

@@ -16,11 +16,6 @@ void LightsMonitor(PollContext&) {}
 void EngineStartUp(PollContext&) {}
 void FailureLoadAndHelp(PollContext&) {}
 void Com2AndMixture(PollContext&) {}
-void TakeOffAnnouncement(PollContext&) {}
-void GentleTurnsCallOutsReverse(PollContext&) {}
-void SpoilersAndTakeOffRoll(PollContext&) {}
-void RunUpChecks(PollContext&) {}
-void TaxiChecks(PollContext&) {}
 void InFlightServices(PollContext&) {}
 void Boeing737FlightAdvice(PollContext&) {}
 void ApproachSampling(PollContext&) {}

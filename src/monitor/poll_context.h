@@ -31,6 +31,9 @@ struct PollOptions {
   bool floatPlane = false;            // chkFloatPlane above 0
   bool estimatedProfile = false;      // neither optAviandraData nor optUserData selected
   int endFlightWhen = 0;              // EndFlightWhen: 2, else 1, else 0
+  bool rudderController = false;      // chkRudderController not 0
+  bool taxiInWindAdvice = false;      // WantTaxiInWindAdvice
+  bool spokenTips = false;            // chkSpokenTips
 };
 
 // The aircraft identification, asked once per poll.

@@ -1,6 +1,7 @@
 #include "monitor/poll_run.h"
 
 #include "form/main_form.h"
+#include "form/pilot_options.h"
 #include "simlink/snapshot_identity.h"
 #include "monitor/fs_polling.h"
 
@@ -18,6 +19,9 @@ PollOptions ReadPollOptions() {
   o.floatPlane = f.chkFloatPlane.Value() > 0;
   o.estimatedProfile = !f.optAviandraData.Value() && !f.optUserData.Value();
   o.endFlightWhen = f.EndFlightWhen(2).Value() ? 2 : f.EndFlightWhen(1).Value() ? 1 : 0;
+  o.rudderController = f.chkRudderController.Value() != 0;
+  o.taxiInWindAdvice = f.WantTaxiInWindAdvice.Value() == 1;
+  o.spokenTips = form::WantSpokenTips();
   return o;
 }
 

@@ -55,8 +55,10 @@ expect() {
 }
 
 # The circuit: taxi, take-off, cruise, landing, touchdown, evaluation and the flight's end.
+# Taxiing at the start and again after the landing roll; the take-off begins on the runway at
+# 35 kt.
 fly circuit.flight 1470
-expect circuit 1 $'\tmode\tTaxiing$'
+expect circuit 2 $'\tmode\tTaxiing$'
 expect circuit 1 $'\tmode\tTakeOff$'
 expect circuit 1 $'\tmode\tCruise$'
 expect circuit 1 $'\tmode\tLanding$'
@@ -100,9 +102,10 @@ if [[ $pause_events -ne 0 ]]; then
 fi
 expect pause 1 $'\tend\tPollCount=110\t'
 
-# Ten polls without an answer: the link is opened again and monitoring goes on.
+# Ten polls without an answer: the link is opened again and monitoring goes on (80 ticks less
+# the ten unanswered and the one that opens the link again).
 fly link_drop.flight 80
-expect link_drop 1 $'\tend\tPollCount=70\t.*cmdConnect=Disconnect$'
+expect link_drop 1 $'\tend\tPollCount=69\t.*cmdConnect=Disconnect$'
 
 # Repeat after landing: the landed flight ends once, then the approach starts again.
 fly repeat_after_landing.flight 200 --set chkRepeatAfterLanding=1
