@@ -1,5 +1,7 @@
 #pragma once
 // What the flight monitor asks of the instructor, answered by the instructor's own procedures.
+#include <string>
+
 #include "monitor/seams.h"
 
 namespace vantorra::instructor {
@@ -17,6 +19,9 @@ class InstructorForMonitor : public InstructorCalls {
   void BuildFailureEventList() override;
   void AnnounceMarkers() override;
   double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override;
+  void SayRunwayNameAlways(const std::string& name) override;
+  void SayVisibility() override;
+  bool RunningFSX() override;
 };
 
 }  // namespace vantorra::instructor
