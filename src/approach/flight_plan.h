@@ -21,6 +21,7 @@ struct PlanWaypoint {
 };
 
 inline constexpr int kPlanWaypoints = 201;
+inline constexpr const char* kNoNextWayPoint = "Unknown";
 
 struct FlightPlanRecord {
   std::string DepartureIdent;
@@ -30,6 +31,9 @@ struct FlightPlanRecord {
   std::string PlanType;
   RunwayEntry LandingRunway;
   double PlanDistance = 0;
+  // The waypoint to fly to next: "Unknown" without a plan, "Completed" after the last one.
+  std::string NextWayPoint = kNoNextWayPoint;
+  Integer NextWayPointIndex = 0;  // 0: none (the departure is never a next waypoint)
 };
 
 // The program's one flight plan.

@@ -140,6 +140,9 @@ struct MonitorState {
   Boolean HavePrevious = False;
   // A restart (Disconnect, then Connect) asked for during the poll, carried out at its end.
   Boolean RestartPending = False;
+  // Magnetic heading at the start of the last take-off roll: the reference of the take-off
+  // steering and autopilot heading checks. Kept across Connects.
+  Long TakeOffHeading = 0;
 };
 
 // The instructor's message throttle: the poll count at which each message id last played, and

@@ -4,6 +4,7 @@
 #include "instructor/call_outs.h"
 #include "instructor/failures.h"
 #include "instructor/spoken_information.h"
+#include "instructor/spoken_numbers.h"
 
 namespace vantorra::instructor {
 
@@ -24,5 +25,8 @@ void InstructorForMonitor::CallOffLast50() { instructor::CallOffLast50(); }
 double InstructorForMonitor::CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) {
   return instructor::CrossTrackDistance(lat1, lon1, lat2, lon2, course);
 }
+void InstructorForMonitor::SayRunwayNameAlways(const std::string& name) { instructor::SayRunwayNameAlways(name); }
+void InstructorForMonitor::SayVisibility() { instructor::SayVisibility(); }
+bool InstructorForMonitor::RunningFSX() { return instructor::RunningFSX(); }
 
 }  // namespace vantorra::instructor

@@ -1,5 +1,7 @@
 #pragma once
 // What the flight monitor asks of the instructor, answered by the instructor's own procedures.
+#include <string>
+
 #include "monitor/seams.h"
 
 namespace vantorra::instructor {
@@ -21,6 +23,9 @@ class InstructorForMonitor : public InstructorCalls {
   void AltitudeCallOuts() override;
   void CallOffLast50() override;
   double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override;
+  void SayRunwayNameAlways(const std::string& name) override;
+  void SayVisibility() override;
+  bool RunningFSX() override;
 };
 
 }  // namespace vantorra::instructor

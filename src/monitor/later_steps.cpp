@@ -16,10 +16,5 @@ void LightsMonitor(PollContext&) {}
 void EngineStartUp(PollContext&) {}
 void FailureLoadAndHelp(PollContext&) {}
 void Com2AndMixture(PollContext&) {}
-void TakeOffAnnouncement(PollContext&) {}
-void GentleTurnsCallOutsReverse(PollContext&) {}
-void SpoilersAndTakeOffRoll(PollContext&) {}
-void RunUpChecks(PollContext&) {}
-void TaxiChecks(PollContext&) {}
 
 }  // namespace vantorra

@@ -1,4 +1,5 @@
 // The first ready poll of a monitoring run, and the failure announcements of every ready poll.
+#include "approach/flight_plan.h"
 #include "core/sim_clock.h"
 #include "core/display_messages.h"
 #include "core/text.h"
@@ -30,6 +31,12 @@ void StartMonitoring(PollContext& p) {
   StartFlightTimer(ClockStamp(p.now));
   StartBlockTimer(ClockStamp(p.now));
   p.instructor.AnnounceProcessFlightPlan();
+  p.flight.reports = flight::Reports{};
+  approach::FlightPlanRecord& plan = approach::FlightPlan();
+  if (plan.NextWayPoint.empty() || plan.NextWayPoint == approach::kNoNextWayPoint) {
+    plan.NextWayPoint = approach::kNoNextWayPoint;
+    plan.NextWayPointIndex = 0;
+  }
   p.flight.failures.FuelLeak = False;
   AnnounceNav1AtStart(p);
   InitialFlightMode(p);

@@ -39,6 +39,8 @@ struct PollOptions {
   bool mcpHeading = false;            // chkBoeing(1): Monitor MCP Heading
   bool mcpSpeed = false;              // chkBoeing(2): Monitor MCP Speed
   bool mcpAltitude = false;           // chkBoeing(3): Monitor MCP Altitude
+  bool taxiInWindAdvice = false;      // WantTaxiInWindAdvice
+  bool spokenTips = false;            // chkSpokenTips
 };
 
 // The aircraft identification, asked once per poll.

@@ -1,6 +1,7 @@
 #include "monitor/poll_run.h"
 
 #include "form/main_form.h"
+#include "form/pilot_options.h"
 #include "simlink/snapshot_identity.h"
 #include "monitor/fs_polling.h"
 
@@ -26,6 +27,8 @@ PollOptions ReadPollOptions() {
   o.mcpHeading = f.chkBoeing(1).Value() == 1;
   o.mcpSpeed = f.chkBoeing(2).Value() == 1;
   o.mcpAltitude = f.chkBoeing(3).Value() == 1;
+  o.taxiInWindAdvice = f.WantTaxiInWindAdvice.Value() == 1;
+  o.spokenTips = form::WantSpokenTips();
   return o;
 }
 

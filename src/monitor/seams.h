@@ -56,6 +56,15 @@ class InstructorCalls {
   // Traffic monitors.
   virtual void ProcessTCASGround() {}
   virtual void ProcessTCASAir() {}
+  // The take-off announcement: the runway's name and the visibility spoken; for the Boeing 737
+  // the V-speed boxes filled (read back in the same poll).
+  virtual void SayRunwayNameAlways(const std::string& /*name*/) {}
+  virtual void SayVisibility() {}
+  virtual void VSpeeds() {}
+  // The simulator is FSX.
+  virtual bool RunningFSX() { return false; }
+  // The engine run-up check, every taxiing poll of the run-up checks.
+  virtual void CheckIfRunUpComplete() {}
   // Marker-beacon call-outs, the first of the attitude block.
   virtual void AnnounceMarkers() {}
   // Location sounds: the position as longitude, latitude; airport true for the airport list.

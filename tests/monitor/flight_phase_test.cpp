@@ -2,6 +2,7 @@
 // praise at 2000 ft, the simulation rate, and the descent checks of Take Off mode.
 #include <functional>
 
+#include "approach/flight_plan.h"
 #include "monitor/flight_modes.h"
 #include "core/display_messages.h"
 #include "step_fixture.h"
@@ -41,6 +42,42 @@ TEST_F(Flights, InitialPhaseFollowsGroundAndRadioAltitude) {
     }());
     EXPECT_EQ(Displays(), std::vector<std::string>{std::string("DisplayFSMessage\t") + c.display});
   }
+}
+
+// The first ready poll of a run starts afresh what the last flight left behind: the report
+// texts, a next waypoint of no plan, a fuel leak.
+TEST_F(Flights, MonitoringStartClearsReportsNextWaypointAndFuelLeak) {
+  struct Case {
+    const char* name;
+    std::string nextWayPoint;
+    Integer index;
+    std::string expectedWayPoint;
+    Integer expectedIndex;
+  };
+  const Case cases[] = {
+      {"empty means none", "", 3, "Unknown", 0},
+      {"unknown keeps none", "Unknown", 2, "Unknown", 0},
+      {"a waypoint of the plan stays", "KOSH", 1, "KOSH", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Flight().session.MonitoringStarted = False;
+    Flight().reports.LandingReport = "[HEADER]Landing[/HEADER]";
+    Flight().reports.FlightProblems = "* Hard landing";
+    Flight().failures.FuelLeak = True;
+    approach::FlightPlan().NextWayPoint = c.nextWayPoint;
+    approach::FlightPlan().NextWayPointIndex = c.index;
+    PollContext p = Context();
+    StartMonitoring(p);
+    EXPECT_TRUE(IsTrue(Flight().session.MonitoringStarted));
+    EXPECT_EQ(Flight().reports.LandingReport, "");
+    EXPECT_EQ(Flight().reports.FlightProblems, "");
+    EXPECT_FALSE(IsTrue(Flight().failures.FuelLeak));
+    EXPECT_EQ(approach::FlightPlan().NextWayPoint, c.expectedWayPoint);
+    EXPECT_EQ(approach::FlightPlan().NextWayPointIndex, c.expectedIndex);
+  }
+  approach::FlightPlan().NextWayPoint = approach::kNoNextWayPoint;
+  approach::FlightPlan().NextWayPointIndex = 0;
 }
 
 TEST_F(Flights, ASwitchEarlierInThePollCountsAsJustSwitchedOn) {

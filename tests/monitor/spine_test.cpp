@@ -1,6 +1,8 @@
 // The poll's order after the decode, run whole on the snapshot slots: the ready gate, monitoring
 // start, the early exits (crash test 2; a ground poll after the touchdown handling), the first
 // poll of a run without a previous snapshot, and a restart carried out at the poll's end.
+#include "approach/runway_index.h"
+#include "monitor/flight_modes.h"
 #include "monitor/fs_polling.h"
 #include "core/display_messages.h"
 #include "simlink/snapshot_state.h"
@@ -110,6 +112,56 @@ TEST_F(Spine, ARestartIsCarriedOutAtThePollsEndAfterTheFlightHasEnded) {
   Poll(stopped);
   EXPECT_EQ(seams.log.Count("EndFlight"), 1);
   EXPECT_EQ(connects, 1);
+}
+
+// "ready for take off" carried out by the voice-command step while rolling at 20 kt with the
+// wind from behind: the announcement in its order, the roll's heading kept.
+TEST_F(Spine, AVoiceCommandAnnouncesTheTakeOffInOrder) {
+  auto index = std::make_shared<approach::RunwayIndex>();
+  approach::runway r;
+  r.Name = "09";
+  r.Code = "KTST";
+  r.latitude = 10;
+  r.longitude = 20.005;  // 0.3 nm ahead
+  r.RunwayHeading = 93;
+  index->Add(r);
+  approach::Runways().Index = index;
+  form.chkSpokenTips.SetValue(1);
+  SimSnapshot s = OnTheGround();
+  s.Latitude = 10;
+  s.Longitude = 20;
+  s.TrueHeading = 90;
+  s.MagneticHeading = 93;
+  s.GroundSpeed = 20;
+  s.WindAngleToHeading = 170;
+  s.WindSpeed = 10;
+  s.SurfaceLayerWindDirection = 5;
+  s.SurfaceLayerWindSpeed = 10;
+  Poll(s);
+  Poll(s);  // Taxiing, the touchdown handled without a touchdown
+  seams.log.Clear();
+  seams.instructor.onVoiceHotKeyAction = [this] { SetPhase(CurrentMode(), Phase::TakeOff); };
+  Poll(s);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{
+                          "PlayPerhaps\tNotFacingIntoWind.wav\t95\t30\t16",
+                          "PlayAlways\tTakeOff.wav",
+                          "PlayAlwaysSoundRoot\tTeachLightTakeOffPower.wav",
+                          "PlayAlways\tWind.wav",
+                          "PlayStringPhoneticallyAlways\t005",
+                          "PlayAlways\tAt.wav",
+                          "PlayStringPhoneticallyAlways\t10",
+                      }));
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"SayRunwayNameAlways\t09", "SayVisibility"}));
+  EXPECT_EQ(Flight().monitor.TakeOffHeading, 93);
+  // Between the tips and the wind: the runway's name and the visibility.
+  std::vector<std::string> order;
+  for (const auto& e : seams.log.events)
+    if (e.detail.rfind("PlayAlways\tTakeOff", 0) == 0 || e.detail.rfind("SayRunwayNameAlways", 0) == 0 ||
+        e.detail.rfind("PlayAlwaysSoundRoot", 0) == 0 || e.detail == "SayVisibility" || e.detail == "PlayAlways\tWind.wav")
+      order.push_back(e.detail.substr(0, e.detail.find('\t')));
+  EXPECT_EQ(order, (std::vector<std::string>{"PlayAlways", "SayRunwayNameAlways", "PlayAlwaysSoundRoot",
+                                             "SayVisibility", "PlayAlways"}));
+  approach::CreateRunwayIndex();
 }
 
 }  // namespace

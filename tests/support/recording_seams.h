@@ -112,7 +112,10 @@ class RecordingInstructor final : public InstructorCalls {
   void SetC172Options() override { Routine("SetC172Options"); }
   void SetC152Options() override { Routine("SetC152Options"); }
   void WeAreLandingAtRunway() override { log_.Add("call", "WeAreLandingAtRunway"); }
-  void VoiceHotKeyAction() override { Routine("VoiceHotKeyAction"); }
+  void VoiceHotKeyAction() override {
+    Routine("VoiceHotKeyAction");
+    if (onVoiceHotKeyAction) onVoiceHotKeyAction();
+  }
   void Nav1IsTunedTo() override { log_.Add("call", "Nav1IsTunedTo"); }
   void ShowTransponderCode() override { Routine("ShowTransponderCode"); }
   void AnnounceIFInstructorNoticesFailures() override { Routine("AnnounceIFInstructorNoticesFailures"); }
@@ -132,6 +135,18 @@ class RecordingInstructor final : public InstructorCalls {
   void CheckFlapSpeeds() override { Routine("CheckFlapSpeeds"); }
   void AltitudeCallOuts() override { Routine("AltitudeCallOuts"); }
   void CallOffLast50() override { Routine("CallOffLast50"); }
+  void SayRunwayNameAlways(const std::string& name) override { log_.Add("call", Tabbed({"SayRunwayNameAlways", name})); }
+  void SayVisibility() override { log_.Add("call", "SayVisibility"); }
+  void VSpeeds() override {
+    log_.Add("call", "VSpeeds");
+    if (onVSpeeds) onVSpeeds();
+  }
+  bool RunningFSX() override { return runningFSX; }
+  void CheckIfRunUpComplete() override { Routine("CheckIfRunUpComplete"); }
+
+  bool runningFSX = false;                       // what RunningFSX answers
+  std::function<void()> onVoiceHotKeyAction;     // the pending voice command, carried out
+  std::function<void()> onVSpeeds;               // fills the V-speed boxes
   Long CheckLocation(double longitude, double latitude, bool airport) override {
     log_.Add("call", Tabbed({"CheckLocation", std::to_string(longitude), std::to_string(latitude), airport ? "True" : "False"}));
     return 0;

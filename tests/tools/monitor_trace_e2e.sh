@@ -42,8 +42,10 @@ expect() {
 
 if [[ $group == all ]]; then
 # The circuit: taxi, take-off, cruise, landing, touchdown, evaluation and the flight's end.
+# Taxiing at the start and again after the landing roll; the take-off begins on the runway at
+# 35 kt.
 fly circuit.flight 1470
-expect circuit 1 $'\tmode\tTaxiing$'
+expect circuit 2 $'\tmode\tTaxiing$'
 expect circuit 1 $'\tmode\tTakeOff$'
 expect circuit 1 $'\tmode\tCruise$'
 expect circuit 1 $'\tmode\tLanding$'
@@ -87,9 +89,10 @@ if [[ $pause_events -ne 0 ]]; then
 fi
 expect pause 1 $'\tend\tPollCount=110\t'
 
-# Ten polls without an answer: the link is opened again and monitoring goes on.
+# Ten polls without an answer: the link is opened again and monitoring goes on (80 ticks less
+# the ten unanswered and the one that opens the link again).
 fly link_drop.flight 80
-expect link_drop 1 $'\tend\tPollCount=70\t.*cmdConnect=Disconnect$'
+expect link_drop 1 $'\tend\tPollCount=69\t.*cmdConnect=Disconnect$'
 
 # Repeat after landing: the landed flight ends once, then the approach starts again.
 fly repeat_after_landing.flight 200 --set chkRepeatAfterLanding=1
@@ -97,6 +100,42 @@ expect repeat 1 $'\tcall\tEndFlight\t1$'
 expect repeat 1 $'\tcall\tLandingComputeAndSpeak\t'
 expect repeat 1 $'\tsound\tPlayAndPurge\tAVDRDisconnect.wav\t0\t0$'
 expect repeat 1 $'\tend\t.*FlightNumber=1\tcmdConnect=Disconnect$'
+
+# A light take-off roll begun without "ready for take off": Take Off on the ground at 35 kt,
+# the polls from 26 kt counted as taxiing too fast, and the straight roll judged against its own
+# heading.
+fly takeoff_roll.flight 140
+expect takeoff_roll 1 $'\tmode\tTakeOff$'
+expect takeoff_roll 1 $'\tdisplay\tDisplayFSMessage\tTake Off...\t6$'
+expect takeoff_roll 0 $'\tsound\tPlayPerhaps\tPoorTakeOffSteering.wav\t'
+expect takeoff_roll 1 $'\trecord\t1\t.*TaxiTooFast=[1-9]'
+expect takeoff_roll 0 $'\trecord\t.*PoorTakeoffSteering='
+expect takeoff_roll 0 $'\tmode\tCruise$'
+
+# The run-up: each control check confirmed once, the main exit once.
+fly runup.flight 150
+expect runup 1 $'\tsound\tPlayPerhaps\tMainExitClosedandCheckComplete.wav\t106\t30\t16$'
+expect runup 1 $'\tsound\tPlayPerhaps\tFlapsCheckComplete.wav\t100\t30\t4$'
+expect runup 1 $'\tsound\tPlayPerhaps\tElevatorCheckComplete.wav\t86\t30\t4$'
+expect runup 1 $'\tsound\tPlayPerhaps\tAileronCheckComplete.wav\t87\t30\t4$'
+expect runup 1 $'\tsound\tPlayPerhaps\tRudderCheckComplete.wav\t88\t30\t4$'
+
+# Taxiing in a crosswind from ahead on the left: the left aileron asked for and counted until
+# the stick is held full left.
+fly taxi_crosswind.flight 90
+expect taxi_crosswind 1 $'\trecord\t1\t.*PoorAileronTaxiWind\\(0\\)=[1-9]'
+last_aileron=$(grep -P '\tTaxiInWindWithLeftAileronUp.wav\t' "$work/trace" | tail -1 | cut -f1)
+if [[ -z $last_aileron || $last_aileron -gt 50 ]]; then
+  echo "FAIL taxi_crosswind: left aileron asked for until poll ${last_aileron:-none}, the stick is full left from 46"
+  failures=$((failures + 1))
+fi
+
+# A heavy aircraft's roll with the V-speed boxes filled: each call-out once.
+fly b737_roll.flight 90 --set txtV1=140 --set txtVr=145 --set txtV2=150
+expect b737_roll 1 $'\tsound\tPlayPerhaps\t80Kts.wav\t100\t30\t4$'
+expect b737_roll 1 $'\tsound\tPlayPerhaps\tV1.wav\t97\t30\t4$'
+expect b737_roll 1 $'\tsound\tPlayPerhaps\tRotate.wav\t98\t30\t4$'
+expect b737_roll 1 $'\tsound\tPlayPerhaps\tV2.wav\t99\t30\t4$'
 
 fi
 
