@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "platform/link_transport.h"
@@ -71,19 +72,14 @@ bool PeerIsThisUser(int fd) {
   return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == getuid();
 }
 
-bool SendAll(int fd, const void* bytes, size_t size) {
-  const auto* p = static_cast<const uint8_t*>(bytes);
-  while (size > 0) {
-    const ssize_t sent = send(fd, p, size, MSG_NOSIGNAL);
-    if (sent < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    p += sent;
-    size -= static_cast<size_t>(sent);
-  }
-  return true;
-}
+// Answers a client has not taken yet are kept up to this many bytes; a client that lets more pile
+// up does not read its answers and is dropped, so it cannot hold up the others.
+constexpr size_t kUnsentAnswerLimit = 64 * 1024;
+
+// How long accepting pauses when the process has no descriptor left for a new connection.
+constexpr int kAcceptPauseMs = 100;
+
+bool OutOfDescriptors(int error) { return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM; }
 
 // True when something accepts connections at the path.
 bool SocketAnswers(const std::string& path) {
@@ -102,6 +98,7 @@ bool SocketAnswers(const std::string& path) {
 struct SimServer::Connection {
   int fd = -1;
   std::vector<uint8_t> pending;  // bytes of a frame not yet complete
+  std::vector<uint8_t> unsent;   // answers the client has not taken yet
   bool answeredBefore = false;
   uint32_t lastSeq = 0;
   int32_t lastAnswer = 0;
@@ -200,40 +197,66 @@ void SimServer::Stop() {
 
 void SimServer::Serve() {
   std::vector<pollfd> watched;
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point acceptPausedUntil{};
   for (;;) {
+    const auto now = Clock::now();
+    const bool accepting = now >= acceptPausedUntil;
     watched.clear();
     watched.push_back({wakeFds_[0], POLLIN, 0});
-    watched.push_back({listenFd_, POLLIN, 0});
-    for (auto& [fd, connection] : connections_) watched.push_back({fd, POLLIN, 0});
-    if (poll(watched.data(), watched.size(), -1) < 0) {
+    watched.push_back({accepting ? listenFd_ : -1, POLLIN, 0});
+    for (auto& [fd, connection] : connections_)
+      watched.push_back({fd, static_cast<short>(POLLIN | (connection->unsent.empty() ? 0 : POLLOUT)), 0});
+    const int timeout =
+        accepting ? -1
+                  : static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(acceptPausedUntil - now).count());
+    if (poll(watched.data(), watched.size(), timeout) < 0) {
       if (errno == EINTR) continue;
       return;
     }
     if (watched[0].revents) return;
-    if (watched[1].revents & POLLIN) Accept();
+    if ((watched[1].revents & POLLIN) && !Accept())
+      acceptPausedUntil = Clock::now() + std::chrono::milliseconds(kAcceptPauseMs);
     for (size_t i = 2; i < watched.size(); ++i) {
       if (!watched[i].revents) continue;
       auto found = connections_.find(watched[i].fd);
       if (found == connections_.end()) continue;
       if (!running_.load()) return;
-      if (!Receive(*found->second)) {
-        CloseConnection(*found->second);
+      Connection& connection = *found->second;
+      bool keep = true;
+      if (watched[i].revents & POLLOUT) keep = Flush(connection);
+      if (keep && (watched[i].revents & (POLLIN | POLLHUP | POLLERR))) keep = Receive(connection);
+      if (!keep) {
+        CloseConnection(connection);
         connections_.erase(found);
       }
     }
   }
 }
 
-void SimServer::Accept() {
-  const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-  if (fd < 0) return;
+bool SimServer::Accept() {
+  const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+  if (fd < 0) return !OutOfDescriptors(errno);
   if (!PeerIsThisUser(fd)) {
     close(fd);
-    return;
+    return true;
   }
   auto connection = std::make_unique<Connection>();
   connection->fd = fd;
   connections_[fd] = std::move(connection);
+  return true;
+}
+
+bool SimServer::Flush(Connection& connection) {
+  while (!connection.unsent.empty()) {
+    const ssize_t sent = send(connection.fd, connection.unsent.data(), connection.unsent.size(), MSG_NOSIGNAL);
+    if (sent < 0) {
+      if (errno == EINTR) continue;
+      return errno == EAGAIN;
+    }
+    connection.unsent.erase(connection.unsent.begin(), connection.unsent.begin() + sent);
+  }
+  return true;
 }
 
 bool SimServer::Receive(Connection& connection) {
@@ -273,7 +296,9 @@ bool SimServer::HandleFrame(Connection& connection, const uint8_t* bytes) {
     connection.lastAnswer = answer.answer;
     Pause(answerDelayMs_.load());
   }
-  if (!SendAll(connection.fd, &answer, sizeof(answer))) return false;
+  const auto* answerBytes = reinterpret_cast<const uint8_t*>(&answer);
+  connection.unsent.insert(connection.unsent.end(), answerBytes, answerBytes + sizeof(answer));
+  if (!Flush(connection) || connection.unsent.size() > kUnsentAnswerLimit) return false;
   ++answered_;
   return true;
 }

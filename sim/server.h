@@ -72,7 +72,10 @@ class SimServer {
  private:
   struct Connection;
   void Serve();
-  void Accept();
+  // False when the process has no descriptor left for the connection: accepting pauses then.
+  bool Accept();
+  // Sends what the client's socket takes of the answers not sent yet; false when it is gone.
+  bool Flush(Connection& connection);
   // False when the connection is to be closed.
   bool Receive(Connection& connection);
   bool HandleFrame(Connection& connection, const uint8_t* frame);

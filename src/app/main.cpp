@@ -17,6 +17,7 @@
 #include "logbook/view/qt_log_book_windows.h"
 #include "logbook/view/qt_printer.h"
 #include "platform/dialogs.h"
+#include "platform/stop_signals.h"
 
 int main(int argc, char* argv[]) {
   using namespace vantorra;
@@ -36,6 +37,10 @@ int main(int argc, char* argv[]) {
 
   form::MainForm form;
   form::InstallForm(&form);
+  // A stop signal ends the program in order from here on, also while it waits for the simulator
+  // or shows a message box.
+  view::QuitOnSignal quitOnSignal;
+  platform::SetStopAction([&form] { app::EndOnStopSignal(form); });
   app::WireMainWindow();
   app::Main();  // the window's Load runs inside; a second instance ends there
 
@@ -50,7 +55,6 @@ int main(int argc, char* argv[]) {
   view::QtTimerDriver timers(form);
   guard.onActivateRequest = [&window] { window.BringToFront(); };
   window.show();
-  view::QuitOnSignal quitOnSignal;
   const int code = application.exec();
   form.Unload();  // the window's close already did it, unless the application quit another way
   return code;

@@ -1,6 +1,11 @@
 #include "app/program_folder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -18,6 +23,14 @@ std::string Environment(const char* name) {
   return value ? value : "";
 }
 
+// A folder named by the system (the environment, the command line, the executable's place) as
+// program text; a name Windows-1252 cannot spell keeps its own bytes.
+std::string FolderAsProgramText(const std::string& folder) {
+  const std::string tidy = TidyFolder(folder);
+  if (Win1252ToUtf8(Utf8ToWin1252(tidy)) != tidy) KeepFileSystemName(tidy.substr(0, tidy.size() - 1));
+  return Utf8ToWin1252(tidy);
+}
+
 }  // namespace
 
 std::string ResolveProgramFolder(const std::vector<std::string>& arguments) {
@@ -30,7 +43,7 @@ std::string ResolveProgramFolder(const std::vector<std::string>& arguments) {
   if (folder.empty()) folder = Environment("HOME") + "/.local/share/vantorra";
   std::error_code ignored;
   const fs::path absolute = fs::absolute(folder, ignored);
-  return Utf8ToWin1252(TidyFolder(absolute.empty() ? folder : absolute.lexically_normal().string()));
+  return FolderAsProgramText(absolute.empty() ? folder : absolute.lexically_normal().string());
 }
 
 std::string InstalledDataFolder() {
@@ -38,9 +51,9 @@ std::string InstalledDataFolder() {
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   if (!error) {
     const fs::path installed = executable.parent_path().parent_path() / "share" / "vantorra";
-    if (fs::is_directory(installed, error)) return Utf8ToWin1252(TidyFolder(installed.string()));
+    if (fs::is_directory(installed, error)) return FolderAsProgramText(installed.string());
   }
-  return Utf8ToWin1252(TidyFolder(VANTORRA_DATA_DIR));
+  return FolderAsProgramText(VANTORRA_DATA_DIR);
 }
 
 void FillProgramFolder(const std::string& programFolder, const std::string& dataFolder) {
@@ -58,6 +71,27 @@ void FillProgramFolder(const std::string& programFolder, const std::string& data
       CopyFileIfExists(Utf8ToWin1252(it->path().string()), Utf8ToWin1252((target / relative).string()), false);
     }
   }
+}
+
+}  // namespace vantorra::app
+
+namespace vantorra::app {
+
+std::optional<std::string> ProgramFolderProblem(const std::string& programFolder) {
+  const fs::path folder = Win1252ToUtf8(programFolder);
+  std::error_code created, ignored;
+  fs::create_directories(folder, created);
+  if (!fs::is_directory(folder, ignored)) {
+    const std::string reason = created ? created.message() : std::strerror(ENOTDIR);
+    return "Cannot create the program folder " + programFolder + ": " + reason;
+  }
+  // Written to as the program writes its files: a new file beside the others.
+  const fs::path probe = folder / (".write-test-" + std::to_string(getpid()));
+  const int fd = open(probe.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return "Cannot write in the program folder " + programFolder + ": " + std::strerror(errno);
+  close(fd);
+  unlink(probe.c_str());
+  return std::nullopt;
 }
 
 }  // namespace vantorra::app

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "aircraft/aircraft_options.h"
@@ -38,6 +39,7 @@
 #include "core/numbers.h"
 #include "core/trap.h"
 #include "platform/dialogs.h"
+#include "platform/link_leftovers.h"
 #include "scenario/scenario_frame.h"
 #include "simlink/fs_connect.h"
 #include "simlink/sim_link.h"
@@ -53,6 +55,7 @@ const char* const kCrLf = "\r\n";
 std::string dataFolder;
 bool loadFinished = false;
 bool firstTickDone = false;
+bool settingsRead = false;
 
 // The approach set-up's calls upwards: the instructor announces the landing runway and tunes
 // the ATIS; the flight-plan frame's labels come with the flight plans.
@@ -134,12 +137,14 @@ bool LoadFinished() { return loadFinished; }
 void ResetStartupState() {
   loadFinished = false;
   firstTickDone = false;
+  settingsRead = false;
 }
 
 void Main() {
   Trap("Main", [] {
     ProductTitle = kProductTitle;
     ResetSimLinkState();
+    platform::RemoveLeftoverLinkRegions();
     FSConnect();
     frmMain();  // the window is loaded now, whatever the link start-up touched
   });
@@ -156,6 +161,8 @@ void FormLoad() {
     }
     // The program folder is known from the start; a first start fills it from the shipped data.
     if (!dataFolder.empty()) FillProgramFolder(ProgramFolder, dataFolder);
+    // Said now, not when the settings are lost at the end.
+    if (auto problem = ProgramFolderProblem(ProgramFolder)) ShowOk(*problem);
 
     f.SoundTimer(0).SetEnabled(true);
     DecimalSeparator = GetDecimalSeparator();
@@ -179,6 +186,7 @@ void FormLoad() {
     FillInstructorList();
     InstructorFolder = f.lstInstructor.Text();
     LoadSettingsTab();
+    settingsRead = true;
     InstallFSUIPCModule();
     Instructor().InitSound();
     Instructor().SetupLocations();
@@ -209,6 +217,14 @@ bool InstallFSUIPCModule() {
   }
   ShowOk(CopyFailureText(targets));
   return false;
+}
+
+void EndOnStopSignal(form::MainForm& form) {
+  if (settingsRead) form.Unload();
+  CloseSimLink();
+  RunEndHooks();
+  std::fflush(nullptr);
+  std::_Exit(0);
 }
 
 void FormUnload() {

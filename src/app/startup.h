@@ -4,6 +4,10 @@
 // the sound timer does once the window is up.
 #include <string>
 
+namespace vantorra::form {
+class MainForm;
+}
+
 namespace vantorra::app {
 
 // Sets the title, clears the link state and tries the link; the window's Load runs inside, at
@@ -22,6 +26,11 @@ void FormUnload();
 void SoundTimer0_Timer();
 // Whether the Load handler has run to its end.
 bool LoadFinished();
+
+// The program's end on a stop signal, wherever it waits: the settings saved once (when the Load
+// has read them: saving before would replace the user's settings by the defaults), the link
+// closed and its region removed, then the process ends.
+[[noreturn]] void EndOnStopSignal(form::MainForm& form);
 
 // Where the program's first-start files come from (set before Main).
 void SetDataFolder(const std::string& folder);

@@ -8,12 +8,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
 
 #include "platform/link_wire.h"
+#include "platform/stop_signals.h"
 
 namespace vantorra::platform {
 namespace {
@@ -22,14 +24,61 @@ namespace {
 // dispatches on it.
 constexpr uint32_t kLinkMessageId = 0xC0DE;
 
+// A connection attempt, like a message, is given up after this long.
+constexpr int kConnectLimitMs = 2000;
+
+using Clock = std::chrono::steady_clock;
+
+enum class Waited { Ready, TimedOut, Stopped, Failed };
+
+// Waits until fd has one of the events, the deadline passes or the program is asked to stop
+// (then the stop action runs, and Stopped is returned when it comes back).
+Waited AwaitDescriptor(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    if (StopRequested()) {
+      ActOnStopRequest();
+      return Waited::Stopped;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return Waited::TimedOut;
+    pollfd watched[2] = {{fd, events, 0}, {StopSignalDescriptor(), POLLIN, 0}};
+    const int ready = poll(watched, watched[1].fd >= 0 ? 2 : 1, static_cast<int>(std::min<long long>(left, 1'000'000)));
+    if (ready < 0 && errno != EINTR) return Waited::Failed;
+    if (ready > 0 && watched[0].revents) return Waited::Ready;
+  }
+}
+
+// A connection to the socket at path, made without blocking: a simulator whose queue of
+// connections is full is tried again until the limit.
 int ConnectTo(const std::string& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (path.size() >= sizeof(address.sun_path)) return -1;
   std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return -1;
-  if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(kConnectLimitMs);
+  bool connected = false;
+  while (!connected) {
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) {
+      connected = true;
+    } else if (errno == EINPROGRESS) {
+      int error = 0;
+      socklen_t length = sizeof(error);
+      connected = AwaitDescriptor(fd, POLLOUT, deadline) == Waited::Ready &&
+                  getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+      if (!connected) break;
+    } else if (errno == EAGAIN) {
+      // The listener's queue is full; nothing to poll on until it is read from: try again shortly.
+      if (AwaitDescriptor(StopSignalDescriptor(), POLLIN, std::min(deadline, Clock::now() + std::chrono::milliseconds(20))) !=
+              Waited::TimedOut ||
+          Clock::now() >= deadline)
+        break;
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  if (!connected) {
     close(fd);
     return -1;
   }
@@ -43,13 +92,20 @@ int ConnectTo(const std::string& path) {
   return fd;
 }
 
-bool SendAll(int fd, const void* bytes, size_t size, int& error) {
+// Sends the bytes by the deadline; false with the reason in error (0 for a time-out).
+bool SendAll(int fd, const void* bytes, size_t size, Clock::time_point deadline, int& error) {
   const auto* p = static_cast<const uint8_t*>(bytes);
   while (size > 0) {
     const ssize_t sent = send(fd, p, size, MSG_NOSIGNAL);
     if (sent < 0) {
       if (errno == EINTR) continue;
-      error = errno;
+      if (errno != EAGAIN) {
+        error = errno;
+        return false;
+      }
+      const Waited waited = AwaitDescriptor(fd, POLLOUT, deadline);
+      if (waited == Waited::Ready) continue;
+      error = waited == Waited::TimedOut ? 0 : waited == Waited::Stopped ? EINTR : errno;
       return false;
     }
     p += sent;
@@ -196,11 +252,10 @@ LinkSendOutcome PosixLinkTransport::Send(intptr_t window, uint32_t, int32_t atom
     return {true, value, 0};
   };
 
-  int error = 0;
-  if (!SendAll(fd, &request, sizeof(request), error)) return {false, 0, error};
-
-  using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  int error = 0;
+  if (!SendAll(fd, &request, sizeof(request), deadline, error)) return {false, 0, error};
+
   for (;;) {
     // Take whole answer frames; an answer to another message (one given up on) is dropped.
     while (pending.size() >= sizeof(LinkAnswerFrame)) {
@@ -213,15 +268,10 @@ LinkSendOutcome PosixLinkTransport::Send(intptr_t window, uint32_t, int32_t atom
       }
       if (answer.seq == seq) return answered(answer.answer);
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return {false, 0, 0};
-    pollfd waiting{fd, POLLIN, 0};
-    const int ready = poll(&waiting, 1, static_cast<int>(left));
-    if (ready < 0) {
-      if (errno == EINTR) continue;
-      return {false, 0, errno};
-    }
-    if (ready == 0) return {false, 0, 0};
+    const Waited waited = AwaitDescriptor(fd, POLLIN, deadline);
+    if (waited == Waited::TimedOut) return {false, 0, 0};
+    if (waited == Waited::Stopped) return {false, 0, EINTR};
+    if (waited == Waited::Failed) return {false, 0, errno};
     uint8_t buffer[256];
     const ssize_t got = recv(fd, buffer, sizeof(buffer), 0);
     if (got < 0) {
@@ -235,6 +285,14 @@ LinkSendOutcome PosixLinkTransport::Send(intptr_t window, uint32_t, int32_t atom
 
 uint32_t PosixLinkTransport::ProcessId() { return static_cast<uint32_t>(getpid()); }
 
-void PosixLinkTransport::Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void PosixLinkTransport::Sleep(int ms) {
+  const auto until = Clock::now() + std::chrono::milliseconds(ms);
+  const int stop = StopSignalDescriptor();
+  if (stop < 0) {
+    std::this_thread::sleep_for(until - Clock::now());
+    return;
+  }
+  AwaitDescriptor(stop, POLLIN, until);
+}
 
 }  // namespace vantorra::platform

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -200,57 +201,158 @@ namespace {
 template <class Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
   while (!text.empty()) {
-    const size_t end = text.find('\n');
+    const auto* newline = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const size_t end = newline ? static_cast<size_t>(newline - text.data()) : text.size();
     fn(text.substr(0, end));
-    if (end == std::string_view::npos) break;
+    if (!newline) break;
     text.remove_prefix(end + 1);
   }
 }
 
-}  // namespace
-
-std::vector<std::pair<std::string, RegistryKey>> ParseRegistryText(std::string_view fileText) {
-  const std::string text = IsValidUtf8(fileText) ? Utf8ToWin1252(fileText) : std::string(fileText);
-  std::vector<std::pair<std::string, RegistryKey>> keys;
-  std::unordered_map<std::string, size_t> byPath;  // a section written twice adds to its key
-  RegistryKey* current = nullptr;
-  ForEachLine(text, [&](std::string_view raw) {
-    const std::string_view line = TrimBlanks(raw);
-    if (line.empty() || line.front() == ';' || line.front() == '#') return;
-    if (line.front() == '[' && line.back() == ']') {
-      const std::string_view path = TrimBackslashes(TrimBlanks(line.substr(1, line.size() - 2)));
-      const auto [at, added] = byPath.emplace(Upper(path), keys.size());
-      if (added) keys.emplace_back(std::string(path), RegistryKey{});
-      current = &keys[at->second].second;
-      return;
-    }
-    const size_t equals = line.find('=');
-    if (!current || equals == std::string_view::npos) return;
-    std::string name(TrimBlanks(line.substr(0, equals)));
-    if (name == "@") name.clear();
-    if (auto data = ParseValue(TrimBlanks(line.substr(equals + 1)))) current->Set(std::move(name), std::move(*data));
-  });
-  return keys;
+// The path of a section line ("[path]", trimmed), else nullopt.
+std::optional<std::string_view> SectionPath(std::string_view line) {
+  if (line.size() < 2 || line.front() != '[' || line.back() != ']') return std::nullopt;
+  return TrimBackslashes(TrimBlanks(line.substr(1, line.size() - 2)));
 }
 
-RegistryKeys::RegistryKeys(std::string_view fileText) : keys_(ParseRegistryText(fileText)) {
-  byPath_.reserve(keys_.size());
-  for (size_t i = 0; i < keys_.size(); ++i) {
-    std::string path = Upper(keys_[i].first);
-    byPath_.emplace(path, i);
+bool IsComment(std::string_view line) { return line.empty() || line.front() == ';' || line.front() == '#'; }
+
+// One "name=value" line into the key; other lines are left alone.
+void ReadValueLine(std::string_view line, RegistryKey& key) {
+  const size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return;
+  std::string name(TrimBlanks(line.substr(0, equals)));
+  if (name == "@") name.clear();
+  if (auto data = ParseValue(TrimBlanks(line.substr(equals + 1)))) key.Set(std::move(name), std::move(*data));
+}
+
+bool IsAscii(std::string_view text) {
+  size_t i = 0;
+  uint64_t bits = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    bits |= word;
+  }
+  for (; i < text.size(); ++i) bits |= static_cast<unsigned char>(text[i]);
+  return (bits & 0x8080808080808080ull) == 0;
+}
+
+uint64_t Mix(uint64_t x) {
+  x *= 0xBF58476D1CE4E5B9ull;
+  return x ^ (x >> 31);
+}
+
+// A hash that is the same for texts differing only in the letter case of ASCII letters (it folds
+// a few other characters too; the table compares the texts themselves).
+uint64_t FoldedHash(std::string_view text) {
+  constexpr uint64_t kFold = 0x2020202020202020ull;
+  uint64_t hash = 0x9E3779B97F4A7C15ull ^ text.size();
+  size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    hash = Mix(hash ^ (word | kFold));
+  }
+  uint64_t tail = 0;
+  std::memcpy(&tail, text.data() + i, text.size() - i);
+  return Mix(hash ^ (tail | kFold)) ^ (hash >> 29);
+}
+
+}  // namespace
+
+void RegistryKeys::HashTable::Reserve(size_t count) {
+  size_t size = 16;
+  while (size < count * 2) size *= 2;
+  slots_.assign(size, 0);
+}
+
+void RegistryKeys::HashTable::Insert(uint64_t hash, size_t value) {
+  size_t i = hash & (slots_.size() - 1);
+  while (slots_[i] != 0) i = (i + 1) & (slots_.size() - 1);
+  slots_[i] = Tag(hash) | value;
+}
+
+RegistryKeys::RegistryKeys(std::string fileText) : text_(std::move(fileText)) {
+  if (!IsAscii(text_) && IsValidUtf8(text_)) text_ = Utf8ToWin1252(text_);
+  const std::string_view text(text_);
+  // The sections, each with the lines up to the next one.
+  ForEachLine(text, [&](std::string_view raw) {
+    const std::string_view line = TrimBlanks(raw);
+    if (IsComment(line)) return;
+    const auto path = SectionPath(line);
+    if (!path) return;
+    const size_t lineEnd = static_cast<size_t>(raw.data() - text.data()) + raw.size();
+    if (!sections_.empty()) sections_.back().body.size = static_cast<size_t>(raw.data() - text.data()) - sections_.back().body.at;
+    sections_.push_back({{static_cast<size_t>(path->data() - text.data()), path->size()}, {lineEnd, text.size() - lineEnd}});
+  });
+  keys_.Reserve(sections_.size());
+  std::string_view lastParent;
+  for (size_t i = 0; i < sections_.size(); ++i) {
+    const std::string_view path = Text(sections_[i].path);
+    const uint64_t hash = FoldedHash(path);
+    const size_t first = keys_.Find(hash, [&](size_t value) { return SameName(Text(sections_[value - 1].path), path); });
+    if (first != 0) {  // a key written in several sections: its sections are read in order
+      Section& head = sections_[first - 1];
+      sections_[head.last].next = i + 1;
+      head.last = i;
+      continue;
+    }
+    sections_[i].last = i;
+    keys_.Insert(hash, i + 1);
     // Every key above it exists too, without values of its own unless it has a section.
-    for (size_t slash = path.rfind('\\'); slash != std::string::npos && slash > 0; slash = path.rfind('\\', slash - 1)) {
-      if (!withSubKeys_.emplace(path.substr(0, slash)).second) break;
+    const size_t slash = path.rfind('\\');
+    if (slash == std::string_view::npos || slash == 0 || path.substr(0, slash) == lastParent) continue;
+    lastParent = path.substr(0, slash);
+    for (size_t cut = slash; cut != std::string_view::npos && cut > 0; cut = path.rfind('\\', cut - 1)) {
+      const std::string_view parent = path.substr(0, cut);
+      const uint64_t parentHash = FoldedHash(parent);
+      if (parentIndex_.Find(parentHash, [&](size_t value) { return SameName(Text(parents_[value - 1]), parent); }))
+        break;
+      if (parents_.size() * 2 >= parentIndex_.Capacity()) {
+        parentIndex_.Reserve(parents_.size() * 2 + 8);
+        for (size_t p = 0; p < parents_.size(); ++p) parentIndex_.Insert(FoldedHash(Text(parents_[p])), p + 1);
+      }
+      parents_.push_back({static_cast<size_t>(parent.data() - text.data()), parent.size()});
+      parentIndex_.Insert(parentHash, parents_.size());
     }
   }
 }
 
+RegistryKey RegistryKeys::ValuesOf(size_t first) const {
+  RegistryKey key;
+  for (size_t at = first + 1; at != 0; at = sections_[at - 1].next) {
+    ForEachLine(Text(sections_[at - 1].body), [&](std::string_view raw) {
+      const std::string_view line = TrimBlanks(raw);
+      if (!IsComment(line)) ReadValueLine(line, key);
+    });
+  }
+  return key;
+}
+
 std::optional<RegistryKey> RegistryKeys::Find(Hive hive, std::string_view keyPath) const {
-  const std::string wanted = Upper(FullKeyPath(hive, keyPath));
+  const std::string wanted = FullKeyPath(hive, keyPath);
   if (wanted.empty()) return std::nullopt;
-  if (const auto found = byPath_.find(wanted); found != byPath_.end()) return keys_[found->second].second;
-  if (withSubKeys_.count(wanted) || TrimBackslashes(keyPath).empty()) return RegistryKey{};
+  const uint64_t hash = FoldedHash(wanted);
+  const size_t first = keys_.Find(hash, [&](size_t value) { return SameName(Text(sections_[value - 1].path), wanted); });
+  if (first != 0) return ValuesOf(first - 1);
+  if (parentIndex_.Find(hash, [&](size_t value) { return SameName(Text(parents_[value - 1]), wanted); }) ||
+      TrimBackslashes(keyPath).empty())
+    return RegistryKey{};
   return std::nullopt;
+}
+
+std::vector<std::pair<std::string, RegistryKey>> RegistryKeys::All() const {
+  std::vector<std::pair<std::string, RegistryKey>> keys;
+  for (size_t i = 0; i < sections_.size(); ++i) {
+    const bool firstOfKey = keys_.Find(FoldedHash(Text(sections_[i].path)), [&](size_t value) { return value == i + 1; });
+    if (firstOfKey) keys.emplace_back(std::string(Text(sections_[i].path)), ValuesOf(i));
+  }
+  return keys;
+}
+
+std::vector<std::pair<std::string, RegistryKey>> ParseRegistryText(std::string_view fileText) {
+  return RegistryKeys(std::string(fileText)).All();
 }
 
 std::string DefaultRegistryFile() {
@@ -309,12 +411,12 @@ std::optional<RegistryKey> IniFileRegistry::OpenKey(Hive hive, std::string_view 
   if (!loaded_ || !(*loaded_ == stamp) || mayHaveChanged) {
     timespec now {};
     clock_gettime(CLOCK_REALTIME, &now);
-    const std::optional<std::string> text = ReadWhole(file);
+    std::optional<std::string> text = ReadWhole(file);
     if (!text) {
       loaded_.reset();
       return std::nullopt;
     }
-    keys_ = RegistryKeys(*text);
+    keys_ = RegistryKeys(std::move(*text));
     loaded_ = stamp;
     loadedAtNs_ = Nanoseconds(now);
     ++loads_;

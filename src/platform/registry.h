@@ -83,17 +83,55 @@ std::vector<std::pair<std::string, RegistryKey>> ParseRegistryText(std::string_v
 // The registry file's path: VANTORRA_REGISTRY, else the file under the user's config folder.
 std::string DefaultRegistryFile();
 
-// The keys of a registry text, found by path in constant time.
+// The keys of a registry text, found by path in constant time. Loading finds the sections only;
+// a key's values are read from its lines when the key is looked up.
 class RegistryKeys {
  public:
-  explicit RegistryKeys(std::string_view fileText = {});
+  explicit RegistryKeys(std::string fileText = {});
   // The key, an empty one for a path that only has sub-keys (or is a hive), else nullopt.
   std::optional<RegistryKey> Find(Hive hive, std::string_view keyPath) const;
+  // Every key with its values, in the order of the keys' first sections.
+  std::vector<std::pair<std::string, RegistryKey>> All() const;
 
  private:
-  std::vector<std::pair<std::string, RegistryKey>> keys_;
-  std::unordered_map<std::string, size_t> byPath_;    // upper-case path -> place in keys_
-  std::unordered_set<std::string> withSubKeys_;       // upper-case paths of the keys' parents
+  struct Span {
+    size_t at = 0, size = 0;
+  };
+  struct Section {
+    Span path, body;   // places in text_
+    size_t next = 0;   // the same key's next section (its place + 1), 0 for none
+    size_t last = 0;   // for a key's first section: its last section's place
+  };
+  // Open addressing by hash; `same(value)` tells whether a stored value is the one looked for.
+  class HashTable {
+   public:
+    void Reserve(size_t count);
+    template <class Same>
+    size_t Find(uint64_t hash, Same&& same) const {
+      if (slots_.empty()) return 0;
+      const uint64_t tag = Tag(hash);
+      for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+        const uint64_t slot = slots_[i];
+        if (slot == 0) return 0;
+        if ((slot & kTagMask) == tag && same(static_cast<size_t>(slot & ~kTagMask))) return slot & ~kTagMask;
+      }
+    }
+    void Insert(uint64_t hash, size_t value);  // value > 0 and below 2^32
+    size_t Capacity() const { return slots_.size(); }
+
+   private:
+    static constexpr uint64_t kTagMask = 0xFFFFFFFF00000000ull;
+    static uint64_t Tag(uint64_t hash) { return (hash | 0x8000000000000000ull) & kTagMask; }
+    std::vector<uint64_t> slots_;  // hash's tag and value; 0 for an empty slot
+  };
+  std::string_view Text(Span span) const { return std::string_view(text_).substr(span.at, span.size); }
+  RegistryKey ValuesOf(size_t first) const;
+
+  std::string text_;
+  std::vector<Section> sections_;
+  HashTable keys_;             // path -> place of the key's first section + 1
+  std::vector<Span> parents_;  // paths of the keys' parents
+  HashTable parentIndex_;      // path -> place in parents_ + 1
 };
 
 // The registry file: read and parsed again only when it changed (another file named, or its
@@ -122,7 +160,7 @@ class IniFileRegistry final : public Registry {
 // Test double holding the keys of a registry text in memory.
 class MemoryRegistry final : public Registry {
  public:
-  explicit MemoryRegistry(std::string_view fileText = {}) : keys_(fileText) {}
+  explicit MemoryRegistry(std::string_view fileText = {}) : keys_(std::string(fileText)) {}
   std::optional<RegistryKey> OpenKey(Hive hive, std::string_view keyPath) override;
   int opened = 0;  // how many times OpenKey was asked
 

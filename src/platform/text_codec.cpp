@@ -1,6 +1,7 @@
 #include "platform/text_codec.h"
 
 #include <array>
+#include <vector>
 
 namespace vantorra {
 
@@ -24,9 +25,35 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-}  // namespace
 
-std::string Win1252ToUtf8(std::string_view text) {
+std::vector<std::string>& KeptNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+// Converts the text piece by piece: a kept name as it is, the rest by `convert`.
+template <class Convert>
+std::string PassingKeptNames(std::string_view text, Convert&& convert) {
+  std::string out;
+  while (!text.empty()) {
+    size_t at = std::string_view::npos;
+    size_t length = 0;
+    for (const std::string& name : KeptNames()) {
+      const size_t found = text.find(name);
+      if (found < at || (found == at && name.size() > length)) {
+        at = found;
+        length = name.size();
+      }
+    }
+    out += convert(text.substr(0, at));
+    if (at == std::string_view::npos) break;
+    out.append(text.substr(at, length));
+    text.remove_prefix(at + length);
+  }
+  return out;
+}
+
+std::string Win1252PieceToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (unsigned char c : text) {
@@ -37,7 +64,7 @@ std::string Win1252ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string Utf8ToWin1252(std::string_view text) {
+std::string Utf8PieceToWin1252(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   size_t i = 0;
@@ -62,5 +89,26 @@ std::string Utf8ToWin1252(std::string_view text) {
   }
   return out;
 }
+
+}  // namespace
+
+std::string Win1252ToUtf8(std::string_view text) {
+  if (KeptNames().empty()) return Win1252PieceToUtf8(text);
+  return PassingKeptNames(text, Win1252PieceToUtf8);
+}
+
+std::string Utf8ToWin1252(std::string_view text) {
+  if (KeptNames().empty()) return Utf8PieceToWin1252(text);
+  return PassingKeptNames(text, Utf8PieceToWin1252);
+}
+
+void KeepFileSystemName(std::string_view name) {
+  if (name.empty()) return;
+  for (const std::string& kept : KeptNames())
+    if (kept == name) return;
+  KeptNames().emplace_back(name);
+}
+
+void ForgetFileSystemNames() { KeptNames().clear(); }
 
 }  // namespace vantorra

@@ -6,6 +6,14 @@
 #include "app/program_folder.h"
 #include "app_fixture.h"
 #include "core/captions.h"
+#include "core/files.h"
+#include "platform/qt_text.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <vector>
 
 using namespace vantorra;
 using vantorra::testsupport::AppTest;
@@ -213,6 +221,59 @@ TEST(ProgramFolder, ComesFromTheArgumentThenTheEnvironment) {
   setenv("HOME", (home + "user").c_str(), 1);
   EXPECT_EQ(app::ResolveProgramFolder({"vantorra"}), home + "user/.local/share/vantorra/");
   setenv("HOME", userHome.c_str(), 1);
+}
+
+// A program folder that cannot be made (a file stands where one of its folders would be) or
+// written in is reported when the program starts, naming it.
+TEST_F(Startup, AProgramFolderThatCannotBeUsedIsReportedAtTheStart) {
+  folder.Write("blocker", "a file, not a folder");
+  struct Case {
+    std::string programFolder;
+    std::string report;
+  };
+  std::vector<Case> cases = {{folder.Folder() + "blocker/program/", "Cannot create the program folder "}};
+  if (geteuid() != 0) {  // the superuser writes in a read-only folder all the same
+    const std::string readOnly = folder.MakeFolder("read-only");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    cases.push_back({readOnly, "Cannot write in the program folder "});
+  }
+  for (const Case& c : cases) {
+    EXPECT_EQ(app::ProgramFolderProblem(c.programFolder), c.report + c.programFolder + ": " +
+                                                               (c.report.find("create") != std::string::npos
+                                                                    ? "Not a directory"
+                                                                    : "Permission denied"));
+  }
+  EXPECT_EQ(app::ProgramFolderProblem(folder.Folder() + "fresh/"), std::nullopt);
+  EXPECT_TRUE(folder.Exists("fresh"));
+
+  ProgramFolder = cases[0].programFolder;
+  Load();
+  bool reported = false;
+  for (const auto& shown : capture.dialogs.shown)
+    reported = reported || shown.text.rfind("Cannot create the program folder " + ProgramFolder + ": ", 0) == 0;
+  EXPECT_TRUE(reported);
+  EXPECT_TRUE(app::LoadFinished());
+}
+
+// A folder name from the environment that Windows-1252 cannot spell keeps its bytes: files are
+// written into it and the window shows it as it is.
+TEST(ProgramFolder, ANameOutsideWindows1252KeepsItsBytes) {
+  testsupport::TempFolder home;
+  const std::string cyrillic = home.Folder() + "\xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82";
+  setenv("VANTORRA_HOME", cyrillic.c_str(), 1);
+  const std::string programFolder = app::ResolveProgramFolder({"vantorra"});
+  unsetenv("VANTORRA_HOME");
+  EXPECT_EQ(programFolder, cyrillic + "/");
+  testsupport::TempFolder data;
+  data.Write("tips.txt", "shipped tips");
+  app::FillProgramFolder(programFolder, data.Folder());
+  EXPECT_TRUE(std::filesystem::exists(cyrillic + "/tips.txt"));
+  WriteFile(programFolder + "settings.ini", "[Misc]\r\n");
+  EXPECT_TRUE(std::filesystem::exists(cyrillic + "/settings.ini"));
+  EXPECT_EQ(ToQt(programFolder + "settings.ini"), QString::fromUtf8((cyrillic + "/settings.ini").c_str()));
+  EXPECT_EQ(FromQt(ToQt(programFolder + "\xE9t\xE9")), programFolder + "\xE9t\xE9");  // program text around it
+  EXPECT_FALSE(std::filesystem::exists(home.Folder() + "?????"));
+  ForgetFileSystemNames();
 }
 
 TEST_F(Startup, TheVolumeIsAppliedThenStoredAndTheAircraftChangeIsWired) {

@@ -2,14 +2,21 @@
 // a repeated message is answered without applying its batch again.
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <iterator>
+#include <thread>
+#include <vector>
 #include <fstream>
 #include <sstream>
 #include <optional>
@@ -57,6 +64,8 @@ class RawPeer {
       at += 4;
     }
   }
+  const std::string& Name() const { return name_; }
+  int fd() const { return fd_; }
   uint32_t Word(uint32_t at) const {
     uint32_t w;
     std::memcpy(&w, region_ + at, 4);
@@ -239,6 +248,100 @@ TEST(ServerStart, RefusesASecondServerOnTheSameSocketAndReplacesAStaleOne) {
   // A socket file nobody listens on any more is replaced.
   ASSERT_EQ(::close(::open((folder.path() + "/UIPCMAIN").c_str(), O_CREAT | O_WRONLY, 0600)), 0);
   EXPECT_TRUE(second.Start(error)) << error;
+}
+
+// A client that sends message after message and never reads an answer does not hold up the
+// server: another client is still answered at once.
+TEST_F(ServerProtocolTest, AClientThatReadsNoAnswersDoesNotHoldUpTheOthers) {
+  RawPeer flooder(server->SocketPath());
+  flooder.Put(0, {0});
+  ASSERT_EQ(flooder.Send(1), 1);
+  // The same message again and again (answered from the last answer), far more answers than a
+  // socket holds, sent without ever waiting on a full socket.
+  std::vector<LinkRequestFrame> frames(100);
+  for (auto& frame : frames) {
+    frame.seq = 1;
+    std::memcpy(frame.name, flooder.Name().data(), flooder.Name().size());
+  }
+  size_t sent = 0;
+  for (int round = 0; round < 400; ++round) {
+    const ssize_t n = ::send(flooder.fd(), frames.data(), frames.size() * sizeof(LinkRequestFrame), MSG_DONTWAIT | MSG_NOSIGNAL);
+    if (n <= 0) break;
+    sent += static_cast<size_t>(n);
+  }
+  ASSERT_GT(sent, 2000 * sizeof(LinkRequestFrame));
+  // The server works through the flood (far enough to have filled the client's socket) first.
+  EXPECT_TRUE(testsupport::WaitFor([&] { return server->FramesReceived() > 1000; }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+  RawPeer another(server->SocketPath(), 0x8000, 12);
+  another.Put(0, {0});
+  EXPECT_EQ(another.Send(1), 1);
+  EXPECT_EQ(another.Send(2), 1);
+}
+
+// CPU time (user and system) the process has used so far, in clock ticks.
+long CpuTicks(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) stime = std::stol(field);
+  }
+  return utime + stime;
+}
+
+// The stand-in with only 64 descriptors and 100 clients: it runs out of descriptors for new
+// connections, waits instead of spinning, and takes the next client once others have left.
+TEST(ServerDescriptors, RunningOutOfDescriptorsPausesAcceptingInsteadOfSpinning) {
+  testsupport::SimFolder folder;
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    const rlimit limit{64, 64};
+    setrlimit(RLIMIT_NOFILE, &limit);
+    execl(VANTORRA_SIM_BINARY, VANTORRA_SIM_BINARY, "--sim-dir", folder.path().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  const std::string socketPath = folder.path() + "/UIPCMAIN";
+  ASSERT_TRUE(testsupport::WaitFor([&] { return testsupport::Answers(socketPath); }));
+
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  std::vector<int> clients;  // accepted, and waiting in the listening socket's queue once it accepts no more
+  for (int i = 0; i < 100; ++i) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    const bool connected = testsupport::WaitFor(
+        [&] { return connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0; }, 300);
+    if (!connected) {
+      close(fd);
+      break;
+    }
+    clients.push_back(fd);
+  }
+  EXPECT_GT(clients.size(), 60u);
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const long before = CpuTicks(pid);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const long used = CpuTicks(pid) - before;
+  EXPECT_LT(used, sysconf(_SC_CLK_TCK) / 4) << "ticks of CPU in one second";
+
+  for (int fd : clients) close(fd);
+  // Once the others are gone a new client is served.
+  bool served = testsupport::WaitFor([&] {
+    RawPeer peer(socketPath, 0x8000, 13);
+    peer.Put(0, {0});
+    return peer.Send(1) == 1;
+  });
+  EXPECT_TRUE(served);
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
 }
 
 }  // namespace

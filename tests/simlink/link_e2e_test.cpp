@@ -2,17 +2,28 @@
 // program must survive, each with its own simulator folder.
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "support/standin.h"
 #include "core/program_end.h"
+#include "platform/link_leftovers.h"
 #include "platform/link_transport.h"
+#include "platform/stop_signals.h"
 #include "simlink/sim_link.h"
 
 namespace vantorra {
@@ -66,6 +77,87 @@ TEST_F(LinkEndToEndTest, LeftoverRegionOfAnEndedProcessWithTheSameIdIsCleared) {
   uint32_t version = 0;
   EXPECT_EQ(ReadWord(0x3304, version), simlink::Okay);
   EXPECT_NE(version, 0u);
+}
+
+// Regions of this user whose makers are gone (killed, crashed) are removed at the next start;
+// a region whose maker still runs stays.
+TEST_F(LinkEndToEndTest, LeftoverRegionsOfGoneProcessesAreRemoved) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  auto regionOf = [](pid_t pid) {
+    char name[40];
+    std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(pid));
+    return std::string(name);
+  };
+  auto exists = [](const std::string& name) {
+    const int fd = shm_open(name.c_str(), O_RDONLY, 0);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+  };
+  for (pid_t maker : {gone, getpid()}) {
+    const int fd = shm_open(regionOf(maker).c_str(), O_CREAT | O_RDWR, 0600);
+    ASSERT_GE(fd, 0);
+    close(fd);
+  }
+  EXPECT_GE(platform::RemoveLeftoverLinkRegions(), 1);
+  EXPECT_FALSE(exists(regionOf(gone)));
+  EXPECT_TRUE(exists(regionOf(getpid())));
+  shm_unlink(regionOf(getpid()).c_str());
+}
+
+// A simulator socket whose queue of connections is full is given up on after the send's limit
+// (2000 ms), not waited on for ever.
+TEST_F(LinkEndToEndTest, ASimulatorThatAcceptsNoConnectionIsGivenUpOn) {
+  ASSERT_FALSE(platform::PrepareLinkFolder(folder.path()));
+  const std::string path = folder.path() + "/UIPCMAIN";
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  ASSERT_EQ(listen(listener, 0), 0);
+  std::vector<int> waiting;  // connections that fill the queue, never accepted
+  for (int i = 0; i < 16; ++i) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+      close(fd);
+      break;
+    }
+    waiting.push_back(fd);
+  }
+  const auto started = std::chrono::steady_clock::now();
+  auto found = std::async(std::launch::async, [] { return platform::CurrentLinkTransport().FindWindow(); });
+  const bool ended = found.wait_for(std::chrono::seconds(6)) == std::future_status::ready;
+  const auto took = std::chrono::steady_clock::now() - started;
+  close(listener);  // lets a connect that still waits go
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(found.get().window, 0);
+  EXPECT_LT(took, std::chrono::milliseconds(4000));
+  EXPECT_GE(took, std::chrono::milliseconds(1900));
+  for (int fd : waiting) close(fd);
+}
+
+// A stop signal ends a wait for a silent simulator at once.
+TEST_F(LinkEndToEndTest, AStopRequestEndsTheWaitForAnAnswer) {
+  auto server = StartServer(folder);
+  ASSERT_EQ(Open(), simlink::Okay);
+  server->SetAnswerMode(AnswerMode::None);
+  SetSimLinkTimingsForTest({2000, 100, 100});  // about 23 s of tries
+  platform::WatchStopSignals();
+  std::thread signaller([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(getpid(), SIGTERM);
+  });
+  const auto started = std::chrono::steady_clock::now();
+  uint32_t value = 0;
+  EXPECT_NE(ReadWord(0x0200, value), simlink::Okay);
+  const auto took = std::chrono::steady_clock::now() - started;
+  signaller.join();
+  EXPECT_TRUE(platform::StopRequested());
+  platform::ClearStopRequest();
+  EXPECT_LT(took, std::chrono::milliseconds(1500));
 }
 
 // The region is this user's alone and its name goes with the link, also when the program

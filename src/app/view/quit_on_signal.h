@@ -5,12 +5,11 @@ class QSocketNotifier;
 
 namespace vantorra::view {
 
-// Turns SIGTERM, SIGINT and SIGHUP into an orderly quit of the event loop, so that the
-// window's unload work (settings saved, link closed) runs as when the user closes the window.
+// Runs the stop action of SIGTERM, SIGINT and SIGHUP from any event loop, the main one or a
+// message box's, so that the program ends in order within moments of the signal.
 class QuitOnSignal : public QObject {
  public:
   explicit QuitOnSignal(QObject* parent = nullptr);
-  ~QuitOnSignal() override;
 
  private:
   QSocketNotifier* notifier_ = nullptr;

@@ -1,0 +1,26 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP as a request to end the program in order, wherever it waits: in its
+// event loop, in a message box's loop, or on the simulator's answer. The signal handler only marks
+// the request and makes a descriptor readable; whoever waits watches that descriptor and runs the
+// stop action, which ends the process.
+#include <functional>
+
+namespace vantorra::platform {
+
+// Installs the handlers of the three signals (once; later calls do nothing).
+void WatchStopSignals();
+// Readable once a stop was requested; -1 before WatchStopSignals.
+int StopSignalDescriptor();
+bool StopRequested();
+
+// What ends the program on a stop request; it does not return. Until one is set, a stop request
+// interrupts waits (they end as failed) and nothing else.
+void SetStopAction(std::function<void()> action);
+// Runs the stop action when a stop was requested and the action is not running already.
+void ActOnStopRequest();
+
+// A stop request as a signal would make it, and its end; for tests.
+void RequestStop();
+void ClearStopRequest();
+
+}  // namespace vantorra::platform
