@@ -9,6 +9,7 @@
 //                    [--png OUT] [--dump]                          (tests/harness/graph_window.h)
 //   vantorra-harness --window briefing --program-folder DIR [--load N] [--category 1|2|3]
 //                    [--png OUT] [--dump]                          (tests/harness/briefing_window.h)
+//   vantorra-harness --window updater --download-file URL --location PATH ... (tests/harness/updater_window.h)
 //
 // Message boxes are answered with their most cautious button and their texts written to
 // OUT/messages.txt. The pictures: tip.png (the first start's tip, then OK), info.png,
@@ -39,6 +40,7 @@
 #include "../harness/briefing_window.h"
 #include "../harness/graph_window.h"
 #include "../harness/pilot_log_window.h"
+#include "../harness/updater_window.h"
 #include "app/instance_guard.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
@@ -168,8 +170,9 @@ int main(int argc, char* argv[]) {
   if (windowName == "pilotlog") return vantorra::harness::RunPilotLogWindow(rest);
   if (windowName == "graph") return vantorra::harness::RunGraphWindow(rest);
   if (windowName == "briefing") return vantorra::harness::RunBriefingWindow(rest);
+  if (windowName == "updater") return vantorra::harness::RunUpdaterWindow(rest);
   if (windowName != "main") {
-    std::fprintf(stderr, "vantorra-harness: --window main, pilotlog, graph or briefing\n");
+    std::fprintf(stderr, "vantorra-harness: --window main, pilotlog, graph, briefing or updater\n");
     return 2;
   }
   const QString out = QString::fromStdString(Argument(args, "--png-dir", "."));
