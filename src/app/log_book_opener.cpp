@@ -20,4 +20,11 @@ void cmdTraditionalLog_Click() {
   logbook::CurrentLogBookWindows().ShowPilotLog();
 }
 
+void cmdCareerAnalyzer_Click() {
+  DialogFileName = form::GetPilotFile(".dat");
+  logbook::CurrentLogBookWindows().ShowCareerAnalyzer();
+}
+
+void cmdBriefing_Click() { logbook::CurrentLogBookWindows().ShowBriefing(); }
+
 }  // namespace vantorra::app

@@ -4,5 +4,10 @@ namespace vantorra::app {
 
 // Opens the traditional log book of the current pilot, or says that the pilot has no flight log.
 void cmdTraditionalLog_Click();
+// Opens the career analyzer on the current pilot's flight log; without one it says that there are
+// too few landings to draw.
+void cmdCareerAnalyzer_Click();
+// Opens the briefing over the log books of the "Scenarios" folder.
+void cmdBriefing_Click();
 
 }  // namespace vantorra::app

@@ -55,6 +55,8 @@ void ConnectMainHandlers() {
   f.cmdSimHelp.OnClick.Connect([] { Pages().ShowSimHelp(); });
   f.HyperLink.OnClick.Connect([] { LaunchApplication(HomePageAddress()); });
   f.cmdTraditionalLog.OnClick.Connect(cmdTraditionalLog_Click);
+  f.cmdCareerAnalyzer.OnClick.Connect(cmdCareerAnalyzer_Click);
+  f.cmdBriefing.OnClick.Connect(cmdBriefing_Click);
 }
 
 }  // namespace vantorra::app

@@ -276,6 +276,20 @@ class Slider : public Control {
   Long max_ = 10;
 };
 
+// A scroll bar: a slider with its page step (LargeChange) and arrow step (SmallChange).
+class ScrollBar : public Slider {
+ public:
+  using Slider::Slider;
+  Long LargeChange() const { return largeChange_; }
+  void SetLargeChange(Long step) { Assign(largeChange_, step); }
+  Long SmallChange() const { return smallChange_; }
+  void SetSmallChange(Long step) { Assign(smallChange_, step); }
+
+ private:
+  Long largeChange_ = 1;
+  Long smallChange_ = 1;
+};
+
 // A push button (plain, web-style or shaded): Caption, Click, and for the picture buttons the
 // pictures of their states and the state-change event (0 normal, 1 hover, 2 pressed).
 class Button : public Control {

@@ -214,6 +214,8 @@ class MainForm {
   // ---- Log-book page.
   TextBox txtLogBook{"txtLogBook"};  // Tag: the same entries with their report markup
   Button cmdTraditionalLog{"cmdTraditionalLog"};
+  Button cmdCareerAnalyzer{"cmdCareerAnalyzer"};
+  Button cmdBriefing{"cmdBriefing"};
   Button cmdViewLogBook{"cmdViewLogBook"};
   ControlArray<Label> ScoreLabel{"ScoreLabel"};  // 0 landing, 1 circuit, 2 flight
 

@@ -368,6 +368,8 @@ const std::vector<LayoutRow>& Layout() {
 
       // Log-book page.
       {"cmdTraditionalLog", -1, Prop::Caption, {"Traditional Log Book"}},
+      {"cmdCareerAnalyzer", -1, Prop::Caption, {"Career Analyzer"}},
+      {"cmdBriefing", -1, Prop::Caption, {"Briefing"}},
       {"cmdViewLogBook", -1, Prop::Caption, {"View Log Book"}},
       {"ScoreLabel", 0, Prop::Caption, {"Submit Landing score to the online table"}},
       {"ScoreLabel", 1, Prop::Caption, {"Submit Circuit score to the online table"}},

@@ -8,6 +8,8 @@ namespace {
 class NoWindows final : public LogBookWindows {
  public:
   void ShowPilotLog() override {}
+  void ShowCareerAnalyzer() override {}
+  void ShowBriefing() override {}
 };
 
 platform::Installed<LogBookWindows, NoWindows> windows;

@@ -9,6 +9,10 @@ class LogBookWindows {
   // The traditional log book of the flight log named by DialogFileName, for the pilot named by
   // DialogArgument; returns when the user has closed it.
   virtual void ShowPilotLog() = 0;
+  // The career analyzer of the flight log named by DialogFileName.
+  virtual void ShowCareerAnalyzer() = 0;
+  // The briefing over the HTML log books of the program's "Scenarios" folder.
+  virtual void ShowBriefing() = 0;
 };
 
 LogBookWindows& CurrentLogBookWindows();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <cstdio>
 
 #include "platform/installed.h"
 #include "platform/text_codec.h"
@@ -22,6 +23,10 @@ class DesktopClock final : public LocalClock {
     const QDate date(when.Year, when.Month, when.Day);
     return Utf8ToWin1252(QLocale::system().toString(date, QLocale::LongFormat).toStdString());
   }
+  std::string ShortDate(const LocalTime& when) override {
+    const QDate date(when.Year, when.Month, when.Day);
+    return Utf8ToWin1252(QLocale::system().toString(date, QLocale::ShortFormat).toStdString());
+  }
 };
 
 Installed<LocalClock, DesktopClock> localClock;
@@ -36,6 +41,12 @@ std::string FixedLocalClock::LongDate(const LocalTime& when) {
                                         "July",    "August",   "September", "October", "November", "December"};
   const int month = when.Month >= 1 && when.Month <= 12 ? when.Month - 1 : 0;
   return std::to_string(when.Day) + " " + kMonths[month] + " " + std::to_string(when.Year);
+}
+
+std::string FixedLocalClock::ShortDate(const LocalTime& when) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", when.Day, when.Month, when.Year);
+  return text;
 }
 
 }  // namespace vantorra::platform

@@ -15,18 +15,22 @@ class LocalClock {
   virtual LocalTime Now() = 0;
   // The date of `when` in the user's long date form, as Windows-1252 text.
   virtual std::string LongDate(const LocalTime& when) = 0;
+  // The date of `when` in the user's short date form ("11/12/2026"), as Windows-1252 text.
+  virtual std::string ShortDate(const LocalTime& when) = 0;
 };
 
 // The computer's clock and the desktop's settings (QLocale::system()) until another is installed.
 LocalClock& CurrentLocalClock();
 void InstallLocalClock(LocalClock* clock);  // nullptr restores the computer's
 
-// Test double: a fixed moment, its long date written "dd Month yyyy" in English.
+// Test double: a fixed moment, its long date written "d Month yyyy" in English and its short
+// date "dd/mm/yyyy".
 class FixedLocalClock final : public LocalClock {
  public:
   explicit FixedLocalClock(LocalTime now) : now_(now) {}
   LocalTime Now() override { return now_; }
   std::string LongDate(const LocalTime& when) override;
+  std::string ShortDate(const LocalTime& when) override;
   void Set(LocalTime now) { now_ = now; }
 
  private:

@@ -96,6 +96,19 @@ TEST_F(Handlers, TraditionalLogBookOpensOnlyWhenThePilotHasAFlightLog) {
   EXPECT_EQ(capture.dialogs.shown.size(), 1u);
 }
 
+TEST_F(Handlers, CareerAnalyzerAndBriefingOpenFromTheViewerRow) {
+  testsupport::RecordingLogBookWindows windows;
+  f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe.scn"));
+  EXPECT_EQ(f().cmdCareerAnalyzer.Caption(), "Career Analyzer");
+  EXPECT_EQ(f().cmdBriefing.Caption(), "Briefing");
+  f().cmdCareerAnalyzer.Click();  // without a flight log too: the window itself says so
+  ASSERT_EQ(windows.analyzers.size(), 1u);
+  EXPECT_EQ(windows.analyzers[0], folder.Path("Scenarios/Joe.dat"));
+  f().cmdBriefing.Click();
+  EXPECT_EQ(windows.briefings, 1);
+  EXPECT_TRUE(capture.dialogs.shown.empty());
+}
+
 TEST_F(Handlers, CaptionsLoader) {
   const std::string path = folder.Write("english.txt",
                                         "[Other]\r\nX.wav=not this\r\n[Sound Files]\r\nGear.wav=Gear down, three greens\r\n"

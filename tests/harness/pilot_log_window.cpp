@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text_codec.h"
+#include "harness_support.h"
 
 namespace vantorra::harness {
 
@@ -23,18 +24,6 @@ struct Options {
   std::string dat, pilot, aircraft, printPdf, png;
   std::optional<int> page;
   bool dump = false;
-};
-
-// Every box answered OK (Yes where there is no OK); the texts kept for the dump.
-class AnsweringDialogs final : public platform::Dialogs {
- public:
-  platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon,
-                                 const std::string&) override {
-    messages.push_back(text);
-    const bool yesNo = buttons == platform::MsgButtons::YesNo || buttons == platform::MsgButtons::YesNoCancel;
-    return yesNo ? platform::MsgResult::Yes : platform::MsgResult::Ok;
-  }
-  std::vector<std::string> messages;
 };
 
 bool Parse(const std::vector<std::string>& arguments, Options& options) {
@@ -64,35 +53,6 @@ bool Parse(const std::vector<std::string>& arguments, Options& options) {
   }
   if (options.dat.empty()) std::fprintf(stderr, "pilotlog: --dat FILE is required\n");
   return !options.dat.empty();
-}
-
-std::string Json(const std::string& programText) {
-  const std::string text = Win1252ToUtf8(programText);
-  std::string json = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"': json += "\\\""; break;
-      case '\\': json += "\\\\"; break;
-      case '\r': json += "\\r"; break;
-      case '\n': json += "\\n"; break;
-      case '\t': json += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          json += escaped;
-        } else {
-          json += c;
-        }
-    }
-  }
-  return json + "\"";
-}
-
-std::string Json(const std::vector<std::string>& texts) {
-  std::string json = "[";
-  for (size_t i = 0; i < texts.size(); ++i) json += (i ? ", " : "") + Json(texts[i]);
-  return json + "]";
 }
 
 std::string Dump(const logbook::PilotLogForm& form, const std::vector<std::string>& messages) {

@@ -16,11 +16,15 @@ class RecordingLogBookWindows final : public logbook::LogBookWindows {
   RecordingLogBookWindows& operator=(const RecordingLogBookWindows&) = delete;
 
   void ShowPilotLog() override { opened.push_back({DialogFileName, DialogArgument}); }
+  void ShowCareerAnalyzer() override { analyzers.push_back(DialogFileName); }
+  void ShowBriefing() override { ++briefings; }
 
   struct Opening {
     std::string file, pilot;
   };
   std::vector<Opening> opened;
+  std::vector<std::string> analyzers;  // the flight log each career analyzer was given
+  int briefings = 0;
 };
 
 }  // namespace vantorra::testsupport

@@ -5,6 +5,11 @@
 //                    [--session SECONDS] [--approach ICAO --fsx-folder DIR]
 //   vantorra-harness --window pilotlog --dat FILE --pilot NAME [--aircraft TITLE] [--page N]
 //                    [--print-pdf OUT] [--png OUT] [--dump]        (tests/harness/pilot_log_window.h)
+//   vantorra-harness --window graph --dat FILE [--aircraft T] [--parameter NAME] [--scroll V]
+//                    [--png OUT] [--dump]                          (tests/harness/graph_window.h)
+//   vantorra-harness --window briefing --program-folder DIR [--load N] [--category 1|2|3]
+//                    [--png OUT] [--dump]                          (tests/harness/briefing_window.h)
+//   vantorra-harness --window updater --download-file URL --location PATH ... (tests/harness/updater_window.h)
 //
 // Message boxes are answered with their most cautious button and their texts written to
 // OUT/messages.txt. The pictures: tip.png (the first start's tip, then OK), info.png,
@@ -32,7 +37,10 @@
 #include <string>
 #include <vector>
 
+#include "../harness/briefing_window.h"
+#include "../harness/graph_window.h"
 #include "../harness/pilot_log_window.h"
+#include "../harness/updater_window.h"
 #include "app/instance_guard.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
@@ -157,11 +165,14 @@ int main(int argc, char* argv[]) {
   // Read before Qt takes the switches it knows (-session among them) out of argv.
   const std::vector<std::string> args(argv, argv + argc);
   QApplication application(argc, argv);
-  if (Argument(args, "--window", "main") == "pilotlog") {
-    return vantorra::harness::RunPilotLogWindow(std::vector<std::string>(args.begin() + 1, args.end()));
-  }
-  if (Argument(args, "--window", "main") != "main") {
-    std::fprintf(stderr, "vantorra-harness: only --window main and --window pilotlog are known\n");
+  const std::string windowName = Argument(args, "--window", "main");
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (windowName == "pilotlog") return vantorra::harness::RunPilotLogWindow(rest);
+  if (windowName == "graph") return vantorra::harness::RunGraphWindow(rest);
+  if (windowName == "briefing") return vantorra::harness::RunBriefingWindow(rest);
+  if (windowName == "updater") return vantorra::harness::RunUpdaterWindow(rest);
+  if (windowName != "main") {
+    std::fprintf(stderr, "vantorra-harness: --window main, pilotlog, graph, briefing or updater\n");
     return 2;
   }
   const QString out = QString::fromStdString(Argument(args, "--png-dir", "."));

@@ -60,7 +60,7 @@ const std::vector<Page>& LayoutPages() {
          "FramePilots",
          {{nullptr, {{"cmdSavePilot"}, {"cmdLoadPilot"}, {"AutoLoadScenario"}}},
           {nullptr, {{"lblCurrentPilotLabel"}, {"lblCurrentPilotFile"}}},
-          {nullptr, {{"cmdTraditionalLog"}}}},
+          {nullptr, {{"cmdTraditionalLog"}, {"cmdCareerAnalyzer"}, {"cmdBriefing"}}}},
          "PilotImage"},
         {nullptr,
          "FrameInitialPosition",

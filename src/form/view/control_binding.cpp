@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QSlider>
 #include <QHBoxLayout>
 #include <QRegularExpression>
@@ -276,6 +277,20 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
         w->addItems(items);
       }
       w->setCurrentIndex(list->ListIndex());
+    });
+  }
+  if (auto* bar = dynamic_cast<form::ScrollBar*>(&control)) {
+    // The value changes when the user lets go of the thumb, not while it is dragged.
+    auto* widget = new QScrollBar(Qt::Horizontal, parent);
+    widget->setTracking(false);
+    QObject::connect(widget, &QScrollBar::valueChanged, widget, [bar](int value) {
+      RunUserAction(*bar, [&] { bar->SetValue(value); });
+    });
+    return Bind(control, widget, [bar](QScrollBar* w) {
+      w->setRange(bar->Min(), bar->Max());
+      w->setValue(bar->Value());
+      w->setPageStep(bar->LargeChange());
+      w->setSingleStep(bar->SmallChange());
     });
   }
   if (auto* slider = dynamic_cast<form::Slider*>(&control)) {

@@ -16,7 +16,7 @@
 namespace vantorra::view {
 
 // The widget for a control: QLabel, QGroupBox, QLineEdit or QPlainTextEdit (multiLine),
-// QCheckBox, QRadioButton, QComboBox, QSlider or QPushButton (a plain button: the main window
+// QCheckBox, QRadioButton, QComboBox, QSlider, QScrollBar (tracking off) or QPushButton (a plain button: the main window
 // draws its own buttons with MakeShadedButton and MakeWebButton).
 QWidget* MakeControlWidget(form::Control& control, QWidget* parent, bool multiLine = false);
 

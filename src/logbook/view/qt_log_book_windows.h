@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "logbook/briefing_parser.h"
 #include "logbook/flight_log.h"
 #include "logbook/log_book_windows.h"
 
@@ -12,9 +13,12 @@ class QtLogBookWindows final : public logbook::LogBookWindows {
  public:
   void SetParent(QWidget* parent) { parent_ = parent; }
   void ShowPilotLog() override;
+  void ShowCareerAnalyzer() override;
+  void ShowBriefing() override;
 
  private:
   logbook::FlightLog log_;
+  logbook::BriefingLog briefing_;
   QPointer<QWidget> parent_;
 };
 

@@ -1,0 +1,90 @@
+#include "logbook/graph_parameters.h"
+
+namespace vantorra::logbook {
+
+const std::vector<GraphParameter>& GraphParameters() {
+  static const std::vector<GraphParameter> parameters = {
+    {"Landing bank angle (degrees)", 3, -1, GraphKind::SignedLine, true},
+    {"Landing throttle engine 1 (%)", 4, -1, GraphKind::Line, false},
+    {"Landing IAS (kts)", 7, -1, GraphKind::Line, false},
+    {"Landing flaps (degrees)", 8, -1, GraphKind::Line, false},
+    {"Landing NAV1 localizer needle deflection (degrees)", 9, -1, GraphKind::Line, true},
+    {"Landing pitch (degrees)", 11, -1, GraphKind::SignedLine, false},
+    {"Landing rudder pedals (%)", 12, -1, GraphKind::SignedLine, true},
+    {"Landing stall warning", 13, -1, GraphKind::Markers, false},
+    {"Landing vertical speed (fpm)", 14, -1, GraphKind::Line, false},
+    {"Landing turn coordinator ball (%)", 16, -1, GraphKind::SignedLine, true},
+    {"ILS approach glide slope rating (%)", 17, -1, GraphKind::Line, false},
+    {"ILS approach localizer rating (%)", 18, -1, GraphKind::Line, false},
+    {"Rough turns", 20, -1, GraphKind::Markers, false},
+    {"Excessive bank angle - left", 21, -1, GraphKind::Markers, false},
+    {"Excessive bank angle - right", 22, -1, GraphKind::Markers, false},
+    {"Exceeded flaps speed (secs)", 23, -1, GraphKind::Line, false},
+    {"Exceeded gear extension speed (secs)", 24, -1, GraphKind::Line, false},
+    {"Excessive negative Gs", 25, -1, GraphKind::Markers, false},
+    {"Excessive positive Gs", 26, -1, GraphKind::Markers, false},
+    {"Rough pitch control", 27, -1, GraphKind::Markers, false},
+    {"Stalled", 28, -1, GraphKind::Markers, false},
+    {"Ground strikes", 31, -1, GraphKind::Line, false},
+    {"Simulation rate not normal", 32, -1, GraphKind::Markers, false},
+    {"Autopilot used", 33, -1, GraphKind::Markers, false},
+    {"Complete flights", 37, -1, GraphKind::Markers, false},
+    {"Circuit bad heading upwind (secs)", 44, -1, GraphKind::Line, false},
+    {"Circuit bad heading crosswind (secs)", 45, -1, GraphKind::Line, false},
+    {"Circuit bad heading downwind (secs)", 46, -1, GraphKind::Line, false},
+    {"Circuit bad heading base (secs)", 47, -1, GraphKind::Line, false},
+    {"Circuit bad heading final (secs)", 48, -1, GraphKind::Line, false},
+    {"Circuit bad altitude upwind (secs)", 49, -1, GraphKind::Line, false},
+    {"Circuit bad altitude crosswind (secs)", 50, -1, GraphKind::Line, false},
+    {"Circuit bad altitude downwind (secs)", 51, -1, GraphKind::Line, false},
+    {"Circuit bad altitude base (secs)", 52, -1, GraphKind::Line, false},
+    {"Circuit bad altitude final (secs)", 53, -1, GraphKind::Line, false},
+    {"Circuit late turn onto crosswind", 55, -1, GraphKind::Markers, false},
+    {"Circuit late turn onto downwind", 56, -1, GraphKind::Markers, false},
+    {"Circuit late turn onto base", 57, -1, GraphKind::Markers, false},
+    {"Circuit late turn onto final", 58, -1, GraphKind::Markers, false},
+    {"Circuit excessive banking", 59, -1, GraphKind::Markers, false},
+    {"Circuit duration upwind (secs)", 60, -1, GraphKind::Line, false},
+    {"Circuit duration crosswind (secs)", 61, -1, GraphKind::Line, false},
+    {"Circuit duration downwind (secs)", 62, -1, GraphKind::Line, false},
+    {"Circuit duration base (secs)", 63, -1, GraphKind::Line, false},
+    {"Circuit duration final (secs)", 64, -1, GraphKind::Line, false},
+    {"Rough turns on ground", 65, -1, GraphKind::Markers, false},
+    {"Braking during takeoff", 66, -1, GraphKind::Markers, false},
+    {"Poor takeoff steering", 67, -1, GraphKind::Markers, false},
+    {"Late rotation", 68, -1, GraphKind::Markers, false},
+    {"Flaps not up during taxi", 69, -1, GraphKind::Markers, false},
+    {"Poor elevator use - taxi in wind", 70, 71, GraphKind::Markers, false},
+    {"Poor aileron use - taxi in wind", 72, 73, GraphKind::Markers, false},
+    {"Taxi too fast (secs)", 74, -1, GraphKind::Line, false},
+    {"Taxi with throttle and brakes", 75, -1, GraphKind::Markers, false},
+    {"Rough use of wheel brakes", 76, -1, GraphKind::Markers, false},
+    {"Descent during takeoff", 77, -1, GraphKind::Markers, false},
+    {"Wings not level near ground", 78, -1, GraphKind::Markers, false},
+    {"Poorly coordinated turns", 79, -1, GraphKind::Markers, false},
+    {"Danger of stall", 80, -1, GraphKind::Markers, false},
+    {"Descending too fast (secs)", 81, -1, GraphKind::Line, false},
+    {"Danger of tail strike", 82, -1, GraphKind::Markers, false},
+    {"Nose too high", 83, -1, GraphKind::Markers, false},
+    {"Nose too low", 84, -1, GraphKind::Markers, false},
+    {"Flaps not set for landing", 85, -1, GraphKind::Markers, false},
+    {"Too fast to land (secs)", 86, -1, GraphKind::Line, false},
+    {"Cruising fast and low (secs)", 87, -1, GraphKind::Line, false},
+    {"Flew low over obstacle", 88, -1, GraphKind::Markers, false},
+    {"Ballooning", 89, -1, GraphKind::Markers, false},
+    {"Poor use of trimmers (secs)", 90, -1, GraphKind::Line, false},
+    {"Poor steering after landing", 92, -1, GraphKind::Markers, false},
+    {"Landing Score", 93, -1, GraphKind::Line, false},
+    {"Flight Score", 94, -1, GraphKind::Line, false},
+    {"Circuit Score", 95, -1, GraphKind::Line, false},
+  };
+  return parameters;
+}
+
+const GraphParameter* FindGraphParameter(std::string_view name) {
+  for (const auto& parameter : GraphParameters())
+    if (name == parameter.name) return &parameter;
+  return nullptr;
+}
+
+}  // namespace vantorra::logbook

@@ -1,0 +1,162 @@
+#include "logbook/view/graph_dialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+#include "form/view/control_binding.h"
+
+namespace vantorra::view {
+
+namespace {
+
+const QColor kStroke(64, 64, 255);
+
+QFont SansSerif(double points, bool bold) {
+  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"});
+  QFont font("MS Sans Serif");
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+struct Place {
+  const char* name;
+  int left, top, width, height;
+  Qt::Alignment alignment;
+};
+constexpr Place kPlaces[] = {
+    {"lblTitle", 44, 6, 713, 21, Qt::AlignHCenter | Qt::AlignTop},
+    {"lblRight", 4, 12, 33, 13, Qt::AlignRight | Qt::AlignTop},
+    {"lblTop", 4, 26, 33, 13, Qt::AlignRight | Qt::AlignTop},
+    {"lblMiddle", 4, 262, 33, 13, Qt::AlignRight | Qt::AlignTop},
+    {"lblBottom", 4, 498, 33, 13, Qt::AlignRight | Qt::AlignTop},
+    {"lblLeft", 4, 510, 33, 13, Qt::AlignRight | Qt::AlignTop},
+    {"scrRange", 45, 505, 739, 17, {}},
+    {"lbla", 20, 568, 37, 17, Qt::AlignLeft | Qt::AlignTop},
+    {"cmdAC", 60, 564, 277, 21, {}},
+    {"Label1", 352, 568, 53, 17, Qt::AlignLeft | Qt::AlignTop},
+    {"cmbParameter", 408, 564, 277, 21, {}},
+    {"chkShowValues", 700, 564, 89, 21, {}},
+};
+
+// A label the form places itself: its place follows the model; value labels are as wide as their
+// text and centred on it; a date's carriage return breaks its line.
+void FollowPlace(form::Label& model, QLabel* label, bool sizedToText) {
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  QPointer<QLabel> guarded(label);
+  auto place = [&model, guarded, sizedToText] {
+    if (!guarded) return;
+    guarded->setText(ToQt(model.Caption()).replace('\r', '\n'));
+    if (sizedToText) {
+      guarded->adjustSize();
+      guarded->move(model.Left(), model.Top());
+      guarded->resize(guarded->width(), model.Height());
+    } else {
+      guarded->setGeometry(model.Left(), model.Top(), model.Width(), model.Height());
+    }
+  };
+  model.Watch().Connect(place);
+  place();
+}
+
+}  // namespace
+
+GraphDialog::GraphDialog(logbook::GraphForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setWindowTitle("Aviandra - Career Analyzer");
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setFixedSize(logbook::GraphForm::kWidth, logbook::GraphForm::kHeight);
+  setAutoFillBackground(true);
+  QPalette back = palette();
+  back.setColor(QPalette::Window, QColor(240, 240, 232));
+  setPalette(back);
+  setFont(SansSerif(8.25, false));
+  setFocusPolicy(Qt::StrongFocus);
+
+  for (const auto& place : kPlaces) {
+    form::Control* control = form.FindControl(place.name);
+    QWidget* widget = MakeControlWidget(*control, this);
+    widget->setObjectName(place.name);
+    widget->setGeometry(place.left, place.top, place.width, place.height);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      label->setAlignment(place.alignment);
+      label->setWordWrap(false);
+    }
+  }
+  Widget("lblTitle")->setFont(SansSerif(12, true));
+  Widget("lblRight")->setFont(SansSerif(8.25, true));
+  Widget("lblLeft")->setFont(SansSerif(8.25, true));
+  Widget("chkShowValues")->setAutoFillBackground(false);
+
+  for (int i = 1; i <= logbook::kGraphPlaces; ++i) {
+    for (auto* array : {&form.lblGrad, &form.lblValue}) {
+      form::Label& model = (*array)(i);
+      auto* label = static_cast<QLabel*>(MakeControlWidget(model, this));
+      label->setObjectName(ControlObjectName(model));
+      FollowPlace(model, label, array == &form.lblValue);
+    }
+  }
+
+  QPointer<GraphDialog> self(this);
+  const auto repaint = [self] {
+    if (self) self->update();
+  };
+  form.OnDrawn.Connect(repaint);
+  for (auto* line : {&form.GraphAxis, &form.Line5}) line->Watch().Connect(repaint);
+  for (int i = 0; i < logbook::kGraphPlaces; ++i) form.GradLine(i).Watch().Connect(repaint);
+}
+
+QWidget* GraphDialog::Widget(const QString& name) const { return findChild<QWidget*>(name); }
+
+void GraphDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const auto& box = logbook::GraphForm::kBox;
+  painter.fillRect(box.left, box.top, box.width, box.height, Qt::white);
+
+  painter.setPen(QPen(Qt::black, 1));
+  painter.drawLine(44, 32, 40, 32);  // the scale's top, middle and bottom ticks
+  if (form_.Line5.Visible()) painter.drawLine(44, 268, 40, 268);
+  painter.drawLine(44, 504, 40, 504);
+  painter.drawLine(44, 504, 44, 522);  // the ends beside the scroll bar
+  painter.drawLine(784, 504, 784, 522);
+  for (int i = 0; i < logbook::kGraphPlaces; ++i) {
+    const form::Control& tick = form_.GradLine(i);
+    painter.drawLine(tick.Left(), tick.Top(), tick.Left(), tick.Top() + tick.Height());
+  }
+  const form::Control& axis = form_.GraphAxis;
+  if (axis.Visible()) painter.drawLine(axis.Left(), axis.Top(), axis.Left() + axis.Width(), axis.Top());
+
+  const auto& strokes = form_.Strokes();
+  if (strokes.empty()) return;
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  if (form_.Markers()) {
+    // A zero-length line may paint nothing: each marker is a filled round dot of the pen's width.
+    const int diameter = form_.GraphPen();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kStroke);
+    for (const auto& point : strokes)
+      painter.drawEllipse(QPointF(point.x, point.y), diameter / 2.0, diameter / 2.0);
+    return;
+  }
+  painter.setPen(QPen(kStroke, form_.GraphPen(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  QPolygon line;
+  for (const auto& point : strokes) line << QPoint(point.x, point.y);
+  painter.drawPolyline(line);
+}
+
+void GraphDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    RunUserAction(form_.lblTitle, [this] { form_.Activate(); });
+  }
+}
+
+void GraphDialog::focusInEvent(QFocusEvent* event) {
+  QDialog::focusInEvent(event);
+  RunUserAction(form_.lblTitle, [this] { form_.Activate(); });
+}
+
+}  // namespace vantorra::view

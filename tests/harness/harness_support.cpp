@@ -1,0 +1,45 @@
+#include "harness_support.h"
+
+#include <cstdio>
+
+#include "platform/text_codec.h"
+
+namespace vantorra::harness {
+
+platform::MsgResult AnsweringDialogs::MessageBox(const std::string& text, platform::MsgButtons buttons,
+                                                 platform::MsgIcon, const std::string&) {
+  messages.push_back(text);
+  const bool yesNo = buttons == platform::MsgButtons::YesNo || buttons == platform::MsgButtons::YesNoCancel;
+  return yesNo ? platform::MsgResult::Yes : platform::MsgResult::Ok;
+}
+
+std::string Json(const std::string& programText) {
+  const std::string text = Win1252ToUtf8(programText);
+  std::string json = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"': json += "\\\""; break;
+      case '\\': json += "\\\\"; break;
+      case '\r': json += "\\r"; break;
+      case '\n': json += "\\n"; break;
+      case '\t': json += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          json += escaped;
+        } else {
+          json += c;
+        }
+    }
+  }
+  return json + "\"";
+}
+
+std::string Json(const std::vector<std::string>& texts) {
+  std::string json = "[";
+  for (size_t i = 0; i < texts.size(); ++i) json += (i ? ", " : "") + Json(texts[i]);
+  return json + "]";
+}
+
+}  // namespace vantorra::harness

@@ -1,0 +1,93 @@
+// The career analyzer and briefing windows in Qt: what is painted where, and the scroll bar.
+#include "logbook/view/graph_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include "form/main_globals.h"
+#include "logbook/view/briefing_dialog.h"
+#include "support/fault_capture.h"
+#include "support/flight_log_lines.h"
+#include "support/temp_folder.h"
+
+namespace vantorra::view {
+namespace {
+
+class GraphDialogTest : public ::testing::Test {
+ protected:
+  void Open(const std::vector<std::string>& scores, int stalls = 1) {
+    std::vector<testsupport::FlightLogLine> lines;
+    for (size_t i = 0; i < scores.size(); ++i)
+      lines.push_back(testsupport::LoggedFlight(static_cast<int>(i) + 1).Set(93, scores[i]).Set(28, std::to_string(stalls)));
+    DialogFileName = folder.Write("Joe.dat", testsupport::FlightLogFile(lines));
+    form.Load();
+  }
+  void TearDown() override { DialogFileName.clear(); }
+  QImage Picture() {
+    QApplication::processEvents();
+    return dialog.grab().toImage();
+  }
+
+  testsupport::FaultCapture faults;
+  testsupport::TempFolder folder{"vantorra-graph-view"};
+  logbook::FlightLog log;
+  logbook::GraphForm form{log};
+  GraphDialog dialog{form};
+};
+
+const QColor kStroke(64, 64, 255);
+
+TEST_F(GraphDialogTest, TheLineIsPaintedWhereTheLayoutPutsIt) {
+  Open({"0", "100"});
+  EXPECT_EQ(dialog.size(), QSize(800, 600));
+  const QImage picture = Picture();
+  EXPECT_EQ(picture.pixelColor(414, 268), kStroke);  // halfway between (44, 504) and (784, 33)
+  EXPECT_EQ(picture.pixelColor(300, 100), Qt::white);
+  EXPECT_EQ(picture.pixelColor(5, 300), QColor(240, 240, 232));
+}
+
+TEST_F(GraphDialogTest, MarkersAreRoundDots) {
+  Open({"1", "2"}, 1);
+  form.cmbParameter.SetText("Stalled");
+  const QImage picture = Picture();
+  for (const QPoint at : {QPoint(54, 460), QPoint(775, 460), QPoint(54 + 7, 460), QPoint(54, 460 - 7)})
+    EXPECT_EQ(picture.pixelColor(at), kStroke) << at.x() << "," << at.y();
+  EXPECT_EQ(picture.pixelColor(54 + 7, 460 - 7), Qt::white);  // round, not square
+}
+
+TEST_F(GraphDialogTest, TheScrollBarChangesOnReleaseAndFollowsTheModel) {
+  std::vector<std::string> scores(25, "50");
+  Open(scores);
+  auto* bar = dialog.findChild<QScrollBar*>("scrRange");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->hasTracking());
+  EXPECT_EQ(bar->maximum(), 6);
+  EXPECT_EQ(bar->value(), 6);
+  EXPECT_EQ(bar->pageStep(), 2);
+  bar->setValue(2);
+  EXPECT_EQ(form.WindowStart, 2);
+  form.scrRange.SetValue(4);
+  EXPECT_EQ(bar->value(), 4);
+}
+
+TEST(BriefingDialogTest, SizeAndReadOnlyBoxes) {
+  logbook::BriefingLog log;
+  logbook::BriefingForm form(log);
+  BriefingDialog dialog(form);
+  EXPECT_EQ(dialog.size(), QSize(489, 598));
+  for (const char* name : {"txtNoImprovement", "txtImproving", "txtMastering", "txtMastered"}) {
+    auto* box = qobject_cast<QPlainTextEdit*>(dialog.Widget(name));
+    ASSERT_NE(box, nullptr) << name;
+    EXPECT_TRUE(box->isReadOnly());
+  }
+  form.AddBriefingRow("serious problem - Harsh braking.");
+  EXPECT_EQ(qobject_cast<QPlainTextEdit*>(dialog.Widget("txtNoImprovement"))->toPlainText(),
+            "* Serious problem - Harsh braking.\n");
+}
+
+}  // namespace
+}  // namespace vantorra::view
