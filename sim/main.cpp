@@ -10,6 +10,7 @@
 #include "server.h"
 #include "sim_folder.h"
 #include "standin_aircraft.h"
+#include "terrain.h"
 #include "world_standin.h"
 
 int main(int argc, char** argv) {
@@ -51,6 +52,14 @@ int main(int argc, char** argv) {
   if (options->magneticVariation) initial.magneticVariationDeg = *options->magneticVariation;
   StandInWorld world(initial, clock);
   world.SetResumeAfterPause(options->resumeAfterPause);
+  if (!options->simFolder.empty()) {
+    auto terrain = Terrain::LoadFromSimFolder(options->simFolder, error);
+    if (!terrain) {
+      std::fprintf(stderr, "vantorra-sim: %s\n", error.c_str());
+      return 1;
+    }
+    world.SetTerrain(std::move(*terrain));
+  }
   if (!options->scriptFile.empty()) {
     auto script = LoadFlightScript(options->scriptFile, error);
     if (!script) {

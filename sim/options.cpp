@@ -41,7 +41,8 @@ std::string UsageText() {
          "  --resume-after-pause S    a pause the program sets ends after S seconds; negative:\n"
          "                        it holds until the program ends it (default 5)\n"
          "  --sim-folder DIR      fill DIR as the simulator's folder (scenery list, modules,\n"
-         "                        aircraft.cfg files); files already there are kept\n"
+         "                        aircraft.cfg files); files already there are kept; the ground\n"
+         "                        is the nearest listed airport's within 10 nm, else sea level\n"
          "  --aircraft NAME       fly c152, c172 or b737_800 (title, folder, weights)\n";
 }
 

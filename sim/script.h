@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "model_state.h"
+#include "terrain.h"
 
 namespace vantorra::sim {
 
@@ -85,7 +86,8 @@ std::optional<FlightScript> ParseFlightScript(std::string_view text, std::string
 std::optional<FlightScript> LoadFlightScript(const std::string& path, std::string& error);
 
 // Sets every value the script gives to its value at `time` (seconds from the start); the
-// other values of the state stay as they are.
-void ApplyScript(const FlightScript& script, double time, AircraftState& state);
+// other values of the state stay as they are. With a terrain, the ground under the scripted
+// position is the terrain's unless the script gives the ground itself.
+void ApplyScript(const FlightScript& script, double time, AircraftState& state, const Terrain* terrain = nullptr);
 
 }  // namespace vantorra::sim

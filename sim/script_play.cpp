@@ -88,13 +88,15 @@ double AltitudeSlope(const ScriptTrack& altitude, double time) {
 
 }  // namespace
 
-void ApplyScript(const FlightScript& script, double time, AircraftState& state) {
+void ApplyScript(const FlightScript& script, double time, AircraftState& state, const Terrain* terrain) {
   for (const ScriptTrack& track : script.tracks) SetTrack(track, time, state);
+  const bool followsTerrain = terrain && !script.Gives("ground");
+  if (followsTerrain) state.groundElevationFt = terrain->GroundAt(state.latitudeDeg, state.longitudeDeg);
 
   const ScriptTrack* altitude = FindTrack(script, "alt");
   if (altitude && !script.Gives("vs")) state.verticalSpeedFpm = AltitudeSlope(*altitude, time);
   if (script.Gives("ias") && !script.Gives("gs")) state.groundSpeedKt = state.indicatedAirspeedKt;
-  if ((altitude || script.Gives("ground")) && !script.Gives("on_ground"))
+  if ((altitude || script.Gives("ground") || followsTerrain) && !script.Gives("on_ground"))
     state.onGround = state.HeightAboveGroundFt() <= kOnGroundToleranceFt;
 }
 

@@ -45,7 +45,18 @@ void StandInWorld::PlayScript(FlightScript script) {
   Advance(clock_());  // the world so far, then the script from this moment
   script_ = std::move(script);
   scriptTime_ = 0;
-  ApplyScript(*script_, scriptTime_, state_);
+  ApplyScript(*script_, scriptTime_, state_, terrain_ ? &*terrain_ : nullptr);
+}
+
+void StandInWorld::SetTerrain(Terrain terrain) {
+  std::lock_guard lock(mutex_);
+  terrain_ = std::move(terrain);
+  FollowTerrain();
+}
+
+void StandInWorld::FollowTerrain() {
+  if (!terrain_ || (script_ && script_->Gives("ground"))) return;
+  state_.groundElevationFt = terrain_->GroundAt(state_.latitudeDeg, state_.longitudeDeg);
 }
 
 double StandInWorld::ScriptTime() const {
@@ -100,7 +111,8 @@ void StandInWorld::ApplyWriteEffects(const OffsetSpace& space, uint32_t offset, 
   if (Touches(kRadioSwap, 1, offset, size)) SwapRadios(state_, space.Get<uint8_t>(kRadioSwap));
 
   if (absorbed && Touches(kPositionFirst, kPositionEnd - kPositionFirst, offset, size)) {
-    // Placed: in the air above the ground, or standing on it (never below it).
+    // Placed: in the air above the ground there, or standing on it (never below it).
+    FollowTerrain();
     if (state_.altitudeFt < state_.groundElevationFt) state_.altitudeFt = state_.groundElevationFt;
     state_.onGround = state_.HeightAboveGroundFt() <= kOnGroundToleranceFt;
     if (!state_.onGround) state_.parkingBrake = false;
@@ -125,9 +137,10 @@ void StandInWorld::Advance(double now) {
   AdvanceClock(state_, seconds);
   if (script_) {
     scriptTime_ += seconds;
-    ApplyScript(*script_, scriptTime_, state_);
+    ApplyScript(*script_, scriptTime_, state_, terrain_ ? &*terrain_ : nullptr);
   } else {
     AdvanceFlight(state_, seconds, settings_);
+    FollowTerrain();
   }
 }
 

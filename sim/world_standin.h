@@ -12,6 +12,7 @@
 #include "model_flight.h"
 #include "model_state.h"
 #include "script.h"
+#include "terrain.h"
 #include "world.h"
 
 namespace vantorra::sim {
@@ -30,6 +31,10 @@ class StandInWorld final : public World {
   // Seconds of the script played so far (the script stands still while the simulator is paused).
   double ScriptTime() const;
 
+  // From now on the ground follows the terrain wherever the aircraft is (a script that gives
+  // the ground keeps it); without one the ground stays as the state or script sets it.
+  void SetTerrain(Terrain terrain);
+
   // A pause set by the program ends after this many seconds, as if a pilot had ended it
   // (negative: never). 5 seconds unless set.
   void SetResumeAfterPause(double seconds);
@@ -43,6 +48,7 @@ class StandInWorld final : public World {
 
  private:
   void Advance(double now);
+  void FollowTerrain();
   void ApplyWriteEffects(const OffsetSpace& space, uint32_t offset, uint32_t size, bool absorbed);
 
   mutable std::mutex mutex_;
@@ -50,6 +56,7 @@ class StandInWorld final : public World {
   WorldClock clock_;
   FlightModelSettings settings_;
   std::optional<FlightScript> script_;
+  std::optional<Terrain> terrain_;
   double scriptTime_ = 0;
   std::optional<double> lastTime_;
   std::optional<double> pausedSince_;
