@@ -7,4 +7,6 @@ FlightPlanRecord& FlightPlan() {
   return plan;
 }
 
+void ClearFlightPlan() { FlightPlan() = FlightPlanRecord{}; }
+
 }  // namespace vantorra::approach

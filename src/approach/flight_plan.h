@@ -38,5 +38,7 @@ struct FlightPlanRecord {
 
 // The program's one flight plan.
 FlightPlanRecord& FlightPlan();
+// The flight plan back to its first state (no plan, no landing runway).
+void ClearFlightPlan();
 
 }  // namespace vantorra::approach

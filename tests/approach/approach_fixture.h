@@ -45,7 +45,7 @@ class ApproachTest : public RunwayWindowTest {
     flight::ResetAtStart(flight::Flight());
     approach::ApproachRunways() = {};
     approach::AirportTable() = {};
-    approach::FlightPlan() = {};
+    approach::ClearFlightPlan();
     link = std::make_unique<OpenFakeLink>();
     ASSERT_TRUE(link->opened);
   }
@@ -53,7 +53,7 @@ class ApproachTest : public RunwayWindowTest {
     link.reset();
     approach::ApproachRunways() = {};
     approach::AirportTable() = {};
-    approach::FlightPlan() = {};
+    approach::ClearFlightPlan();
     ResetSnapshotState();
     RunwayWindowTest::TearDown();
   }

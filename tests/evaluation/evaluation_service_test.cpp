@@ -35,7 +35,7 @@ class FlightEndServices : public ::testing::Test {
   void TearDown() override {
     InstallEvaluationCalls(nullptr);
     flight::ResetAtStart(flight::Flight());
-    approach::FlightPlan() = {};
+    approach::ClearFlightPlan();
     Snapshots = {};
     form::InstallForm(nullptr);
   }

@@ -24,6 +24,7 @@ class LongDateClock final : public platform::LocalClock {
  public:
   platform::LocalTime Now() override { return {2015, 6, 26, 14, 32, 5}; }
   std::string LongDate(const platform::LocalTime&) override { return "Friday, 26 June 2015"; }
+  std::string ShortDate(const platform::LocalTime&) override { return "26/06/2015"; }
 };
 
 // A good visual landing after 4000 s: 80 points, both approach ratings 100.

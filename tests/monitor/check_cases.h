@@ -43,7 +43,7 @@ class CheckTable : public StepTest {
   void TearDown() override {
     IASStallCruise = IASStallLanding = ApproachSpeed = TooFastToLandSpeed = MaxGearExtension = 0;
     FlapSpeeds = {};
-    approach::FlightPlan() = approach::FlightPlanRecord{};
+    approach::ClearFlightPlan();
     StepTest::TearDown();
   }
 
