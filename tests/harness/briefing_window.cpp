@@ -24,28 +24,14 @@ struct Options {
 };
 
 bool Parse(const std::vector<std::string>& arguments, Options& options) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& name = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (name == "--dump") {
-      options.dump = true;
-    } else if (name == "--window" && hasValue) {
-      ++i;
-    } else if (name == "--program-folder" && hasValue) {
-      options.programFolder = arguments[++i];
-    } else if (name == "--load" && hasValue) {
-      options.load = std::stoi(arguments[++i]);
-    } else if (name == "--category" && hasValue) {
-      options.category = std::stoi(arguments[++i]);
-    } else if (name == "--png" && hasValue) {
-      options.png = arguments[++i];
-    } else {
-      std::fprintf(stderr, "briefing: unknown or incomplete option %s\n", name.c_str());
-      return false;
-    }
-  }
-  if (options.programFolder.empty()) std::fprintf(stderr, "briefing: --program-folder DIR is required\n");
-  return !options.programFolder.empty();
+  const std::vector<Switch> switches = {
+      {"--dump", [&](const std::string&) { options.dump = true; }, false},
+      {"--program-folder", [&](const std::string& v) { options.programFolder = v; }},
+      {"--load", [&](const std::string& v) { options.load = std::stoi(v); }},
+      {"--category", [&](const std::string& v) { options.category = std::stoi(v); }},
+      {"--png", [&](const std::string& v) { options.png = v; }},
+  };
+  return ReadSwitches("briefing", arguments, switches, "--program-folder DIR", options.programFolder);
 }
 
 std::string Dump(const logbook::BriefingForm& form, const std::vector<std::string>& messages) {

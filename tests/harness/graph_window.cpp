@@ -23,30 +23,15 @@ struct Options {
 };
 
 bool Parse(const std::vector<std::string>& arguments, Options& options) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& name = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (name == "--dump") {
-      options.dump = true;
-    } else if (name == "--window" && hasValue) {
-      ++i;
-    } else if (name == "--dat" && hasValue) {
-      options.dat = arguments[++i];
-    } else if (name == "--aircraft" && hasValue) {
-      options.aircraft = arguments[++i];
-    } else if (name == "--parameter" && hasValue) {
-      options.parameter = arguments[++i];
-    } else if (name == "--scroll" && hasValue) {
-      options.scroll = std::stoi(arguments[++i]);
-    } else if (name == "--png" && hasValue) {
-      options.png = arguments[++i];
-    } else {
-      std::fprintf(stderr, "graph: unknown or incomplete option %s\n", name.c_str());
-      return false;
-    }
-  }
-  if (options.dat.empty()) std::fprintf(stderr, "graph: --dat FILE is required\n");
-  return !options.dat.empty();
+  const std::vector<Switch> switches = {
+      {"--dump", [&](const std::string&) { options.dump = true; }, false},
+      {"--dat", [&](const std::string& v) { options.dat = v; }},
+      {"--aircraft", [&](const std::string& v) { options.aircraft = v; }},
+      {"--parameter", [&](const std::string& v) { options.parameter = v; }},
+      {"--scroll", [&](const std::string& v) { options.scroll = std::stoi(v); }},
+      {"--png", [&](const std::string& v) { options.png = v; }},
+  };
+  return ReadSwitches("graph", arguments, switches, "--dat FILE", options.dat);
 }
 
 // Chooses an entry of a drop-down list as the user does; false when it is not listed.

@@ -6,6 +6,28 @@
 
 namespace vantorra::harness {
 
+bool ReadSwitches(const char* window, const std::vector<std::string>& arguments, const std::vector<Switch>& switches,
+                  const char* requiredName, const std::string& required) {
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& name = arguments[i];
+    const bool valueFollows = i + 1 < arguments.size();
+    if (name == "--window" && valueFollows) {
+      ++i;
+      continue;
+    }
+    const Switch* known = nullptr;
+    for (const Switch& s : switches)
+      if (name == s.name && (!s.hasValue || valueFollows)) known = &s;
+    if (!known) {
+      std::fprintf(stderr, "%s: unknown or incomplete option %s\n", window, name.c_str());
+      return false;
+    }
+    known->take(known->hasValue ? arguments[++i] : std::string());
+  }
+  if (required.empty()) std::fprintf(stderr, "%s: %s is required\n", window, requiredName);
+  return !required.empty();
+}
+
 platform::MsgResult AnsweringDialogs::MessageBox(const std::string& text, platform::MsgButtons buttons,
                                                  platform::MsgIcon, const std::string&) {
   messages.push_back(text);

@@ -1,12 +1,25 @@
 #pragma once
-// What the harness's log-book windows share: message boxes answered and recorded, and JSON
-// texts of what a window shows.
+// What the harness's log-book windows share: their switches read from one table, message boxes
+// answered and recorded, and JSON texts of what a window shows.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/dialogs.h"
 
 namespace vantorra::harness {
+
+// One switch of a window: a flag, or a switch that takes the next argument as its value.
+struct Switch {
+  const char* name;
+  std::function<void(const std::string& value)> take;
+  bool hasValue = true;
+};
+
+// Reads the window's switches ("--window NAME" is passed over); false, with a line on stderr
+// naming the window, on an unknown or incomplete switch or when `required` is given as "".
+bool ReadSwitches(const char* window, const std::vector<std::string>& arguments, const std::vector<Switch>& switches,
+                  const char* requiredName, const std::string& required);
 
 // Every box answered OK (Yes where there is no OK); the texts kept for the dump.
 class AnsweringDialogs final : public platform::Dialogs {

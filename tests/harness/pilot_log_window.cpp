@@ -27,32 +27,16 @@ struct Options {
 };
 
 bool Parse(const std::vector<std::string>& arguments, Options& options) {
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& name = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (name == "--dump") {
-      options.dump = true;
-    } else if (name == "--window" && hasValue) {
-      ++i;
-    } else if (name == "--dat" && hasValue) {
-      options.dat = arguments[++i];
-    } else if (name == "--pilot" && hasValue) {
-      options.pilot = arguments[++i];
-    } else if (name == "--aircraft" && hasValue) {
-      options.aircraft = arguments[++i];
-    } else if (name == "--page" && hasValue) {
-      options.page = std::stoi(arguments[++i]);
-    } else if (name == "--print-pdf" && hasValue) {
-      options.printPdf = arguments[++i];
-    } else if (name == "--png" && hasValue) {
-      options.png = arguments[++i];
-    } else {
-      std::fprintf(stderr, "pilotlog: unknown or incomplete option %s\n", name.c_str());
-      return false;
-    }
-  }
-  if (options.dat.empty()) std::fprintf(stderr, "pilotlog: --dat FILE is required\n");
-  return !options.dat.empty();
+  const std::vector<Switch> switches = {
+      {"--dump", [&](const std::string&) { options.dump = true; }, false},
+      {"--dat", [&](const std::string& v) { options.dat = v; }},
+      {"--pilot", [&](const std::string& v) { options.pilot = v; }},
+      {"--aircraft", [&](const std::string& v) { options.aircraft = v; }},
+      {"--page", [&](const std::string& v) { options.page = std::stoi(v); }},
+      {"--print-pdf", [&](const std::string& v) { options.printPdf = v; }},
+      {"--png", [&](const std::string& v) { options.png = v; }},
+  };
+  return ReadSwitches("pilotlog", arguments, switches, "--dat FILE", options.dat);
 }
 
 std::string Dump(const logbook::PilotLogForm& form, const std::vector<std::string>& messages) {

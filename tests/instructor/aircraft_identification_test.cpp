@@ -7,21 +7,14 @@
 #include "flight/flight_state.h"
 #include "form/aircraft_values.h"
 #include "form/main_form.h"
+#include "instructor/instructor_fixture.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
 namespace {
 
-class Identification : public ::testing::Test {
+class Identification : public testsupport::InstructorTest {
  protected:
-  void SetUp() override {
-    form::InstallForm(&window);
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    flight::ResetAtStart(flight::Flight());
-  }
-  void TearDown() override { form::InstallForm(nullptr); }
   void Load(const char* folder, const char* title, const char* atcType, const char* engines = "Piston", int count = 1) {
     SimSnapshot& s = CurrentSnapshot();
     s.AirFilePath = std::string("C:\\FSX\\SimObjects\\Airplanes\\") + folder + "\\plane.air";
@@ -30,7 +23,6 @@ class Identification : public ::testing::Test {
     s.EngineType = engines;
     s.EngineCount = static_cast<Integer>(count);
   }
-  form::MainForm window;
 };
 
 TEST_F(Identification, TheOptionFramesFollowTheLoadedAircraft) {

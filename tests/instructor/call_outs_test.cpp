@@ -7,6 +7,7 @@
 #include "core/request_log.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
+#include "instructor/instructor_fixture.h"
 #include "instructor/sound_requests.h"
 #include "monitor/fs_polling.h"
 #include "simlink/snapshot_state.h"
@@ -15,19 +16,15 @@
 namespace vantorra::instructor {
 namespace {
 
-class CallOuts : public ::testing::Test {
+class CallOuts : public testsupport::InstructorTest {
  protected:
   void SetUp() override {
-    form::InstallForm(&window);
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
+    InstructorTest::SetUp();
     HeavyAircraft = False;
-    flight::ResetAtStart(flight::Flight());
   }
   void TearDown() override {
-    form::InstallForm(nullptr);
     InstallRandom(nullptr);
+    InstructorTest::TearDown();
   }
   void Heights(double previous, double current) {
     PreviousSnapshot().RadioAltitude = CCur(previous);
@@ -40,7 +37,6 @@ class CallOuts : public ::testing::Test {
     return out;
   }
 
-  form::MainForm window;
   testsupport::SeamLog log;
   testsupport::RecordingSound sound{log};
 };

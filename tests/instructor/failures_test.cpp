@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <memory>
 
 #include "core/random.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
-#include "platform/link_fake_transport.h"
+#include "instructor/instructor_fixture.h"
 #include "simlink/aircraft_state.h"
-#include "simlink/link_fake_peer.h"
+#include "support/open_fake_link.h"
 #include "simlink/sim_link.h"
 #include "simlink/snapshot_state.h"
 #include "support/queued_writes.h"
@@ -28,34 +29,22 @@ struct ScriptedDraws final : Random {
   }
 };
 
-class Failures : public ::testing::Test {
+class Failures : public testsupport::InstructorTest {
  protected:
   void SetUp() override {
-    form::InstallForm(&window);
-    platform::InstallLinkTransport(&fake);
-    ResetSimLinkState();
-    SetSimLinkTimingsForTest({});
-    offsets.Handshake(0x49740000, 8);
-    fake.peer = offsets.AsPeer();
-    Long result = 0;
-    ASSERT_TRUE(OpenSimLink(0, result));
+    InstructorTest::SetUp();
+    link = std::make_unique<testsupport::OpenFakeLink>();
+    ASSERT_TRUE(link->opened);
     InstallRandom(&draws);
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    flight::ResetAtStart(flight::Flight());
   }
   void TearDown() override {
     InstallRandom(nullptr);
-    CloseSimLink();
-    platform::InstallLinkTransport(nullptr);
-    form::InstallForm(nullptr);
+    link.reset();
+    InstructorTest::TearDown();
   }
   static std::vector<std::string> Writes() { return testsupport::WriteList(testsupport::QueuedWrites()); }
 
-  form::MainForm window;
-  platform::FakeLinkTransport fake;
-  testsupport::FakeOffsets offsets;
+  std::unique_ptr<testsupport::OpenFakeLink> link;
   ScriptedDraws draws;
   testsupport::SeamLog log;
   testsupport::RecordingSound sound{log};

@@ -1,14 +1,15 @@
 // Spoken numbers, times and runway facts, as the chains of voice files they ask for.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "approach/flight_plan.h"
 #include "form/aircraft_values.h"
 #include "form/main_form.h"
+#include "instructor/instructor_fixture.h"
 #include "instructor/spoken_information.h"
 #include "instructor/spoken_numbers.h"
-#include "platform/link_fake_transport.h"
-#include "simlink/link_fake_peer.h"
-#include "simlink/sim_link.h"
+#include "support/open_fake_link.h"
 #include "simlink/snapshot_state.h"
 #include "support/queued_writes.h"
 #include "support/recording_seams.h"
@@ -18,18 +19,15 @@ namespace {
 
 using Chain = std::vector<std::string>;
 
-class Spoken : public ::testing::Test {
+class Spoken : public testsupport::InstructorTest {
  protected:
   void SetUp() override {
-    form::InstallForm(&window);
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    approach::FlightPlan().LandingRunway = {};
+    InstructorTest::SetUp();
+    approach::ClearFlightPlan();
   }
   void TearDown() override {
-    form::InstallForm(nullptr);
-    approach::FlightPlan().LandingRunway = {};
+    approach::ClearFlightPlan();
+    InstructorTest::TearDown();
   }
   // What was said: whole words by file name, spelled text a character at a time.
   Chain Said() {
@@ -48,7 +46,6 @@ class Spoken : public ::testing::Test {
   }
   approach::RunwayEntry& Landing() { return approach::FlightPlan().LandingRunway; }
 
-  form::MainForm window;
   testsupport::SeamLog log;
   testsupport::RecordingSound sound{log};
 };
@@ -210,13 +207,8 @@ class SpokenAtis : public Spoken {
  protected:
   void SetUp() override {
     Spoken::SetUp();
-    platform::InstallLinkTransport(&fake);
-    ResetSimLinkState();
-    SetSimLinkTimingsForTest({});
-    offsets.Handshake(0x49740000, 8);
-    fake.peer = offsets.AsPeer();
-    Long result = 0;
-    ASSERT_TRUE(OpenSimLink(0, result));
+    link = std::make_unique<testsupport::OpenFakeLink>();
+    ASSERT_TRUE(link->opened);
     IASStallCruise = 50;
     Landing().Name = "27";
     Landing().Length = 5000;
@@ -225,8 +217,7 @@ class SpokenAtis : public Spoken {
     Landing().ATISFrequency = "128.25";
   }
   void TearDown() override {
-    CloseSimLink();
-    platform::InstallLinkTransport(nullptr);
+    link.reset();
     Spoken::TearDown();
   }
   // The aircraft due south of the threshold: `previous` nm, then `current` nm out.
@@ -237,8 +228,7 @@ class SpokenAtis : public Spoken {
     CurrentSnapshot().Longitude = -88.0;
     SpeakRunwayAndATIS();
   }
-  platform::FakeLinkTransport fake;
-  testsupport::FakeOffsets offsets;
+  std::unique_ptr<testsupport::OpenFakeLink> link;
 };
 
 TEST_F(SpokenAtis, SaidOnceWhenTheRangeIsEnteredAndTunedWhenAsked) {
