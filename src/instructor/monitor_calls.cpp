@@ -29,4 +29,6 @@ void InstructorForMonitor::SayRunwayNameAlways(const std::string& name) { instru
 void InstructorForMonitor::SayVisibility() { instructor::SayVisibility(); }
 bool InstructorForMonitor::RunningFSX() { return instructor::RunningFSX(); }
 
+void InstructorForMonitor::VSpeeds() { instructor::VSpeeds(); }
+
 }  // namespace vantorra::instructor

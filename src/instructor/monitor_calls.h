@@ -26,6 +26,7 @@ class InstructorForMonitor : public InstructorCalls {
   void SayRunwayNameAlways(const std::string& name) override;
   void SayVisibility() override;
   bool RunningFSX() override;
+  void VSpeeds() override;
 };
 
 }  // namespace vantorra::instructor
