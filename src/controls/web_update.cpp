@@ -94,7 +94,7 @@ std::string MinutesSeconds(Long seconds) {
 WebUpdate::WebUpdate(std::unique_ptr<platform::FileFetch> fetch, std::function<double()> steadySeconds)
     : fetch_(fetch ? std::move(fetch) : platform::MakeNetworkFileFetch()),
       clock_(steadySeconds ? std::move(steadySeconds) : SteadySeconds) {
-  registry_.EndBuilding();
+  EndBuilding();
   Label1.SetCaption("Bytes Transferred:");
   Label3.SetCaption("Elapsed Time");
   Label4.SetCaption("Estimated Time Remaining");

@@ -19,13 +19,7 @@ class QEventLoop;
 
 namespace vantorra::controls {
 
-class WebUpdate {
- private:
-  form::ControlRegistry registry_;
-  struct Building {
-    explicit Building(form::ControlRegistry& registry) { registry.BeginBuilding(); }
-  } building_{registry_};
-
+class WebUpdate : public form::ControlForm {
  public:
   static constexpr Long kWidthTwips = 5040;
   static constexpr Long kHeightTwips = 1575;
@@ -36,10 +30,7 @@ class WebUpdate {
   explicit WebUpdate(std::unique_ptr<platform::FileFetch> fetch = nullptr,
                      std::function<double()> steadySeconds = nullptr);
   ~WebUpdate();
-  WebUpdate(const WebUpdate&) = delete;
-  WebUpdate& operator=(const WebUpdate&) = delete;
 
-  form::Control* FindControl(std::string_view name) const { return registry_.Find(name); }
 
   // The face: caption labels on the left, the values on the right.
   form::Label Label1{"Label1"};

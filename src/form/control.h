@@ -70,6 +70,23 @@ class ControlRegistry {
   std::vector<Control*> controls_;
 };
 
+// A small window's model: its controls, declared as members of the derived class, register
+// themselves while it is built (the base is constructed first, so registration is open for the
+// members); the derived constructor closes it with EndBuilding() once its members exist.
+class ControlForm {
+ public:
+  ControlForm() { registry_.BeginBuilding(); }
+  ControlForm(const ControlForm&) = delete;
+  ControlForm& operator=(const ControlForm&) = delete;
+  Control* FindControl(std::string_view name, int index = -1) const { return registry_.Find(name, index); }
+
+ protected:
+  void EndBuilding() { registry_.EndBuilding(); }
+
+ private:
+  ControlRegistry registry_;
+};
+
 // Colours are 0x00BBGGRR; kDefaultColor leaves the window system's colour.
 constexpr Long kDefaultColor = -1;
 

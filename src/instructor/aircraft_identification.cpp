@@ -35,8 +35,6 @@ void EnableFrame(const OptionFrame& option, bool enabled) {
   for (int box : option.boxes) f.chkBoeing(box).SetEnabled(enabled);
 }
 
-bool IsTrue(Boolean flag) { return flag != False; }
-
 bool TaxiingAfterFlight() {
   const flight::FlightState& state = flight::Flight();
   return IsTrue(state.mode.FlightMode.Taxiing) && IsTrue(state.mode.PreviousFlightMode.Taxiing) &&

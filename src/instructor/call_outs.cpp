@@ -37,7 +37,7 @@ void Ask(const Request& r) {
 }
 
 double Height(const SimSnapshot& s) { return s.RadioAltitude.ToDouble(); }
-bool Landing() { return flight::Flight().mode.FlightMode.Landing != False; }
+bool Landing() { return IsTrue(flight::Flight().mode.FlightMode.Landing); }
 bool HeightCallsWanted() { return !form::frmMain().chkWantnoGPWS.Checked(); }
 
 // A descent into the band from 5 ft below to 15 ft above `height`.

@@ -53,7 +53,6 @@ constexpr FailureRow kFailureRows[] = {
     {15, &SimSnapshot::FailVacuum, "Vacuum System", "FS_FAIL_VACUUM.wav", Notice::WithFlag07A0},
 };
 
-bool IsSet(Boolean flag) { return flag != False; }
 bool BatteryOn(const SimSnapshot& s) { return s.BatteryMaster != 0; }
 
 // Rnd x range rounded to the nearest whole number, halves to the even one.
@@ -75,7 +74,7 @@ Change ChangeOf(const FailureRow& row, const SimSnapshot& now, const SimSnapshot
     const bool lost = (before.EngineFailMask & ~now.EngineFailMask) != 0;
     return {gained, !gained && lost};
   }
-  const bool set = IsSet(now.*row.flag), wasSet = IsSet(before.*row.flag);
+  const bool set = IsTrue(now.*row.flag), wasSet = IsTrue(before.*row.flag);
   if (row.notice == Notice::WithFlag07A0AndBattery)
     return {set && !wasSet && BatteryOn(now), !set && wasSet && BatteryOn(before)};
   return {set && !wasSet, !set && wasSet};
@@ -85,7 +84,7 @@ Change ChangeOf(const FailureRow& row, const SimSnapshot& now, const SimSnapshot
 bool NoticeWanted(const FailureRow& row, const SimSnapshot& s, Notice pass) {
   if (row.notice == Notice::None) return false;
   if (pass == Notice::Always) return row.notice == Notice::Always;
-  if (row.notice == Notice::Always || !IsSet(s.Flag07A0)) return false;
+  if (row.notice == Notice::Always || !IsTrue(s.Flag07A0)) return false;
   return row.notice == Notice::WithFlag07A0 || BatteryOn(s);
 }
 
@@ -146,7 +145,7 @@ void AnnounceIFInstructorNoticesFailures() {
     for (Notice pass : {Notice::Always, Notice::WithFlag07A0}) {
       for (const FailureRow& row : kFailureRows) {
         if (row.flag == nullptr || !NoticeWanted(row, now, pass)) continue;
-        if (IsSet(now.*row.flag) && !IsSet(before.*row.flag)) CurrentSoundRequests().PlayPerhaps(row.wav, 14, 30, 8);
+        if (IsTrue(now.*row.flag) && !IsTrue(before.*row.flag)) CurrentSoundRequests().PlayPerhaps(row.wav, 14, 30, 8);
       }
     }
   });

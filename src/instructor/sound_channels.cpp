@@ -32,8 +32,6 @@ struct VolumeStep {
 };
 constexpr VolumeStep kVolumeSteps[] = {{0, -10}, {1, -5}, {2, 0}, {3, 3}, {4, 6}, {-999, -30000}};
 
-bool IsTrue(Boolean flag) { return flag != False; }
-
 bool Stale(const SoundQueueEntry& entry) {
   return entry.Lifetime >= 1 && int64_t{PollCount} > int64_t{entry.Stamp} + entry.Lifetime;
 }

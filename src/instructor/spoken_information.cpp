@@ -16,6 +16,7 @@
 #include "form/main_form.h"
 #include "instructor/atis.h"
 #include "instructor/spoken_numbers.h"
+#include "instructor/speech.h"
 #include "monitor/seams.h"
 #include "simlink/snapshot_state.h"
 
@@ -24,8 +25,6 @@ namespace {
 
 constexpr double kAtisRange = 0.2501;  // nm per knot of stall speed
 
-void Say(const std::string& wav) { CurrentSoundRequests().PlayAlways(wav); }
-void Spell(const std::string& text) { CurrentSoundRequests().PlayStringPhoneticallyAlways(text); }
 const approach::RunwayEntry& Landing() { return approach::FlightPlan().LandingRunway; }
 
 void SaySide(const std::string& side) {

@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/text.h"
 #include "core/trap.h"
+#include "instructor/speech.h"
 #include "monitor/seams.h"
 #include "simlink/fs_connect.h"
 #include "simlink/sim_link.h"
@@ -14,8 +15,6 @@
 namespace vantorra::instructor {
 namespace {
 
-void Say(const std::string& wav) { CurrentSoundRequests().PlayAlways(wav); }
-void Spell(const std::string& text) { CurrentSoundRequests().PlayStringPhoneticallyAlways(text); }
 std::string Digits(double whole) { return Format(whole, "0", "."); }
 
 }  // namespace

@@ -55,7 +55,7 @@ size_t FewestBriefingValues(BriefingCategory category, int number) {
 }
 
 BriefingForm::BriefingForm(BriefingLog& log) : log_(log) {
-  registry_.EndBuilding();
+  EndBuilding();
   cmdLoad.SetCaption("Load");
   cmdLanding.SetCaption("Landings");
   cmdFlights.SetCaption("Flights");

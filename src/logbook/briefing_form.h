@@ -8,23 +8,14 @@
 
 namespace vantorra::logbook {
 
-class BriefingForm {
- private:
-  form::ControlRegistry registry_;
-  struct Building {
-    explicit Building(form::ControlRegistry& registry) { registry.BeginBuilding(); }
-  } building_{registry_};
-
+class BriefingForm : public form::ControlForm {
  public:
   static constexpr Long kBackColor = 0x00E8F0F0;  // RGB(240,240,232)
   static constexpr const char* kTitle = "Aviandra Briefing";
   static constexpr const char* kNotEnoughData = "Not enough data available to analyze!";
 
   explicit BriefingForm(BriefingLog& log);
-  BriefingForm(const BriefingForm&) = delete;
-  BriefingForm& operator=(const BriefingForm&) = delete;
 
-  form::Control* FindControl(std::string_view name) const { return registry_.Find(name); }
 
   form::ListControl lstFiles{"lstFiles"};
   form::Button cmdLoad{"cmdLoad"};

@@ -23,7 +23,7 @@ GraphForm::GraphForm(FlightLog& log) : log_(log) {
     lblGrad.Add(i).Move(42, 528, 38, 28);
     lblValue.Add(i).Move(12, 156, 0, 13);
   }
-  registry_.EndBuilding();
+  EndBuilding();
 
   lblRight.SetCaption("Right");
   lblRight.SetVisible(false);

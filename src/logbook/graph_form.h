@@ -11,13 +11,7 @@
 
 namespace vantorra::logbook {
 
-class GraphForm {
- private:
-  form::ControlRegistry registry_;
-  struct Building {
-    explicit Building(form::ControlRegistry& registry) { registry.BeginBuilding(); }
-  } building_{registry_};
-
+class GraphForm : public form::ControlForm {
  public:
   static constexpr int kWidth = 800;
   static constexpr int kHeight = 600;
@@ -26,10 +20,7 @@ class GraphForm {
   static constexpr GraphBox kBox{};
 
   explicit GraphForm(FlightLog& log);
-  GraphForm(const GraphForm&) = delete;
-  GraphForm& operator=(const GraphForm&) = delete;
 
-  form::Control* FindControl(std::string_view name, int index = -1) const { return registry_.Find(name, index); }
 
   form::Label lblTitle{"lblTitle"};
   form::Label lblRight{"lblRight"};

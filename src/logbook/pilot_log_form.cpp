@@ -62,7 +62,7 @@ class PrintLayout {
 }  // namespace
 
 PilotLogForm::PilotLogForm(FlightLog& log) : log_(log) {
-  registry_.EndBuilding();
+  EndBuilding();
   DetachView();
   txtData.SetLocked(true);
   lblTitle.SetCaption("Pilot Log:");

@@ -7,13 +7,7 @@
 
 namespace vantorra::logbook {
 
-class PilotLogForm {
- private:
-  form::ControlRegistry registry_;
-  struct Building {
-    explicit Building(form::ControlRegistry& registry) { registry.BeginBuilding(); }
-  } building_{registry_};
-
+class PilotLogForm : public form::ControlForm {
  public:
   // The window's client area in twips, and the text box's height in pixels, as shown and while
   // the window is printed.
@@ -25,10 +19,7 @@ class PilotLogForm {
   static constexpr Long kMarkColor = 0x001010CE;  // red 206, green 16, blue 16
 
   explicit PilotLogForm(FlightLog& log);
-  PilotLogForm(const PilotLogForm&) = delete;
-  PilotLogForm& operator=(const PilotLogForm&) = delete;
 
-  form::Control* FindControl(std::string_view name) const { return registry_.Find(name); }
 
   form::TextBox txtData{"txtData"};
   form::Label lblTitle{"lblTitle"};
