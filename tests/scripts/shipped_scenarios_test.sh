@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Each scenario shipped in data/Scenarios, loaded with the Load button while the simulator
+# stand-in runs, finds its airport in the runway data generated from the stand-in's scenery and
+# selects exactly the runway it names.
+# Usage: shipped_scenarios_test.sh VANTORRA_SIM VANTORRA_HEADLESS SOURCE_DIR
+set -uo pipefail
+sim=$1
+headless=$2
+source_dir=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-shipped.XXXXXX")
+sim_pid=
+trap '[[ -n $sim_pid ]] && { kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; }; rm -rf "$work"' EXIT
+mkdir -p "$work/sim" "$work/fsx" "$work/config"
+chmod 700 "$work/sim"
+"$sim" --sim-dir "$work/sim" --sim-folder "$work/fsx/" > "$work/sim.out" 2>&1 &
+sim_pid=$!
+for _ in $(seq 1 100); do
+  [[ -S $work/sim/UIPCMAIN ]] && break
+  sleep 0.05
+done
+sh "$source_dir/data/AVDRRwy.bat" "$work/fsx/" > "$work/generator.out" 2>&1
+[ -s "$work/fsx/AVDR2011.TXT" ] || { echo "FAIL: no runway data generated"; cat "$work/generator.out"; exit 1; }
+
+shopt -s nullglob
+scenarios=("$source_dir"/data/Scenarios/*.scn)
+[ ${#scenarios[@]} -ge 4 ] || { echo "FAIL: fewer than four shipped scenarios"; exit 1; }
+for scenario in "${scenarios[@]}"; do
+  name=$(basename "$scenario")
+  home="$work/home-${#name}-$RANDOM"
+  mkdir -p "$home/Scenarios"
+  cp "$scenario" "$home/Scenarios/"
+  runway=$(sed -n 's/^Runway=//p' "$scenario" | tr -d '\r')
+  icao=$(sed -n 's/^ICAO=//p' "$scenario" | tr -d '\r')
+  output=$(VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
+    QT_QPA_PLATFORM=offscreen "$headless" --program-folder "$home" --set "txtFSXFolder=$work/fsx/" \
+    --pick "$name" --click cmdLoadPilot --print txtFindAirport --print "MilesOut(1)" 2>&1) ||
+    { echo "FAIL: $name: vantorra-headless ended with $?"; echo "$output"; exit 1; }
+  grep -qx "txtFindAirport=$icao" <<<"$output" || { echo "FAIL: $name: airport not loaded"; echo "$output"; exit 1; }
+  grep -qxF "MilesOut(1)=$runway" <<<"$output" ||
+    { echo "FAIL: $name: the runway \"$runway\" is not selected"; echo "$output"; exit 1; }
+done
+echo "ok: ${#scenarios[@]} scenarios"
