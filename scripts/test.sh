@@ -13,7 +13,8 @@ ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
 
 # Warnings are errors in the Release build above; GCC 12 reports false "maybe uninitialized"
 # warnings in the standard library under the sanitizers' instrumentation, so not here.
-scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+# Line tables only (-g1): stack traces still name file and line, and the build takes a quarter less.
+scripts/build.sh build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DVANTORRA_SANITIZE=ON -DVANTORRA_BENCHMARKS=OFF
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize -j "$jobs" --output-on-failure --timeout 600

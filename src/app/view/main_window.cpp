@@ -1,6 +1,7 @@
 #include "app/view/main_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -214,6 +215,16 @@ constexpr QSize kTabSize(61, 56);
 constexpr QSize kConnectSize(130, 34);
 constexpr unsigned kTabStripColor = 0x00E8F0F0;
 
+// The clock's label changes every poll. A fixed size spares its page a new layout each time, and
+// painting its own background spares the group box behind it a repaint.
+void SteadyClockLabel(QWidget* window) {
+  auto* clock = window->findChild<QLabel*>("lblClock");
+  if (!clock) return;
+  const QFontMetrics metrics = clock->fontMetrics();
+  clock->setFixedSize(metrics.horizontalAdvance("00:00:00 ") + 2 * clock->margin(), metrics.height());
+  clock->setAutoFillBackground(true);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MainForm& form, QWidget* parent)
@@ -254,6 +265,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
   layout->addLayout(bottom);
   setCentralWidget(central);
 
+  SteadyClockLabel(this);
   MakeToolTipBox(form, font(), this);
   setFixedSize(kWindowSize);
 }

@@ -1,5 +1,7 @@
 #include "logbook/view/graph_dialog.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -56,7 +58,11 @@ void FollowPlace(form::Label& model, QLabel* label, bool sizedToText) {
       guarded->move(model.Left(), model.Top());
       guarded->resize(guarded->width(), model.Height());
     } else {
-      guarded->setGeometry(model.Left(), model.Top(), model.Width(), model.Height());
+      // Our fonts run wider than the design's: the last date label, centred on the axis end,
+      // would lose its right edge to the window's, so it keeps inside the window.
+      const int right = logbook::GraphForm::kWidth;
+      const int left = std::min<int>(model.Left(), right - static_cast<int>(model.Width()));
+      guarded->setGeometry(left, model.Top(), model.Width(), model.Height());
     }
   };
   model.Watch().Connect(place);
