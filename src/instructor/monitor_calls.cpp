@@ -28,6 +28,8 @@ double InstructorForMonitor::CrossTrackDistance(double lat1, double lon1, double
 void InstructorForMonitor::SayRunwayNameAlways(const std::string& name) { instructor::SayRunwayNameAlways(name); }
 void InstructorForMonitor::SayVisibility() { instructor::SayVisibility(); }
 bool InstructorForMonitor::RunningFSX() { return instructor::RunningFSX(); }
+bool InstructorForMonitor::TaxiingInMode() { return instructor::TaxiingInMode(); }
+bool InstructorForMonitor::ShutDownMode() { return instructor::ShutDownMode(); }
 
 void InstructorForMonitor::VSpeeds() { instructor::VSpeeds(); }
 

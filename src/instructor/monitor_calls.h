@@ -26,6 +26,8 @@ class InstructorForMonitor : public InstructorCalls {
   void SayRunwayNameAlways(const std::string& name) override;
   void SayVisibility() override;
   bool RunningFSX() override;
+  bool TaxiingInMode() override;
+  bool ShutDownMode() override;
   void VSpeeds() override;
 };
 

@@ -4,14 +4,6 @@
 
 namespace vantorra {
 
-void TaxiInstrumentAdvice(PollContext&) {}
-void PreflightSuggestion(PollContext&) {}
-void PlanLengthAnnouncement(PollContext&) {}
-void FuelAnnouncements(PollContext&) {}
-void DoorCheck(PollContext&) {}
-void Boeing737StartChecks(PollContext&) {}
-void CessnaChecks(PollContext&) {}
-void Boeing737SystemChecks(PollContext&) {}
 void LightsMonitor(PollContext&) {}
 void EngineStartUp(PollContext&) {}
 void FailureLoadAndHelp(PollContext&) {}

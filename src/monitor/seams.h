@@ -63,6 +63,14 @@ class InstructorCalls {
   virtual void VSpeeds() {}
   // The simulator is FSX.
   virtual bool RunningFSX() { return false; }
+  // The Boeing 737's systems advice: generators, fuel pumps and crossfeed, auto brakes, anti-ice.
+  virtual void EnginegeneratorSwitches() {}
+  virtual void CheckPumpsAndCrossfeed() {}
+  virtual void CheckAutoBrakes() {}
+  virtual void CheckAntiIce() {}
+  // The taxi phase after a flight, and in it parked with the brake set.
+  virtual bool TaxiingInMode() { return false; }
+  virtual bool ShutDownMode() { return false; }
   // The engine run-up check, every taxiing poll of the run-up checks.
   virtual void CheckIfRunUpComplete() {}
   // Marker-beacon call-outs, the first of the attitude block.

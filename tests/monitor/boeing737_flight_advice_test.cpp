@@ -135,6 +135,14 @@ TEST_F(Boeing737Advice, Approach) {
           {"DH 500 m is 1640 ft (autopilot off above 1000 ft)", [](CheckTable& t) { Minimums(t, 500, 1640, 1639); },
            {Perhaps("APOn.wav", 64, 30, 8), minimums}},
           {"DH 13 m (43 ft) passed at 40 ft: nothing", [](CheckTable& t) { Minimums(t, 13, 43, 40); }, {}},
+          {"DH 500 m, 1641 to 1640 ft: nothing (not 1641)", [](CheckTable& t) { Minimums(t, 500, 1641, 1640); },
+           {Perhaps("APOn.wav", 64, 30, 8)}},
+          {"not a Boeing 737, DH 61 m, 200 to 199 ft: nothing",
+           [](CheckTable& t) {
+             Minimums(t, 61, 200, 199);
+             t.aircraft.boeing737 = false;
+           },
+           {}},
           {"descending through 350 ft", [](CheckTable& t) { Minimums(t, 0, 354, 350); }, {flarePitch}},
           {"autopilot on at 50 ft on an ILS",
            [](CheckTable& t) {

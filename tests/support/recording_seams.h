@@ -142,9 +142,17 @@ class RecordingInstructor final : public InstructorCalls {
     if (onVSpeeds) onVSpeeds();
   }
   bool RunningFSX() override { return runningFSX; }
+  void EnginegeneratorSwitches() override { Routine("EnginegeneratorSwitches"); }
+  void CheckPumpsAndCrossfeed() override { Routine("CheckPumpsAndCrossfeed"); }
+  void CheckAutoBrakes() override { Routine("CheckAutoBrakes"); }
+  void CheckAntiIce() override { Routine("CheckAntiIce"); }
+  bool TaxiingInMode() override { return taxiingInMode; }
+  bool ShutDownMode() override { return shutDownMode; }
   void CheckIfRunUpComplete() override { Routine("CheckIfRunUpComplete"); }
 
   bool runningFSX = false;                       // what RunningFSX answers
+  bool taxiingInMode = false;                    // what TaxiingInMode answers
+  bool shutDownMode = false;                     // what ShutDownMode answers
   std::function<void()> onVoiceHotKeyAction;     // the pending voice command, carried out
   std::function<void()> onVSpeeds;               // fills the V-speed boxes
   Long CheckLocation(double longitude, double latitude, bool airport) override {

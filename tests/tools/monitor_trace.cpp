@@ -5,15 +5,20 @@
 // poll count, the kind (mode, sound, display, call, record, end) and its details.
 //
 //   monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE | --set NAME(i)=VALUE]...
-//                 [--runways FILE] [--seed N] --polls N
+//                 [--runways FILE] [--seed N] [--aircraft b737|c172|c152] --polls N
 //
 // --scenario makes FILE the current scenario (loaded first when it exists), so the pilot's log
 // book and flight log are written beside it.
 // --runways loads a runway data file into the runway index (as the loader window does).
 // --seed seeds the random source, so that the random choices of messages repeat.
+// --aircraft identifies the loaded aircraft as that supported type (the Boeing 737 with both of
+// its flags), whatever the stand-in's aircraft is; the instructor's FSX test then follows the
+// linked simulator.
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "approach/flight_plan.h"
@@ -22,6 +27,7 @@
 #include "core/files.h"
 #include "core/random.h"
 #include "evaluation/landing_airport.h"
+#include "instructor/spoken_numbers.h"
 #include "flight/flight_state.h"
 #include "simlink/snapshot_state.h"
 #include "flight_record_fields.h"
@@ -30,6 +36,7 @@
 #include "scenario/current_scenario.h"
 #include "scenario/scenario_loader.h"
 #include "simlink/fs_connect.h"
+#include "simlink/snapshot_identity.h"
 #include "support/recording_seams.h"
 #include "support/temp_folder.h"
 
@@ -64,10 +71,29 @@ bool LoadRunwayFile(const std::string& path) {
   return load.accepted > 0;
 }
 
+// The aircraft as --aircraft names it, installed for the life of the object.
+class FixedIdentity final : public AircraftIdentity {
+ public:
+  explicit FixedIdentity(std::string type) : type_(std::move(type)) { InstallAircraftIdentity(this); }
+  ~FixedIdentity() override { InstallAircraftIdentity(nullptr); }
+  FixedIdentity(const FixedIdentity&) = delete;
+  FixedIdentity& operator=(const FixedIdentity&) = delete;
+
+  static bool Known(const std::string& type) { return type == "b737" || type == "c172" || type == "c152"; }
+  bool IsSupportedCessna152() override { return type_ == "c152"; }
+  bool IsSupportedCessna172() override { return type_ == "c172"; }
+  bool IsSupportedBoeing737() override { return type_ == "b737"; }
+  bool Boeing737FlagA() override { return type_ == "b737"; }
+  bool Boeing737FlagB() override { return type_ == "b737"; }
+
+ private:
+  std::string type_;
+};
+
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... "
-               "[--runways FILE] [--seed N] --polls N\n",
+               "[--runways FILE] [--seed N] [--aircraft b737|c172|c152] --polls N\n",
                problem);
   return 2;
 }
@@ -82,6 +108,7 @@ int main(int argc, char** argv) {
   long polls = -1;
   std::string runways;
   long seed = -1;
+  std::string aircraft;
   for (size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--program-folder" && hasValue) {
@@ -94,6 +121,9 @@ int main(int argc, char** argv) {
       runways = args[++i];
     } else if (args[i] == "--seed" && hasValue) {
       seed = std::strtol(args[++i].c_str(), nullptr, 10);
+    } else if (args[i] == "--aircraft" && hasValue) {
+      aircraft = args[++i];
+      if (!FixedIdentity::Known(aircraft)) return Usage(("unknown aircraft: " + aircraft).c_str());
     } else if (args[i] == "--polls" && hasValue) {
       polls = std::strtol(args[++i].c_str(), nullptr, 10);
     } else {
@@ -117,6 +147,8 @@ int main(int argc, char** argv) {
 
   if (!runways.empty() && !LoadRunwayFile(runways)) return Usage(("no runway read from " + runways).c_str());
   if (seed >= 0) SeedRandom(static_cast<uint32_t>(seed));
+  std::unique_ptr<FixedIdentity> identity;
+  if (!aircraft.empty()) identity = std::make_unique<FixedIdentity>(aircraft);
 
   EvaluationCalls& programEvaluation = CurrentEvaluationCalls();
   testsupport::RecordingSeams seams;
@@ -126,6 +158,7 @@ int main(int argc, char** argv) {
   seams.evaluation.beforeCrashReport = [] { PrintRecord(flight::Flight().scores.FlightNumber); };
 
   if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
+  seams.instructor.runningFSX = instructor::RunningFSX();
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
 
   std::string phase = PhaseName(flight::Flight().mode.FlightMode);

@@ -40,6 +40,18 @@ expect() {
   fi
 }
 
+# expect_write NAME COUNT OFFSET BYTES: the stand-in's write log has COUNT writes of BYTES (hex)
+# to OFFSET.
+expect_write() {
+  local name=$1 count=$2 offset=$3 bytes=$4
+  local got
+  got=$(grep -cP -- "\t$offset\t$bytes\$" "$work/writes.log")
+  if [[ $got -ne $count ]]; then
+    echo "FAIL $name: $count writes of $bytes to $offset expected, got $got"
+    failures=$((failures + 1))
+  fi
+}
+
 if [[ $group == all ]]; then
 # The circuit: taxi, take-off, cruise, landing, touchdown, evaluation and the flight's end.
 # Taxiing at the start and again after the landing roll; the take-off begins on the runway at
@@ -136,6 +148,32 @@ expect b737_roll 1 $'\tsound\tPlayPerhaps\t80Kts.wav\t100\t30\t4$'
 expect b737_roll 1 $'\tsound\tPlayPerhaps\tV1.wav\t97\t30\t4$'
 expect b737_roll 1 $'\tsound\tPlayPerhaps\tRotate.wav\t98\t30\t4$'
 expect b737_roll 1 $'\tsound\tPlayPerhaps\tV2.wav\t99\t30\t4$'
+
+# A Cessna 172's pre-flight: each item of the briefing once (the throttle's requests stand two
+# polls at one flight-time second, the tip and the fuel total only one), the oil pressure after
+# the start and the fuel pump left on.
+fly c172_preflight.flight 75 --aircraft c172 --set chkSpokenTips=1
+expect c172_preflight 2 $'\tsound\tPlayPerhaps\tPreFlightChecksSuggestion.wav\t81\t30\t8$'
+expect c172_preflight 1 $'\tsound\tPlayAlwaysSoundRoot\tTeachAdvancingFlightModes.wav$'
+expect c172_preflight 1 $'\tsound\tPlayAlways\tc172\\\\FuelOurTotalIsPercent.WAV$'
+expect c172_preflight 1 $'\tsound\tSpeakThisNumberAlways\t42$'
+expect c172_preflight 1 $'\tsound\tPlayPerhaps\tc172\\\\TaxiInstrumentsAdvice.wav\t63\t30\t4$'
+expect c172_preflight 2 $'\tsound\tPlayPerhaps\tc172\\\\FuelOneOrBothTanksLow.wav\t66\t30\t4$'
+expect c172_preflight 1 $'\tsound\tPlayPerhaps\tc172\\\\CheckOilPressure.wav\t57\t30\t4$'
+expect c172_preflight 4 $'\tsound\tPlayPerhaps\tc172\\\\FuelPumpOff.wav\t58\t30\t4$'
+expect c172_preflight 0 $'\tsound\t.*b737'
+
+# A Boeing 737 flight: the oil pressure after each start, each fuel control lever's mixture
+# write, seat belts as required through 10,000 ft, the minimums of a 200 ft decision height.
+fly b737_flight.flight 920 --aircraft b737
+expect b737_flight 1 $'\tsound\tPlayPerhaps\tb737\\\\CheckOilPressure.wav\t57\t30\t4$'
+expect b737_flight 1 $'\tsound\tPlayPerhaps\tb737\\\\CheckOilPressure.wav\t53\t30\t4$'
+expect b737_flight 1 $'\tsound\tPlayPerhaps\tb737\\\\TaxiInstrumentsAdvice.wav\t63\t30\t4$'
+expect b737_flight 1 $'\tsound\tPlayPerhaps\tb737\\\\SeatbeltsAsRequired.wav\t93\t30\t4$'
+expect b737_flight 1 $'\tsound\tPlayPerhaps\tb737\\\\ApproachingMinimums.wav\t96\t30\t4$'
+expect b737_flight 1 $'\tsound\tPlayPerhaps\tb737\\\\Minimums.wav\t95\t30\t4$'
+expect_write b737_flight 1 0891 40
+expect_write b737_flight 1 0929 40
 
 fi
 
