@@ -9,9 +9,9 @@ namespace {
 using testsupport::CheckTable;
 using Boeing737Advice = CheckTable;
 
+// A request of the Boeing 737's own voice folder.
 std::string Perhaps(const char* wav, int id, int interval = 30, int priority = 4) {
-  return std::string("PlayPerhaps\tb737\\") + wav + "\t" + std::to_string(id) + "\t" + std::to_string(interval) + "\t" +
-         std::to_string(priority);
+  return testsupport::PerhapsRequest(std::string("b737\\") + wav, id, interval, priority);
 }
 
 // A Boeing 737 with both identification flags, engine running, autopilot on in every mode hold
