@@ -6,13 +6,10 @@
 namespace vantorra {
 namespace {
 
+using testsupport::Boeing737Perhaps;
 using testsupport::CheckTable;
 using Boeing737Advice = CheckTable;
 
-std::string Perhaps(const char* wav, int id, int interval = 30, int priority = 4) {
-  return std::string("PlayPerhaps\tb737\\") + wav + "\t" + std::to_string(id) + "\t" + std::to_string(interval) + "\t" +
-         std::to_string(priority);
-}
 
 // A Boeing 737 with both identification flags, engine running, autopilot on in every mode hold
 // that keeps the mode control panel quiet, spoilers armed, flaps up.
@@ -39,7 +36,7 @@ void Climbing(CheckTable& t, long long from, long long to) {
 TEST_F(Boeing737Advice, ClimbAndModeControlPanel) {
   Run({
           {"climbing through 3400 ft", [](CheckTable& t) { Boeing(t); Climbing(t, 3396, 3400); },
-           {Perhaps("IAS250Below10000MSL.wav", 66, 30, 16)}},
+           {Boeing737Perhaps("IAS250Below10000MSL.wav", 66, 30, 16)}},
           {"climbing to 3470 ft: nothing", [](CheckTable& t) { Boeing(t); Climbing(t, 3466, 3470); }, {}},
           {"level at 3400 ft in Take Off mode: nothing",
            [](CheckTable& t) {
@@ -48,14 +45,14 @@ TEST_F(Boeing737Advice, ClimbAndModeControlPanel) {
            },
            {}},
           {"Take Off at 900 ft, flaps up", [](CheckTable& t) { Boeing(t); Climbing(t, 900, 900); },
-           {Perhaps("RetractedFlapsTooSoon.wav", 65)}},
+           {Boeing737Perhaps("RetractedFlapsTooSoon.wav", 65)}},
           {"Take Off at 950 ft, flaps up: nothing", [](CheckTable& t) { Boeing(t); Climbing(t, 950, 950); }, {}},
           {"autopilot off above 1000 ft",
            [](CheckTable& t) {
              Boeing(t);
              t.now.AutopilotMaster = False;
            },
-           {Perhaps("APOn.wav", 64, 30, 8)}},
+           {Boeing737Perhaps("APOn.wav", 64, 30, 8)}},
           {"N1 hold, 251 kt over an MCP speed of 250",
            [](CheckTable& t) {
              Boeing(t);
@@ -65,7 +62,7 @@ TEST_F(Boeing737Advice, ClimbAndModeControlPanel) {
              t.now.IndicatedAirspeed = 251;
              t.now.AutopilotAirspeed = 250;
            },
-           {Perhaps("EngageMCPSpeed.wav", 24, 15, 8)}},
+           {Boeing737Perhaps("EngageMCPSpeed.wav", 24, 15, 8)}},
           {"N1 hold at the MCP speed: nothing",
            [](CheckTable& t) {
              Boeing(t);
@@ -81,7 +78,7 @@ TEST_F(Boeing737Advice, ClimbAndModeControlPanel) {
              t.options.mcpSpeed = true;
              t.now.AutopilotAirspeedHold = 0;
            },
-           {Perhaps("EngageMCPSpeed.wav", 94, 15, 8)}},
+           {Boeing737Perhaps("EngageMCPSpeed.wav", 94, 15, 8)}},
           {"approach hold in Landing mode: no heading advice",
            [](CheckTable& t) {
              Boeing(t);
@@ -99,7 +96,7 @@ TEST_F(Boeing737Advice, ClimbAndModeControlPanel) {
              t.now.AutopilotHeadingHold = 0;
              t.now.AutopilotApproachHold = 1;
            },
-           {Perhaps("EngageMCPHeading.wav", 96, 15, 8)}},
+           {Boeing737Perhaps("EngageMCPHeading.wav", 96, 15, 8)}},
           {"not a Boeing 737: nothing",
            [](CheckTable& t) {
              Boeing(t);
@@ -125,18 +122,18 @@ void Minimums(CheckTable& t, double metres, long long from, long long to) {
 }
 
 TEST_F(Boeing737Advice, Approach) {
-  const std::string approaching = Perhaps("ApproachingMinimums.wav", 96);
-  const std::string minimums = Perhaps("Minimums.wav", 95);
-  const std::string flarePitch = Perhaps("FlareAdvicePitch.wav", 33, 60);
+  const std::string approaching = Boeing737Perhaps("ApproachingMinimums.wav", 96);
+  const std::string minimums = Boeing737Perhaps("Minimums.wav", 95);
+  const std::string flarePitch = Boeing737Perhaps("FlareAdvicePitch.wav", 33, 60);
   Run({
           {"DH 61 m, 300 to 299 ft", [](CheckTable& t) { Minimums(t, 61, 300, 299); }, {approaching}},
           {"DH 61 m, 301 to 300 ft: nothing", [](CheckTable& t) { Minimums(t, 61, 301, 300); }, {}},
           {"DH 61 m, 200 to 199 ft", [](CheckTable& t) { Minimums(t, 61, 200, 199); }, {minimums}},
           {"DH 500 m is 1640 ft (autopilot off above 1000 ft)", [](CheckTable& t) { Minimums(t, 500, 1640, 1639); },
-           {Perhaps("APOn.wav", 64, 30, 8), minimums}},
+           {Boeing737Perhaps("APOn.wav", 64, 30, 8), minimums}},
           {"DH 13 m (43 ft) passed at 40 ft: nothing", [](CheckTable& t) { Minimums(t, 13, 43, 40); }, {}},
           {"DH 500 m, 1641 to 1640 ft: nothing (not 1641)", [](CheckTable& t) { Minimums(t, 500, 1641, 1640); },
-           {Perhaps("APOn.wav", 64, 30, 8)}},
+           {Boeing737Perhaps("APOn.wav", 64, 30, 8)}},
           {"not a Boeing 737, DH 61 m, 200 to 199 ft: nothing",
            [](CheckTable& t) {
              Minimums(t, 61, 200, 199);
@@ -156,7 +153,7 @@ TEST_F(Boeing737Advice, Approach) {
              Minimums(t, 0, 359, 359);
              t.now.AutopilotMaster = True;
            },
-           {Perhaps("APOffNoILS.wav", 55)}},
+           {Boeing737Perhaps("APOffNoILS.wav", 55)}},
           {"144000 lb: nothing",
            [](CheckTable& t) {
              Minimums(t, 0, 900, 900);
@@ -168,13 +165,13 @@ TEST_F(Boeing737Advice, Approach) {
              Minimums(t, 0, 900, 900);
              t.now.GrossWeight = 144001;
            },
-           {Perhaps("LandingWeightTooHeavy.wav", 26, 240)}},
+           {Boeing737Perhaps("LandingWeightTooHeavy.wav", 26, 240)}},
           {"spoilers not armed at 1000 ft",
            [](CheckTable& t) {
              Minimums(t, 0, 1000, 1000);
              t.now.SpoilersArmed = False;
            },
-           {Perhaps("ArmTheSpoilers.wav", 25, 60)}},
+           {Boeing737Perhaps("ArmTheSpoilers.wav", 25, 60)}},
       },
       Boeing737FlightAdvice);
 }

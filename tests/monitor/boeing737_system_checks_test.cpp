@@ -10,13 +10,10 @@
 namespace vantorra {
 namespace {
 
+using testsupport::Boeing737Perhaps;
 using testsupport::CheckTable;
 using Boeing737Checks = CheckTable;
 
-std::string Perhaps(const char* wav, int id, int interval = 30, int priority = 4) {
-  return std::string("PlayPerhaps\tb737\\") + wav + "\t" + std::to_string(id) + "\t" + std::to_string(interval) + "\t" +
-         std::to_string(priority);
-}
 
 // A Boeing 737 with both flags in Cruise at 3000 ft, not on FSX, both engines running, every
 // switch as the checks want it: nothing to say.
@@ -52,11 +49,11 @@ void Rolling(CheckTable& t) {
 TEST_F(Boeing737Checks, StartFlapsAndWeight) {
   Run({
           {"flaps 1239", [](CheckTable& t) { Rolling(t); t.now.FlapsAngle = 1239; },
-           {Perhaps("TakeOffFlapsTooLittle.wav", 89, 30, 16)}},
+           {Boeing737Perhaps("TakeOffFlapsTooLittle.wav", 89, 30, 16)}},
           {"flaps 1240: enough", [](CheckTable& t) { Rolling(t); t.now.FlapsAngle = 1240; }, {}},
           {"flaps 3870: not too much", [](CheckTable& t) { Rolling(t); t.now.FlapsAngle = 3870; }, {}},
           {"flaps 3871", [](CheckTable& t) { Rolling(t); t.now.FlapsAngle = 3871; },
-           {Perhaps("TakeOffFlapsTooMuch.wav", 63, 30, 16)}},
+           {Boeing737Perhaps("TakeOffFlapsTooMuch.wav", 63, 30, 16)}},
           {"flaps 1239 standing: nothing",
            [](CheckTable& t) {
              Rolling(t);
@@ -65,16 +62,16 @@ TEST_F(Boeing737Checks, StartFlapsAndWeight) {
            },
            {}},
           {"156000 lb: the take-off weight", [](CheckTable& t) { Rolling(t); t.now.GrossWeight = 156000; },
-           {Perhaps("WeightExceedsMTOW.wav", 33, 120, 16)}},
+           {Boeing737Perhaps("WeightExceedsMTOW.wav", 33, 120, 16)}},
           {"156001 lb: the taxi weight", [](CheckTable& t) { Rolling(t); t.now.GrossWeight = 156001; },
-           {Perhaps("WeightExceedsMaxTaxi.wav", 31, 120, 16)}},
+           {Boeing737Perhaps("WeightExceedsMaxTaxi.wav", 31, 120, 16)}},
           {"155500 lb: nothing", [](CheckTable& t) { Rolling(t); t.now.GrossWeight = 155500; }, {}},
           {"both starters turned: two ids",
            [](CheckTable& t) {
              Rolling(t);
              t.now.Magnetos1 = t.now.Magnetos2 = 1;
            },
-           {Perhaps("CheckOilPressure.wav", 57), Perhaps("CheckOilPressure.wav", 53)}},
+           {Boeing737Perhaps("CheckOilPressure.wav", 57), Boeing737Perhaps("CheckOilPressure.wav", 53)}},
           {"not a Boeing 737: nothing",
            [](CheckTable& t) {
              Rolling(t);
@@ -103,8 +100,8 @@ TEST_F(Boeing737Checks, SystemRows) {
              SwitchesWrong(t);
              t.seams.instructor.runningFSX = true;
            },
-           {Perhaps("PanelOn.wav", 56), Perhaps("HydraulicPumpsOn.wav", 37), Perhaps("NoSmokingOn.wav", 87),
-            Perhaps("SeatbeltsOn.wav", 92)}},
+           {Boeing737Perhaps("PanelOn.wav", 56), Boeing737Perhaps("HydraulicPumpsOn.wav", 37), Boeing737Perhaps("NoSmokingOn.wav", 87),
+            Boeing737Perhaps("SeatbeltsOn.wav", 92)}},
           {"climbing through 10000 ft on FSX",
            [](CheckTable& t) {
              Boeing(t);
@@ -112,7 +109,7 @@ TEST_F(Boeing737Checks, SystemRows) {
              t.prev.Altitude = 9999;
              t.now.Altitude = 10000;
            },
-           {Perhaps("SeatbeltsAsRequired.wav", 93)}},
+           {Boeing737Perhaps("SeatbeltsAsRequired.wav", 93)}},
           {"parked after the flight on FSX",
            [](CheckTable& t) {
              Boeing(t);
@@ -127,8 +124,8 @@ TEST_F(Boeing737Checks, SystemRows) {
                s.SeatBeltsSign = False;
              });
            },
-           {Perhaps("PitotOff.wav", 92), Perhaps("PanelOff.wav", 57), Perhaps("HydraulicPumpsOff.wav", 31),
-            Perhaps("AutoThrottleOff.wav", 26), Perhaps("FDOff.wav", 21), Perhaps("FuelControlLeversOff.wav", 50)}},
+           {Boeing737Perhaps("PitotOff.wav", 92), Boeing737Perhaps("PanelOff.wav", 57), Boeing737Perhaps("HydraulicPumpsOff.wav", 31),
+            Boeing737Perhaps("AutoThrottleOff.wav", 26), Boeing737Perhaps("FDOff.wav", 21), Boeing737Perhaps("FuelControlLeversOff.wav", 50)}},
           {"parked after the flight, seat belts on",
            [](CheckTable& t) {
              Boeing(t);
@@ -136,14 +133,14 @@ TEST_F(Boeing737Checks, SystemRows) {
              t.seams.instructor.shutDownMode = true;
              t.Both([](SimSnapshot& s) { s.FuelValve1State = s.FuelValve2State = 0; s.HydraulicPressure1 = s.HydraulicPressure2 = 0; });
            },
-           {Perhaps("SeatbeltsOff.wav", 91)}},
+           {Boeing737Perhaps("SeatbeltsOff.wav", 91)}},
           {"autothrottle off below 50 ft landing",
            [](CheckTable& t) {
              Boeing(t);
              t.Landing();
              t.now.RadioAltitude = Ft(49);
            },
-           {Perhaps("AutoThrottleOff.wav", 26)}},
+           {Boeing737Perhaps("AutoThrottleOff.wav", 26)}},
           {"autothrottle not armed at 50 ft landing",
            [](CheckTable& t) {
              Boeing(t);
@@ -151,14 +148,14 @@ TEST_F(Boeing737Checks, SystemRows) {
              t.now.RadioAltitude = Ft(50);
              t.now.AutoThrottleArm = 0;
            },
-           {Perhaps("AutoThrottleOn.wav", 26, 120, 16)}},
+           {Boeing737Perhaps("AutoThrottleOn.wav", 26, 120, 16)}},
           {"over 41000 ft, pitot heat off",
            [](CheckTable& t) {
              Boeing(t);
              t.now.IndicatedAltitude = 41001;
              t.now.PitotHeat = False;
            },
-           {Perhaps("MaxAlt.wav", 34, 120), Perhaps("PitotOn.wav", 91)}},
+           {Boeing737Perhaps("MaxAlt.wav", 34, 120), Boeing737Perhaps("PitotOn.wav", 91)}},
           {"in the air: brake set, 251 kt below 9800 ft, speed brake up at 979 ft",
            [](CheckTable& t) {
              Boeing(t);
@@ -167,8 +164,8 @@ TEST_F(Boeing737Checks, SystemRows) {
              t.now.IndicatedAirspeed = 251;
              t.now.SpoilerPosition = 12001;
            },
-           {Perhaps("ParkingBrakesOff.wav", 81), Perhaps("IASOver250Below10000MSL.wav", 87),
-            Perhaps("SpeedBrakeUpBelow1000.wav", 77)}},
+           {Boeing737Perhaps("ParkingBrakesOff.wav", 81), Boeing737Perhaps("IASOver250Below10000MSL.wav", 87),
+            Boeing737Perhaps("SpeedBrakeUpBelow1000.wav", 77)}},
           {"speed brake 12000 at 321 kt: nothing",
            [](CheckTable& t) {
              Boeing(t);
@@ -197,13 +194,13 @@ void Destination(CheckTable& t, const char* surface, Long pollCount) {
 TEST_F(Boeing737Checks, DestinationRunway) {
   Run({
           {"narrow at poll 137", [](CheckTable& t) { Destination(t, "CONCRETE", 137); },
-           {Perhaps("FPWarningRunwayWidth.wav", 29, 30, 8)}},
+           {Boeing737Perhaps("FPWarningRunwayWidth.wav", 29, 30, 8)}},
           {"short at poll 117", [](CheckTable& t) { Destination(t, "CONCRETE", 117); },
-           {Perhaps("FPWarningRunwayLength.wav", 41, 30, 8)}},
+           {Boeing737Perhaps("FPWarningRunwayLength.wav", 41, 30, 8)}},
           {"empty surface is not hard", [](CheckTable& t) { Destination(t, "", 147); },
-           {Perhaps("FPWarningRunwaySurfaceType.wav", 39, 30, 8)}},
+           {Boeing737Perhaps("FPWarningRunwaySurfaceType.wav", 39, 30, 8)}},
           {"grass is not hard", [](CheckTable& t) { Destination(t, "GRASS", 147); },
-           {Perhaps("FPWarningRunwaySurfaceType.wav", 39, 30, 8)}},
+           {Boeing737Perhaps("FPWarningRunwaySurfaceType.wav", 39, 30, 8)}},
           {"' bituminus ' is hard", [](CheckTable& t) { Destination(t, " bituminus ", 147); }, {}},
           {"at 2000 ft: nothing",
            [](CheckTable& t) {
@@ -217,7 +214,7 @@ TEST_F(Boeing737Checks, DestinationRunway) {
              t.now.RadioAltitude = Ft(0);
              t.SetMode(CheckTable::Mode(true, false, false, false));
            },
-           {Perhaps("AutoThrottleOff.wav", 26), Perhaps("FPWarningRunwaySurfaceType.wav", 39, 30, 8)}},
+           {Boeing737Perhaps("AutoThrottleOff.wav", 26), Boeing737Perhaps("FPWarningRunwaySurfaceType.wav", 39, 30, 8)}},
           {"no runway: nothing",
            [](CheckTable& t) {
              Destination(t, "", 147);
@@ -261,7 +258,7 @@ TEST_F(ApuRestart, AskedOnlyBetweenSixAndSixtySecondsAfterTheLastStart) {
     StartApuAt(20);
     EXPECT_TRUE(Sounds().empty()) << "the first start";
     StartApuAt(c.again);
-    EXPECT_EQ(Sounds(), c.asked ? std::vector<std::string>{Perhaps("APURestartTooSoon.wav", 39, 15)}
+    EXPECT_EQ(Sounds(), c.asked ? std::vector<std::string>{Boeing737Perhaps("APURestartTooSoon.wav", 39, 15)}
                                 : std::vector<std::string>{});
     EXPECT_EQ(Flight().reminders.APUShutdownTime, CCur(c.again));
   }
@@ -277,10 +274,10 @@ TEST_F(Boeing737Checks, SystemsAdviceKeepsItsPlaceBetweenTheRows) {
   Boeing737SystemChecks(p);
   std::vector<std::string> order;
   for (const auto& e : seams.log.events) order.push_back(e.detail);
-  EXPECT_EQ(order, (std::vector<std::string>{Perhaps("PitotOn.wav", 91), Perhaps("PanelOn.wav", 56),
+  EXPECT_EQ(order, (std::vector<std::string>{Boeing737Perhaps("PitotOn.wav", 91), Boeing737Perhaps("PanelOn.wav", 56),
                                              "EnginegeneratorSwitches", "CheckPumpsAndCrossfeed", "CheckAutoBrakes",
-                                             Perhaps("HydraulicPumpsOn.wav", 37), Perhaps("NoSmokingOn.wav", 87),
-                                             Perhaps("SeatbeltsOn.wav", 92), "CheckAntiIce"}));
+                                             Boeing737Perhaps("HydraulicPumpsOn.wav", 37), Boeing737Perhaps("NoSmokingOn.wav", 87),
+                                             Boeing737Perhaps("SeatbeltsOn.wav", 92), "CheckAntiIce"}));
 }
 
 // A fuel control lever opened on FSX: that engine's mixture high byte set to 64 through the

@@ -14,6 +14,17 @@
 
 namespace vantorra::testsupport {
 
+// A PlayPerhaps request as the recording sound double logs it.
+inline std::string PerhapsRequest(const std::string& wav, int id, int interval = 30, int priority = 4) {
+  return "PlayPerhaps\t" + wav + "\t" + std::to_string(id) + "\t" + std::to_string(interval) + "\t" +
+         std::to_string(priority);
+}
+
+// The same, of the Boeing 737's own voice folder.
+inline std::string Boeing737Perhaps(const std::string& wav, int id, int interval = 30, int priority = 4) {
+  return PerhapsRequest("b737\\" + wav, id, interval, priority);
+}
+
 // Flight-record counters and the value each should hold after the step.
 using Counts = std::vector<std::pair<Integer FlightRecord::*, Integer>>;
 

@@ -11,11 +11,7 @@ namespace vantorra {
 namespace {
 
 using testsupport::CheckTable;
-
-std::string Perhaps(const std::string& wav, int id, int interval = 30, int priority = 4) {
-  return "PlayPerhaps\t" + wav + "\t" + std::to_string(id) + "\t" + std::to_string(interval) + "\t" +
-         std::to_string(priority);
-}
+using testsupport::PerhapsRequest;
 
 // Taxiing on the ground, battery on, the flight timer started at 10:00:`startSecond`.
 class Preflight : public CheckTable {
@@ -39,11 +35,12 @@ class Preflight : public CheckTable {
     now.ClockSecond = prev.ClockSecond = startSecond;
   }
   // Polls from the timer's start until `seconds` of flight time have passed, running the
-  // briefing in each; the clock moves a second every other poll.
-  void BriefingFor(int seconds) {
+  // briefing in each; the clock moves a second every other poll, and jumps over `skipped`.
+  void BriefingFor(int seconds, int skipped = -1) {
     const int polls = 2 * seconds + 2;
     for (int i = 0; i < polls; ++i) {
       NextPoll();
+      if (now.ClockSecond == skipped && prev.ClockSecond != skipped) ++now.ClockSecond;
       if (now.ClockSecond == 0 && prev.ClockSecond == 59) ++now.ZuluMinute;
       CurrentSnapshot() = now;
       PollContext p = Context();
@@ -69,12 +66,12 @@ TEST_F(Preflight, Cessna172TimelineGivesEachItemOnce) {
   EXPECT_EQ(Heard("PlayStringPhoneticallyAlways\t42"), 1);
   EXPECT_EQ(Heard("PlayAlways\tMiles.wav"), 1);
   // Two polls stand at second 17: the throttle passes one request, the parity one tip.
-  EXPECT_EQ(Heard(Perhaps("PreFlightChecksSuggestion.wav", 81, 30, 8)), 2);
+  EXPECT_EQ(Heard(PerhapsRequest("PreFlightChecksSuggestion.wav", 81, 30, 8)), 2);
   EXPECT_EQ(Heard("PlayAlwaysSoundRoot\tTeachAdvancingFlightModes.wav"), 1);
   EXPECT_EQ(Heard("PlayAlways\tc172\\FuelOurTotalIsPercent.WAV"), 1);
   EXPECT_EQ(Heard("SpeakThisNumberAlways\t40"), 1);
-  EXPECT_EQ(Heard(Perhaps("c172\\FuelOneOrBothTanksLow.wav", 66)), 2);
-  EXPECT_EQ(Heard(Perhaps("c172\\TaxiInstrumentsAdvice.wav", 63)), 1);
+  EXPECT_EQ(Heard(PerhapsRequest("c172\\FuelOneOrBothTanksLow.wav", 66)), 2);
+  EXPECT_EQ(Heard(PerhapsRequest("c172\\TaxiInstrumentsAdvice.wav", 63)), 1);
   EXPECT_TRUE(IsTrue(Flight().session.TaxiAdviceGiven));
   EXPECT_EQ(Sounds().size(), 12u) << "nothing else, and nothing for another aircraft";
 }
@@ -84,6 +81,14 @@ TEST_F(Preflight, ClockWrappingInTheFuelSecondSkipsTheTotal) {
   StartAt(36);  // second 24 of flight time begins at 10:01:00
   BriefingFor(25);
   EXPECT_EQ(Heard("PlayAlways\tc172\\FuelOurTotalIsPercent.WAV"), 0);
+}
+
+TEST_F(Preflight, ClockJumpingOverASecondSkipsItsItem) {
+  aircraft.cessna172 = true;
+  StartAt(0);
+  BriefingFor(30, 17);
+  EXPECT_EQ(Heard(PerhapsRequest("PreFlightChecksSuggestion.wav", 81, 30, 8)), 0);
+  EXPECT_EQ(Heard("PlayAlways\tc172\\FuelOurTotalIsPercent.WAV"), 1) << "the other seconds still come";
 }
 
 TEST_F(Preflight, PlanShorterThanAMileIsNotAnnounced) {
@@ -100,11 +105,11 @@ TEST_F(Preflight, Boeing737BriefingReadsTheTotalAndWaitsForTaxiingThroughout) {
   StartAt(0);
   Flight().mode.PreviousFlightMode = Mode(false, false, false, false);  // the first poll switched to Taxiing
   BriefingFor(30);
-  EXPECT_EQ(Heard(Perhaps("PreFlightChecksSuggestion.wav", 81, 30, 8)), 0);
+  EXPECT_EQ(Heard(PerhapsRequest("PreFlightChecksSuggestion.wav", 81, 30, 8)), 0);
   EXPECT_EQ(Heard("PlayAlwaysSoundRoot\tTeachAdvancingFlightModes.wav"), 1);
   EXPECT_EQ(Heard("SpeakThisNumberAlways\t10"), 1);
-  EXPECT_EQ(Heard(Perhaps("b737\\FuelOneOrBothTanksLow.wav", 66)), 0) << "10.9 % is above 10";
-  EXPECT_EQ(Heard(Perhaps("b737\\TaxiInstrumentsAdvice.wav", 63)), 0) << "not taxiing at the poll's start";
+  EXPECT_EQ(Heard(PerhapsRequest("b737\\FuelOneOrBothTanksLow.wav", 66)), 0) << "10.9 % is above 10";
+  EXPECT_EQ(Heard(PerhapsRequest("b737\\TaxiInstrumentsAdvice.wav", 63)), 0) << "not taxiing at the poll's start";
 }
 
 void Taxiing172At26(CheckTable& t) {
@@ -116,7 +121,7 @@ void Taxiing172At26(CheckTable& t) {
 TEST_F(Preflight, TaxiInstrumentAdvice) {
   Run({
           {"Cessna 172 at 3 kt", [](CheckTable& t) { Taxiing172At26(t); t.now.GroundSpeed = 3; },
-           {Perhaps("c172\\TaxiInstrumentsAdvice.wav", 63)}},
+           {PerhapsRequest("c172\\TaxiInstrumentsAdvice.wav", 63)}},
           {"at 2 kt: nothing", [](CheckTable& t) { Taxiing172At26(t); t.now.GroundSpeed = 2; }, {}},
           {"at 25 s: nothing", [](CheckTable& t) { Taxiing172At26(t); t.now.ClockSecond = 25; }, {}},
           {"already given: nothing",
@@ -130,14 +135,14 @@ TEST_F(Preflight, TaxiInstrumentAdvice) {
              Taxiing172At26(t);
              t.aircraft.cessna152 = true;
            },
-           {Perhaps("c172\\TaxiInstrumentsAdvice.wav", 63)}},
+           {PerhapsRequest("c172\\TaxiInstrumentsAdvice.wav", 63)}},
           {"Cessna 152",
            [](CheckTable& t) {
              Taxiing172At26(t);
              t.aircraft.cessna172 = false;
              t.aircraft.cessna152 = true;
            },
-           {Perhaps("c152\\TaxiInstrumentsAdvice.wav", 63)}},
+           {PerhapsRequest("c152\\TaxiInstrumentsAdvice.wav", 63)}},
           {"Boeing 737 that has flown: nothing",
            [](CheckTable& t) {
              Taxiing172At26(t);
@@ -191,7 +196,7 @@ TEST_F(Preflight, DoorAndCessnaSystems) {
              t.now.DoorOpen = True;
              t.now.GroundSpeed = 2;
            },
-           {Perhaps("DoorIsOpenPanic.wav", 14)}},
+           {PerhapsRequest("DoorIsOpenPanic.wav", 14)}},
           {"carb heat on, engine stopped in the air: nothing",
            [](CheckTable& t) {
              Cessna152(t);
@@ -206,14 +211,14 @@ TEST_F(Preflight, DoorAndCessnaSystems) {
              t.now.EngineRunning1 = False;
              t.now.OnGround = 1;
            },
-           {Perhaps("c152\\CarbHeatOff.wav", 40, 60, 8)}},
+           {PerhapsRequest("c152\\CarbHeatOff.wav", 40, 60, 8)}},
           {"landing 11 s after the mode began, carb heat off",
            [](CheckTable& t) {
              Cessna152(t);
              t.Landing();
              Flight().mode.FlightModeStartTime = CCur(49);
            },
-           {Perhaps("c152\\CarbHeatOn.wav", 40, 60, 8)}},
+           {PerhapsRequest("c152\\CarbHeatOn.wav", 40, 60, 8)}},
           {"landing 10 s after the mode began: nothing",
            [](CheckTable& t) {
              Cessna152(t);
@@ -227,21 +232,21 @@ TEST_F(Preflight, DoorAndCessnaSystems) {
              t.prev.EngineRunning1 = False;
              Flight().reminders.PrimerStrokes = CCur(3);
            },
-           {Perhaps("c152\\CheckOilPressure.wav", 57)}},
+           {PerhapsRequest("c152\\CheckOilPressure.wav", 57)}},
           {"Cessna 172 engine off on both tanks",
            [](CheckTable& t) {
              Cessna172OnGround(t);
              t.Both([](SimSnapshot& s) { s.EngineRunning1 = False; });
              t.now.FuelSelector = 1;
            },
-           {Perhaps("c172\\FuelSelectorOnGroundEngOff.wav", 55, 120)}},
+           {PerhapsRequest("c172\\FuelSelectorOnGroundEngOff.wav", 55, 120)}},
           {"Cessna 172 running on the left tank, fuel pump on",
            [](CheckTable& t) {
              Cessna172OnGround(t);
              t.now.FuelSelector = 2;
              t.now.FuelPump1 = True;
            },
-           {Perhaps("c172\\FuelSelectorNotCruisingaAndNotBoth.wav", 56, 120, 8), Perhaps("c172\\FuelPumpOff.wav", 58)}},
+           {PerhapsRequest("c172\\FuelSelectorNotCruisingaAndNotBoth.wav", 56, 120, 8), PerhapsRequest("c172\\FuelPumpOff.wav", 58)}},
           {"Cessna 172 cruising on the right tank: nothing",
            [](CheckTable& t) {
              Cessna172OnGround(t);
@@ -255,7 +260,7 @@ TEST_F(Preflight, DoorAndCessnaSystems) {
              t.prev.EngineRunning1 = False;
              t.now.FuelPump1 = True;
            },
-           {Perhaps("c172\\CheckOilPressure.wav", 57)}},
+           {PerhapsRequest("c172\\CheckOilPressure.wav", 57)}},
       },
       [](PollContext& p) {
         DoorCheck(p);
