@@ -12,9 +12,5 @@ void DoorCheck(PollContext&) {}
 void Boeing737StartChecks(PollContext&) {}
 void CessnaChecks(PollContext&) {}
 void Boeing737SystemChecks(PollContext&) {}
-void LightsMonitor(PollContext&) {}
-void EngineStartUp(PollContext&) {}
-void FailureLoadAndHelp(PollContext&) {}
-void Com2AndMixture(PollContext&) {}
 
 }  // namespace vantorra
