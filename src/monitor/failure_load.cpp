@@ -38,36 +38,34 @@ Integer HeadingWeight(const SimSnapshot& s, bool otherFailed) {
   return otherFailed ? 20 : 10;
 }
 
+// A failure's fixed weight, or its weight by the visibility.
 struct FailureWeight {
   const char* name;
   bool (*failed)(const SimSnapshot&);
-  Integer (*weight)(const SimSnapshot&);
+  Integer weight;
+  Integer (*byVisibility)(const SimSnapshot&) = nullptr;
 };
 
+Integer CompassWeight(const SimSnapshot& s) { return HeadingWeight(s, Set(s.FailHeadingIndicator)); }
+Integer HeadingIndicatorWeight(const SimSnapshot& s) { return HeadingWeight(s, Set(s.FailCompass)); }
+
 const FailureWeight kFailureWeights[] = {
-    {"ADF", [](const SimSnapshot& s) { return Set(s.FailAdf); }, [](const SimSnapshot&) -> Integer { return 5; }},
-    {"airspeed", [](const SimSnapshot& s) { return Set(s.FailAsi); }, [](const SimSnapshot&) -> Integer { return 15; }},
-    {"altimeter", [](const SimSnapshot& s) { return Set(s.FailAltimeter); }, AttitudeInstrumentWeight},
-    {"attitude", [](const SimSnapshot& s) { return Set(s.FailAttitude); }, AttitudeInstrumentWeight},
-    {"COM1", [](const SimSnapshot& s) { return Set(s.FailCom1); }, [](const SimSnapshot&) -> Integer { return 15; }},
-    {"compass", [](const SimSnapshot& s) { return Set(s.FailCompass); },
-     [](const SimSnapshot& s) { return HeadingWeight(s, Set(s.FailHeadingIndicator)); }},
-    {"electrics, battery on", [](const SimSnapshot& s) { return Set(s.FailElectrics) && s.BatteryMaster != 0; },
-     [](const SimSnapshot&) -> Integer { return 85; }},
-    {"an engine", [](const SimSnapshot& s) { return s.EngineFailMask != 0; },
-     [](const SimSnapshot&) -> Integer { return 185; }},
-    {"fuel indicator", [](const SimSnapshot& s) { return Set(s.FailFuelIndicator); },
-     [](const SimSnapshot&) -> Integer { return 5; }},
-    {"heading indicator", [](const SimSnapshot& s) { return Set(s.FailHeadingIndicator); },
-     [](const SimSnapshot& s) { return HeadingWeight(s, Set(s.FailCompass)); }},
-    {"VSI", [](const SimSnapshot& s) { return Set(s.FailVsi); }, [](const SimSnapshot&) -> Integer { return 5; }},
-    {"transponder", [](const SimSnapshot& s) { return Set(s.FailTransponder); },
-     [](const SimSnapshot&) -> Integer { return 5; }},
-    {"NAV1", [](const SimSnapshot& s) { return Set(s.FailNav1); }, [](const SimSnapshot&) -> Integer { return 5; }},
-    {"pitot", [](const SimSnapshot& s) { return Set(s.FailPitot); }, [](const SimSnapshot&) -> Integer { return 5; }},
-    {"turn coordinator", [](const SimSnapshot& s) { return Set(s.FailTurnCoordinator); },
-     [](const SimSnapshot&) -> Integer { return 5; }},
-    {"vacuum", [](const SimSnapshot& s) { return Set(s.FailVacuum); }, [](const SimSnapshot&) -> Integer { return 55; }},
+    {"ADF", [](const SimSnapshot& s) { return Set(s.FailAdf); }, 5},
+    {"airspeed", [](const SimSnapshot& s) { return Set(s.FailAsi); }, 15},
+    {"altimeter", [](const SimSnapshot& s) { return Set(s.FailAltimeter); }, 0, AttitudeInstrumentWeight},
+    {"attitude", [](const SimSnapshot& s) { return Set(s.FailAttitude); }, 0, AttitudeInstrumentWeight},
+    {"COM1", [](const SimSnapshot& s) { return Set(s.FailCom1); }, 15},
+    {"compass", [](const SimSnapshot& s) { return Set(s.FailCompass); }, 0, CompassWeight},
+    {"electrics, battery on", [](const SimSnapshot& s) { return Set(s.FailElectrics) && s.BatteryMaster != 0; }, 85},
+    {"an engine", [](const SimSnapshot& s) { return s.EngineFailMask != 0; }, 185},
+    {"fuel indicator", [](const SimSnapshot& s) { return Set(s.FailFuelIndicator); }, 5},
+    {"heading indicator", [](const SimSnapshot& s) { return Set(s.FailHeadingIndicator); }, 0, HeadingIndicatorWeight},
+    {"VSI", [](const SimSnapshot& s) { return Set(s.FailVsi); }, 5},
+    {"transponder", [](const SimSnapshot& s) { return Set(s.FailTransponder); }, 5},
+    {"NAV1", [](const SimSnapshot& s) { return Set(s.FailNav1); }, 5},
+    {"pitot", [](const SimSnapshot& s) { return Set(s.FailPitot); }, 5},
+    {"turn coordinator", [](const SimSnapshot& s) { return Set(s.FailTurnCoordinator); }, 5},
+    {"vacuum", [](const SimSnapshot& s) { return Set(s.FailVacuum); }, 55},
 };
 
 // COM1 on 121.50 and able to transmit.
@@ -112,7 +110,8 @@ const CheckRow kHelpRows[] = {
 bool DescendingThrough900(const PollContext& p) { return p.Landing() && p.PassedDownThrough(Ft(900)) && p.Fell(3); }
 
 const CheckRow kCruiseRows[] = {
-    {"flaps out in the cruise", [](const PollContext& p) { return IsTrue(p.Mode().Cruise) && p.now.FlapsAngle > kFlapsUp; },
+    {"flaps out in the cruise",
+     [](const PollContext& p) { return IsTrue(p.Mode().Cruise) && p.now.FlapsAngle > kFlapsUp; },
      Perhaps("CruisingWithFlaps.wav", 81, 60, 8)},
 };
 
@@ -121,7 +120,8 @@ const CheckRow kCruiseRows[] = {
 Integer FailureLoad(const SimSnapshot& s) {
   Integer load = 0;
   for (const FailureWeight& failure : kFailureWeights)
-    if (failure.failed(s)) load = CheckedAdd<Integer>(load, failure.weight(s));
+    if (failure.failed(s))
+      load = CheckedAdd<Integer>(load, failure.byVisibility ? failure.byVisibility(s) : failure.weight);
   return load;
 }
 

@@ -14,6 +14,12 @@
 
 namespace vantorra::testsupport {
 
+// A PlayPerhaps request as the recording sound seam logs it.
+inline std::string PerhapsLine(const std::string& wav, int id, int interval, int priority) {
+  return "PlayPerhaps\t" + wav + "\t" + std::to_string(id) + "\t" + std::to_string(interval) + "\t" +
+         std::to_string(priority);
+}
+
 // Flight-record counters and the value each should hold after the step.
 using Counts = std::vector<std::pair<Integer FlightRecord::*, Integer>>;
 

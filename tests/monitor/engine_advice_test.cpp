@@ -9,14 +9,11 @@ namespace vantorra {
 namespace {
 
 using testsupport::CheckTable;
+using testsupport::PerhapsLine;
 using testsupport::QueuedWrites;
 using testsupport::WriteList;
 
-std::string Perhaps(const std::string& wav, int id, int interval, int priority) {
-  return "PlayPerhaps\t" + wav + "\t" + std::to_string(id) + "\t" + std::to_string(interval) + "\t" +
-         std::to_string(priority);
-}
-const std::string kThroatClear = Perhaps("ClearThroat1.wav", 14, 1, 120);
+const std::string kThroatClear = PerhapsLine("ClearThroat1.wav", 14, 1, 120);
 
 class EngineAdvice : public CheckTable {
  public:
@@ -156,7 +153,7 @@ TEST_F(EngineAdvice, StartUpBlock) {
              boeing(t);
              t.now.Magnetos1 = 1;
            },
-           {Perhaps("b737\\ParkingBrakeOn.wav", 66, 30, 16)}},
+           {PerhapsLine("b737\\ParkingBrakeOn.wav", 66, 30, 16)}},
           {"starter held at 1: nothing",
            [boeing](CheckTable& t) {
              boeing(t);
@@ -171,20 +168,22 @@ TEST_F(EngineAdvice, StartUpBlock) {
              t.now.Throttle2 = 301;
              t.now.BatteryMaster = 0;
            },
-           {Perhaps("b737\\ThrottleStartPosition.wav", 90, 30, 16), Perhaps("b737\\MasterBatteryOn.wav", 23, 30, 16)}},
+           {PerhapsLine("b737\\ThrottleStartPosition.wav", 90, 30, 16),
+            PerhapsLine("b737\\MasterBatteryOn.wav", 23, 30, 16)}},
           {"both fires rise: one file, id 64 twice",
            [boeing](CheckTable& t) {
              boeing(t);
              t.now.EngineFire1 = t.now.EngineFire2 = True;
            },
-           {Perhaps("b737\\EngineOnFire1.wav", 64, 60, 8), Perhaps("b737\\EngineOnFire1.wav", 64, 60, 8)}},
+           {PerhapsLine("b737\\EngineOnFire1.wav", 64, 60, 8), PerhapsLine("b737\\EngineOnFire1.wav", 64, 60, 8)}},
           {"battery on with 10.7 % fuel",
            [boeing](CheckTable& t) {
              boeing(t);
              t.prev.BatteryMaster = 0;
              t.now.FuelTotalPercent = 10.7;
            },
-           {"PlayAlways\tb737\\FuelOurTotalIsPercent.WAV", "SpeakThisNumberAlways\t10", "PlayAlways\tb737\\Percent.WAV"}},
+           {"PlayAlways\tb737\\FuelOurTotalIsPercent.WAV", "SpeakThisNumberAlways\t10",
+            "PlayAlways\tb737\\Percent.WAV"}},
           {"battery on with 10 % fuel: the low-fuel warning too",
            [boeing](CheckTable& t) {
              boeing(t);
@@ -192,7 +191,7 @@ TEST_F(EngineAdvice, StartUpBlock) {
              t.now.FuelTotalPercent = 10;
            },
            {"PlayAlways\tb737\\FuelOurTotalIsPercent.WAV", "SpeakThisNumberAlways\t10", "PlayAlways\tb737\\Percent.WAV",
-            Perhaps("b737\\FuelOneOrBothTanksLow.wav", 66, 30, 8)}},
+            PerhapsLine("b737\\FuelOneOrBothTanksLow.wav", 66, 30, 8)}},
           {"not a Boeing 737: nothing",
            [boeing](CheckTable& t) {
              boeing(t);
@@ -224,11 +223,11 @@ TEST_F(EngineAdvice, PrimerStrokesCountOnlyBeforeTheEngineRuns) {
     Step(EngineStartUp);
     return Sounds();
   };
-  EXPECT_EQ(stroke(true), std::vector<std::string>{Perhaps("c152\\PrimerUseWhenStarting.wav", 64, 30, 4)});
+  EXPECT_EQ(stroke(true), std::vector<std::string>{PerhapsLine("c152\\PrimerUseWhenStarting.wav", 64, 30, 4)});
   EXPECT_EQ(Flight().reminders.PrimerStrokes, CCur(0));
   for (int i = 1; i <= 3; ++i)
-    EXPECT_EQ(stroke(false), std::vector<std::string>{Perhaps("c152\\PrimeUpTo3Strokes.wav", 63, 30, 4)}) << i;
-  EXPECT_EQ(stroke(false), std::vector<std::string>{Perhaps("c152\\PrimeNoMoreThan3Strokes.wav", 65, 30, 4)});
+    EXPECT_EQ(stroke(false), std::vector<std::string>{PerhapsLine("c152\\PrimeUpTo3Strokes.wav", 63, 30, 4)}) << i;
+  EXPECT_EQ(stroke(false), std::vector<std::string>{PerhapsLine("c152\\PrimeNoMoreThan3Strokes.wav", 65, 30, 4)});
   EXPECT_EQ(Flight().reminders.PrimerStrokes, CCur(4));
   // A primer at 10 is no stroke.
   seams.log.Clear();
@@ -249,8 +248,8 @@ void Piston(CheckTable& t) {
 }
 
 TEST_F(EngineAdvice, MixtureMonitor) {
-  const std::string tooRich = Perhaps("MixtureMayNeedLeaning.wav", 14, 60, 4);
-  const std::string notRich = Perhaps("MixtureFullForLanding.wav", 14, 90, 4);
+  const std::string tooRich = PerhapsLine("MixtureMayNeedLeaning.wav", 14, 60, 4);
+  const std::string notRich = PerhapsLine("MixtureFullForLanding.wav", 14, 90, 4);
   Run(
       {
           {"cruise at 16200: neither", [](CheckTable& t) { Piston(t); t.Cruise(); }, {}},
@@ -299,7 +298,7 @@ TEST_F(EngineAdvice, MixtureMonitor) {
              t.now.Mixture1 = 15994;
              t.now.EngineSpeedByte1 = 1;
            },
-           {Perhaps("MixtureAdjustedGood.wav", 14, 30, 4)}},
+           {PerhapsLine("MixtureAdjustedGood.wav", 14, 30, 4)}},
           {"leaned by 5: nothing",
            [](CheckTable& t) {
              Piston(t);

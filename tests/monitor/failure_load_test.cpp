@@ -7,11 +7,8 @@ namespace vantorra {
 namespace {
 
 using testsupport::CheckTable;
+using testsupport::PerhapsLine;
 
-std::string Perhaps(const std::string& wav, int id, int interval, int priority) {
-  return "PlayPerhaps\t" + wav + "\t" + std::to_string(id) + "\t" + std::to_string(interval) + "\t" +
-         std::to_string(priority);
-}
 const char* const kEmergencyText = "DisplayFSMessage\tCOM1 tuned to 121.50 EMERGENCY!\t5";
 
 TEST(FailureLoad, WeightsSummed) {
@@ -122,8 +119,8 @@ void Tuning(CheckTable& t) {
 using Com1Emergency = CheckTable;
 
 TEST_F(Com1Emergency, TheLoadChoosesTheWords) {
-  const std::string none8 = Perhaps("COM1TunedForEMERGENCYWhenNone.wav", 14, 30, 8);
-  const std::string slight8 = Perhaps("COM1TunedForEMERGENCYWhenSlight.wav", 14, 30, 8);
+  const std::string none8 = PerhapsLine("COM1TunedForEMERGENCYWhenNone.wav", 14, 30, 8);
+  const std::string slight8 = PerhapsLine("COM1TunedForEMERGENCYWhenSlight.wav", 14, 30, 8);
   Run(
       {
           {"tuned, no failure", Tuning, {none8}},
@@ -150,8 +147,8 @@ TEST_F(Com1Emergency, TheLoadChoosesTheWords) {
              Com1Ready(t);
              t.now.FailVacuum = True;
            },
-           {Perhaps("COM1TunedForEMERGENCYWhenSlight.wav", 14, 30, 4)}},
-          {"held, no failure", Com1Ready, {Perhaps("COM1TunedForEMERGENCYWhenNone.wav", 14, 30, 4)}},
+           {PerhapsLine("COM1TunedForEMERGENCYWhenSlight.wav", 14, 30, 4)}},
+          {"held, no failure", Com1Ready, {PerhapsLine("COM1TunedForEMERGENCYWhenNone.wav", 14, 30, 4)}},
           {"tuned on the ground, an engine failed",
            [](CheckTable& t) {
              Tuning(t);
@@ -215,20 +212,20 @@ TEST_F(InFlightHelp, OnTheWayDownAndInTheCruise) {
              Flight().sampling.LandingRunwayKnown = True;
              t.now.Nav1GlideslopeFlag = True;
            },
-           {Perhaps("HelpILSPrecedenceOverFlightplan.wav", 14, 60, 4)}},
+           {PerhapsLine("HelpILSPrecedenceOverFlightplan.wav", 14, 60, 4)}},
           {"runway known, no glideslope",
            [](CheckTable& t) {
              Through900(t);
              Flight().sampling.LandingRunwayKnown = True;
            },
-           {Perhaps("HelpFlightplanForLanding.wav", 14, 60, 4)}},
+           {PerhapsLine("HelpFlightplanForLanding.wav", 14, 60, 4)}},
           {"runway unknown, glideslope",
            [](CheckTable& t) {
              Through900(t);
              t.now.Nav1GlideslopeFlag = True;
            },
-           {Perhaps("HelpILSPrecedenceOverFlightplan.wav", 14, 60, 4)}},
-          {"runway unknown, no glideslope", Through900, {Perhaps("HelpWillUseRunwayOnFinal.wav", 14, 60, 4)}},
+           {PerhapsLine("HelpILSPrecedenceOverFlightplan.wav", 14, 60, 4)}},
+          {"runway unknown, no glideslope", Through900, {PerhapsLine("HelpWillUseRunwayOnFinal.wav", 14, 60, 4)}},
           {"a fall of 3 ft: nothing",
            [](CheckTable& t) {
              Through900(t);
@@ -247,7 +244,7 @@ TEST_F(InFlightHelp, OnTheWayDownAndInTheCruise) {
              t.Cruise();
              t.now.FlapsAngle = 256;
            },
-           {Perhaps("CruisingWithFlaps.wav", 81, 60, 8)}},
+           {PerhapsLine("CruisingWithFlaps.wav", 81, 60, 8)}},
           {"cruise, flaps at 255: nothing",
            [](CheckTable& t) {
              t.Cruise();

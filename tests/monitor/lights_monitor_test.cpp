@@ -14,7 +14,7 @@ using testsupport::CheckTable;
 
 constexpr Byte kNav = 1, kBeacon = 2, kLanding = 4, kTaxi = 8, kStrobes = 16;
 
-std::string Light(const char* wav) { return std::string("PlayPerhaps\t") + wav + "\t14\t30\t4"; }
+std::string Light(const char* wav) { return testsupport::PerhapsLine(wav, 14, 30, 4); }
 
 class Lights : public CheckTable {
  public:
@@ -274,7 +274,7 @@ TEST_F(Lights, ALightReminderComesBeforeTheCom1AdviceInAPoll) {
     if (sound.find("\t14\t") != std::string::npos) id14.push_back(sound);
   ASSERT_EQ(id14.size(), 2u);
   EXPECT_EQ(id14[0], Light("LightsTaxiOn.wav"));
-  EXPECT_EQ(id14[1], "PlayPerhaps\tCOM1TunedForEMERGENCYWhenNone.wav\t14\t30\t4");
+  EXPECT_EQ(id14[1], testsupport::PerhapsLine("COM1TunedForEMERGENCYWhenNone.wav", 14, 30, 4));
 }
 
 }  // namespace
