@@ -2,6 +2,8 @@
 // primer strokes, the scripted engine fires set by tuning COM2 (and not by the program's own
 // ATIS tuning), and the mixture monitor's edges.
 #include "check_cases.h"
+#include "monitor/fs_polling.h"
+#include "simlink/snapshot_state.h"
 #include "support/open_fake_link.h"
 #include "support/queued_writes.h"
 
@@ -133,6 +135,24 @@ TEST_F(EngineAdvice, ThePilotsRetuneAfterTheAtisTuningSetsTheFire) {
   EXPECT_EQ(Step(Com2AndMixture), std::vector<std::string>{"3366:1"});
 }
 
+// The first poll of a run has no previous snapshot of its own: COM2 found on 121.90 with engine
+// 1 running is no change, whatever the other slot holds from an older run.
+TEST_F(EngineAdvice, TheFirstPollOfARunSetsNoFire) {
+  Flight().monitor.HavePrevious = False;
+  SimSnapshot s = now;
+  s.EngineCount = 1;
+  s.EngineRunning1 = True;
+  s.Com2 = 0x2190;
+  PreviousSnapshot() = now;  // COM2 elsewhere in the older run
+  for (int poll = 0; poll < 2; ++poll) {
+    CurrentSnapshot() = s;
+    ++PollCount;
+    MonitorDecodedPoll();
+  }
+  for (const std::string& write : WriteList(QueuedWrites())) EXPECT_NE(write.substr(0, 5), "3366:");
+  EXPECT_EQ(seams.log.Count("PlayPerhaps\tClearThroat1.wav"), 0);
+}
+
 TEST_F(EngineAdvice, StartUpBlock) {
   StartFlightTimer({100, 10, 0, 0});
   const auto boeing = [](CheckTable& t) {
@@ -228,6 +248,8 @@ TEST_F(EngineAdvice, PrimerStrokesCountOnlyBeforeTheEngineRuns) {
   for (int i = 1; i <= 3; ++i)
     EXPECT_EQ(stroke(false), std::vector<std::string>{PerhapsLine("c152\\PrimeUpTo3Strokes.wav", 63, 30, 4)}) << i;
   EXPECT_EQ(stroke(false), std::vector<std::string>{PerhapsLine("c152\\PrimeNoMoreThan3Strokes.wav", 65, 30, 4)});
+  EXPECT_EQ(Flight().reminders.PrimerStrokes, CCur(4));
+  ResetAtConnect(Flight());  // a restart without an engine start: the strokes still count
   EXPECT_EQ(Flight().reminders.PrimerStrokes, CCur(4));
   // A primer at 10 is no stroke.
   seams.log.Clear();

@@ -236,6 +236,8 @@ TEST_F(Lights, TheWantedStateForgetsTheReminder) {
   now.ClockSecond = 27;
   Poll();
   EXPECT_EQ(Sounds(), std::vector<std::string>{});
+  ResetAtConnect(Flight());  // due times run on across a Connect
+  EXPECT_EQ(Flight().reminders.LightsTaxiOnDue, CCur(32));
 }
 
 // The disarming runs when the monitor is off too: the light's reminders of its present state
