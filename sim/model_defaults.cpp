@@ -41,6 +41,7 @@ AircraftState DefaultAircraft() {
   s.batteryMaster = true;
   s.avionicsMaster = true;
   s.electricalSwitch3102 = true;
+  s.flag07A0 = true;
   s.lights = kLightNav | kLightBeacon;
   s.com1Mhz = 118.1;
   s.com2Mhz = 128.55;

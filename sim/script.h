@@ -27,7 +27,7 @@
 //   speeds     ias gs vs max_speed g ball
 //   state      on_ground crashed stall replay menu not_ready surface sim_rate units day
 //              paused (the simulator shows paused; the script plays on) link_down (batches
-//              are answered 0 while set)
+//              are answered 0 while set) time_of_day (1 day, 2 dusk or dawn, 4 night)
 //   controls   elevator aileron rudder trim flaps has_flaps gear gear_ext spoilers
 //              spoilers_armed left_spoiler right_spoiler parking_brake brakes autobrake
 //   engines    engines engine_type primer, and per engine n (1 to 4): running_n n1_n

@@ -17,6 +17,7 @@ void ResetAtConnect(FlightState& state) {
   state.sampling.ILS = DeviationSampler{};
   state.sampling.Visual = DeviationSampler{};
   state.throttle.LastPlayed.fill(0);
+  state.tuning = RadioTuning{};
   state.session = SessionFlags{};
   state.session.MonitoringStarted = monitoringStarted;
   state.session.WeatherApplied = weatherApplied;

@@ -87,7 +87,7 @@ struct FailureEffects {
   Boolean FuelLeak = False;
 };
 
-// Poll counts at which a reminder is due; kNotArmed while none is.
+// Flight times (whole seconds) at which a reminder is due; kNotArmed while none is.
 struct Reminders {
   Currency LightsLandingOnDue = kNotArmed;
   Currency LightsLandingOffDue = kNotArmed;
@@ -101,6 +101,13 @@ struct Reminders {
   Currency LightsNavOffDue = kNotArmed;
   Currency APUShutdownTime = kNotArmed;
   Currency PrimerStrokes;
+};
+
+// COM2 as the program's own ATIS tuning left it, so that its change is not taken for the pilot's
+// retuning: kNoAtisTuning until the tuning is queued, and again once the pilot has tuned COM2.
+inline constexpr Long kNoAtisTuning = -1;
+struct RadioTuning {
+  Long AtisCom2 = kNoAtisTuning;  // the BCD word written
 };
 
 // The flight phase. Every change sets one flag and clears the other three; none is set before
@@ -180,6 +187,7 @@ struct FlightState {
   ApproachSampling sampling;
   FailureEffects failures;
   Reminders reminders;
+  RadioTuning tuning;
   MessageThrottle throttle;
   SessionFlags session;
   MonitorState monitor;
@@ -194,8 +202,8 @@ FlightState& Flight();
 // As the program starts: everything to its initial value.
 void ResetAtStart(FlightState& state);
 // As a session starts (Connect): the flight numbering and every flight record, the scores, the
-// approach sampling, the throttle, the session's flags and the poll's own previous-snapshot and
-// restart marks. Due times, the touchdown handling and the mode run on.
+// approach sampling, the throttle, the session's flags, the ATIS tuning noted and the poll's own
+// previous-snapshot and restart marks. Due times, the touchdown handling and the mode run on.
 void ResetAtConnect(FlightState& state);
 
 }  // namespace vantorra::flight

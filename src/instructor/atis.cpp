@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/trap.h"
+#include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "simlink/aircraft_state.h"
 
@@ -34,6 +35,8 @@ void QueueCom2AtisTuning(const std::string& frequency) {
     FailThis(kCom2StandbyHigh, bcd.high);
   }
   FailThis(kRadioSwap, kSwapCom2);
+  // The monitor takes a COM2 change to this word for the program's own, not the pilot's.
+  flight::Flight().tuning.AtisCom2 = Long{bcd.high} << 8 | bcd.low;
 }
 
 }  // namespace vantorra::instructor

@@ -9,7 +9,8 @@ namespace vantorra::instructor {
 // reported under "SetATIS" and ends the program.
 void SetATIS();
 
-// The frequency into COM2's standby (twice), then standby and active swapped.
+// The frequency into COM2's standby (twice), then standby and active swapped; the word written is
+// noted in the flight state's tuning.
 void QueueCom2AtisTuning(const std::string& frequency);
 
 }  // namespace vantorra::instructor

@@ -6,6 +6,8 @@
 // Before the first swap of a monitoring run there is no previous snapshot of this run (the
 // other slot holds an older run's poll, or zeros): `prev` is then the current snapshot itself,
 // so every rise, fall, crossing and change test sees no change in that poll.
+#include <array>
+
 #include "core/checked.h"
 #include "core/random.h"
 #include "core/types.h"
@@ -41,6 +43,11 @@ struct PollOptions {
   bool mcpAltitude = false;           // chkBoeing(3): Monitor MCP Altitude
   bool taxiInWindAdvice = false;      // WantTaxiInWindAdvice
   bool spokenTips = false;            // chkSpokenTips
+  bool monitorUseOfLights = false;    // MonitorUseOfLights
+  // MonitorLights(0..4): beacon, strobes, navigation, taxi, landing (not the order of the bits).
+  std::array<bool, 5> monitorLights{};
+  bool monitorEngines = false;        // MonitorEngines
+  bool adviceVorNdb = false;          // AdviceVORNDB
 };
 
 // The aircraft identification, asked once per poll.

@@ -29,6 +29,10 @@ PollOptions ReadPollOptions() {
   o.mcpAltitude = f.chkBoeing(3).Value() == 1;
   o.taxiInWindAdvice = f.WantTaxiInWindAdvice.Value() == 1;
   o.spokenTips = form::WantSpokenTips();
+  o.monitorUseOfLights = f.MonitorUseOfLights.Value() == 1;
+  for (int i = 0; i < static_cast<int>(o.monitorLights.size()); ++i) o.monitorLights[i] = f.MonitorLights(i).Value() == 1;
+  o.monitorEngines = f.MonitorEngines.Value() == 1;
+  o.adviceVorNdb = f.AdviceVORNDB.Value() == 1;
   return o;
 }
 

@@ -94,6 +94,18 @@ class InstructorCalls {
                                     double /*course*/) {
     return 0;
   }
+  // The engine start-up block: the Cessna's start-up and engine advice, the mixture at the start,
+  // the engines' balance and the Boeing 737's fuel report.
+  virtual void AdviseStartUpCessna() {}
+  virtual void CheckMixtureForStart() {}
+  virtual void CheckEngineBalance() {}
+  virtual void CheckEngineAndFuelCessna() {}
+  virtual void AnnounceFuel737() {}
+  // After the failure load: a navigation aid suggested every two minutes, an engine lost in the
+  // air, the teaching tips.
+  virtual void SuggestNavAid() {}
+  virtual void AnnounceEngineLossAirborne() {}
+  virtual void TeachingTips() {}
 };
 
 // What the approach's evaluation reads of the approach flown, handed over at the landing.

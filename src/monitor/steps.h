@@ -27,12 +27,14 @@ void DoorCheck(PollContext& p);
 void Boeing737StartChecks(PollContext& p);     // start switches, take-off flaps, weight
 void CessnaChecks(PollContext& p);
 void Boeing737SystemChecks(PollContext& p);
-void LightsMonitor(PollContext& p);
-void EngineStartUp(PollContext& p);
+void LightsMonitor(PollContext& p);            // lights_monitor.cpp
+void EngineStartUp(PollContext& p);            // engine_start_up.cpp
 // The remaining families.
-void FailureLoadAndHelp(PollContext& p);
+void FailureLoadAndHelp(PollContext& p);       // failure_load.cpp
+// The summed weights of the failures set in a snapshot (0 to 1190).
+Integer FailureLoad(const SimSnapshot& s);
 void Restarts(PollContext& p);                 // flight_end.cpp
-void Com2AndMixture(PollContext& p);
+void Com2AndMixture(PollContext& p);           // com2_and_mixture.cpp
 void NoteLandingRunwayKnown(PollContext& p);    // approach_sampling.cpp
 void CruiseDetection(PollContext& p);          // phase_detection.cpp
 void Traffic(PollContext& p);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "approach/flight_plan.h"
+#include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "simlink/sim_link.h"
 #include "support/open_fake_link.h"
@@ -51,6 +52,22 @@ TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {
     Long result = 0;
     ProcessSimRequests(result);
   }
+}
+
+// The word written is noted, so that the monitor does not take the change for the pilot's; no
+// tuning, no note.
+TEST_F(AtisTest, NotesTheCom2WordItWrote) {
+  flight::ResetAtStart(flight::Flight());
+  approach::FlightPlan().LandingRunway.Name = "27";
+  approach::FlightPlan().LandingRunway.ATISFrequency = "121.9";
+  window.AutoTuneATIS.SetValue(0);
+  SetATIS();
+  EXPECT_EQ(flight::Flight().tuning.AtisCom2, flight::kNoAtisTuning);
+  window.AutoTuneATIS.SetValue(1);
+  SetATIS();
+  EXPECT_EQ(flight::Flight().tuning.AtisCom2, 0x2190);
+  flight::ResetAtConnect(flight::Flight());
+  EXPECT_EQ(flight::Flight().tuning.AtisCom2, flight::kNoAtisTuning);
 }
 
 }  // namespace

@@ -241,6 +241,41 @@ TEST(StandInWorld, ScriptedValuesWinOverWritesOthersKeepThem) {
   EXPECT_EQ(s.Nav1Obs, 123);
 }
 
+// A scripted fire: the flags stay set in the polls after the write while the script plays on,
+// and the engine keeps running.
+TEST(StandInWorld, AnEngineFireWrittenStaysSetAndTheEngineRuns) {
+  std::string error;
+  auto script = ParseFlightScript("0 alt=1416 ground=1416 ias=0 engines=2 running_1=1 running_2=1 com2=121.9\n", error);
+  ASSERT_TRUE(script) << error;
+  WorldHarness harness;
+  harness.world.PlayScript(*script);
+  harness.Poll(0);
+  harness.Write(0x3366, {2});
+  for (double at : {0.5, 1.0}) {
+    const SimSnapshot s = harness.Poll(at);
+    EXPECT_EQ(s.EngineFire1, False);
+    EXPECT_EQ(s.EngineFire2, True);
+    EXPECT_EQ(s.EngineRunning2, True);
+  }
+}
+
+// A byte written into a word changes that byte only: the mixture's high byte keeps its low byte.
+TEST(StandInWorld, AByteIntoAWordKeepsTheOtherByte) {
+  AircraftState initial = DefaultAircraft();
+  initial.engines[0].mixture = 0x1234 / 16384.0;
+  WorldHarness harness(initial);
+  harness.Write(0x0891, {0x40});
+  EXPECT_EQ(harness.Poll(0).Mixture1, 0x4034);
+}
+
+TEST(StandInWorld, TheLightAircraftAsTheMonitorReadsIt) {
+  WorldHarness harness;
+  const SimSnapshot s = harness.Poll(0);
+  EXPECT_EQ(s.Flag07A0, True);
+  EXPECT_EQ(s.EngineType, "Piston");
+  EXPECT_EQ(s.MaxSpeed, 163);
+}
+
 TEST(StandInWorld, BytesTheAircraftDoesNotHoldAreLeftAsWritten) {
   WorldHarness harness;
   harness.Write(0xE06A, {5});

@@ -65,18 +65,32 @@ class RecordingSound final : public SoundRequests {
 
   void PlayPerhaps(const std::string& wav, Long id, Long interval, Long priority) override {
     log_.Add("sound", Tabbed({"PlayPerhaps", wav, std::to_string(id), std::to_string(interval), std::to_string(priority)}));
+    if (passOn) passOn->PlayPerhaps(wav, id, interval, priority);
   }
   void PlayAndPurge(const std::string& wav, Long id, Long interval) override {
     log_.Add("sound", Tabbed({"PlayAndPurge", wav, std::to_string(id), std::to_string(interval)}));
+    if (passOn) passOn->PlayAndPurge(wav, id, interval);
   }
-  void PlayAlways(const std::string& wav) override { log_.Add("sound", Tabbed({"PlayAlways", wav})); }
-  void PlayAlwaysSoundRoot(const std::string& wav) override { log_.Add("sound", Tabbed({"PlayAlwaysSoundRoot", wav})); }
+  void PlayAlways(const std::string& wav) override {
+    log_.Add("sound", Tabbed({"PlayAlways", wav}));
+    if (passOn) passOn->PlayAlways(wav);
+  }
+  void PlayAlwaysSoundRoot(const std::string& wav) override {
+    log_.Add("sound", Tabbed({"PlayAlwaysSoundRoot", wav}));
+    if (passOn) passOn->PlayAlwaysSoundRoot(wav);
+  }
   void PlayStringPhoneticallyAlways(const std::string& text) override {
     log_.Add("sound", Tabbed({"PlayStringPhoneticallyAlways", text}));
+    if (passOn) passOn->PlayStringPhoneticallyAlways(text);
   }
   void SpeakThisNumberAlways(double number) override {
     log_.Add("sound", Tabbed({"SpeakThisNumberAlways", CNumberG(number, 15)}));
+    if (passOn) passOn->SpeakThisNumberAlways(number);
   }
+
+  // When set, every sound request is recorded and then made on this one (the program's own,
+  // with its throttle). The on-screen texts are not passed on.
+  SoundRequests* passOn = nullptr;
   bool DisplayFSMessage(const std::string& text, Long seconds) override {
     log_.Add("display", Tabbed({"DisplayFSMessage", text, std::to_string(seconds)}));
     return true;
@@ -149,6 +163,14 @@ class RecordingInstructor final : public InstructorCalls {
   bool TaxiingInMode() override { return taxiingInMode; }
   bool ShutDownMode() override { return shutDownMode; }
   void CheckIfRunUpComplete() override { Routine("CheckIfRunUpComplete"); }
+  void AdviseStartUpCessna() override { Routine("AdviseStartUpCessna"); }
+  void CheckMixtureForStart() override { Routine("CheckMixtureForStart"); }
+  void CheckEngineBalance() override { Routine("CheckEngineBalance"); }
+  void CheckEngineAndFuelCessna() override { Routine("CheckEngineAndFuelCessna"); }
+  void AnnounceFuel737() override { Routine("AnnounceFuel737"); }
+  void SuggestNavAid() override { Routine("SuggestNavAid"); }
+  void AnnounceEngineLossAirborne() override { Routine("AnnounceEngineLossAirborne"); }
+  void TeachingTips() override { Routine("TeachingTips"); }
 
   bool runningFSX = false;                       // what RunningFSX answers
   bool taxiingInMode = false;                    // what TaxiingInMode answers

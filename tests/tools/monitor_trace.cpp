@@ -1,8 +1,10 @@
 // monitor-trace: the program wired without widgets and linked to the stand-in of
 // VANTORRA_SIM_DIR, Connect pressed in the model, then polls back to back with printing doubles
 // in the monitor's seams. The evaluation's calls are recorded and then made on the program's
-// own evaluation, so a flown flight is judged and logged. One tab-separated line per event: the
-// poll count, the kind (mode, sound, display, call, record, end) and its details.
+// own evaluation, so a flown flight is judged and logged; the sound requests likewise pass on to
+// the program's own, and a message its throttle lets through is shown as played. One
+// tab-separated line per event: the poll count, the kind (mode, sound, played, display, call,
+// record, end) and its details.
 //
 //   monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE | --set NAME(i)=VALUE]...
 //                 [--runways FILE] [--seed N] [--aircraft b737|c172|c152] --polls N
@@ -25,6 +27,7 @@
 #include "approach/runway_index.h"
 #include "approach/runway_loader.h"
 #include "core/files.h"
+#include "core/request_log.h"
 #include "core/random.h"
 #include "evaluation/landing_airport.h"
 #include "instructor/spoken_numbers.h"
@@ -61,6 +64,12 @@ void PrintRecord(Integer flightNumber) {
   std::string detail = std::to_string(flightNumber);
   for (const std::string& field : tools::NonZeroRecordFields(flight::Flight().records.Current(flightNumber))) detail += "\t" + field;
   Print("record", detail);
+}
+
+// The messages the program's throttle let through in this poll, by their file names.
+void PrintPlayed() {
+  for (const RequestRecord& r : Requests().Records())
+    if (r.call == "PlaySound") Print("played", r.subject.substr(r.subject.find_last_of('\\') + 1));
 }
 
 bool LoadRunwayFile(const std::string& path) {
@@ -151,8 +160,10 @@ int main(int argc, char** argv) {
   if (!aircraft.empty()) identity = std::make_unique<FixedIdentity>(aircraft);
 
   EvaluationCalls& programEvaluation = CurrentEvaluationCalls();
+  SoundRequests& programSound = CurrentSoundRequests();
   testsupport::RecordingSeams seams;
   seams.evaluation.passOn = &programEvaluation;
+  seams.sound.passOn = &programSound;
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
   seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };
   seams.evaluation.beforeCrashReport = [] { PrintRecord(flight::Flight().scores.FlightNumber); };
@@ -163,7 +174,9 @@ int main(int argc, char** argv) {
 
   std::string phase = PhaseName(flight::Flight().mode.FlightMode);
   for (long i = 0; i < polls; ++i) {
+    Requests().Clear();
     FSPolling();
+    PrintPlayed();
     const std::string nowPhase = PhaseName(flight::Flight().mode.FlightMode);
     if (nowPhase != phase) Print("mode", nowPhase);
     phase = nowPhase;

@@ -11,12 +11,16 @@ failures=0
 source "$(dirname "$0")/lockstep_standin.sh"
 trap 'stop_sim; rm -rf "$work"' EXIT
 
+# The per-aircraft options of the next flights (Aircraft.dat in the program folder), if any.
+aircraft_dat=
+
 # fly SCRIPT POLLS [--set NAME=VALUE]...: the trace of one flight in $work/trace.
 fly() {
   local script=$1 polls=$2
   shift 2
   rm -rf "$work/program" "$work/config"
   mkdir -p "$work/program" "$work/config"
+  [[ -n $aircraft_dat ]] && printf '%s' "$aircraft_dat" > "$work/program/Aircraft.dat"
   start_sim "$flights/$script" --write-log "$work/writes.log"
   VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
     "$trace" --program-folder "$work/program" "$@" --polls "$polls" > "$work/trace" 2> "$work/trace.err"
@@ -174,6 +178,36 @@ expect b737_flight 1 $'\tsound\tPlayPerhaps\tb737\\\\ApproachingMinimums.wav\t96
 expect b737_flight 1 $'\tsound\tPlayPerhaps\tb737\\\\Minimums.wav\t95\t30\t4$'
 expect_write b737_flight 1 0891 40
 expect_write b737_flight 1 0929 40
+
+# A night taxi with the navigation and taxi lights switched off at 30 s, both lights monitored:
+# their reminders 7 s later and every 7 s after, one of them played in any 31 polls.
+aircraft_dat=$'MonitorLights2-Stand-in Cessna 172=1\r\nMonitorLights3-Stand-in Cessna 172=1\r\n'
+fly night_taxi_lights.flight 190
+aircraft_dat=
+expect night_taxi 0 $'\tsound\tPlayPerhaps\tLights(Beacon|Strobes|Landing)'
+first_reminder=$(grep -P '\tsound\tPlayPerhaps\tLightsNavOn.wav\t14\t30\t4$' "$work/trace" | head -1 | cut -f1)
+if [[ -z $first_reminder || $first_reminder -lt 73 || $first_reminder -gt 77 ]]; then
+  echo "FAIL night_taxi: the first reminder at poll ${first_reminder:-none}, due 7 s after the lights went off at 30 s"
+  failures=$((failures + 1))
+fi
+expect night_taxi 1 "^$first_reminder"$'\tsound\tPlayPerhaps\tLightsTaxiOn.wav\t14\t30\t4$'
+if ! awk -F'\t' '$2 == "played" && $3 ~ /^Lights/ { if (last && $1 - last <= 30) exit 1; last = $1; n++ } END { exit n < 3 }' \
+    "$work/trace"; then
+  echo "FAIL night_taxi: the played light messages are not one in every 31 polls"
+  grep -P '\tplayed\tLights' "$work/trace"
+  failures=$((failures + 1))
+fi
+
+# COM2 on 121.90 from the first poll, engine 1 running: no fire until the pilot tunes away and
+# back; then one write of engine 1's fire bit (besides the fires cleared at Connect).
+fly com2_fire.flight 80
+fires=$(grep -cP '\t3366\t(?!00$)' "$work/writes.log")
+if [[ $fires -ne 1 ]] || ! grep -qP '\t3366\t01$' "$work/writes.log"; then
+  echo "FAIL com2_fire: one write of 01 to 3366 after Connect's 00 expected, got:"
+  grep -P '\t3366\t' "$work/writes.log"
+  failures=$((failures + 1))
+fi
+expect com2_fire 2 $'\tsound\tPlayPerhaps\tClearThroat1.wav\t14\t1\t120$'
 
 fi
 
