@@ -143,6 +143,16 @@ TEST_F(PlanFileTest, IniWaypointLines) {
   }
 }
 
+TEST_F(PlanFileTest, NumbersReadTheSameUnderACommaLocale) {
+  DecimalSeparator = ",";
+  ASSERT_TRUE(ProcessFlightPlan(IniPlan({"SEA, V, N47* 26.16', W122* 18.57', +000433.50"})));
+  EXPECT_EQ(plan.Waypoints[0].Altitude, 434);
+  EXPECT_NEAR(plan.Waypoints[0].Latitude, 47.436, 1e-9);
+  ASSERT_TRUE(ProcessFlightPlan(kFixtures + "KSEA to KPDX.PLN"));
+  EXPECT_EQ(plan.Waypoints[0].Altitude, 433);
+  EXPECT_EQ(plan.Waypoints[3].Altitude, 30);
+}
+
 TEST_F(PlanFileTest, IniLinesThatCannotBeReadArePassedOver) {
   const std::string lines[] = {
       "N47* 26.16', W122* 18.57', +0",         // latitude as part 0: no ident

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# End to end: vantorra-sim reports an FSX plan from KSEA to KPDX; vantorra-headless finds KSEA,
-# connects, and after two polls reads the simulator's plan: the frame shows the plan's file name,
-# the summary with KPDX's first runway and the waypoint list. Eight polls later the approach set-up
-# still holds the aircraft at KSEA, the airport of the approach page, not at the plan's destination.
+# End to end: vantorra-sim reports an FSX plan from KSEA to KPDX; vantorra-headless finds KSEA and
+# connects; the monitor takes the plan over at its first poll. After two polls the plan is cleared
+# and read again with "Read FSX's Plan": the frame shows the plan's file name, the summary with
+# KPDX's first runway and the waypoint list. Eight polls later the approach set-up holds the
+# aircraft at KSEA, the airport of the approach page, not at the plan's destination, and has put
+# its runway into the summary.
 # usage: plan_e2e.sh VANTORRA_SIM VANTORRA_HEADLESS PLAN_FIXTURE
 set -uo pipefail
 sim=$1
@@ -30,11 +32,12 @@ done
 
 VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
   "$headless" --program-folder "$work/program" \
-  --set "txtFSXFolder=$work/fsx/" --set chkLoadFSXPlanOnConnect=0 --set txtFindAirport=KSEA \
+  --set "txtFSXFolder=$work/fsx/" --set chkLoadFSXPlanOnConnect=1 --set txtFindAirport=KSEA \
   --click "cmdFindAirport(0)" --set "MilesOut(0)=3" \
-  --click cmdConnect --polls 2 --click cmdLoadPlanFromFSX \
+  --click cmdConnect --polls 2 --print lblFlightPlan --click cmdClearFlightPlan --print lblFlightPlan \
+  --click cmdLoadPlanFromFSX \
   --print lblFlightPlan --print lblFlightPlanInfo --print txtWaypoints --print NonILSRunway \
-  --polls 8 --print-snapshot Latitude --print-snapshot Longitude --print cmdConnect \
+  --polls 8 --print-snapshot Latitude --print-snapshot Longitude --print cmdConnect --print lblFlightPlanInfo \
   > "$work/out" 2> "$work/err"
 code=$?
 failures=0
@@ -58,7 +61,12 @@ expect_match() {
     failures=$((failures + 1))
   fi
 }
-expect 'lblFlightPlan=KSEA to KPDX.PLN'
+# The monitor's read at the first poll, the clear, then the button's read.
+if [[ $(grep -cxF 'lblFlightPlan=KSEA to KPDX.PLN' "$work/out") -ne 2 ]]; then
+  echo "FAIL: the plan was not read both by the monitor and by the button"
+  failures=$((failures + 1))
+fi
+expect 'lblFlightPlan='
 expect 'lblFlightPlanInfo=Departure: KSEA\r\nDestination: KPDX  Rwy:10R, Hdg:100, Lat:045.5865, Long:-122.5917, GSlope:3\r\nElev:31 ft, Len:11000 ft, Wid:150 ft, ILS:111.30 ILS, ATIS:128.35, Sfc:CONCRETE'
 expect 'txtWaypoints=0: KSEA AIRPORT [047.4636,-122.3081]\r\n1: OLM VOR [046.9717,-122.9019]\r\n2: BTG VOR [045.7478,-122.5911]\r\n3: KPDX AIRPORT [045.5886,-122.5972]\r\n'
 expect 'NonILSRunway=10R'
@@ -66,6 +74,8 @@ expect 'NonILSRunway=10R'
 expect_match 'Snapshot\.Latitude=47\.[45][0-9]*'
 expect_match 'Snapshot\.Longitude=-122\.[23][0-9]*'
 expect 'cmdConnect=Disconnect'
+# The sixth poll's approach set-up makes KSEA's 16L the landing runway and shows it in the summary.
+expect 'lblFlightPlanInfo=Departure: KSEA\r\nDestination: KPDX  Rwy:16L, Hdg:180, Lat:047.4580, Long:-122.3048, GSlope:3\r\nElev:433 ft, Len:11901 ft, Wid:150 ft, ILS:110.30 ILS, ATIS:118.00, Sfc:CONCRETE'
 if grep -qi '^MessageBox:.*plan' "$work/out"; then
   echo "FAIL: a message box about the plan was shown"
   failures=$((failures + 1))
