@@ -124,6 +124,8 @@ TEST_F(PlanFileTest, IniWaypointLines) {
       {"latitude as part 2", "SEA, V, N47* 26.16', W122* 18.57', +000432.50", "SEA", "V", 47.436, -122.3095, 432},
       {"altitude half to even", "SEA, V, N47* 26.16', W122* 18.57', +000433.50", "SEA", "V", 47.436, -122.3095, 434},
       {"altitude not a number", "SEA, V, N47* 26.16', W122* 18.57', ABC", "SEA", "V", 47.436, -122.3095, -1},
+      {"altitude beyond a Long", "SEA, V, N47* 26.16', W122* 18.57', +9999999999.00", "SEA", "V", 47.436, -122.3095,
+       -1},
       {"LOCWAY short form", "RWSEA, LOCWAY, N47* 26.16', W122* 18.57', +0", "SEA", "LOCWAY", 47.436, -122.3095, 0},
       {"LOCWAY as part 5", ", RWSEA, , RWSEA, LOCWAY, N47* 26.16', W122* 18.57', +0", "RWSEA", "LOCWAY", 47.436,
        -122.3095, 0},
