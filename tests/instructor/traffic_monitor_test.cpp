@@ -21,10 +21,10 @@ constexpr double kTrafficLatitude = 47, kTrafficLongitude = 8;
 constexpr double kPi = 3.14159265358979;
 double Degrees(double feet) { return feet / 6076 / 60; }
 
-class Traffic : public testsupport::InstructorTest {
+class Traffic : public testsupport::InstructorSoundTest {
  protected:
   void SetUp() override {
-    InstructorTest::SetUp();
+    InstructorSoundTest::SetUp();
     PollCount = 23;
     GroundSpacing = CCur(150);
     flight::Flight().mode.FlightMode.Taxiing = True;
@@ -35,7 +35,7 @@ class Traffic : public testsupport::InstructorTest {
   void TearDown() override {
     PollCount = 0;
     GroundSpacing = Currency();
-    InstructorTest::TearDown();
+    InstructorSoundTest::TearDown();
   }
   static SimSnapshot& Now() { return CurrentSnapshot(); }
   static SimSnapshot& Prev() { return PreviousSnapshot(); }
@@ -53,14 +53,6 @@ class Traffic : public testsupport::InstructorTest {
     Now().Latitude = kTrafficLatitude - (ahead ? Degrees(feet) : 0);
     Now().Longitude = kTrafficLongitude - (ahead ? 0 : Degrees(feet) / std::cos(kTrafficLatitude * kPi / 180));
   }
-  std::vector<std::string> Sounds() {
-    auto out = log.Of("sound");
-    log.Clear();
-    return out;
-  }
-
-  testsupport::SeamLog log;
-  testsupport::RecordingSound sound{log};
 };
 
 TEST(OClock, RoundsHalfToEvenAndFoldsNegativeAngles) {

@@ -18,10 +18,10 @@ constexpr double kLongitude = 8;
 double SouthOf(double latitude, double miles) { return latitude - miles / 60; }
 
 // Five waypoints 6 nm apart due north from 47°N; the waypoint's latitude is 47 + index / 10.
-class Waypoints : public testsupport::InstructorTest {
+class Waypoints : public testsupport::InstructorSoundTest {
  protected:
   void SetUp() override {
-    InstructorTest::SetUp();
+    InstructorSoundTest::SetUp();
     approach::ClearFlightPlan();
     HeavyAircraft = False;
     auto& plan = FlightPlan();
@@ -40,7 +40,7 @@ class Waypoints : public testsupport::InstructorTest {
   }
   void TearDown() override {
     approach::ClearFlightPlan();
-    InstructorTest::TearDown();
+    InstructorSoundTest::TearDown();
   }
   static void Height(double feet) {
     CurrentSnapshot().RadioAltitude = CCur(feet);
@@ -53,13 +53,6 @@ class Waypoints : public testsupport::InstructorTest {
     CurrentSnapshot().Longitude = kLongitude;
     WayPointCheck(latitude, kLongitude);
   }
-  std::vector<std::string> Sounds() {
-    auto out = log.Of("sound");
-    log.Clear();
-    return out;
-  }
-  testsupport::SeamLog log;
-  testsupport::RecordingSound sound{log};
 };
 
 const std::vector<std::string> kPassingThree = {
