@@ -15,11 +15,12 @@ std::string WebServiceUrl() {
   return url;
 }
 
-std::string FormEncode(std::string_view text) {
+namespace {
+std::string Encode(std::string_view text, bool blankAsPlus) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : text) {
-    if (c == ' ') {
+    if (c == ' ' && blankAsPlus) {
       out += '+';
     } else if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
                c == '.' || c == '~') {
@@ -32,5 +33,10 @@ std::string FormEncode(std::string_view text) {
   }
   return out;
 }
+}  // namespace
+
+std::string FormEncode(std::string_view text) { return Encode(text, true); }
+
+std::string PercentEncode(std::string_view text) { return Encode(text, false); }
 
 }  // namespace vantorra

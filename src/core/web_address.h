@@ -12,4 +12,8 @@ std::string WebServiceUrl();
 // every other byte as %XX.
 std::string FormEncode(std::string_view text);
 
+// Percent encoding of a path segment or query value: letters, digits and "-_.~" as they are,
+// every other byte (blanks too) as %XX.
+std::string PercentEncode(std::string_view text);
+
 }  // namespace vantorra
