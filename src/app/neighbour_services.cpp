@@ -9,6 +9,7 @@
 #include "core/checked.h"
 #include "core/trap.h"
 #include "flight/flight_state.h"
+#include "instructor/location_sounds.h"
 #include "instructor/sound_channels.h"
 #include "monitor/fs_polling.h"
 #include "monitor/seams.h"
@@ -54,6 +55,7 @@ void InstructorServices::PlayAndPurge(const std::string& soundFile, Integer mess
 
 void InstructorServices::SetInstructorVolume(Integer volumeIndex) { vantorra::instructor::SetInstructorVolume(volumeIndex); }
 void InstructorServices::InitSound() { vantorra::instructor::InitSound(); }
+void InstructorServices::SetupLocations() { vantorra::instructor::SetupLocations(); }
 void InstructorServices::SoundTimerTick() { vantorra::instructor::SoundChannelTick(0); }
 
 void MonitorServices::FSPolling() { vantorra::FSPolling(); }

@@ -3,8 +3,11 @@
 #include "instructor/aircraft_identification.h"
 #include "instructor/call_outs.h"
 #include "instructor/failures.h"
+#include "instructor/location_sounds.h"
 #include "instructor/spoken_information.h"
 #include "instructor/spoken_numbers.h"
+#include "instructor/traffic_monitor.h"
+#include "instructor/waypoint_call_outs.h"
 
 namespace vantorra::instructor {
 
@@ -32,5 +35,13 @@ bool InstructorForMonitor::TaxiingInMode() { return instructor::TaxiingInMode();
 bool InstructorForMonitor::ShutDownMode() { return instructor::ShutDownMode(); }
 
 void InstructorForMonitor::VSpeeds() { instructor::VSpeeds(); }
+void InstructorForMonitor::ProcessTCASGround() { instructor::ProcessTCASGround(); }
+void InstructorForMonitor::ProcessTCASAir() { instructor::ProcessTCASAir(); }
+Long InstructorForMonitor::CheckLocation(double longitude, double latitude, bool landed) {
+  return instructor::CheckLocation(longitude, latitude, landed);
+}
+void InstructorForMonitor::WayPointCheck(double latitude, double longitude) { instructor::WayPointCheck(latitude, longitude); }
+void InstructorForMonitor::NextWayPointCheck() { instructor::NextWayPointCheck(); }
+Boolean InstructorForMonitor::SuggestNavAid() { return instructor::SuggestNavAid(); }
 
 }  // namespace vantorra::instructor

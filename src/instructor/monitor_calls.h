@@ -29,6 +29,12 @@ class InstructorForMonitor : public InstructorCalls {
   bool TaxiingInMode() override;
   bool ShutDownMode() override;
   void VSpeeds() override;
+  void ProcessTCASGround() override;
+  void ProcessTCASAir() override;
+  Long CheckLocation(double longitude, double latitude, bool landed) override;
+  void WayPointCheck(double latitude, double longitude) override;
+  void NextWayPointCheck() override;
+  Boolean SuggestNavAid() override;
 };
 
 }  // namespace vantorra::instructor

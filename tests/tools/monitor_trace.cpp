@@ -7,7 +7,7 @@
 // record, end) and its details.
 //
 //   monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE | --set NAME(i)=VALUE]...
-//                 [--runways FILE] [--seed N] [--aircraft b737|c172|c152] --polls N
+//                 [--runways FILE] [--seed N] [--aircraft b737|c172|c152] [--instructor] --polls N
 //
 // --scenario makes FILE the current scenario (loaded first when it exists), so the pilot's log
 // book and flight log are written beside it.
@@ -16,6 +16,10 @@
 // --aircraft identifies the loaded aircraft as that supported type (the Boeing 737 with both of
 // its flags), whatever the stand-in's aircraft is; the instructor's FSX test then follows the
 // linked simulator.
+// --instructor keeps the program's own instructor and sound front ends in the seams (throttle
+// included) and prints, after the polls, every request they made ("request" lines: the call,
+// its subject with the program folder left off, kind, priority and seconds) and the flight
+// plan's progress ("plan": the next waypoint and the distance left).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -27,10 +31,12 @@
 #include "approach/runway_index.h"
 #include "approach/runway_loader.h"
 #include "core/files.h"
-#include "core/request_log.h"
+#include "core/globals.h"
 #include "core/random.h"
+#include "core/request_log.h"
 #include "evaluation/landing_airport.h"
 #include "instructor/spoken_numbers.h"
+#include "instructor/waypoint_call_outs.h"
 #include "flight/flight_state.h"
 #include "simlink/snapshot_state.h"
 #include "flight_record_fields.h"
@@ -99,6 +105,14 @@ class FixedIdentity final : public AircraftIdentity {
   std::string type_;
 };
 
+void PrintRequests() {
+  for (const RequestRecord& r : Requests().Records()) {
+    const std::string subject = r.subject.starts_with(ProgramFolder) ? r.subject.substr(ProgramFolder.size()) : r.subject;
+    std::printf("%d\trequest\t%s\t%s\t%d\t%d\t%d\n", static_cast<int>(r.poll), r.call.c_str(), subject.c_str(),
+                static_cast<int>(r.kind), static_cast<int>(r.priority), static_cast<int>(r.seconds));
+  }
+}
+
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... "
@@ -118,6 +132,7 @@ int main(int argc, char** argv) {
   std::string runways;
   long seed = -1;
   std::string aircraft;
+  bool realInstructor = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--program-folder" && hasValue) {
@@ -133,6 +148,8 @@ int main(int argc, char** argv) {
     } else if (args[i] == "--aircraft" && hasValue) {
       aircraft = args[++i];
       if (!FixedIdentity::Known(aircraft)) return Usage(("unknown aircraft: " + aircraft).c_str());
+    } else if (args[i] == "--instructor") {
+      realInstructor = true;
     } else if (args[i] == "--polls" && hasValue) {
       polls = std::strtol(args[++i].c_str(), nullptr, 10);
     } else {
@@ -160,6 +177,7 @@ int main(int argc, char** argv) {
   if (!aircraft.empty()) identity = std::make_unique<FixedIdentity>(aircraft);
 
   EvaluationCalls& programEvaluation = CurrentEvaluationCalls();
+  InstructorCalls& programInstructor = CurrentInstructorCalls();
   SoundRequests& programSound = CurrentSoundRequests();
   testsupport::RecordingSeams seams;
   seams.evaluation.passOn = &programEvaluation;
@@ -167,6 +185,11 @@ int main(int argc, char** argv) {
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
   seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };
   seams.evaluation.beforeCrashReport = [] { PrintRecord(flight::Flight().scores.FlightNumber); };
+  if (realInstructor) {
+    InstallInstructorCalls(&programInstructor);
+    InstallSoundRequests(&programSound);
+    Requests().Clear();
+  }
 
   if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
   seams.instructor.runningFSX = instructor::RunningFSX();
@@ -182,6 +205,11 @@ int main(int argc, char** argv) {
     phase = nowPhase;
   }
   PrintRecord(flight::Flight().scores.FlightNumber);
+  if (realInstructor) {
+    PrintRequests();
+    Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint +
+                      "\tFlightplanRemainder=" + std::to_string(instructor::FlightplanRemainder()));
+  }
   Print("end", "PollCount=" + std::to_string(PollCount) + "\tFlightNumber=" + std::to_string(flight::Flight().scores.FlightNumber) +
                    "\tcmdConnect=" + form.cmdConnect.Caption());
   return 0;
