@@ -40,6 +40,8 @@ struct ServerOptions {
   std::string simFolder;
   // The aircraft flown (--aircraft c152|c172|b737_800); empty: the built-in trainer.
   std::string aircraft;
+  // The map service's port on 127.0.0.1 (--web-port; 0: a free one); unset: no map service.
+  std::optional<uint16_t> webPort;
 };
 
 // Parses the command line; on a bad switch returns nothing and fills `error`.

@@ -11,6 +11,12 @@
 // book and flight log are written beside it.
 // --runways loads a runway data file into the runway index (as the loader window does).
 // --seed seeds the random source, so that the random choices of messages repeat.
+// --disconnect presses Disconnect after the polls; --click NAME or NAME(i) then presses that
+// button and waits until no web request is pending. What the program opens, the message boxes
+// it shows (line breaks as blanks) and what it puts on the clipboard print as the events open,
+// box and clipboard.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,11 +33,13 @@
 #include "flight_record_fields.h"
 #include "headless_program.h"
 #include "monitor/fs_polling.h"
+#include "platform/http_client.h"
 #include "scenario/current_scenario.h"
 #include "scenario/scenario_loader.h"
 #include "simlink/fs_connect.h"
 #include "support/recording_seams.h"
 #include "support/temp_folder.h"
+#include "trace_outside.h"
 
 namespace {
 
@@ -67,7 +75,7 @@ bool LoadRunwayFile(const std::string& path) {
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... "
-               "[--runways FILE] [--seed N] --polls N\n",
+               "[--runways FILE] [--seed N] --polls N [--disconnect] [--click NAME(i)]...\n",
                problem);
   return 2;
 }
@@ -82,6 +90,8 @@ int main(int argc, char** argv) {
   long polls = -1;
   std::string runways;
   long seed = -1;
+  bool disconnect = false;
+  std::vector<std::string> clicks;
   for (size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--program-folder" && hasValue) {
@@ -94,6 +104,10 @@ int main(int argc, char** argv) {
       runways = args[++i];
     } else if (args[i] == "--seed" && hasValue) {
       seed = std::strtol(args[++i].c_str(), nullptr, 10);
+    } else if (args[i] == "--disconnect") {
+      disconnect = true;
+    } else if (args[i] == "--click" && hasValue) {
+      clicks.push_back(args[++i]);
     } else if (args[i] == "--polls" && hasValue) {
       polls = std::strtol(args[++i].c_str(), nullptr, 10);
     } else {
@@ -101,11 +115,13 @@ int main(int argc, char** argv) {
     }
   }
   if (polls < 0) return Usage("--polls N is required");
+  QCoreApplication application(argc, argv);  // the event loop of the web requests
 
   testsupport::TempFolder temporary{"monitor-trace"};
   if (programFolder.empty()) programFolder = temporary.Folder();
   tools::HeadlessProgram program(programFolder);
   form::MainForm& form = program.Form();
+  tools::TraceOutside outside([](const std::string& kind, const std::string& detail) { Print(kind, detail); });
   if (!scenarioFile.empty()) {
     scenario::LoadScenarioData(scenarioFile);  // nothing when there is no such file yet
     scenario::MakeCurrentScenario(scenarioFile);
@@ -134,6 +150,14 @@ int main(int argc, char** argv) {
     const std::string nowPhase = PhaseName(flight::Flight().mode.FlightMode);
     if (nowPhase != phase) Print("mode", nowPhase);
     phase = nowPhase;
+  }
+  if (disconnect && form.cmdConnect.Caption() == "Disconnect") form.cmdConnect.Click();
+  for (const std::string& click : clicks) {
+    std::string error;
+    if (!tools::ClickButton(form, click, error)) return Usage(error.c_str());
+    const QDeadlineTimer deadline(60000);
+    while (platform::CurrentHttpClient().Pending() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
   PrintRecord(flight::Flight().scores.FlightNumber);
   Print("end", "PollCount=" + std::to_string(PollCount) + "\tFlightNumber=" + std::to_string(flight::Flight().scores.FlightNumber) +
