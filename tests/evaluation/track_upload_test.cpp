@@ -107,6 +107,7 @@ TEST_F(TrackUpload, SendsTheRequestAsTheServiceExpectsIt) {
   ASSERT_NE(length, std::string::npos) << request;
   EXPECT_LT(agent, type);
   EXPECT_LT(type, length);
+  EXPECT_EQ(request.find("Content-Length", length + 3), std::string::npos);  // set once
   EXPECT_EQ(body, "lng1=0&lat1=0&speed1=0&lng2=1&lat2=0.001&speed2=0&lng3=2&lat3=0.002&speed3=0&v=blah&k=KEY-1");
 }
 

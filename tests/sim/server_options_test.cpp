@@ -29,6 +29,7 @@ TEST(ServerOptions, Switches) {
   ASSERT_TRUE(approach) << error;
   EXPECT_EQ(approach->magneticVariation, -12.5);
   EXPECT_EQ(approach->resumeAfterPause, -1);
+  EXPECT_EQ(ParseOptions({"--web-port", "8080"}, error)->webPort, 8080);
 
   const auto defaults = ParseOptions({}, error);
   EXPECT_EQ(defaults->simulatorCode, 8);
@@ -36,6 +37,7 @@ TEST(ServerOptions, Switches) {
   EXPECT_EQ(defaults->answer, AnswerMode::Normal);
   EXPECT_FALSE(defaults->lockstep);
   EXPECT_FALSE(defaults->magneticVariation);
+  EXPECT_FALSE(defaults->webPort);
   EXPECT_EQ(defaults->resumeAfterPause, 5);
 }
 
@@ -44,6 +46,7 @@ TEST(ServerOptions, BadCommandLines) {
       {"--sim-code"}, {"--sim-code", "x"}, {"--sim-code", "70000"}, {"--fsuipc-version", "0x1FFFFFFFF"},
       {"--slow-answer", "-1"}, {"--frobnicate"}, {"--write-log"},
       {"--magnetic-variation", "200"}, {"--magnetic-variation", "east"}, {"--resume-after-pause", ""},
+      {"--web-port", "65536"}, {"--web-port"},
   };
   for (const auto& args : bad) {
     std::string error;

@@ -28,6 +28,18 @@ fail() {
   failures=$((failures + 1))
 }
 
+# printed FILE PREFIX: the rest of the line of FILE that starts with PREFIX, once it is there
+# (5 s at most).
+printed() {
+  local rest=
+  for _ in $(seq 1 100); do
+    rest=$(grep -m1 "^$2" "$1" | cut -c$((${#2} + 1))-)
+    [[ -n $rest ]] && break
+    sleep 0.05
+  done
+  echo "$rest"
+}
+
 # serve ARG...: a loopback server answering every request alike; sets $port and $requests.
 serve() {
   stop_server
@@ -36,12 +48,7 @@ serve() {
   mkdir -p "$requests"
   "$loopback" --save "$requests" "$@" > "$work/server.out" 2>&1 &
   server_pid=$!
-  port=
-  for _ in $(seq 1 100); do
-    port=$(sed -n 's/^port //p' "$work/server.out")
-    [[ -n $port ]] && break
-    sleep 0.05
-  done
+  port=$(printed "$work/server.out" 'port ')
   [[ -n $port ]] || fail "the loopback server did not start"
 }
 
@@ -132,12 +139,7 @@ stop_server
 
 # 4. The stand-in's map service keeps the track and answers its page's address.
 start_sim "$flights/circuit.flight" --web-port 0
-web=
-for _ in $(seq 1 100); do
-  web=$(sed -n 's/^vantorra-sim: map service at //p' "$work/sim.out")
-  [[ -n $web ]] && break
-  sleep 0.05
-done
+web=$(printed "$work/sim.out" 'vantorra-sim: map service at ')
 upload 1470 "$web"
 expect "stand-in map" 1 $'\topen\t'"${web}"'map/1$'
 [[ -f $work/sim/maps/1.txt ]] || fail "the stand-in kept no map"
