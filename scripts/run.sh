@@ -43,7 +43,14 @@ sim_pid=""
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$sim_dir"' EXIT
 # The program looks for the simulator once at start: the stand-in listens before it starts.
 . scripts/standin.sh
-start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft c172 --flight-plan "${fsx_folder}Flight Plans/KSFO to KPAO.PLN"
+# Its map service takes the flights' tracks on a free port of 127.0.0.1; the program sends them there.
+start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft c172 --web-port 0 \
+  --flight-plan "${fsx_folder}Flight Plans/KSFO to KPAO.PLN" >"$sim_dir/standin.out"
+for _ in $(seq 100); do
+  grep -q '^vantorra-sim: map service at ' "$sim_dir/standin.out" && break
+  sleep 0.05
+done
+export VANTORRA_WEB_URL=${VANTORRA_WEB_URL:-$(sed -n 's/^vantorra-sim: map service at //p' "$sim_dir/standin.out")}
 set_fsx_setup_path
 if [ ! -f "$fsx_folder/AVDR2011.TXT" ]; then
   echo "run.sh: generating the runway data of $fsx_folder"

@@ -11,6 +11,7 @@
 #include "sim_folder.h"
 #include "standin_aircraft.h"
 #include "terrain.h"
+#include "web_service.h"
 #include "world_standin.h"
 
 int main(int argc, char** argv) {
@@ -77,6 +78,18 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("vantorra-sim: listening at %s\n", server.SocketPath().c_str());
+  WebService web;
+  if (options->webPort) {
+    const std::string folder = options->simFolder.empty()
+                                   ? std::filesystem::path(server.SocketPath()).parent_path().string()
+                                   : options->simFolder;
+    if (!web.Start(*options->webPort, (std::filesystem::path(folder) / "maps").string(), error)) {
+      std::fprintf(stderr, "vantorra-sim: %s\n", error.c_str());
+      server.Stop();
+      return 1;
+    }
+    std::printf("vantorra-sim: map service at http://127.0.0.1:%u/\n", static_cast<unsigned>(web.Port()));
+  }
   std::fflush(stdout);
 
   int signal = 0;

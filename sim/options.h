@@ -42,6 +42,8 @@ struct ServerOptions {
   std::string aircraft;
   // The flight plan the simulator reports at 0x0130 (--flight-plan PATH); empty: none.
   std::string flightPlan;
+  // The map service's port on 127.0.0.1 (--web-port; 0: a free one); unset: no map service.
+  std::optional<uint16_t> webPort;
 };
 
 // Parses the command line; on a bad switch returns nothing and fills `error`.

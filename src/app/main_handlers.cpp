@@ -6,6 +6,7 @@
 #include "app/neighbour_services.h"
 #include "core/launch_application.h"
 #include "core/web_address.h"
+#include "evaluation/track_upload.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/numbers.h"
@@ -57,6 +58,8 @@ void ConnectMainHandlers() {
   f.cmdTraditionalLog.OnClick.Connect(cmdTraditionalLog_Click);
   f.cmdCareerAnalyzer.OnClick.Connect(cmdCareerAnalyzer_Click);
   f.cmdBriefing.OnClick.Connect(cmdBriefing_Click);
+  for (int i = 0; i <= 1; ++i)
+    f.cmdViewFlightRoute(i).OnClick.Connect([i] { cmdViewFlightRoute_Click(static_cast<Integer>(i)); });
 }
 
 }  // namespace vantorra::app

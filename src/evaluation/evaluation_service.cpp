@@ -7,6 +7,7 @@
 #include "evaluation/landing_evaluation.h"
 #include "evaluation/landing_airport.h"
 #include "evaluation/plan_view.h"
+#include "evaluation/user_key.h"
 #include "evaluation/seam_outside.h"
 #include "flight/flight_state.h"
 #include "form/aircraft_values.h"
@@ -36,7 +37,7 @@ auto WithContext(Body body) {
                      MaxGearExtension,
                      IsTrue(HeavyAircraft),
                      SimulatorName(LinkState().SimulatorVersion),
-                     "",
+                     UserKey(),
                      outside,
                      CurrentRandom(),
                      platform::CurrentLocalClock(),

@@ -78,6 +78,13 @@ TEST_F(Handlers, HelpButtonAndWebLink) {
   EXPECT_NE(capture.shell.opened[0].find("&utm_medium=app&utm_campaign=websitelink"), std::string::npos);
 }
 
+// The second map button opens the user's map list; the first one's upload is the evaluation's.
+TEST_F(Handlers, ViewAllMapsOpensTheMapList) {
+  f().cmdViewFlightRoute(1).Click();
+  ASSERT_EQ(capture.shell.opened.size(), 1u);
+  EXPECT_NE(capture.shell.opened[0].find("MapList.asp?k="), std::string::npos);
+}
+
 TEST_F(Handlers, TraditionalLogBookOpensOnlyWhenThePilotHasAFlightLog) {
   testsupport::RecordingLogBookWindows windows;
   f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe.scn"));

@@ -32,6 +32,7 @@ TEST(ServerOptions, Switches) {
   const auto plan = ParseOptions({"--flight-plan", "C:\\Plans\\KSEA to KPDX.PLN"}, error);
   ASSERT_TRUE(plan) << error;
   EXPECT_EQ(plan->flightPlan, "C:\\Plans\\KSEA to KPDX.PLN");
+  EXPECT_EQ(ParseOptions({"--web-port", "8080"}, error)->webPort, 8080);
 
   const auto defaults = ParseOptions({}, error);
   EXPECT_EQ(defaults->simulatorCode, 8);
@@ -39,6 +40,7 @@ TEST(ServerOptions, Switches) {
   EXPECT_EQ(defaults->answer, AnswerMode::Normal);
   EXPECT_FALSE(defaults->lockstep);
   EXPECT_FALSE(defaults->magneticVariation);
+  EXPECT_FALSE(defaults->webPort);
   EXPECT_EQ(defaults->resumeAfterPause, 5);
   EXPECT_EQ(defaults->flightPlan, "");
 }
@@ -48,6 +50,7 @@ TEST(ServerOptions, BadCommandLines) {
       {"--sim-code"}, {"--sim-code", "x"}, {"--sim-code", "70000"}, {"--fsuipc-version", "0x1FFFFFFFF"},
       {"--slow-answer", "-1"}, {"--frobnicate"}, {"--write-log"},
       {"--magnetic-variation", "200"}, {"--magnetic-variation", "east"}, {"--resume-after-pause", ""}, {"--flight-plan"},
+      {"--web-port", "65536"}, {"--web-port"},
   };
   for (const auto& args : bad) {
     std::string error;

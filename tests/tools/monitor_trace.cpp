@@ -8,6 +8,7 @@
 //
 //   monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE | --set NAME(i)=VALUE]...
 //                 [--runways FILE] [--seed N] [--aircraft b737|c172|c152] [--instructor] --polls N
+//                 [--disconnect] [--click NAME(i)]...
 //
 // --scenario makes FILE the current scenario (loaded first when it exists), so the pilot's log
 // book and flight log are written beside it.
@@ -20,6 +21,12 @@
 // included) and prints, after the polls, every request they made ("request" lines: the call,
 // its subject with the program folder left off, kind, priority and seconds) and the flight
 // plan's progress ("plan": the next waypoint and the distance left).
+// --disconnect presses Disconnect after the polls; --click NAME or NAME(i) then presses that
+// button and waits until no web request is pending. What the program opens, the message boxes
+// it shows (line breaks as blanks) and what it puts on the clipboard print as the events open,
+// box and clipboard.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,12 +49,14 @@
 #include "flight_record_fields.h"
 #include "headless_program.h"
 #include "monitor/fs_polling.h"
+#include "platform/http_client.h"
 #include "scenario/current_scenario.h"
 #include "scenario/scenario_loader.h"
 #include "simlink/fs_connect.h"
 #include "simlink/snapshot_identity.h"
 #include "support/recording_seams.h"
 #include "support/temp_folder.h"
+#include "trace_outside.h"
 
 namespace {
 
@@ -116,7 +125,8 @@ void PrintRequests() {
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... "
-               "[--runways FILE] [--seed N] [--aircraft b737|c172|c152] --polls N\n",
+               "[--runways FILE] [--seed N] [--aircraft b737|c172|c152] [--instructor] --polls N [--disconnect]\n"
+               "[--click NAME(i)]...\n",
                problem);
   return 2;
 }
@@ -133,6 +143,8 @@ int main(int argc, char** argv) {
   long seed = -1;
   std::string aircraft;
   bool realInstructor = false;
+  bool disconnect = false;
+  std::vector<std::string> clicks;
   for (size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--program-folder" && hasValue) {
@@ -150,6 +162,10 @@ int main(int argc, char** argv) {
       if (!FixedIdentity::Known(aircraft)) return Usage(("unknown aircraft: " + aircraft).c_str());
     } else if (args[i] == "--instructor") {
       realInstructor = true;
+    } else if (args[i] == "--disconnect") {
+      disconnect = true;
+    } else if (args[i] == "--click" && hasValue) {
+      clicks.push_back(args[++i]);
     } else if (args[i] == "--polls" && hasValue) {
       polls = std::strtol(args[++i].c_str(), nullptr, 10);
     } else {
@@ -157,11 +173,13 @@ int main(int argc, char** argv) {
     }
   }
   if (polls < 0) return Usage("--polls N is required");
+  QCoreApplication application(argc, argv);  // the event loop of the web requests
 
   testsupport::TempFolder temporary{"monitor-trace"};
   if (programFolder.empty()) programFolder = temporary.Folder();
   tools::HeadlessProgram program(programFolder);
   form::MainForm& form = program.Form();
+  tools::TraceOutside outside([](const std::string& kind, const std::string& detail) { Print(kind, detail); });
   if (!scenarioFile.empty()) {
     scenario::LoadScenarioData(scenarioFile);  // nothing when there is no such file yet
     scenario::MakeCurrentScenario(scenarioFile);
@@ -203,6 +221,14 @@ int main(int argc, char** argv) {
     const std::string nowPhase = PhaseName(flight::Flight().mode.FlightMode);
     if (nowPhase != phase) Print("mode", nowPhase);
     phase = nowPhase;
+  }
+  if (disconnect && form.cmdConnect.Caption() == "Disconnect") form.cmdConnect.Click();
+  for (const std::string& click : clicks) {
+    std::string error;
+    if (!tools::ClickButton(form, click, error)) return Usage(error.c_str());
+    const QDeadlineTimer deadline(60000);
+    while (platform::CurrentHttpClient().Pending() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   }
   PrintRecord(flight::Flight().scores.FlightNumber);
   if (realInstructor) {

@@ -1,0 +1,168 @@
+#include "evaluation/track_upload.h"
+
+#include <cmath>
+#include <cctype>
+#include <exception>
+
+#include "core/c_number.h"
+#include "core/checked.h"
+#include "core/error_report.h"
+#include "core/launch_application.h"
+#include "core/text.h"
+#include "core/trap.h"
+#include "core/web_address.h"
+#include "evaluation/user_key.h"
+#include "form/main_form.h"
+#include "platform/clipboard.h"
+#include "platform/dialogs.h"
+#include "platform/http_client.h"
+#include "simlink/track_points.h"
+
+namespace vantorra {
+namespace {
+
+constexpr size_t kMaxMapAddress = 2048;
+
+std::string TrimmedAnswer(std::string_view answer) {
+  const size_t first = answer.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return "";
+  const size_t last = answer.find_last_not_of(" \t\r\n");
+  return std::string(answer.substr(first, last - first + 1));
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+std::string FailureText() {
+  return "There was a problem when trying to upload flight data.\r\n\r\nPress the '" +
+         form::frmMain().cmdViewFlightRoute(0).Caption() + "' button to retry.";
+}
+
+void ReportUploadFault(int32_t number, const std::string& description) {
+  ReportError(ErrorText(number, description, "UploadData"));
+}
+
+// The answer to an upload: the map page opened, or the failure shown and the request put on the
+// clipboard without the key.
+void FinishUpload(const std::string& pointFields, const platform::HttpAnswer& answer) {
+  form::frmMain().cmdViewFlightRoute(0).SetEnabled(true);
+  if (!answer.answered) {
+    ReportUploadFault(answer.errorNumber, answer.errorDescription);
+    return;
+  }
+  if (answer.status == 200 && IsMapAddress(answer.text)) {
+    LaunchApplication(TrimmedAnswer(answer.text));
+    return;
+  }
+  platform::CurrentDialogs().MessageBox(FailureText(), platform::MsgButtons::Ok, platform::MsgIcon::None, "");
+  platform::Clipboard& clipboard = platform::CurrentClipboard();
+  clipboard.Clear();
+  clipboard.SetText(pointFields + std::string(kTrackBodyEnd));
+}
+
+}  // namespace
+
+std::string TrackCoordinateText(double degrees) {
+  if (degrees == 0 || !std::isfinite(degrees)) return "0";
+  // "d.dddddddddddddde-07": the 15 significant digits and the power of ten they start at.
+  const std::string scientific = CNumberScientific(degrees, 14);
+  const bool negative = scientific[0] == '-';
+  const size_t lead = negative ? 1 : 0;
+  const size_t e = scientific.find('e');
+  const std::string digits = scientific.substr(lead, 1) + scientific.substr(lead + 2, e - lead - 2);
+  const int exponent = static_cast<int>(std::strtol(scientific.c_str() + e + 1, nullptr, 10));
+  std::string whole;
+  std::string fraction;
+  if (exponent < 0) {
+    whole = "0";
+    fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+  } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
+    whole = digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
+  } else {
+    whole = digits.substr(0, static_cast<size_t>(exponent) + 1);
+    fraction = digits.substr(static_cast<size_t>(exponent) + 1);
+  }
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+std::string TrackPointWriter::FormatTrackPoint(double latitude, double longitude, Integer speed) {
+  const std::string n = std::to_string(TrackPointNumber);
+  TrackPointNumber = CheckedAdd<Long>(TrackPointNumber, 1);
+  return "lng" + n + "=" + TrackCoordinateText(longitude) + "&lat" + n + "=" + TrackCoordinateText(latitude) + "&speed" +
+         n + "=" + std::to_string(speed) + "&";
+}
+
+std::string BuildTrackData() {
+  TrackPointWriter writer;
+  std::string data;
+  double step = static_cast<double>(TrackPointCount) / kTrackSampleTarget;
+  if (step < 1) step = 1;
+  for (double position = 0; position < TrackPointCount; position += step) {
+    const TrackPoint& point = At(TrackPoints, static_cast<Long>(position));
+    data += writer.FormatTrackPoint(point.Latitude, point.Longitude, 0);
+  }
+  return data;
+}
+
+bool IsMapAddress(std::string_view answer) {
+  const std::string address = TrimmedAnswer(answer);
+  if (address.empty() || address.size() > kMaxMapAddress) return false;
+  for (unsigned char c : address) {
+    if (c < 0x20 || c == 0x7F) return false;
+  }
+  size_t rest = 0;
+  if (StartsWithNoCase(address, "http://")) {
+    rest = 7;
+  } else if (StartsWithNoCase(address, "https://")) {
+    rest = 8;
+  } else {
+    return false;
+  }
+  const size_t end = address.find_first_of("/?#", rest);
+  std::string_view authority = std::string_view(address).substr(rest, end == std::string::npos ? std::string::npos : end - rest);
+  const size_t at = authority.rfind('@');
+  if (at != std::string_view::npos) authority.remove_prefix(at + 1);
+  const size_t colon = authority.rfind(':');
+  const std::string_view host = colon == std::string_view::npos || authority.find(']') > colon ? authority.substr(0, colon)
+                                                                                                : authority;
+  return !host.empty();
+}
+
+std::string MapListAddress() { return WebServiceUrl() + "MapList.asp?k=" + FormEncode(Trim(UserKey())); }
+
+void UploadData() {
+  platform::HttpClient& client = platform::CurrentHttpClient();
+  if (client.Pending()) return;
+  try {
+    const std::string pointFields = BuildTrackData();
+    const std::string body = pointFields + std::string(kTrackBodyEnd) + FormEncode(Trim(UserKey()));
+    platform::HttpRequest request{"POST",
+                                  WebServiceUrl() + "banana.asp",
+                                  {{"User-Agent", kTrackUploadAgent},
+                                   {"Content-Type", "application/x-www-form-urlencoded;"},
+                                   {"Content-Length", std::to_string(body.size())}},
+                                  body};
+    form::frmMain().cmdViewFlightRoute(0).SetEnabled(false);
+    client.Send(request, [pointFields](const platform::HttpAnswer& answer) { FinishUpload(pointFields, answer); });
+  } catch (const std::exception&) {
+    form::frmMain().cmdViewFlightRoute(0).SetEnabled(true);
+    const RuntimeFault fault = FaultOf(std::current_exception());
+    ReportUploadFault(fault.number, fault.description);
+  }
+}
+
+void cmdViewFlightRoute_Click(Integer index) {
+  if (index == 0) {
+    UploadData();
+  } else {
+    LaunchApplication(MapListAddress());
+  }
+}
+
+}  // namespace vantorra
