@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the instructor's voice from the phrase list: one WAV per phrase (8-bit mono, 11,025 Hz,
 # spoken by espeak-ng and converted by sox) under the Sound folder, and the [Sound Files]
-# captions of the captions file. Does nothing when both already match the list.
-#   make_voice.sh PHRASES SOUND_FOLDER CAPTIONS_FILE
+# captions of the captions file. Does nothing when the stamp file says the list was made into
+# that folder and every file is there.
+#   make_voice.sh PHRASES SOUND_FOLDER CAPTIONS_FILE STAMP_FILE
 #   make_voice.sh --one WAV TEXT        (one file; an empty text gives a pause)
 set -euo pipefail
 
@@ -22,9 +23,8 @@ if [ "${1:-}" = "--one" ]; then
   exit 0
 fi
 
-phrases=$1 sound=$2 captions=$3
+phrases=$1 sound=$2 captions=$3 stamp=$4
 self="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/$(basename "${BASH_SOURCE[0]}")"
-stamp="$sound/.voice"
 wanted=$(cat "$phrases" "$self" | sha256sum | cut -d' ' -f1)
 
 # The lines of the list: folder|file|text, without comments and blank lines.
@@ -43,7 +43,7 @@ if [ $complete = no ]; then
     command -v $tool > /dev/null || { echo "make_voice: $tool is missing (run scripts/install-deps.sh)" >&2; exit 1; }
   done
   rows | cut -d'|' -f1 | sort -u | while read -r folder; do mkdir -p "$sound/$folder"; done
-  work=$(mktemp -d "$sound/.voice-work.XXXXXX")
+  work=$(mktemp -d "$sound/voice-work.XXXXXX")
   trap 'rm -rf "$work"' EXIT
   # Quick: every text in one speech, a long break after each, cut apart at the breaks (no
   # phrase pauses that long). When the pieces do not come out one a phrase, file by file.
