@@ -20,9 +20,8 @@ double MoveToward(double current, double target, double maxStep) {
 double PathVerticalSpeed(double knots, double angle) { return knots * kFeetPerNm / 60 * std::tan(angle / kDegrees); }
 
 void AdvanceEngines(AircraftState& s, double dt, const FlightModelSettings& settings) {
-  for (int e = 0; e < static_cast<int>(s.engines.size()); ++e) {
-    EngineState& engine = s.engines[e];
-    if (e >= s.engineCount || engine.failed) engine.combustion = false;
+  StopFailedEngines(s);
+  for (EngineState& engine : s.engines) {
     const double target = engine.combustion ? 20 + 80 * std::clamp(engine.throttle, 0.0, 1.0) : 0;
     engine.n1Percent = MoveToward(engine.n1Percent, target, settings.n1RatePercentPerS * dt);
   }
@@ -73,6 +72,11 @@ void Roll(AircraftState& s, double dt, const FlightModelSettings& settings) {
 }
 
 }  // namespace
+
+void StopFailedEngines(AircraftState& s) {
+  for (int e = 0; e < static_cast<int>(s.engines.size()); ++e)
+    if (e >= s.engineCount || s.engines[e].failed) s.engines[e].combustion = false;
+}
 
 void AdvanceClock(AircraftState& s, double seconds) {
   s.zuluSeconds += seconds * s.simulationRate;

@@ -28,6 +28,9 @@ void AdvanceClock(AircraftState& state, double seconds);
 // One step of dt seconds: engines, gear, and the aircraft's motion. The clock is not moved.
 void AdvanceFlight(AircraftState& state, double seconds, const FlightModelSettings& settings = {});
 
+// A failed engine, or one beyond the engine count, burns no fuel: it stops at once.
+void StopFailedEngines(AircraftState& state);
+
 // The aircraft is on the ground when it is no more than this above it.
 inline constexpr double kOnGroundToleranceFt = 1;
 

@@ -94,6 +94,7 @@ void StandInWorld::AfterWrite(OffsetSpace& space, uint32_t offset, uint32_t size
   std::lock_guard lock(mutex_);
   const bool wasPaused = state_.paused;
   const bool absorbed = AbsorbWrite(state_, space, offset, size);
+  StopFailedEngines(state_);
   ApplyWriteEffects(space, offset, size, absorbed);
   if (Touches(kRadioSwap, 1, offset, size)) space.Set<uint8_t>(kRadioSwap, 0);  // done, ready for the next
   if (state_.paused && !wasPaused) pausedSince_ = clock_();
@@ -138,6 +139,7 @@ void StandInWorld::Advance(double now) {
   if (script_) {
     scriptTime_ += seconds;
     ApplyScript(*script_, scriptTime_, state_, terrain_ ? &*terrain_ : nullptr);
+    StopFailedEngines(state_);  // a scripted running engine stops when it is failed
   } else {
     AdvanceFlight(state_, seconds, settings_);
     FollowTerrain();

@@ -85,6 +85,9 @@ struct ApproachSampling {
 struct FailureEffects {
   // The left tanks leak (a bird strike); cleared at every monitoring start.
   Boolean FuelLeak = False;
+  // Engine-fire bits (bit k-1 = engine k) of the engines kept burning while another engine's
+  // fire is written; cleared before each use.
+  Integer EngineMask = 0;
 };
 
 // Flight times (whole seconds) at which a reminder is due; kNotArmed while none is.

@@ -22,6 +22,19 @@ namespace {
 constexpr Long kFirstFailureOffset = 0x0B64;
 constexpr Long kEngineFailOffset = 0x0B6B;
 constexpr Long kCrashDetectionOffset = 0x0830;
+constexpr Long kEngineFireIndex = 0x3346;  // offset 0x3366
+constexpr int kBirdStrikeFailures = 20;
+
+struct ByteWrite {
+  Long offset;
+  Byte value;
+};
+
+// The jolt of a bird strike: the elevator input's low and high bytes before engine 1 fails.
+constexpr ByteWrite kStrikeJolt[] = {{0x0BB2, 255}, {0x0BB3, 20}};
+// Then autopilot off, the elevator, aileron and rudder inputs settled, and the rest.
+constexpr ByteWrite kStrikeAftermath[] = {{0x07BC, 0},  {0x0BB2, 0}, {0x0BB3, 16}, {0x0BB6, 0}, {0x0BB7, 24},
+                                          {0x0BBA, 0}, {0x0BBB, 24}, {0x0B62, 1},  {0x32F8, 7}};
 constexpr int kEngineRow = 7;
 
 enum class Notice { None, Always, WithFlag07A0, WithFlag07A0AndBattery };
@@ -113,6 +126,24 @@ void RandomFailure() {
     const Integer engines = CurrentSnapshot().EngineCount;
     FailEngine(std::min<int>(Draw(engines) + 1, engines));
   });
+}
+
+void SimulateBirdStrike() {
+  CurrentSoundRequests().PlayAndPurge("EffectHardLanding.WAV", 0, 0);
+  flight::FailureEffects& effects = flight::Flight().failures;
+  effects.FuelLeak = True;
+  effects.EngineMask = 0;
+  const SimSnapshot& now = CurrentSnapshot();
+  if (IsTrue(now.EngineRunning1) && now.EngineCount > 0) {
+    effects.EngineMask = static_cast<Integer>((IsTrue(now.EngineFire2) ? 2 : 0) + (IsTrue(now.EngineFire3) ? 4 : 0) +
+                                              (IsTrue(now.EngineFire4) ? 8 : 0));
+    FailThis(kEngineFireIndex, static_cast<Byte>(effects.EngineMask + 1));
+  }
+  const auto write = [](const ByteWrite& w) { FailThis(w.offset - kFsuipcBlockOffset, w.value); };
+  std::ranges::for_each(kStrikeJolt, write);
+  FailEngine(1);
+  std::ranges::for_each(kStrikeAftermath, write);
+  for (int i = 0; i < kBirdStrikeFailures; ++i) RandomFailure();
 }
 
 void SetCrashGraph() {

@@ -7,6 +7,9 @@ namespace vantorra::instructor {
 void FailEngine(int engine);
 // One random instrument, or with a small chance one engine.
 void RandomFailure();
+// Birds hit engine 1: fire, a jolt of the controls, autopilot off, a fuel leak and twenty random
+// failures. Its faults reach the caller's trap.
+void SimulateBirdStrike();
 // Crash detection on (at monitoring start); lblLastFail says whether it was queued.
 void SetCrashGraph();
 // Appends a line for each flag that changed since the previous poll.

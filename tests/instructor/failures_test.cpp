@@ -87,6 +87,33 @@ TEST_F(Failures, RandomFailureDrawsAnInstrumentOrRarelyAnEngine) {
   }
 }
 
+TEST_F(Failures, ABirdStrikeOnATwinWritesInOrderAndKeepsTheEnginesOnFireAndFailed) {
+  SimSnapshot& now = CurrentSnapshot();
+  now.EngineCount = 2;
+  now.EngineRunning1 = True;
+  now.EngineFire2 = True;
+  // The first random failure draws the engines, then engine 2; the other nineteen draw the ADF.
+  draws.draws = {7.0 / 15, 0.05, 0.75};
+  SimulateBirdStrike();
+  std::vector<std::string> expected = {"3366:3", "0BB2:255", "0BB3:20", "0B6B:1", "07BC:0", "0BB2:0", "0BB3:16",
+                                       "0BB6:0", "0BB7:24",  "0BBA:0",  "0BBB:24", "0B62:1", "32F8:7", "0B6B:3"};
+  expected.insert(expected.end(), 19, "0B64:1");
+  EXPECT_EQ(Writes(), expected);
+  EXPECT_EQ(log.Of("sound"), (std::vector<std::string>{"PlayAndPurge\tEffectHardLanding.WAV\t0\t0"}));
+  EXPECT_TRUE(IsTrue(flight::Flight().failures.FuelLeak));
+  EXPECT_EQ(flight::Flight().failures.EngineMask, 2);
+}
+
+TEST_F(Failures, ABirdStrikeSetsNoFireWhenEngineOneIsNotRunning) {
+  CurrentSnapshot().EngineCount = 1;
+  flight::Flight().failures.EngineMask = 6;
+  SimulateBirdStrike();
+  const std::vector<std::string> writes = Writes();
+  ASSERT_FALSE(writes.empty());
+  EXPECT_EQ(writes.front(), "0BB2:255");
+  EXPECT_EQ(flight::Flight().failures.EngineMask, 0);
+}
+
 TEST_F(Failures, CrashGraphSaysWhetherItWasQueued) {
   SetCrashGraph();
   EXPECT_EQ(Writes(), (std::vector<std::string>{"0830:2"}));

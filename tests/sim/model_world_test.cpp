@@ -289,6 +289,25 @@ TEST(StandInWorld, BytesTheAircraftDoesNotHoldAreLeftAsWritten) {
   EXPECT_EQ(harness.space->Get<uint32_t>(0x0830), 2u);
 }
 
+TEST(StandInWorld, AnEngineFailBitStopsThatEngineScriptedOrFlown) {
+  std::string error;
+  auto script = ParseFlightScript("0 engines=2 running_1=1 running_2=1 alt=3000 ground=0\n", error);
+  ASSERT_TRUE(script) << error;
+  for (const bool scripted : {true, false}) {
+    AircraftState twin = DefaultAircraft();
+    twin.engineCount = 2;
+    twin.engines[0].combustion = twin.engines[1].combustion = true;
+    WorldHarness harness(twin);
+    if (scripted) harness.world.PlayScript(*script);
+    harness.Poll(1);
+    harness.Write(0x0B6B, {2});
+    const SimSnapshot s = harness.Poll(2);
+    EXPECT_EQ(s.EngineFailMask, 2) << scripted;
+    EXPECT_TRUE(IsTrue(s.EngineRunning1)) << scripted;
+    EXPECT_FALSE(IsTrue(s.EngineRunning2)) << scripted;
+  }
+}
+
 TEST(StandInWorld, HandshakeWordsAreNeverTouched) {
   WorldHarness harness;
   harness.space->Set<uint32_t>(0x3304, 0x49740000);

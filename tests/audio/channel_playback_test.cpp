@@ -1,0 +1,77 @@
+// A sound channel filled by hand plays a voice file the program ships, copied into a fresh
+// program folder as the first start copies it, on the first player's chosen output.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <algorithm>
+#include <functional>
+
+#include "app/program_folder.h"
+#include "audio/sound_server.h"
+#include "form/main_form.h"
+#include "core/globals.h"
+#include "form/main_globals.h"
+#include "monitor/fs_polling.h"
+#include "instructor/sound_channels.h"
+#include "support/temp_folder.h"
+
+using namespace vantorra;
+using vantorra::testsupport::SoundServer;
+
+namespace {
+
+// Samples of the null sink's monitor further than `tolerance` from the middle, over `ms`.
+long LoudWhile(int ms, const std::function<void()>& during, const std::function<bool()>& done) {
+  QProcess recorder;
+  recorder.start("parec", {"-d", "vantorra.monitor", "--raw", "--format=u8", "--channels=1", "--rate=11025",
+                           "--latency-msec=20"});
+  recorder.waitForStarted(5000);
+  QThread::msleep(400);
+  during();
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(5);
+  }
+  QThread::msleep(400);
+  recorder.terminate();
+  recorder.waitForFinished(5000);
+  const QByteArray samples = recorder.readAllStandardOutput();
+  return std::count_if(samples.begin(), samples.end(), [](char c) { return std::abs(static_cast<uint8_t>(c) - 128) > 8; });
+}
+
+TEST(ChannelPlayback, AShippedVoiceFileIsHeardFromTheFirstChannel) {
+  if (!SoundServer::Running()) GTEST_SKIP() << "no pulseaudio program to start a sound server";
+  testsupport::TempFolder home;
+  ProgramFolder = home.Folder() + "program/";
+  app::FillProgramFolder(ProgramFolder, app::InstalledDataFolder());
+  InstructorFolder = "Alex";
+  const std::string wav = ProgramFolder + "Sound\\" + InstructorFolder + "\\FS_FAIL_ASI.wav";
+
+  form::MainForm window;
+  form::InstallForm(&window);
+  instructor::ConnectSoundHandlers(window);
+  instructor::InitSound();
+  form::AudioPlayer& player = window.WaveEx(0);
+  for (Long device = 0; device < player.WaveOutNumDevs(); ++device)
+    if (player.WaveOutGetDeviceName(device) == "Vantorra") player.SetWaveOutDeviceID(device);
+  ASSERT_GE(player.WaveOutDeviceID(), 0) << "the null sink is not among the outputs";
+
+  instructor::SoundChannel& channel = instructor::Playback().SoundQueue[0];
+  channel.Entries[0] = {wav, PollCount, 0};
+  channel.WriteIndex = 0;
+  channel.Count = 1;
+  const long loud = LoudWhile(
+      15000, [] { instructor::SoundChannelTick(0); },
+      [&] { return channel.Count == 0 && IsTrue(channel.PlayDone); });
+  EXPECT_EQ(channel.Count, 0);
+  EXPECT_TRUE(IsTrue(channel.PlayDone)) << "the player never said it had finished";
+  EXPECT_GT(loud, 500) << "the voice file was not heard";
+  form::InstallForm(nullptr);
+}
+
+}  // namespace
