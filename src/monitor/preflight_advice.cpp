@@ -22,7 +22,7 @@ bool Cessna152Only(const PollContext& p) { return p.aircraft.cessna152 && !p.air
 bool Boeing737(const PollContext& p) { return p.aircraft.boeing737; }
 
 bool RollingOut(const PollContext& p) {
-  return p.FlightTime() >= 26 && !IsTrue(p.flight.session.TaxiAdviceGiven) && p.now.GroundSpeed >= 3 && TaxiingOnGround(p);
+  return TaxiingOnGround(p) && p.now.GroundSpeed >= 3 && !IsTrue(p.flight.session.TaxiAdviceGiven) && p.FlightTime() >= 26;
 }
 
 // Once per monitoring run: the first row that holds marks the advice given, which the others test.
@@ -40,10 +40,10 @@ const CheckRow kTaxiInstrumentRows[] = {
 };
 
 const CheckRow kPreflightRows[] = {
-    {"pre-flight checks", [](const PollContext& p) { return AtSecond(p, 17) && TaxiingOnGround(p) && !Boeing737(p); },
+    {"pre-flight checks", [](const PollContext& p) { return TaxiingOnGround(p) && !Boeing737(p) && AtSecond(p, 17); },
      Perhaps("PreFlightChecksSuggestion.wav", 81, 30, 8)},
     {"flight modes tip",
-     [](const PollContext& p) { return AtSecond(p, 17) && TaxiingOnGround(p) && p.options.spokenTips && EvenPoll(p); },
+     [](const PollContext& p) { return TaxiingOnGround(p) && p.options.spokenTips && EvenPoll(p) && AtSecond(p, 17); },
      AlwaysSoundRoot("TeachAdvancingFlightModes.wav")},
 };
 
@@ -80,8 +80,9 @@ void TaxiInstrumentAdvice(PollContext& p) {
 void PreflightSuggestion(PollContext& p) { RunRows(p, kPreflightRows, Run::All); }
 
 void PlanLengthAnnouncement(PollContext& p) {
+  if (!TaxiingOnGround(p) || !EvenPoll(p) || !AtSecond(p, 12)) return;
   const double miles = std::floor(approach::FlightPlan().PlanDistance);
-  if (!AtSecond(p, 12) || !TaxiingOnGround(p) || !EvenPoll(p) || !(miles > 0)) return;
+  if (!(miles > 0)) return;
   p.sound.PlayAlways("FlightPlanLengthIs.WAV");
   p.sound.PlayStringPhoneticallyAlways(std::to_string(static_cast<long long>(miles)));
   p.sound.PlayAlways("Miles.wav");
