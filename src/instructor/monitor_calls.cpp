@@ -33,6 +33,7 @@ void InstructorForMonitor::SayVisibility() { instructor::SayVisibility(); }
 bool InstructorForMonitor::RunningFSX() { return instructor::RunningFSX(); }
 
 void InstructorForMonitor::VSpeeds() { instructor::VSpeeds(); }
+void InstructorForMonitor::AnnounceProcessFlightPlan() { instructor::AnnounceProcessFlightPlan(); }
 void InstructorForMonitor::ProcessTCASGround() { instructor::ProcessTCASGround(); }
 void InstructorForMonitor::ProcessTCASAir() { instructor::ProcessTCASAir(); }
 Long InstructorForMonitor::CheckLocation(double longitude, double latitude, bool landed) {

@@ -27,6 +27,7 @@ class InstructorForMonitor : public InstructorCalls {
   void SayVisibility() override;
   bool RunningFSX() override;
   void VSpeeds() override;
+  void AnnounceProcessFlightPlan() override;
   void ProcessTCASGround() override;
   void ProcessTCASAir() override;
   Long CheckLocation(double longitude, double latitude, bool landed) override;

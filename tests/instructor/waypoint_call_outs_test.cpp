@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "approach/flight_plan.h"
+#include "flight/flight_state.h"
 #include "instructor/instructor_fixture.h"
 #include "simlink/snapshot_state.h"
 #include "support/recording_seams.h"
@@ -123,6 +124,11 @@ TEST_F(Waypoints, UnreadableWaypointsAndShortPlans) {
 
 TEST_F(Waypoints, ApproachingTheNextWaypointNamesItsKindAndTheNextLeg) {
   FlightPlan().NextWayPointIndex = 2;
+  // The first poll of a run has no previous poll of its own: within 3 nm already, nothing.
+  Fly(SouthOf(47.2, 2.9));
+  NextWayPointCheck();
+  EXPECT_TRUE(Sounds().empty());
+  flight::Flight().monitor.HavePrevious = True;
   Fly(SouthOf(47.2, 3.5));
   NextWayPointCheck();
   EXPECT_TRUE(Sounds().empty());

@@ -11,8 +11,8 @@
 // book and flight log are written beside it.
 // --runways loads a runway data file into the runway index (as the loader window does).
 // --seed seeds the random source, so that the random choices of messages repeat.
-// --instructor keeps the program's own instructor and sound front ends in the seams (throttle
-// included) and prints, after the polls, every request they made ("request" lines: the call,
+// --instructor keeps the program's own instructor, sound front ends and flight plan in the seams
+// (throttle included) and prints, after the polls, every request they made ("request" lines: the call,
 // its subject with the program folder left off, kind, priority and seconds) and the flight
 // plan's progress ("plan": the next waypoint and the distance left).
 #include <cstdio>
@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
   EvaluationCalls& programEvaluation = CurrentEvaluationCalls();
   InstructorCalls& programInstructor = CurrentInstructorCalls();
   SoundRequests& programSound = CurrentSoundRequests();
+  FlightPlanCalls& programPlan = CurrentFlightPlanCalls();
   testsupport::RecordingSeams seams;
   seams.evaluation.passOn = &programEvaluation;
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
   if (realInstructor) {
     InstallInstructorCalls(&programInstructor);
     InstallSoundRequests(&programSound);
+    InstallFlightPlanCalls(&programPlan);
     Requests().Clear();
   }
 
