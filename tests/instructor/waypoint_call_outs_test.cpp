@@ -7,6 +7,7 @@
 #include "approach/flight_plan.h"
 #include "flight/flight_state.h"
 #include "instructor/instructor_fixture.h"
+#include "support/temp_folder.h"
 #include "simlink/snapshot_state.h"
 #include "support/recording_seams.h"
 
@@ -166,6 +167,26 @@ TEST_F(Waypoints, RemainderAndTimeLeft) {
   EXPECT_EQ(ETR(), 30);
   Fly(SouthOf(47.4, 61));
   EXPECT_EQ(ETR(), 31);
+}
+
+TEST_F(Waypoints, MonitoringStartReadsThePlanAfresh) {
+  Fly(SouthOf(47.1, 0.5));
+  ASSERT_EQ(FlightPlan().NextWayPointIndex, 2);
+  Sounds();
+  window.lblFlightPlan.SetTag("");
+  AnnounceProcessFlightPlan();  // no plan named: the progress stays
+  EXPECT_EQ(FlightPlan().NextWayPointIndex, 2);
+
+  testsupport::TempFolder folder{"vplan"};
+  window.lblFlightPlan.SetTag(folder.Write("short.PLN",
+                                           "[flightplan]\r\ntype=VFR\r\n"
+                                           "waypoint.0=ONE, A, N47* 00.00', E8* 00.00', +001416.00,\r\n"
+                                           "waypoint.1=TWO, V, N47* 06.00', E8* 00.00', +003000.00,\r\n"));
+  AnnounceProcessFlightPlan();
+  EXPECT_EQ(FlightPlan().WaypointCount, 2);
+  EXPECT_EQ(FlightPlan().NextWayPointIndex, 1);
+  EXPECT_EQ(FlightPlan().Waypoints[1].ClosestDistance, 999999);
+  EXPECT_TRUE(Sounds().empty());
 }
 
 TEST(MagneticCourse, ThreeDigitsFromTheCurrencyValue) {
