@@ -35,6 +35,7 @@ bool InstructorForMonitor::TaxiingInMode() { return instructor::TaxiingInMode();
 bool InstructorForMonitor::ShutDownMode() { return instructor::ShutDownMode(); }
 
 void InstructorForMonitor::VSpeeds() { instructor::VSpeeds(); }
+void InstructorForMonitor::AnnounceProcessFlightPlan() { instructor::AnnounceProcessFlightPlan(); }
 void InstructorForMonitor::ProcessTCASGround() { instructor::ProcessTCASGround(); }
 void InstructorForMonitor::ProcessTCASAir() { instructor::ProcessTCASAir(); }
 Long InstructorForMonitor::CheckLocation(double longitude, double latitude, bool landed) {

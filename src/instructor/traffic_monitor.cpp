@@ -113,7 +113,7 @@ void GroundAnnouncement(const SimSnapshot& now, const SimSnapshot& prev, const N
 
 // Height of the nearest air traffic above the aircraft, ft.
 double AltitudeDifference(const SimSnapshot& now, int n) {
-  return now.AirTraffic.Altitude[n].ToDouble() - static_cast<double>(now.Altitude);
+  return At(now.AirTraffic.Altitude, n).ToDouble() - static_cast<double>(now.Altitude);
 }
 
 struct Ring {

@@ -1,12 +1,15 @@
 #include "instructor/waypoint_call_outs.h"
 
 #include "approach/flight_plan.h"
+#include "approach/plan_files.h"
 #include "core/checked.h"
 #include "core/format.h"
 #include "core/geodesy.h"
 #include "core/sim_clock.h"
 #include "core/text.h"
 #include "core/trap.h"
+#include "flight/flight_state.h"
+#include "form/main_form.h"
 #include "instructor/speech.h"
 #include "simlink/snapshot_clock.h"
 #include "simlink/snapshot_state.h"
@@ -37,6 +40,12 @@ PlanWaypoint& Waypoint(long long index) { return At(FlightPlan().Waypoints, inde
 
 double DistanceTo(double latitude, double longitude, const PlanWaypoint& w) {
   return CalcDistance(latitude, longitude, w.Latitude, w.Longitude);
+}
+
+// The previous poll of this monitoring run; the current one at its first poll, so that nothing
+// counts as crossed then.
+const SimSnapshot& PreviousOfThisRun() {
+  return IsTrue(flight::Flight().monitor.HavePrevious) ? PreviousSnapshot() : CurrentSnapshot();
 }
 
 bool Spoken() { return CurrentSnapshot().RadioAltitude > CCur(200); }
@@ -103,6 +112,10 @@ std::string MagneticCourseText(double trueCourse, Long magneticVariation) {
   return Format(Int(m.ToDouble()), "000");
 }
 
+void AnnounceProcessFlightPlan() {
+  Trap("AnnounceProcessFlightPlan", [] { approach::ProcessFlightPlan(form::frmMain().lblFlightPlan.Tag()); });
+}
+
 double WayPointCheck(double latitude, double longitude) {
   return Trap("WayPointCheck", [&] {
     const Integer count = FlightPlan().WaypointCount;
@@ -129,7 +142,7 @@ double NextWayPointCheck() {
     if (!(plan.WaypointCount > 1 && k > 0)) return 0.0;
     const PlanWaypoint& next = Waypoint(k);
     if (!Readable(next)) return 0.0;
-    const SimSnapshot &now = CurrentSnapshot(), &prev = PreviousSnapshot();
+    const SimSnapshot &now = CurrentSnapshot(), &prev = PreviousOfThisRun();
     const double radius = kApproaching.Of();
     const double distance = DistanceTo(now.Latitude, now.Longitude, next);
     const double before = DistanceTo(prev.Latitude, prev.Longitude, next);

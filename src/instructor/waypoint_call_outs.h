@@ -7,6 +7,9 @@
 
 namespace vantorra::instructor {
 
+// At the start of monitoring: the plan file named by lblFlightPlan's tag read afresh, which
+// starts its waypoints' progress over; nothing is said.
+void AnnounceProcessFlightPlan();
 // Every poll of the monitor's checks, with the aircraft's position: notes how close it has come
 // to each waypoint and announces the one it passes and the leg after it. Returns 0.
 double WayPointCheck(double latitude, double longitude);

@@ -103,9 +103,8 @@ class InstructorCalls {
   virtual void CheckEngineBalance() {}
   virtual void CheckEngineAndFuelCessna() {}
   virtual void AnnounceFuel737() {}
-  // After the failure load: a navigation aid suggested every two minutes, an engine lost in the
-  // air, the teaching tips.
-  virtual void SuggestNavAid() {}
+  // After the failure load (besides the navigation aid above): an engine lost in the air, the
+  // teaching tips.
   virtual void AnnounceEngineLossAirborne() {}
   virtual void TeachingTips() {}
 };

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "approach/flight_plan.h"
+#include "flight/flight_state.h"
 #include "instructor/instructor_fixture.h"
+#include "support/temp_folder.h"
 #include "simlink/snapshot_state.h"
 #include "support/recording_seams.h"
 
@@ -123,6 +125,11 @@ TEST_F(Waypoints, UnreadableWaypointsAndShortPlans) {
 
 TEST_F(Waypoints, ApproachingTheNextWaypointNamesItsKindAndTheNextLeg) {
   FlightPlan().NextWayPointIndex = 2;
+  // The first poll of a run has no previous poll of its own: within 3 nm already, nothing.
+  Fly(SouthOf(47.2, 2.9));
+  NextWayPointCheck();
+  EXPECT_TRUE(Sounds().empty());
+  flight::Flight().monitor.HavePrevious = True;
   Fly(SouthOf(47.2, 3.5));
   NextWayPointCheck();
   EXPECT_TRUE(Sounds().empty());
@@ -160,6 +167,26 @@ TEST_F(Waypoints, RemainderAndTimeLeft) {
   EXPECT_EQ(ETR(), 30);
   Fly(SouthOf(47.4, 61));
   EXPECT_EQ(ETR(), 31);
+}
+
+TEST_F(Waypoints, MonitoringStartReadsThePlanAfresh) {
+  Fly(SouthOf(47.1, 0.5));
+  ASSERT_EQ(FlightPlan().NextWayPointIndex, 2);
+  Sounds();
+  window.lblFlightPlan.SetTag("");
+  AnnounceProcessFlightPlan();  // no plan named: the progress stays
+  EXPECT_EQ(FlightPlan().NextWayPointIndex, 2);
+
+  testsupport::TempFolder folder{"vplan"};
+  window.lblFlightPlan.SetTag(folder.Write("short.PLN",
+                                           "[flightplan]\r\ntype=VFR\r\n"
+                                           "waypoint.0=ONE, A, N47* 00.00', E8* 00.00', +001416.00,\r\n"
+                                           "waypoint.1=TWO, V, N47* 06.00', E8* 00.00', +003000.00,\r\n"));
+  AnnounceProcessFlightPlan();
+  EXPECT_EQ(FlightPlan().WaypointCount, 2);
+  EXPECT_EQ(FlightPlan().NextWayPointIndex, 1);
+  EXPECT_EQ(FlightPlan().Waypoints[1].ClosestDistance, 999999);
+  EXPECT_TRUE(Sounds().empty());
 }
 
 TEST(MagneticCourse, ThreeDigitsFromTheCurrencyValue) {

@@ -168,7 +168,10 @@ class RecordingInstructor final : public InstructorCalls {
   void CheckEngineBalance() override { Routine("CheckEngineBalance"); }
   void CheckEngineAndFuelCessna() override { Routine("CheckEngineAndFuelCessna"); }
   void AnnounceFuel737() override { Routine("AnnounceFuel737"); }
-  void SuggestNavAid() override { Routine("SuggestNavAid"); }
+  Boolean SuggestNavAid() override {
+    Routine("SuggestNavAid");
+    return True;
+  }
   void AnnounceEngineLossAirborne() override { Routine("AnnounceEngineLossAirborne"); }
   void TeachingTips() override { Routine("TeachingTips"); }
 

@@ -67,9 +67,8 @@ waypoints='Waypoint:|WayPoint|Miles\.wav|heading\.wav|\\(VOR|NDB|Airport|Interse
 flight traffic_taxi 150 "$traffic" -- --set MonGT=1
 # (d) Air traffic crossing the rings.
 flight traffic_air 120 "$traffic" -- --set MonAT=1
-# (e) A route passing its waypoints, the plan loaded from the simulator on Connect: flown once
-# the program reads the simulator's flight plan.
-# flight route 390 "$waypoints" -- --set AdviceWP=1 --set chkLoadFSXPlanOnConnect=1
+# (e) A route passing its waypoints, the plan loaded from the simulator on Connect.
+flight route 390 "$waypoints" -- --set AdviceWP=1 --set chkLoadFSXPlanOnConnect=1
 # (f) The circuit with the location sounds: one box on the downwind leg, one landed at the field.
 flight circuit 1470 'Locations\\' -- --set chkBackgroundSounds=1
 

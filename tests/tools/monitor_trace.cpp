@@ -17,8 +17,8 @@
 // --aircraft identifies the loaded aircraft as that supported type (the Boeing 737 with both of
 // its flags), whatever the stand-in's aircraft is; the instructor's FSX test then follows the
 // linked simulator.
-// --instructor keeps the program's own instructor and sound front ends in the seams (throttle
-// included) and prints, after the polls, every request they made ("request" lines: the call,
+// --instructor keeps the program's own instructor, sound front ends and flight plan in the seams
+// (throttle included) and prints, after the polls, every request they made ("request" lines: the call,
 // its subject with the program folder left off, kind, priority and seconds) and the flight
 // plan's progress ("plan": the next waypoint and the distance left).
 // --disconnect presses Disconnect after the polls; --click NAME or NAME(i) then presses that
@@ -197,6 +197,7 @@ int main(int argc, char** argv) {
   EvaluationCalls& programEvaluation = CurrentEvaluationCalls();
   InstructorCalls& programInstructor = CurrentInstructorCalls();
   SoundRequests& programSound = CurrentSoundRequests();
+  FlightPlanCalls& programPlan = CurrentFlightPlanCalls();
   testsupport::RecordingSeams seams;
   seams.evaluation.passOn = &programEvaluation;
   seams.sound.passOn = &programSound;
@@ -206,6 +207,7 @@ int main(int argc, char** argv) {
   if (realInstructor) {
     InstallInstructorCalls(&programInstructor);
     InstallSoundRequests(&programSound);
+    InstallFlightPlanCalls(&programPlan);
     Requests().Clear();
   }
 
