@@ -56,7 +56,8 @@ class TrackUpload : public ::testing::Test {
     static int argc = 1;
     static char name[] = "test_evaluation";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    [[maybe_unused]] static QCoreApplication* application =
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   }
   void SetUp() override {
     form::InstallForm(&form);
