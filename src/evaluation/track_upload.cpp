@@ -1,16 +1,14 @@
 #include "evaluation/track_upload.h"
 
-#include <cmath>
-#include <cctype>
 #include <exception>
 
-#include "core/c_number.h"
 #include "core/checked.h"
 #include "core/error_report.h"
 #include "core/launch_application.h"
 #include "core/text.h"
 #include "core/trap.h"
 #include "core/web_address.h"
+#include "evaluation/log_values.h"
 #include "evaluation/user_key.h"
 #include "form/main_form.h"
 #include "platform/clipboard.h"
@@ -28,14 +26,6 @@ std::string TrimmedAnswer(std::string_view answer) {
   if (first == std::string_view::npos) return "";
   const size_t last = answer.find_last_not_of(" \t\r\n");
   return std::string(answer.substr(first, last - first + 1));
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (size_t i = 0; i < prefix.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  }
-  return true;
 }
 
 std::string FailureText() {
@@ -67,34 +57,10 @@ void FinishUpload(const std::string& pointFields, const platform::HttpAnswer& an
 
 }  // namespace
 
-std::string TrackCoordinateText(double degrees) {
-  if (degrees == 0 || !std::isfinite(degrees)) return "0";
-  // "d.dddddddddddddde-07": the 15 significant digits and the power of ten they start at.
-  const std::string scientific = CNumberScientific(degrees, 14);
-  const bool negative = scientific[0] == '-';
-  const size_t lead = negative ? 1 : 0;
-  const size_t e = scientific.find('e');
-  const std::string digits = scientific.substr(lead, 1) + scientific.substr(lead + 2, e - lead - 2);
-  const int exponent = static_cast<int>(std::strtol(scientific.c_str() + e + 1, nullptr, 10));
-  std::string whole;
-  std::string fraction;
-  if (exponent < 0) {
-    whole = "0";
-    fraction = std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
-  } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
-    whole = digits + std::string(static_cast<size_t>(exponent) + 1 - digits.size(), '0');
-  } else {
-    whole = digits.substr(0, static_cast<size_t>(exponent) + 1);
-    fraction = digits.substr(static_cast<size_t>(exponent) + 1);
-  }
-  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-  return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
-}
-
 std::string TrackPointWriter::FormatTrackPoint(double latitude, double longitude, Integer speed) {
   const std::string n = std::to_string(TrackPointNumber);
   TrackPointNumber = CheckedAdd<Long>(TrackPointNumber, 1);
-  return "lng" + n + "=" + TrackCoordinateText(longitude) + "&lat" + n + "=" + TrackCoordinateText(latitude) + "&speed" +
+  return "lng" + n + "=" + LogNumber(longitude) + "&lat" + n + "=" + LogNumber(latitude) + "&speed" +
          n + "=" + std::to_string(speed) + "&";
 }
 
@@ -117,20 +83,20 @@ bool IsMapAddress(std::string_view answer) {
     if (c < 0x20 || c == 0x7F) return false;
   }
   size_t rest = 0;
-  if (StartsWithNoCase(address, "http://")) {
+  if (EqualsNoCase(Left(address, 7), "http://")) {
     rest = 7;
-  } else if (StartsWithNoCase(address, "https://")) {
+  } else if (EqualsNoCase(Left(address, 8), "https://")) {
     rest = 8;
   } else {
     return false;
   }
+  // The host: after any user part, before any port (an IPv6 address keeps its colons in []).
   const size_t end = address.find_first_of("/?#", rest);
-  std::string_view authority = std::string_view(address).substr(rest, end == std::string::npos ? std::string::npos : end - rest);
-  const size_t at = authority.rfind('@');
-  if (at != std::string_view::npos) authority.remove_prefix(at + 1);
-  const size_t colon = authority.rfind(':');
-  const std::string_view host = colon == std::string_view::npos || authority.find(']') > colon ? authority.substr(0, colon)
-                                                                                                : authority;
+  std::string_view host = std::string_view(address).substr(rest, end == std::string::npos ? end : end - rest);
+  const size_t at = host.rfind('@');
+  if (at != std::string_view::npos) host.remove_prefix(at + 1);
+  const size_t port = host.rfind(':');
+  if (port != std::string_view::npos && host.find(']', port) == std::string_view::npos) host = host.substr(0, port);
   return !host.empty();
 }
 

@@ -14,14 +14,11 @@ inline constexpr const char* kTrackUploadAgent = "Mozilla/5.0 (Windows NT 6.1; W
 inline constexpr Long kTrackSampleTarget = 250;
 inline constexpr std::string_view kTrackBodyEnd = "v=blah&k=";
 
-// A coordinate in the upload: up to 15 significant digits, "." as the point whatever the
-// locale, never an exponent, no "-" on a zero.
-std::string TrackCoordinateText(double degrees);
-
 // Writes the point fields of one request, numbered from 1.
 class TrackPointWriter {
  public:
-  // "lng" n "=" longitude "&lat" n "=" latitude "&speed" n "=" speed "&", then n goes up by one.
+  // "lng" n "=" longitude "&lat" n "=" latitude "&speed" n "=" speed "&", then n goes up by one;
+  // the coordinates as the flight log writes numbers (LogNumber: "." whatever the locale).
   std::string FormatTrackPoint(double latitude, double longitude, Integer speed);
 
  private:

@@ -56,7 +56,8 @@ class TrackUpload : public ::testing::Test {
     static int argc = 1;
     static char name[] = "test_evaluation";
     static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+    [[maybe_unused]] static QCoreApplication* application =
+        QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   }
   void SetUp() override {
     form::InstallForm(&form);
@@ -160,7 +161,11 @@ TEST_F(TrackUpload, CoordinatesUseAPointAndNoExponentWhateverTheLocale) {
       {-94.80935, "-94.80935"}, {37.02771, "37.02771"}, {1e-7, "0.0000001"},   {-1.5e-6, "-0.0000015"},
       {180, "180"},             {-0.0, "0"},            {0.1 + 0.2, "0.3"},     {123.45678901234567, "123.456789012346"},
       {-180, "-180"},           {1e16, "10000000000000000"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(TrackCoordinateText(value), text) << value;
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(TrackPointWriter().FormatTrackPoint(value, value, 0),
+              std::string("lng1=") + text + "&lat1=" + text + "&speed1=0&")
+        << value;
+  }
   TrackPointWriter writer;
   EXPECT_EQ(writer.FormatTrackPoint(37.02771, -94.80935, 0), "lng1=-94.80935&lat1=37.02771&speed1=0&");
   EXPECT_EQ(writer.FormatTrackPoint(0, 0, 0), "lng2=0&lat2=0&speed2=0&");

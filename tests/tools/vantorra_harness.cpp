@@ -19,7 +19,10 @@
 // --approach, the ICAO code typed into the approach page's airport box and the find button
 // pressed (approach.png), the simulator folder taken from --fsx-folder; with --session,
 // session.png after Connect and SECONDS of polling, and aircraft.txt with the aircraft as the
-// program decoded it last, then Disconnect and the window's close.
+// program decoded it last, then Disconnect and the window's close; with --upload-map as well,
+// after the Disconnect the pre-flight page (map-buttons.png), then "Save & View Map of Flight"
+// pressed and its answer awaited (map-sent.png); the pages the program opens are written to
+// OUT/opened.txt instead of being opened.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -31,6 +34,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -52,7 +56,9 @@
 #include "core/globals.h"
 #include "form/main_form.h"
 #include "platform/dialogs.h"
+#include "platform/http_client.h"
 #include "platform/qt_text.h"
+#include "platform/shell.h"
 #include "platform/user_settings.h"
 #include "simlink/snapshot_state.h"
 
@@ -92,6 +98,25 @@ class FreshUserSettings : public platform::UserSettings {
 
  private:
   std::map<std::string, std::string> values_;
+};
+
+// Writes each page or file the program opens to a file, one a line, and opens nothing.
+class ListingShell final : public platform::Shell {
+ public:
+  explicit ListingShell(QString path) : path_(std::move(path)), programs_(platform::CurrentShell()) {}
+  int32_t Open(const std::string& target) override {
+    QFile file(path_);
+    if (file.open(QIODevice::Append)) file.write(QByteArray::fromStdString(target + "\n"));
+    return platform::kShellOpened;
+  }
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                    const std::string& workingFolder) override {
+    return programs_.StartProgram(program, arguments, workingFolder);
+  }
+
+ private:
+  QString path_;
+  platform::Shell& programs_;
 };
 
 std::string Argument(const std::vector<std::string>& args, const std::string& name, const std::string& fallback) {
@@ -180,6 +205,7 @@ int main(int argc, char* argv[]) {
   const std::string approachAirport = Argument(args, "--approach", "");
   const std::string fsxFolder = Argument(args, "--fsx-folder", "");
   const QString scenario = QString::fromStdString(Argument(args, "--scenario", ""));
+  const bool uploadMap = std::find(args.begin(), args.end(), "--upload-map") != args.end();
   QDir().mkpath(out);
   QFile::remove(out + "/messages.txt");
   const auto save = [&](QWidget* widget, const char* name) {
@@ -196,6 +222,9 @@ int main(int argc, char* argv[]) {
   app::InstallInstanceGuard(&guard);
   view::QtHelpWindows helpWindows;
   app::InstallHelpWindows(&helpWindows);
+  QFile::remove(out + "/opened.txt");
+  ListingShell listingShell(out + "/opened.txt");
+  if (uploadMap) platform::InstallShell(&listingShell);
 
   form::MainForm form;
   form::InstallForm(&form);
@@ -274,6 +303,15 @@ int main(int argc, char* argv[]) {
       WriteAircraft(out + "/aircraft.txt");
       Press(connect);
       Settle();
+      if (uploadMap) {
+        Press(tab(2));
+        Settle();
+        save(&window, "map-buttons.png");
+        Press(window.findChild<QWidget*>("cmdViewFlightRoute(0)"));
+        for (int waited = 0; waited < 10000 && platform::CurrentHttpClient().Pending(); waited += 100) Settle(100);
+        Settle();
+        save(&window, "map-sent.png");
+      }
     }
     window.close();  // Unload writes settings.ini
     QApplication::quit();
