@@ -81,6 +81,20 @@ class InstructorCalls {
   virtual void CheckFlapSpeeds() {}
   virtual void AltitudeCallOuts() {}
   virtual void CallOffLast50() {}
+  // The Boeing 737's systems: generators, fuel pumps and cross-feed, autobrake, anti-ice.
+  virtual void EnginegeneratorSwitches() {}
+  virtual void CheckPumpsAndCrossfeed() {}
+  virtual void CheckAutoBrakes() {}
+  virtual void CheckAntiIce() {}
+  // The engine-start section: the Cessnas' cockpit and fuel, the mixture, the engines'
+  // balance and the Boeing 737's fuel; the engine lost in flight; the spoken teaching tips.
+  virtual void AdviseStartUpCessna() {}
+  virtual void CheckEngineAndFuelCessna() {}
+  virtual void CheckMixtureForStart() {}
+  virtual void CheckEngineBalance() {}
+  virtual void AnnounceFuel737() {}
+  virtual void AnnounceEngineLossAirborne() {}
+  virtual void TeachingTips() {}
   // Nautical miles of point 2 off the line through point 1 on the course (signed).
   virtual double CrossTrackDistance(double /*lat1*/, double /*lon1*/, double /*lat2*/, double /*lon2*/,
                                     double /*course*/) {
