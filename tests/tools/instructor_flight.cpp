@@ -1,0 +1,117 @@
+// instructor-flight: the program wired without widgets, with its own instructor and sound front
+// ends, linked to the stand-in of VANTORRA_SIM_DIR; Connect pressed in the model, then polls back
+// to back. Prints the request log (sound requests and simulator-window messages, the program
+// folder cut from their paths) and the current flight record's counters that are not zero.
+//
+//   instructor-flight [--program-folder DIR] [--set NAME=VALUE | --set NAME(i)=VALUE]... [--seed N] --polls N
+//
+// The instructor procedures whose places in the poll the monitor does not call yet are called
+// here, in their order, from the ready section's failure-list step of each ready poll.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/random.h"
+#include "core/request_log.h"
+#include "flight/flight_state.h"
+#include "flight_record_fields.h"
+#include "form/pilot_options.h"
+#include "headless_program.h"
+#include "instructor/monitor_calls.h"
+#include "monitor/fs_polling.h"
+#include "simlink/fs_connect.h"
+#include "simlink/snapshot_identity.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace vantorra;
+
+class InstructorInItsPlaces final : public instructor::InstructorForMonitor {
+ public:
+  void BuildFailureEventList() override {
+    InstructorForMonitor::BuildFailureEventList();
+    if (CurrentAircraftIdentity().IsSupportedBoeing737()) {
+      EnginegeneratorSwitches();
+      CheckPumpsAndCrossfeed();
+      CheckAutoBrakes();
+      CheckAntiIce();
+    }
+    AdviseStartUpCessna();
+    CheckEngineAndFuelCessna();
+    CheckMixtureForStart();
+    CheckEngineBalance();
+    if (CurrentAircraftIdentity().IsSupportedBoeing737()) AnnounceFuel737();
+    AnnounceEngineLossAirborne();
+    if (form::WantSpokenTips()) TeachingTips();
+  }
+};
+
+std::string WithoutFolder(std::string text, const std::string& folder) {
+  if (!folder.empty() && text.rfind(folder, 0) == 0) text.erase(0, folder.size());
+  return text;
+}
+
+int Usage(const char* problem) {
+  std::fprintf(stderr,
+               "instructor-flight: %s\nusage: instructor-flight [--program-folder DIR] [--set NAME=VALUE]... "
+               "[--seed N] --polls N\n",
+               problem);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  std::string programFolder;
+  std::vector<std::string> settings;
+  long polls = -1;
+  long seed = -1;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const bool hasValue = i + 1 < args.size();
+    if (args[i] == "--program-folder" && hasValue) {
+      programFolder = args[++i];
+    } else if (args[i] == "--set" && hasValue) {
+      settings.push_back(args[++i]);
+    } else if (args[i] == "--seed" && hasValue) {
+      seed = std::strtol(args[++i].c_str(), nullptr, 10);
+    } else if (args[i] == "--polls" && hasValue) {
+      polls = std::strtol(args[++i].c_str(), nullptr, 10);
+    } else {
+      return Usage(("unknown or incomplete argument: " + args[i]).c_str());
+    }
+  }
+  if (polls < 0) return Usage("--polls N is required");
+
+  testsupport::TempFolder temporary{"instructor-flight"};
+  if (programFolder.empty()) programFolder = temporary.Folder();
+  tools::HeadlessProgram program(programFolder);
+  form::MainForm& form = program.Form();
+  for (const std::string& setting : settings) {
+    std::string error;
+    if (!tools::SetControl(form, setting, error)) return Usage(error.c_str());
+  }
+  if (seed >= 0) SeedRandom(static_cast<uint32_t>(seed));
+
+  InstructorInItsPlaces instructor;
+  InstallInstructorCalls(&instructor);
+  Requests().Clear();
+
+  if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
+  if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
+  for (long i = 0; i < polls; ++i) FSPolling();
+
+  for (const RequestRecord& r : Requests().Records()) {
+    std::printf("%d\t%s\t%s\t%d\t%d\t%d\n", static_cast<int>(r.poll), r.call.c_str(),
+                WithoutFolder(r.subject, ProgramFolder).c_str(), static_cast<int>(r.kind), static_cast<int>(r.priority),
+                static_cast<int>(r.seconds));
+  }
+  std::string record = "record";
+  for (const std::string& field : tools::NonZeroRecordFields(flight::CurrentRecord(flight::Flight()))) record += "\t" + field;
+  std::printf("%s\n", record.c_str());
+  InstallInstructorCalls(nullptr);
+  return 0;
+}
