@@ -19,6 +19,7 @@
 #include "flight_record_fields.h"
 #include "form/pilot_options.h"
 #include "headless_program.h"
+#include "trace_options.h"
 #include "instructor/monitor_calls.h"
 #include "monitor/fs_polling.h"
 #include "simlink/fs_connect.h"
@@ -65,36 +66,21 @@ int Usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  std::string programFolder;
-  std::vector<std::string> settings;
-  long polls = -1;
-  long seed = -1;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const bool hasValue = i + 1 < args.size();
-    if (args[i] == "--program-folder" && hasValue) {
-      programFolder = args[++i];
-    } else if (args[i] == "--set" && hasValue) {
-      settings.push_back(args[++i]);
-    } else if (args[i] == "--seed" && hasValue) {
-      seed = std::strtol(args[++i].c_str(), nullptr, 10);
-    } else if (args[i] == "--polls" && hasValue) {
-      polls = std::strtol(args[++i].c_str(), nullptr, 10);
-    } else {
-      return Usage(("unknown or incomplete argument: " + args[i]).c_str());
-    }
-  }
-  if (polls < 0) return Usage("--polls N is required");
+  tools::TraceOptions options;
+  std::string problem;
+  if (!tools::ParseTraceOptions({argv + 1, argv + argc}, options, problem)) return Usage(problem.c_str());
+  if (!options.scenarioFile.empty() || !options.runways.empty()) return Usage("--scenario and --runways are not taken");
+  std::string programFolder = options.programFolder;
 
   testsupport::TempFolder temporary{"instructor-flight"};
   if (programFolder.empty()) programFolder = temporary.Folder();
   tools::HeadlessProgram program(programFolder);
   form::MainForm& form = program.Form();
-  for (const std::string& setting : settings) {
+  for (const std::string& setting : options.settings) {
     std::string error;
     if (!tools::SetControl(form, setting, error)) return Usage(error.c_str());
   }
-  if (seed >= 0) SeedRandom(static_cast<uint32_t>(seed));
+  if (options.seed >= 0) SeedRandom(static_cast<uint32_t>(options.seed));
 
   InstructorInItsPlaces instructor;
   InstallInstructorCalls(&instructor);
@@ -102,7 +88,7 @@ int main(int argc, char** argv) {
 
   if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
-  for (long i = 0; i < polls; ++i) FSPolling();
+  for (long i = 0; i < options.polls; ++i) FSPolling();
 
   for (const RequestRecord& r : Requests().Records()) {
     std::printf("%d\t%s\t%s\t%d\t%d\t%d\n", static_cast<int>(r.poll), r.call.c_str(),

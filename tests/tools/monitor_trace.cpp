@@ -26,6 +26,7 @@
 #include "simlink/snapshot_state.h"
 #include "flight_record_fields.h"
 #include "headless_program.h"
+#include "trace_options.h"
 #include "monitor/fs_polling.h"
 #include "scenario/current_scenario.h"
 #include "scenario/scenario_loader.h"
@@ -75,32 +76,15 @@ int Usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string> args(argv + 1, argv + argc);
-  std::string programFolder;
-  std::string scenarioFile;
-  std::vector<std::string> settings;
-  long polls = -1;
-  std::string runways;
-  long seed = -1;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const bool hasValue = i + 1 < args.size();
-    if (args[i] == "--program-folder" && hasValue) {
-      programFolder = args[++i];
-    } else if (args[i] == "--scenario" && hasValue) {
-      scenarioFile = args[++i];
-    } else if (args[i] == "--set" && hasValue) {
-      settings.push_back(args[++i]);
-    } else if (args[i] == "--runways" && hasValue) {
-      runways = args[++i];
-    } else if (args[i] == "--seed" && hasValue) {
-      seed = std::strtol(args[++i].c_str(), nullptr, 10);
-    } else if (args[i] == "--polls" && hasValue) {
-      polls = std::strtol(args[++i].c_str(), nullptr, 10);
-    } else {
-      return Usage(("unknown or incomplete argument: " + args[i]).c_str());
-    }
-  }
-  if (polls < 0) return Usage("--polls N is required");
+  tools::TraceOptions options;
+  std::string problem;
+  if (!tools::ParseTraceOptions({argv + 1, argv + argc}, options, problem)) return Usage(problem.c_str());
+  std::string programFolder = options.programFolder;
+  const std::string& scenarioFile = options.scenarioFile;
+  const std::vector<std::string>& settings = options.settings;
+  const long polls = options.polls;
+  const std::string& runways = options.runways;
+  const long seed = options.seed;
 
   testsupport::TempFolder temporary{"monitor-trace"};
   if (programFolder.empty()) programFolder = temporary.Folder();
