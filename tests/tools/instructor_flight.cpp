@@ -4,6 +4,7 @@
 // folder cut from their paths) and the current flight record's counters that are not zero.
 //
 //   instructor-flight [--program-folder DIR] [--set NAME=VALUE | --set NAME(i)=VALUE]... [--seed N] --polls N
+// (the shared arguments of trace_options.h but for --scenario and --runways)
 //
 // The instructor procedures whose places in the poll the monitor does not call yet are called
 // here, in their order, from the ready section's failure-list step of each ready poll.
@@ -55,20 +56,14 @@ std::string WithoutFolder(std::string text, const std::string& folder) {
   return text;
 }
 
-int Usage(const char* problem) {
-  std::fprintf(stderr,
-               "instructor-flight: %s\nusage: instructor-flight [--program-folder DIR] [--set NAME=VALUE]... "
-               "[--seed N] --polls N\n",
-               problem);
-  return 2;
-}
+int Usage(const std::string& problem) { return tools::TraceUsage("instructor-flight", problem); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   tools::TraceOptions options;
   std::string problem;
-  if (!tools::ParseTraceOptions({argv + 1, argv + argc}, options, problem)) return Usage(problem.c_str());
+  if (!tools::ParseTraceOptions({argv + 1, argv + argc}, options, problem)) return Usage(problem);
   if (!options.scenarioFile.empty() || !options.runways.empty()) return Usage("--scenario and --runways are not taken");
   std::string programFolder = options.programFolder;
 

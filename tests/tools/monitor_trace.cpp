@@ -65,20 +65,14 @@ bool LoadRunwayFile(const std::string& path) {
   return load.accepted > 0;
 }
 
-int Usage(const char* problem) {
-  std::fprintf(stderr,
-               "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... "
-               "[--runways FILE] [--seed N] --polls N\n",
-               problem);
-  return 2;
-}
+int Usage(const std::string& problem) { return tools::TraceUsage("monitor-trace", problem); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   tools::TraceOptions options;
   std::string problem;
-  if (!tools::ParseTraceOptions({argv + 1, argv + argc}, options, problem)) return Usage(problem.c_str());
+  if (!tools::ParseTraceOptions({argv + 1, argv + argc}, options, problem)) return Usage(problem);
   std::string programFolder = options.programFolder;
   const std::string& scenarioFile = options.scenarioFile;
   const std::vector<std::string>& settings = options.settings;

@@ -1,5 +1,6 @@
 #include "trace_options.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace vantorra::tools {
@@ -29,6 +30,14 @@ bool ParseTraceOptions(const std::vector<std::string>& args, TraceOptions& optio
     return false;
   }
   return true;
+}
+
+int TraceUsage(const std::string& tool, const std::string& problem) {
+  std::fprintf(stderr,
+               "%s: %s\nusage: %s [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... [--runways FILE] "
+               "[--seed N] --polls N\n",
+               tool.c_str(), problem.c_str(), tool.c_str());
+  return 2;
 }
 
 }  // namespace vantorra::tools

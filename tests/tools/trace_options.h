@@ -19,4 +19,7 @@ struct TraceOptions {
 // False, with the reason in `error`, for an unknown or incomplete argument or no --polls.
 bool ParseTraceOptions(const std::vector<std::string>& args, TraceOptions& options, std::string& error);
 
+// Prints the problem and the arguments above on the standard error; returns the exit code 2.
+int TraceUsage(const std::string& tool, const std::string& problem);
+
 }  // namespace vantorra::tools
