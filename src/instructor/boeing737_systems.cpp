@@ -81,7 +81,6 @@ const CheckRow kPumpCases[] = {
     {"i: right pump off, right tank not empty", [](const PollContext& p) { return !RightPump(p) && !RightEmpty(p); },
      Perhaps("b737\\FuelPumpRightOn.wav", 64, 30, 4)},
 };
-const CheckRow& kBothEmptyCase = kPumpCases[4];
 
 const CheckRow kBothEmptyRows[] = {
     {"c: a pump on", AnyPump, Perhaps("b737\\FuelPumpOff.wav", 64, 30, 4)},
@@ -176,7 +175,8 @@ void CheckPumpsAndCrossfeed(PollContext& p) {
       RunRows(p, kParkedPumpRows, Run::All);
       return;
     }
-    if (RunRows(p, kPumpCases, Run::First) == &kBothEmptyCase) RunRows(p, kBothEmptyRows, Run::All);
+    const CheckRow* taken = RunRows(p, kPumpCases, Run::First);
+    if (taken && taken->when == BothEmpty) RunRows(p, kBothEmptyRows, Run::All);
   });
 }
 
