@@ -1,15 +1,30 @@
 #include "instructor/monitor_calls.h"
 
 #include "instructor/aircraft_identification.h"
+#include "instructor/boeing737_systems.h"
 #include "instructor/call_outs.h"
+#include "instructor/cessna_advice.h"
+#include "instructor/engine_run_up.h"
 #include "instructor/failures.h"
+#include "instructor/fuel_engine_flap_monitors.h"
 #include "instructor/location_sounds.h"
 #include "instructor/spoken_information.h"
 #include "instructor/spoken_numbers.h"
 #include "instructor/traffic_monitor.h"
 #include "instructor/waypoint_call_outs.h"
+#include "monitor/poll_run.h"
+#include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
+namespace {
+
+// A procedure over the poll's context, built from the two slots as the poll built its own.
+void InPoll(void (*procedure)(PollContext&)) {
+  PollRun run(CurrentSnapshot(), PreviousSnapshot());
+  procedure(run.Context());
+}
+
+}  // namespace
 
 void InstructorForMonitor::SetCrashGraph() { instructor::SetCrashGraph(); }
 void InstructorForMonitor::AnnounceIFInstructorNoticesFailures() { instructor::AnnounceIFInstructorNoticesFailures(); }
@@ -44,5 +59,19 @@ Long InstructorForMonitor::CheckLocation(double longitude, double latitude, bool
 void InstructorForMonitor::WayPointCheck(double latitude, double longitude) { instructor::WayPointCheck(latitude, longitude); }
 void InstructorForMonitor::NextWayPointCheck() { instructor::NextWayPointCheck(); }
 Boolean InstructorForMonitor::SuggestNavAid() { return instructor::SuggestNavAid(); }
+void InstructorForMonitor::EnginegeneratorSwitches() { InPoll(instructor::EnginegeneratorSwitches); }
+void InstructorForMonitor::CheckPumpsAndCrossfeed() { InPoll(instructor::CheckPumpsAndCrossfeed); }
+void InstructorForMonitor::CheckAutoBrakes() { InPoll(instructor::CheckAutoBrakes); }
+void InstructorForMonitor::CheckAntiIce() { InPoll(instructor::CheckAntiIce); }
+void InstructorForMonitor::CheckIfRunUpComplete() { InPoll(instructor::CheckIfRunUpComplete); }
+void InstructorForMonitor::AdviseStartUpCessna() { InPoll(instructor::AdviseStartUpCessna); }
+void InstructorForMonitor::CheckEngineAndFuelCessna() { InPoll(instructor::CheckEngineAndFuelCessna); }
+void InstructorForMonitor::AdviseFlightCessna() { InPoll(instructor::AdviseFlightCessna); }
+void InstructorForMonitor::TeachingTips() { InPoll(instructor::TeachingTips); }
+void InstructorForMonitor::AnnounceFuel737() { InPoll(instructor::AnnounceFuel737); }
+void InstructorForMonitor::CheckMixtureForStart() { InPoll(instructor::CheckMixtureForStart); }
+void InstructorForMonitor::CheckEngineBalance() { InPoll(instructor::CheckEngineBalance); }
+void InstructorForMonitor::AnnounceEngineLossAirborne() { InPoll(instructor::AnnounceEngineLossAirborne); }
+void InstructorForMonitor::CheckFlapSpeeds() { InPoll(instructor::CheckFlapSpeeds); }
 
 }  // namespace vantorra::instructor

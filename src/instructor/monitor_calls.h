@@ -36,6 +36,20 @@ class InstructorForMonitor : public InstructorCalls {
   void WayPointCheck(double latitude, double longitude) override;
   void NextWayPointCheck() override;
   Boolean SuggestNavAid() override;
+  void EnginegeneratorSwitches() override;
+  void CheckPumpsAndCrossfeed() override;
+  void CheckAutoBrakes() override;
+  void CheckAntiIce() override;
+  void CheckIfRunUpComplete() override;
+  void AdviseStartUpCessna() override;
+  void CheckEngineAndFuelCessna() override;
+  void AdviseFlightCessna() override;
+  void TeachingTips() override;
+  void AnnounceFuel737() override;
+  void CheckMixtureForStart() override;
+  void CheckEngineBalance() override;
+  void AnnounceEngineLossAirborne() override;
+  void CheckFlapSpeeds() override;
 };
 
 }  // namespace vantorra::instructor

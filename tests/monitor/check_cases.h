@@ -81,6 +81,7 @@ class CheckTable : public StepTest {
       SetUp();
       c.set(*this);
       CurrentSnapshot() = now;  // what the engine count reads
+      PreviousSnapshot() = prev;  // what the shut-down test reads
       PollContext p = Context();
       step(p);
       EXPECT_EQ(Sounds(), c.sounds);

@@ -34,6 +34,7 @@ flight() {
   trace_args=("$@")
   rm -rf "$work/program" "$work/config" "$work/fsx"
   mkdir -p "$work/program" "$work/config" "$work/fsx/Flights"
+  [[ -n $aircraft_dat ]] && printf '%s' "$aircraft_dat" > "$work/program/Aircraft.dat"
   cp "$flights"/*.PLN "$work/fsx/Flights/" 2>/dev/null
   start_sim "$flights/$name.flight" --sim-folder "$work/fsx" "${sim_args[@]}"
   VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
@@ -60,8 +61,21 @@ flight() {
   fi
 }
 
+# The per-aircraft options the pilot has ticked, written before a flight when set.
+aircraft_dat=
+
 traffic='Traffic|OClock|[0-9]+\.WAV|\\(Is[A-Za-z]+|JustLanded|High|Low|Aircraft|[0-9][0-9][0-9]|A3[24]0|Airbus|CESSNA(172)?|DeHavilland|KingAir|Piper|MD[18][01]|DC1?[09]|BritishAerospace)\.wav'
 waypoints='Waypoint:|WayPoint|Miles\.wav|heading\.wav|\\(VOR|NDB|Airport|Intersection|WeWillTurnTo|Pause500ms|IfYouTune[A-Za-z0-9]+|WeCan[A-Za-z]+)\.wav|\\[A-Z0-9]\.wav'
+
+# (a) A Boeing 737 on the ground: fuel imbalance, cold and warm engine anti-ice, wing anti-ice,
+# a generator switch, and the take-off roll begun with the autobrake not at RTO; (b) a Cessna 172:
+# start-up with the key, run-up, the climb lessons and an approach. The Boeing monitored, the
+# engines monitored; every request of the flight compared.
+aircraft_dat=$'chkOption0-Stand-in Boeing 737-800=1\r\nMonitorEngines-Stand-in Cessna 172=1\r\n'
+flight b737_ground_systems 190 '.' -- --seed 7 --set AutoDetectModeCruise=1 --set AutoDetectModeLanding=1
+flight c172_lessons 700 '.' -- --seed 7 --set chkSpokenTips=1 --set AutoDetectModeCruise=1 \
+  --set AutoDetectModeLanding=1
+aircraft_dat=
 
 # (c) A taxi past three ground slots.
 flight traffic_taxi 150 "$traffic" -- --set MonGT=1

@@ -1,0 +1,195 @@
+// The fuel call-outs, the engines' balance and loss, the mixture at start and the flap speeds.
+#include "instructor/fuel_engine_flap_monitors.h"
+
+#include "instructor/instructor_cases.h"
+
+namespace vantorra::testsupport {
+namespace {
+
+using instructor::AnnounceEngineLossAirborne;
+using instructor::AnnounceFuel737;
+using instructor::CheckEngineBalance;
+using instructor::CheckFlapSpeeds;
+using instructor::CheckMixtureForStart;
+
+class Monitors : public CheckTable {
+ public:
+  void SetUp() override {
+    CheckTable::SetUp();
+    Both([](SimSnapshot& s) {
+      s.BatteryMaster = 1;
+      s.EngineCount = 2;
+      s.EngineRunning1 = s.EngineRunning2 = True;
+    });
+  }
+};
+
+void Fuel(CheckTable& t, double from, double to) {
+  t.prev.FuelTotalPercent = from;
+  t.now.FuelTotalPercent = to;
+}
+
+TEST_F(Monitors, Boeing737FuelFallingBelowAThreshold) {
+  const std::vector<std::string> says50 = {Always("b737\\FuelOurTotalIsPercent.WAV"), Number(50), Always("b737\\Percent.WAV")};
+  Run({
+          {"51.2 to 50.9 says 50", [](CheckTable& t) { Fuel(t, 51.2, 50.9); }, says50},
+          {"50.9 to 50.2: both 50", [](CheckTable& t) { Fuel(t, 50.9, 50.2); }, {}},
+          {"27 to 3: once, saying 3",
+           [](CheckTable& t) { Fuel(t, 27, 3); },
+           {Always("b737\\FuelOurTotalIsPercent.WAV"), Number(3), Always("b737\\Percent.WAV")}},
+          {"battery off",
+           [](CheckTable& t) {
+             Fuel(t, 51.2, 50.9);
+             t.now.BatteryMaster = 0;
+           },
+           {}},
+      },
+      AnnounceFuel737);
+}
+
+void N1(CheckTable& t, double one, double two) {
+  t.now.EngineN1_1 = one;
+  t.now.EngineN1_2 = two;
+}
+
+TEST_F(Monitors, EngineBalanceBeyondThreePoints) {
+  Run({
+          {"80 and 86: each 3 from the mean", [](CheckTable& t) { N1(t, 80, 86); }, {}},
+          {"80 and 87", [](CheckTable& t) { N1(t, 80, 87); }, {Perhaps("WeHaveAProblem.wav", 90, 80, 4)}},
+          {"80 and 87, engine 2 not running",
+           [](CheckTable& t) {
+             N1(t, 80, 87);
+             t.now.EngineRunning2 = False;
+           },
+           {}},
+          {"80 and 87 while taxiing",
+           [](CheckTable& t) {
+             N1(t, 80, 87);
+             t.SetMode(Mode(true, false, false, false));
+           },
+           {}},
+          {"80 and 87, an engine count of 5",
+           [](CheckTable& t) {
+             N1(t, 80, 87);
+             t.now.EngineCount = 5;
+           },
+           {}},
+      },
+      CheckEngineBalance);
+}
+
+TEST_F(Monitors, EnginesLostInFlight) {
+  Run({
+          {"both lost in one poll",
+           [](CheckTable& t) { t.now.EngineRunning1 = t.now.EngineRunning2 = False; },
+           {Perhaps("WeHaveLostAllEngines.wav", 81, 60, 8)}},
+          {"one lost", [](CheckTable& t) { t.now.EngineRunning2 = False; }, {Perhaps("WeHaveLostAnEngine.wav", 81, 60, 8)}},
+          {"on the ground",
+           [](CheckTable& t) {
+             t.now.EngineRunning2 = False;
+             t.now.OnGround = 1;
+           },
+           {}},
+          {"Cessna 152 single: glide and carburettor heat",
+           [](CheckTable& t) {
+             t.aircraft.cessna152 = true;
+             t.Both([](SimSnapshot& s) { s.EngineCount = 1; });
+             t.now.EngineRunning1 = False;
+           },
+           {Perhaps("WeHaveLostTheEngine.wav", 81, 60, 8), Perhaps("c152\\BestGlideSpeed.wav", 35, 60, 16),
+            Perhaps("c152\\CarbHeatOn.wav", 40, 60, 16)}},
+          {"Cessna 172 single",
+           [](CheckTable& t) {
+             t.aircraft.cessna172 = true;
+             t.Both([](SimSnapshot& s) { s.EngineCount = 1; });
+             t.now.EngineRunning1 = False;
+           },
+           {Perhaps("WeHaveLostTheEngine.wav", 81, 60, 8), Perhaps("c172\\BestGlideSpeed.wav", 35, 60, 16)}},
+      },
+      AnnounceEngineLossAirborne);
+}
+
+TEST_F(Monitors, MixtureBelowFullRichAtStart) {
+  Run({
+          {"both engines started lean",
+           [](CheckTable& t) {
+             t.Both([](SimSnapshot& s) { s.EngineType = "Piston"; });
+             t.form.MonitorEngines.SetValue(1);
+             t.now.Magnetos1 = t.now.Magnetos2 = 4;
+             t.now.Mixture1 = t.now.Mixture2 = 16199;
+           },
+           {Always("MixtureFullToStart.wav"), Always("MixtureFullToStart.wav")}},
+          {"full rich",
+           [](CheckTable& t) {
+             t.Both([](SimSnapshot& s) { s.EngineType = "Piston"; });
+             t.form.MonitorEngines.SetValue(1);
+             t.now.Magnetos1 = 4;
+             t.now.Mixture1 = 16200;
+           },
+           {}},
+          {"option off",
+           [](CheckTable& t) {
+             t.Both([](SimSnapshot& s) { s.EngineType = "Piston"; });
+             t.form.MonitorEngines.SetValue(0);
+             t.now.Magnetos1 = 4;
+           },
+           {}},
+      },
+      CheckMixtureForStart);
+}
+
+// Flaps at notch `notch` of a table of notches 10 apart (value 266, 276, ...) at `knots`.
+void FlapsAt(CheckTable& t, int notch, Long knots) {
+  for (int k = 1; k <= 9; ++k) FlapPositions[k] = 256 + 10 * k;
+  FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
+  t.now.FlapsAngle = notch == 0 ? 0 : FlapPositions[notch] + 246;
+  t.now.IndicatedAirspeed = knots;
+}
+
+TEST_F(Monitors, FlapSpeedsFirstNotchOverItsSpeed) {
+  const std::string tooFast = Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4);
+  Run({
+          {"second notch above notches 0 and 1: the notch-0 finding wins",
+           [](CheckTable& t) { FlapsAt(t, 2, 185); },
+           {Perhaps("TooFastForFlaps.wav", 57, 30, 4)},
+           {{&FlightRecord::FlapSpeedExceeded, 1}}},
+          {"Cessna 172 at notch 1", [](CheckTable& t) {
+             t.aircraft.cessna172 = true;
+             FlapsAt(t, 1, 175);
+           },
+           {tooFast, Perhaps("c172\\FlapsSpeed2.wav", 54, 30, 12)},
+           {{&FlightRecord::FlapSpeedExceeded, 1}}},
+          {"flaps value 255 counts as up", [](CheckTable& t) {
+             FlapsAt(t, 0, 300);
+             t.now.FlapsAngle = 255;
+           },
+           {}, {{&FlightRecord::FlapSpeedExceeded, 0}}},
+      },
+      CheckFlapSpeeds);
+  FlapPositions = {};
+}
+
+TEST_F(Monitors, Boeing737FlapAdviceReadsTheNotchBox) {
+  aircraft.boeing737 = true;
+  pollCount = 600;
+  form.txtFlapPos(2).SetText("5.7");
+  FlapsAt(*this, 2, 165);
+  FlapSpeeds[0] = 200;
+  CurrentSnapshot() = now;
+  PollContext p = Context();
+  CheckFlapSpeeds(p);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4),
+                                               Always("b737\\YouCanHave.WAV"), Number(5),
+                                               Always("b737\\DegreesOfFlapsBelow.WAV"), Number(160), Always("Knots.WAV")}));
+
+  // A box that holds no number: the finding and its count stay, the advice is left out.
+  seams.log.Clear();
+  form.txtFlapPos(2).SetText("abc");
+  CheckFlapSpeeds(p);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4)});
+  EXPECT_EQ(CurrentFlightRecord().FlapSpeedExceeded, 2);
+  FlapPositions = {};
+}
+
+}  // namespace
+}  // namespace vantorra::testsupport
