@@ -81,11 +81,6 @@ void PrintRecord(Integer flightNumber) {
   Print("record", detail);
 }
 
-// The messages the program's throttle let through in this poll, by their file names.
-void PrintPlayed() {
-  for (const RequestRecord& r : Requests().Records())
-    if (r.call == "PlaySound") Print("played", r.subject.substr(r.subject.find_last_of('\\') + 1));
-}
 
 bool LoadRunwayFile(const std::string& path) {
   approach::RunwayLoad load;
@@ -114,12 +109,17 @@ class FixedIdentity final : public AircraftIdentity {
   std::string type_;
 };
 
-void PrintRequests() {
+// What the program's front ends passed on in this poll, then forgotten: the messages its throttle
+// let through, by their file names, and with `everything` every request made.
+void PrintPollRequests(bool everything) {
   for (const RequestRecord& r : Requests().Records()) {
+    if (r.call == "PlaySound") Print("played", r.subject.substr(r.subject.find_last_of('\\') + 1));
+    if (!everything) continue;
     const std::string subject = r.subject.starts_with(ProgramFolder) ? r.subject.substr(ProgramFolder.size()) : r.subject;
     std::printf("%d\trequest\t%s\t%s\t%d\t%d\t%d\n", static_cast<int>(r.poll), r.call.c_str(), subject.c_str(),
                 static_cast<int>(r.kind), static_cast<int>(r.priority), static_cast<int>(r.seconds));
   }
+  Requests().Clear();
 }
 
 int Usage(const char* problem) {
@@ -216,10 +216,11 @@ int main(int argc, char** argv) {
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
 
   std::string phase = PhaseName(flight::Flight().mode.FlightMode);
+  if (realInstructor) PrintPollRequests(true);  // Connect's own
+  Requests().Clear();
   for (long i = 0; i < polls; ++i) {
-    Requests().Clear();
     FSPolling();
-    PrintPlayed();
+    PrintPollRequests(realInstructor);
     const std::string nowPhase = PhaseName(flight::Flight().mode.FlightMode);
     if (nowPhase != phase) Print("mode", nowPhase);
     phase = nowPhase;
@@ -234,7 +235,7 @@ int main(int argc, char** argv) {
   }
   PrintRecord(flight::Flight().scores.FlightNumber);
   if (realInstructor) {
-    PrintRequests();
+    PrintPollRequests(true);
     Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint +
                       "\tFlightplanRemainder=" + std::to_string(instructor::FlightplanRemainder()));
   }
