@@ -182,7 +182,7 @@ void AnnounceFuel737(PollContext& p) {
 }
 
 void CheckMixtureForStart(PollContext& p) {
-  if (form::frmMain().MonitorEngines.Value() != 1 || p.now.EngineType != "Piston" || p.Heavy()) return;
+  if (!p.options.monitorEngines || p.now.EngineType != "Piston" || p.Heavy()) return;
   for (size_t k = 0; k < Engines(p.now); ++k) {
     const EngineFields& e = kEngines[k];
     if (p.now.*e.magnetos == kStart && p.prev.*e.magnetos != kStart && p.now.*e.mixture < kFullRich)

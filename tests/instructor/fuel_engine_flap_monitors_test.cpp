@@ -114,7 +114,7 @@ TEST_F(Monitors, MixtureBelowFullRichAtStart) {
           {"both engines started lean",
            [](CheckTable& t) {
              t.Both([](SimSnapshot& s) { s.EngineType = "Piston"; });
-             t.form.MonitorEngines.SetValue(1);
+             t.options.monitorEngines = true;
              t.now.Magnetos1 = t.now.Magnetos2 = 4;
              t.now.Mixture1 = t.now.Mixture2 = 16199;
            },
@@ -122,7 +122,7 @@ TEST_F(Monitors, MixtureBelowFullRichAtStart) {
           {"full rich",
            [](CheckTable& t) {
              t.Both([](SimSnapshot& s) { s.EngineType = "Piston"; });
-             t.form.MonitorEngines.SetValue(1);
+             t.options.monitorEngines = true;
              t.now.Magnetos1 = 4;
              t.now.Mixture1 = 16200;
            },
@@ -130,7 +130,7 @@ TEST_F(Monitors, MixtureBelowFullRichAtStart) {
           {"option off",
            [](CheckTable& t) {
              t.Both([](SimSnapshot& s) { s.EngineType = "Piston"; });
-             t.form.MonitorEngines.SetValue(0);
+             t.options.monitorEngines = false;
              t.now.Magnetos1 = 4;
            },
            {}},
