@@ -36,7 +36,7 @@ std::string UsageText() {
          "                        XDG_RUNTIME_DIR/vantorra-sim, then /tmp/vantorra-sim-<uid>)\n"
          "  --script FILE         fly the scripted flight in FILE\n"
          "  --lockstep            move the world's clock 0.5 s with each batch handled\n"
-         "  --write-log FILE      log each applied write: batch, offset, bytes in hex\n"
+         "  --write-log FILE      log each applied write: batch, offset, size, bytes in hex\n"
          "  --magnetic-variation DEG  magnetic variation at 0x02A0, east positive (default 2)\n"
          "  --resume-after-pause S    a pause the program sets ends after S seconds; negative:\n"
          "                        it holds until the program ends it (default 5)\n"

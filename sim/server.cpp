@@ -369,7 +369,7 @@ int32_t SimServer::ApplyBatch(Connection& connection, const std::string& regionN
 
 void SimServer::LogWrite(uint64_t batch, uint32_t offset, const uint8_t* bytes, uint32_t size) {
   if (!writeLog_) return;
-  std::fprintf(writeLog_, "%llu\t%04X\t", static_cast<unsigned long long>(batch), offset);
+  std::fprintf(writeLog_, "%llu 0x%04X %u ", static_cast<unsigned long long>(batch), offset, size);
   for (uint32_t i = 0; i < size; ++i) std::fprintf(writeLog_, "%02X", bytes[i]);
   std::fputc('\n', writeLog_);
   std::fflush(writeLog_);

@@ -31,7 +31,7 @@ struct LoggedWrite {
   std::string write;  // "OFFSET:BYTES" in hex
 };
 
-// The stand-in's write log: one line per applied write, "batch <tab> offset <tab> bytes".
+// The stand-in's write log: one line per applied write, "batch 0xOFFSET size bytes".
 std::vector<LoggedWrite> ReadWriteLog(const std::string& file) {
   std::vector<LoggedWrite> writes;
   std::ifstream in(file);
@@ -39,7 +39,8 @@ std::vector<LoggedWrite> ReadWriteLog(const std::string& file) {
     std::istringstream fields(line);
     LoggedWrite w{};
     std::string offset, bytes;
-    if (fields >> w.batch >> offset >> bytes) writes.push_back({w.batch, offset + ":" + bytes});
+    unsigned size = 0;
+    if (fields >> w.batch >> offset >> size >> bytes) writes.push_back({w.batch, offset.substr(2) + ":" + bytes});
   }
   return writes;
 }

@@ -141,7 +141,7 @@ TEST_F(ServerProtocolTest, WhileTheLinkIsDownBatchesAreAnswered0AndNothingIsAppl
   server->SetWorld(nullptr);
 }
 
-TEST(ServerWriteLog, EachAppliedWriteIsOneLineOfBatchOffsetAndBytes) {
+TEST(ServerWriteLog, EachAppliedWriteIsOneLineOfBatchOffsetSizeAndBytes) {
   testsupport::SimFolder folder;
   testsupport::TempFolder logs{"vwritelog"};
   ServerOptions options;
@@ -161,7 +161,7 @@ TEST(ServerWriteLog, EachAppliedWriteIsOneLineOfBatchOffsetAndBytes) {
   std::ifstream in(options.writeLog);
   std::stringstream text;
   text << in.rdbuf();
-  EXPECT_EQ(text.str(), "2\t0262\t0100\n2\t0BC8\tFF\n");
+  EXPECT_EQ(text.str(), "2 0x0262 2 0100\n2 0x0BC8 1 FF\n");
 }
 
 TEST_F(ServerProtocolTest, BadBatchesAreRefusedWhole) {

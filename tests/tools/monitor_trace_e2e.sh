@@ -49,7 +49,7 @@ expect() {
 expect_write() {
   local name=$1 count=$2 offset=$3 bytes=$4
   local got
-  got=$(grep -cP -- "\t$offset\t$bytes\$" "$work/writes.log")
+  got=$(grep -cP -- " 0x$offset [0-9]+ $bytes\$" "$work/writes.log")
   if [[ $got -ne $count ]]; then
     echo "FAIL $name: $count writes of $bytes to $offset expected, got $got"
     failures=$((failures + 1))
@@ -201,10 +201,10 @@ fi
 # COM2 on 121.90 from the first poll, engine 1 running: no fire until the pilot tunes away and
 # back; then one write of engine 1's fire bit (besides the fires cleared at Connect).
 fly com2_fire.flight 80
-fires=$(grep -cP '\t3366\t(?!00$)' "$work/writes.log")
-if [[ $fires -ne 1 ]] || ! grep -qP '\t3366\t01$' "$work/writes.log"; then
+fires=$(grep -cP ' 0x3366 1 (?!00$)' "$work/writes.log")
+if [[ $fires -ne 1 ]] || ! grep -qP ' 0x3366 1 01$' "$work/writes.log"; then
   echo "FAIL com2_fire: one write of 01 to 3366 after Connect's 00 expected, got:"
-  grep -P '\t3366\t' "$work/writes.log"
+  grep -P ' 0x3366 ' "$work/writes.log"
   failures=$((failures + 1))
 fi
 expect com2_fire 2 $'\tsound\tPlayPerhaps\tClearThroat1.wav\t14\t1\t120$'
