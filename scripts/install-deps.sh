@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
-          pulseaudio pulseaudio-utils)
+          pulseaudio pulseaudio-utils
+          libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us espeak-ng sox)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -85,6 +85,15 @@ struct ApproachSampling {
 struct FailureEffects {
   // The left tanks leak (a bird strike); cleared at every monitoring start.
   Boolean FuelLeak = False;
+  // The fire bits of the other engines while an engine is set on fire.
+  Integer EngineMask = 0;
+};
+
+// The voice command waiting for the next ready poll, 0 = none; a newer phrase replaces it.
+// MicOn is the microphone switch of the key-controlled mode; it stays False.
+struct VoiceCommands {
+  Integer VoiceCommand = 0;
+  Boolean MicOn = False;
 };
 
 // Poll counts at which a reminder is due; kNotArmed while none is.
@@ -179,6 +188,7 @@ struct FlightState {
   Touchdown touchdown;
   ApproachSampling sampling;
   FailureEffects failures;
+  VoiceCommands voice;
   Reminders reminders;
   MessageThrottle throttle;
   SessionFlags session;

@@ -115,6 +115,32 @@ void RandomFailure() {
   });
 }
 
+void SimulateBirdStrike() {
+  struct ByteWrite {
+    Long offset;
+    Byte value;
+  };
+  // The elevator, aileron and rudder inputs are 16-bit words written a byte at a time.
+  constexpr ByteWrite kKnocks[] = {{0x07BC, 0}, {0x0BB2, 0},  {0x0BB3, 16}, {0x0BB6, 0}, {0x0BB7, 24},
+                                   {0x0BBA, 0}, {0x0BBB, 24}, {0x0B62, 1},  {0x32F8, 7}};
+  auto write = [](Long offset, Byte value) { FailThis(offset - kFsuipcBlockOffset, value); };
+  CurrentSoundRequests().PlayAndPurge("EffectHardLanding.WAV", 0, 0);
+  auto& failures = flight::Flight().failures;
+  failures.FuelLeak = True;
+  failures.EngineMask = 0;
+  const SimSnapshot& s = CurrentSnapshot();
+  if (IsTrue(s.EngineRunning1) && s.EngineCount > 0) {
+    failures.EngineMask = static_cast<Integer>((IsTrue(s.EngineFire2) ? 2 : 0) + (IsTrue(s.EngineFire3) ? 4 : 0) +
+                                               (IsTrue(s.EngineFire4) ? 8 : 0));
+    FailThis(0x3346, static_cast<Byte>(failures.EngineMask + 1));
+  }
+  write(0x0BB2, 255);
+  write(0x0BB3, 20);
+  FailEngine(1);
+  for (const ByteWrite& knock : kKnocks) write(knock.offset, knock.value);
+  for (int i = 0; i < 20; ++i) RandomFailure();
+}
+
 void SetCrashGraph() {
   Trap("SetCrashGraph", [] {
     const int32_t on = 2;

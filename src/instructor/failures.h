@@ -7,6 +7,10 @@ namespace vantorra::instructor {
 void FailEngine(int engine);
 // One random instrument, or with a small chance one engine.
 void RandomFailure();
+// Birds hit the aircraft: a hard-landing sound, a fuel leak, engine 1 on fire and failed, the
+// controls knocked, the autopilot off and twenty random failures. Without a trap of its own: a
+// failure is reported under its caller's name.
+void SimulateBirdStrike();
 // Crash detection on (at monitoring start); lblLastFail says whether it was queued.
 void SetCrashGraph();
 // Appends a line for each flag that changed since the previous poll.

@@ -5,6 +5,7 @@
 #include "instructor/failures.h"
 #include "instructor/spoken_information.h"
 #include "instructor/spoken_numbers.h"
+#include "instructor/voice_hotkey_action.h"
 
 namespace vantorra::instructor {
 
@@ -30,5 +31,6 @@ void InstructorForMonitor::SayVisibility() { instructor::SayVisibility(); }
 bool InstructorForMonitor::RunningFSX() { return instructor::RunningFSX(); }
 
 void InstructorForMonitor::VSpeeds() { instructor::VSpeeds(); }
+void InstructorForMonitor::VoiceHotKeyAction() { instructor::VoiceHotKeyAction(); }
 
 }  // namespace vantorra::instructor

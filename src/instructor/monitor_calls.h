@@ -27,6 +27,7 @@ class InstructorForMonitor : public InstructorCalls {
   void SayVisibility() override;
   bool RunningFSX() override;
   void VSpeeds() override;
+  void VoiceHotKeyAction() override;
 };
 
 }  // namespace vantorra::instructor
