@@ -43,7 +43,7 @@ sim_pid=""
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$sim_dir"' EXIT
 # The program looks for the simulator once at start: the stand-in listens before it starts.
 . scripts/standin.sh
-start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft c172
+start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft c172 --flight-plan "${fsx_folder}Flight Plans/KSFO to KPAO.PLN"
 set_fsx_setup_path
 if [ ! -f "$fsx_folder/AVDR2011.TXT" ]; then
   echo "run.sh: generating the runway data of $fsx_folder"

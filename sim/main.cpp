@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
   if (const StandInAircraft* aircraft = FindStandInAircraft(options->aircraft))
     ApplyAircraft(initial, *aircraft, options->simulatorCode, options->simFolder);
   if (options->magneticVariation) initial.magneticVariationDeg = *options->magneticVariation;
+  initial.flightPlanPath = options->flightPlan;
   StandInWorld world(initial, clock);
   world.SetResumeAfterPause(options->resumeAfterPause);
   if (!options->simFolder.empty()) {

@@ -43,7 +43,8 @@ std::string UsageText() {
          "  --sim-folder DIR      fill DIR as the simulator's folder (scenery list, modules,\n"
          "                        aircraft.cfg files); files already there are kept; the ground\n"
          "                        is the nearest listed airport's within 10 nm, else sea level\n"
-         "  --aircraft NAME       fly c152, c172 or b737_800 (title, folder, weights)\n";
+         "  --aircraft NAME       fly c152, c172 or b737_800 (title, folder, weights)\n"
+         "  --flight-plan PATH    report PATH as the loaded flight plan at 0x0130 (default: none)\n";
 }
 
 std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -122,6 +123,8 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
         error = "unknown aircraft: " + options.aircraft + " (c152, c172 or b737_800)";
         return std::nullopt;
       }
+    } else if (arg == "--flight-plan") {
+      if (!value(options.flightPlan)) return std::nullopt;
     } else {
       error = "unknown switch: " + arg;
       return std::nullopt;

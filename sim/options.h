@@ -40,6 +40,8 @@ struct ServerOptions {
   std::string simFolder;
   // The aircraft flown (--aircraft c152|c172|b737_800); empty: the built-in trainer.
   std::string aircraft;
+  // The flight plan the simulator reports at 0x0130 (--flight-plan PATH); empty: none.
+  std::string flightPlan;
 };
 
 // Parses the command line; on a bad switch returns nothing and fills `error`.

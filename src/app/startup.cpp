@@ -7,6 +7,8 @@
 #include "aircraft/aircraft_options.h"
 #include "aircraft/instructor_calls.h"
 #include "approach/approach_calls.h"
+#include "approach/flight_plan.h"
+#include "approach/plan_frame.h"
 #include "approach/runway_generator.h"
 #include "approach/set_initial_position.h"
 #include "evaluation/evaluation_service.h"
@@ -15,6 +17,7 @@
 #include "instructor/aircraft_identification.h"
 #include "instructor/atis.h"
 #include "monitor/fs_polling.h"
+#include "monitor/seams.h"
 #include "instructor/monitor_calls.h"
 #include "instructor/spoken_information.h"
 #include "instructor/sound_channels.h"
@@ -58,14 +61,24 @@ bool loadFinished = false;
 bool firstTickDone = false;
 bool settingsRead = false;
 
-// The approach set-up's calls upwards: the instructor announces the landing runway and tunes
-// the ATIS; the flight-plan frame's labels come with the flight plans.
+// The approach set-up's calls upwards: the flight-plan frame shows the landing runway, the
+// instructor announces it and tunes the ATIS.
 class ApproachCallsAbove final : public approach::ApproachCalls {
  public:
+  void ShowLandingRunwayInfo() override { approach::ShowLandingRunwayInfo(); }
   void WeAreLandingAtRunway() override { instructor::WeAreLandingAtRunway(); }
   void SetATIS() override { instructor::SetATIS(); }
 };
 ApproachCallsAbove approachCalls;
+
+// The monitor's calls to the flight-plan frame.
+class FlightPlanCallsAbove final : public FlightPlanCalls {
+ public:
+  void LoadFSXFlightPlan(const std::string& source) override { approach::LoadFSXFlightPlan(source); }
+  void ShowLandingRunwayInfo() override { approach::ShowLandingRunwayInfo(); }
+  double PlanDistance() override { return approach::FlightPlan().PlanDistance; }
+};
+FlightPlanCallsAbove flightPlanCalls;
 
 void ShowOk(const std::string& text) {
   platform::CurrentDialogs().MessageBox(text, platform::MsgButtons::Ok, platform::MsgIcon::None, "");
@@ -269,6 +282,8 @@ void WireMainWindow() {
   approach::ConnectSimFolderHandlers();
   approach::ConnectApproachHandlers();
   approach::InstallApproachCalls(&approachCalls);
+  approach::ConnectFlightPlanFrame();
+  InstallFlightPlanCalls(&flightPlanCalls);
   ConnectTipHandlers();
   scenario::ConnectScenarioFrame();
   f.OnLoad.Connect(FormLoad);  // last: from here on, the first use of the form loads it

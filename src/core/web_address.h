@@ -12,12 +12,8 @@ std::string WebServiceUrl();
 // every other byte as %XX.
 std::string FormEncode(std::string_view text);
 
-// Percent-encoding of one path segment: letters, digits and "-_.~" as they are, every other byte
-// (the blank, "/", "?", "#" too) as %XX, so the text can change neither the path nor the query.
-std::string PathSegmentEncode(std::string_view text);
-
-// The airport-information page of an airport of the United States: the site's fixed address,
-// "/airport/" and the ident as one path segment.
-std::string UsAirportPageAddress(std::string_view ident);
+// Percent encoding of a path segment or query value: letters, digits and "-_.~" as they are,
+// every other byte (blanks too) as %XX.
+std::string PercentEncode(std::string_view text);
 
 }  // namespace vantorra

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "approach/airport_information.h"
 #include "approach/flight_plan.h"
 #include "core/checked.h"
 #include "core/format.h"
@@ -11,7 +12,6 @@
 #include "core/sim_clock.h"
 #include "core/text.h"
 #include "core/trap.h"
-#include "core/web_address.h"
 #include "flight/flight_state.h"
 #include "form/aircraft_values.h"
 #include "form/main_form.h"
@@ -181,7 +181,7 @@ constexpr VoiceAction kVoiceActions[] = {
        Mode().Cruise = True;
      }},
     {124, [] { return Left(approach::FlightPlan().DestinationIdent, 1) == "K"; },
-     [] { LaunchApplication(UsAirportPageAddress(approach::FlightPlan().DestinationIdent)); }},
+     [] { LaunchApplication(approach::AirportInformationAddress(approach::FlightPlan().DestinationIdent)); }},
     {118, Always, [] { Playback().QuietFlag = True; }},
     {119, Always,
      [] {

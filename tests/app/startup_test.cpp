@@ -1,6 +1,9 @@
 #include "app/startup.h"
 
 #include "app/tab_bar.h"
+#include "approach/approach_calls.h"
+#include "approach/flight_plan.h"
+#include "monitor/seams.h"
 
 #include "form/main_globals.h"
 #include "app/program_folder.h"
@@ -311,4 +314,26 @@ TEST_F(Startup, WiringConnectsTheTabBarAndTheTipsButtons) {
   f().cmdCheckLists(1).Click();
   EXPECT_TRUE(f().cmdCheckLists(1).FontBold());
   EXPECT_FALSE(f().txtCheckList.Text().empty());
+}
+
+// The approach set-up's and the monitor's calls reach the one flight-plan frame.
+TEST_F(Startup, TheFlightPlanCallsReachTheFrame) {
+  Load();
+  auto& plan = approach::FlightPlan();
+  plan.PlanDistance = 12.5;
+  plan.LandingRunway.Name = "09";
+  f().lblFlightPlanInfo.SetTag("Departure: A\r\nDestination: B");
+  for (auto show : {+[] { CurrentFlightPlanCalls().ShowLandingRunwayInfo(); },
+                    +[] { approach::CurrentApproachCalls().ShowLandingRunwayInfo(); }}) {
+    f().lblFlightPlanInfo.SetCaption("");
+    show();
+    EXPECT_EQ(f().lblFlightPlanInfo.Caption().rfind("Departure: A\r\nDestination: B  Rwy:09, Hdg:0", 0), 0u);
+  }
+  EXPECT_EQ(CurrentFlightPlanCalls().PlanDistance(), 12.5);
+  f().lblSim.SetCaption("FS2004");
+  CurrentFlightPlanCalls().LoadFSXFlightPlan("button");
+  ASSERT_FALSE(capture.dialogs.shown.empty());
+  EXPECT_EQ(capture.dialogs.shown.back().text,
+            "Please load Flight Simulator X before attempting to read FSX's flight plan.");
+  approach::ClearFlightPlan();
 }

@@ -29,6 +29,9 @@ TEST(ServerOptions, Switches) {
   ASSERT_TRUE(approach) << error;
   EXPECT_EQ(approach->magneticVariation, -12.5);
   EXPECT_EQ(approach->resumeAfterPause, -1);
+  const auto plan = ParseOptions({"--flight-plan", "C:\\Plans\\KSEA to KPDX.PLN"}, error);
+  ASSERT_TRUE(plan) << error;
+  EXPECT_EQ(plan->flightPlan, "C:\\Plans\\KSEA to KPDX.PLN");
 
   const auto defaults = ParseOptions({}, error);
   EXPECT_EQ(defaults->simulatorCode, 8);
@@ -37,13 +40,14 @@ TEST(ServerOptions, Switches) {
   EXPECT_FALSE(defaults->lockstep);
   EXPECT_FALSE(defaults->magneticVariation);
   EXPECT_EQ(defaults->resumeAfterPause, 5);
+  EXPECT_EQ(defaults->flightPlan, "");
 }
 
 TEST(ServerOptions, BadCommandLines) {
   const std::vector<std::vector<std::string>> bad = {
       {"--sim-code"}, {"--sim-code", "x"}, {"--sim-code", "70000"}, {"--fsuipc-version", "0x1FFFFFFFF"},
       {"--slow-answer", "-1"}, {"--frobnicate"}, {"--write-log"},
-      {"--magnetic-variation", "200"}, {"--magnetic-variation", "east"}, {"--resume-after-pause", ""},
+      {"--magnetic-variation", "200"}, {"--magnetic-variation", "east"}, {"--resume-after-pause", ""}, {"--flight-plan"},
   };
   for (const auto& args : bad) {
     std::string error;

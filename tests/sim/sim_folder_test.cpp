@@ -28,6 +28,8 @@ TEST(SimFolder, FillsTheFSXTreeAndKeepsFilesAlreadyThere) {
   testsupport::TempFolder fresh{"vantorra-simfolder"};
   ASSERT_TRUE(FillSimFolder(fresh.Folder() + "FSX/", 8, kFiles, error)) << error;
   EXPECT_EQ(fresh.Read("FSX/Scenery/airports.txt").rfind("; Scenery list", 0), 0u);
+  EXPECT_TRUE(fresh.Exists("FSX/Flight Plans/KSFO to KPAO.PLN"));
+  EXPECT_TRUE(fresh.Exists("FSX/Flight Plans/KGRB to KOSH.PLN"));
 }
 
 TEST(SimFolder, OlderSimulatorsKeepTheirAircraftInTheAircraftFolder) {

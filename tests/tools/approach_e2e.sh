@@ -4,6 +4,7 @@
 # the radios, time, wind and visibility set, and the program decodes it so in its next polls.
 # usage: approach_e2e.sh VANTORRA_SIM VANTORRA_HEADLESS
 set -uo pipefail
+. "$(dirname "$0")/headless_checks.sh"
 sim=$1
 headless=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/approach-e2e-XXXXXX")
@@ -15,12 +16,7 @@ printf '%s\r\n' \
   '27|270|N44_00_0000|W089_00_0000|3|KTST.KTST|700|8000|150|108.90|ILS|ASPHALT|127.25|90|44.000000|-89.030504|Testville|Test Field|0|44.000000|-89.000000' \
   > "$work/fsx/AVDR2011.TXT"
 
-"$sim" --sim-dir "$work/sim" --magnetic-variation 0 --resume-after-pause -1 > "$work/sim.out" 2>&1 &
-sim_pid=$!
-for _ in $(seq 1 100); do
-  [[ -S $work/sim/UIPCMAIN ]] && break
-  sleep 0.05
-done
+start_standin_in "$sim" --magnetic-variation 0 --resume-after-pause -1
 
 VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
   "$headless" --program-folder "$work/program" \
@@ -35,21 +31,7 @@ VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/
   --print-snapshot SurfaceLayerWindSpeed --print-snapshot SurfaceLayerWindDirection \
   --print-snapshot Visibility --print-snapshot Clock --print cmdConnect \
   > "$work/out" 2> "$work/err"
-code=$?
-failures=0
-if [[ $code -ne 0 ]]; then
-  echo "FAIL: vantorra-headless exited $code"
-  cat "$work/err"
-  failures=1
-fi
-
-# expect PATTERN: a line of the output matches PATTERN (extended regex, whole line).
-expect() {
-  if ! grep -qxE -- "$1" "$work/out"; then
-    echo "FAIL: no line '$1'"
-    failures=$((failures + 1))
-  fi
-}
+check_exit $?
 # 3 nm east of the threshold at 44 N 89 W (0.0695 degrees of longitude there).
 expect 'Snapshot\.Latitude=44\.0000[0-9]*'
 expect 'Snapshot\.Longitude=-88\.930[0-9]*'
@@ -64,8 +46,4 @@ expect 'Snapshot\.SurfaceLayerWindDirection=314'
 expect 'Snapshot\.Visibility=4\.980*'
 expect 'Snapshot\.Clock=06:45:00'
 expect 'cmdConnect=Disconnect'
-if [[ $failures -ne 0 ]]; then
-  echo "--- output"
-  cat "$work/out"
-fi
-exit $((failures > 0))
+finish_checks
