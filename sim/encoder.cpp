@@ -148,9 +148,11 @@ constexpr std::array<CustomPart, 7> kCustomParts = {{
 }};
 
 // An AI-traffic table: the slots in use from the table's start, the rest cleared, and before the
-// table the offset of the last slot in use (0 when none is).
-void EncodeTrafficTable(const std::vector<TrafficEntry>& entries, uint32_t table, OffsetSpace& space) {
+// table the offset of the last slot the count covers (every slot in use unless `count` is 0 or
+// more; 0 when it covers none). Slots beyond the count stay in the table as stale rows.
+void EncodeTrafficTable(const std::vector<TrafficEntry>& entries, int count, uint32_t table, OffsetSpace& space) {
   const auto used = static_cast<uint32_t>(std::min<size_t>(entries.size(), kTrafficSlots));
+  const uint32_t covered = count < 0 ? used : std::min<uint32_t>(static_cast<uint32_t>(count), kTrafficSlots);
   static const std::array<uint8_t, kTrafficSlotSize * kTrafficSlots> kEmpty{};
   space.Write(table, kEmpty.data(), kEmpty.size());
   for (uint32_t i = 0; i < used; ++i) {
@@ -158,7 +160,7 @@ void EncodeTrafficTable(const std::vector<TrafficEntry>& entries, uint32_t table
     space.Set<uint32_t>(slot, i + 1);  // the simulator's id of the traffic
     EncodeRows(TrafficSlotRows(), entries[i], space, slot);
   }
-  space.Set<uint16_t>(table - 2, static_cast<uint16_t>(used == 0 ? 0 : table + (used - 1) * kTrafficSlotSize));
+  space.Set<uint16_t>(table - 2, static_cast<uint16_t>(covered == 0 ? 0 : table + (covered - 1) * kTrafficSlotSize));
 }
 
 }  // namespace
@@ -174,8 +176,8 @@ void EncodeAircraft(const AircraftState& state, OffsetSpace& space) {
     EncodeRows(CloudRows(), state.clouds[layer], space, kCloudLayerBase + layer * kCloudLayerSize);
   for (const CustomPart& part : kCustomParts) part.encode(state, space);
   EncodeClock(state, space);
-  EncodeTrafficTable(state.groundTraffic, kGroundTrafficTable, space);
-  EncodeTrafficTable(state.airTraffic, kAirTrafficTable, space);
+  EncodeTrafficTable(state.groundTraffic, state.groundTrafficCount, kGroundTrafficTable, space);
+  EncodeTrafficTable(state.airTraffic, state.airTrafficCount, kAirTrafficTable, space);
   if (state.scriptPaused) space.Set<uint16_t>(kPausedFlag, 1);
 }
 

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vantorra-sim: %s\n", error.c_str());
       return 2;
     }
+    PlaceScriptFilesIn(*script, options->simFolder);
     world.PlayScript(std::move(*script));
   }
   server.SetWorld(&world);

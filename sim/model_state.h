@@ -233,6 +233,10 @@ struct AircraftState {
   // ---- AI traffic (at most 96 entries each).
   std::vector<TrafficEntry> groundTraffic;
   std::vector<TrafficEntry> airTraffic;
+  // How many slots the tables' count words cover; the entries beyond stay in the table as
+  // stale rows. -1: every entry.
+  int groundTrafficCount = -1;
+  int airTrafficCount = -1;
 
   double HeightAboveGroundFt() const { return altitudeFt - groundElevationFt; }
 };

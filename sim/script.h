@@ -50,6 +50,12 @@
 //              oat tat precip_rate precip_type cloud_base_n cloud_top_n cloud_cover_n (n 1 to 3)
 //   identity   title air_file flight_plan atc_flight atc_id atc_airline atc_type
 //   clock      zulu
+//   traffic    per slot n (1 to 96) of the ground table gnd_lat_n gnd_lon_n gnd_gs_n gnd_state_n
+//              gnd_id_n, of the air table air_lat_n air_lon_n air_alt_n air_vs_n air_state_n
+//              air_id_n; gnd_count and air_count: the slots the tables' count words cover
+//              (every slot given when not set; the rest stay in the table as stale rows)
+//
+// A flight_plan that is not an absolute path names a file of the stand-in's simulator folder.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +90,9 @@ struct FlightScript {
 // Parses a script; on a fault returns nothing and says where in `error` ("line 12: ...").
 std::optional<FlightScript> ParseFlightScript(std::string_view text, std::string& error);
 std::optional<FlightScript> LoadFlightScript(const std::string& path, std::string& error);
+
+// A relative flight_plan of the script made a path in the simulator folder.
+void PlaceScriptFilesIn(FlightScript& script, const std::string& simFolder);
 
 // Sets every value the script gives to its value at `time` (seconds from the start); the
 // other values of the state stay as they are. With a terrain, the ground under the scripted

@@ -25,6 +25,13 @@ template <auto Member>
 auto& Cloud(S& s, int layer) {
   return s.clouds[layer].*Member;
 }
+// A slot of an AI-traffic table, the table grown to hold it.
+template <auto Table, auto Member>
+auto& TrafficValue(S& s, int slot) {
+  auto& table = s.*Table;
+  if (table.size() <= static_cast<size_t>(slot)) table.resize(static_cast<size_t>(slot) + 1);
+  return table[static_cast<size_t>(slot)].*Member;
+}
 template <int Flag>
 bool& FailureFlag(S& s, int) {
   return s.failures[Flag];
@@ -202,6 +209,20 @@ const auto kKeys = std::to_array<ScriptKey>({
     {"atc_id", St, &Top<&S::atcId>},
     {"atc_airline", St, &Top<&S::atcAirline>},
     {"atc_type", St, &Top<&S::atcType>},
+    // AI traffic, slots 1 to 96 of the ground and the air table.
+    {"gnd_lat", L, &TrafficValue<&S::groundTraffic, &TrafficEntry::latitudeDeg>, 96},
+    {"gnd_lon", Blend::Longitude, &TrafficValue<&S::groundTraffic, &TrafficEntry::longitudeDeg>, 96},
+    {"gnd_gs", L, &TrafficValue<&S::groundTraffic, &TrafficEntry::groundSpeedKt>, 96},
+    {"gnd_state", St, &TrafficValue<&S::groundTraffic, &TrafficEntry::state>, 96},
+    {"gnd_id", St, &TrafficValue<&S::groundTraffic, &TrafficEntry::atcId>, 96},
+    {"gnd_count", St, &Top<&S::groundTrafficCount>},
+    {"air_lat", L, &TrafficValue<&S::airTraffic, &TrafficEntry::latitudeDeg>, 96},
+    {"air_lon", Blend::Longitude, &TrafficValue<&S::airTraffic, &TrafficEntry::longitudeDeg>, 96},
+    {"air_alt", L, &TrafficValue<&S::airTraffic, &TrafficEntry::altitudeFt>, 96},
+    {"air_vs", L, &TrafficValue<&S::airTraffic, &TrafficEntry::verticalSpeedFpm>, 96},
+    {"air_state", St, &TrafficValue<&S::airTraffic, &TrafficEntry::state>, 96},
+    {"air_id", St, &TrafficValue<&S::airTraffic, &TrafficEntry::atcId>, 96},
+    {"air_count", St, &Top<&S::airTrafficCount>},
 });
 
 }  // namespace

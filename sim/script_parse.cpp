@@ -1,5 +1,6 @@
 // Reading a flight script: keyframe lines of key=value pairs into one track per key.
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -201,6 +202,17 @@ std::optional<FlightScript> LoadFlightScript(const std::string& path, std::strin
   auto script = ParseFlightScript(content.str(), error);
   if (!script) error = path + ", " + error;
   return script;
+}
+
+
+void PlaceScriptFilesIn(FlightScript& script, const std::string& simFolder) {
+  if (simFolder.empty()) return;
+  for (ScriptTrack& track : script.tracks) {
+    if (track.key->name != "flight_plan") continue;
+    for (ScriptPoint& point : track.points)
+      if (!point.text.empty() && !std::filesystem::path(point.text).is_absolute())
+        point.text = (std::filesystem::path(simFolder) / point.text).lexically_normal().string();
+  }
 }
 
 }  // namespace vantorra::sim

@@ -38,7 +38,7 @@ class InstructorServices {
   // Sound channels 0 and 1 empty and ready.
   virtual void InitSound();
   // Lists of the location sounds of the "locations" folder.
-  virtual void SetupLocations() {}
+  virtual void SetupLocations();
   // The hot-key table.
   virtual void InitHotkeysQWE();
   // The playing part of a tick of the first sound timer.

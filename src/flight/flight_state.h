@@ -180,6 +180,25 @@ struct SessionFlags {
   std::string FailureEventList;
 };
 
+// The traffic monitors' findings of one table (ground or air), kept for the whole run: each
+// search starts them afresh, and a search that does not run leaves them as they were, for the
+// voice command "traffic" to read.
+inline constexpr Integer kNoTrafficSlot = 999;
+inline constexpr Long kNoTrafficBearing = 999;
+// 100,000 statute miles: no traffic found yet.
+inline constexpr Currency kFarTrafficDistance = Currency::FromRaw(int64_t{528000000} * 10000);
+struct NearestTraffic {
+  Currency NearestDistance = kFarTrafficDistance;  // ft
+  Currency Distance = kFarTrafficDistance;         // ft, of the slot being examined
+  Integer Nearest = kNoTrafficSlot;                // element 1..95
+  Long Bearing = kNoTrafficBearing;                // degrees magnetic
+  Long Clock = kNoTrafficBearing;                  // 1..12
+};
+struct TrafficWatch {
+  NearestTraffic Ground;
+  NearestTraffic Air;
+};
+
 struct FlightState {
   Scores scores;
   Reports reports;
@@ -193,6 +212,7 @@ struct FlightState {
   MessageThrottle throttle;
   SessionFlags session;
   MonitorState monitor;
+  TrafficWatch traffic;
 };
 
 // The record of the flight in progress (FlightNumber's).

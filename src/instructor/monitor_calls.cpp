@@ -3,9 +3,12 @@
 #include "instructor/aircraft_identification.h"
 #include "instructor/call_outs.h"
 #include "instructor/failures.h"
+#include "instructor/location_sounds.h"
 #include "instructor/spoken_information.h"
 #include "instructor/spoken_numbers.h"
 #include "instructor/voice_hotkey_action.h"
+#include "instructor/traffic_monitor.h"
+#include "instructor/waypoint_call_outs.h"
 
 namespace vantorra::instructor {
 
@@ -32,5 +35,14 @@ bool InstructorForMonitor::RunningFSX() { return instructor::RunningFSX(); }
 
 void InstructorForMonitor::VSpeeds() { instructor::VSpeeds(); }
 void InstructorForMonitor::VoiceHotKeyAction() { instructor::VoiceHotKeyAction(); }
+void InstructorForMonitor::AnnounceProcessFlightPlan() { instructor::AnnounceProcessFlightPlan(); }
+void InstructorForMonitor::ProcessTCASGround() { instructor::ProcessTCASGround(); }
+void InstructorForMonitor::ProcessTCASAir() { instructor::ProcessTCASAir(); }
+Long InstructorForMonitor::CheckLocation(double longitude, double latitude, bool landed) {
+  return instructor::CheckLocation(longitude, latitude, landed);
+}
+void InstructorForMonitor::WayPointCheck(double latitude, double longitude) { instructor::WayPointCheck(latitude, longitude); }
+void InstructorForMonitor::NextWayPointCheck() { instructor::NextWayPointCheck(); }
+Boolean InstructorForMonitor::SuggestNavAid() { return instructor::SuggestNavAid(); }
 
 }  // namespace vantorra::instructor

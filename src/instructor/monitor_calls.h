@@ -28,6 +28,13 @@ class InstructorForMonitor : public InstructorCalls {
   bool RunningFSX() override;
   void VSpeeds() override;
   void VoiceHotKeyAction() override;
+  void AnnounceProcessFlightPlan() override;
+  void ProcessTCASGround() override;
+  void ProcessTCASAir() override;
+  Long CheckLocation(double longitude, double latitude, bool landed) override;
+  void WayPointCheck(double latitude, double longitude) override;
+  void NextWayPointCheck() override;
+  Boolean SuggestNavAid() override;
 };
 
 }  // namespace vantorra::instructor

@@ -21,6 +21,8 @@
 #include "instructor/speech.h"
 #include "instructor/spoken_information.h"
 #include "instructor/spoken_numbers.h"
+#include "instructor/traffic_monitor.h"
+#include "instructor/waypoint_call_outs.h"
 #include "monitor/seams.h"
 #include "platform/installed.h"
 #include "simlink/aircraft_state.h"
@@ -215,6 +217,19 @@ constexpr VoiceAction kVoiceActions[] = {
 };
 
 }  // namespace
+
+NearestTraffic VoiceAnswerSources::NearestGroundTraffic() {
+  const auto& ground = flight::Flight().traffic.Ground;
+  return {ground.Nearest, ground.NearestDistance.ToDouble()};
+}
+NearestTraffic VoiceAnswerSources::NearestAirTraffic() {
+  const auto& air = flight::Flight().traffic.Air;
+  return {air.Nearest, air.NearestDistance.ToDouble()};
+}
+void VoiceAnswerSources::AnnounceGroundTraffic() { instructor::AnnounceGroundTraffic(); }
+void VoiceAnswerSources::AnnounceAirTraffic() { instructor::AnnounceAirTraffic(); }
+double VoiceAnswerSources::FlightplanRemainder() { return instructor::FlightplanRemainder(); }
+double VoiceAnswerSources::ETR() { return instructor::ETR(); }
 
 void InstallVoiceAnswerSources(VoiceAnswerSources* sources) { Sources().Install(sources); }
 VoiceAnswerSources& CurrentVoiceAnswerSources() { return Sources().Current(); }

@@ -13,18 +13,18 @@ struct NearestTraffic {
   double DistanceFeet = 0;
 };
 
-// What the traffic monitor and the flight-plan call-outs give the voice commands. The default
-// knows of no traffic and of no plan remaining, until those monitors are installed here.
+// What the traffic monitor and the flight-plan call-outs give the voice commands; the default
+// asks them, tests install their own.
 class VoiceAnswerSources {
  public:
   virtual ~VoiceAnswerSources() = default;
-  virtual NearestTraffic NearestGroundTraffic() { return {}; }
-  virtual NearestTraffic NearestAirTraffic() { return {}; }
-  virtual void AnnounceGroundTraffic() {}
-  virtual void AnnounceAirTraffic() {}
+  virtual NearestTraffic NearestGroundTraffic();
+  virtual NearestTraffic NearestAirTraffic();
+  virtual void AnnounceGroundTraffic();
+  virtual void AnnounceAirTraffic();
   // Nautical miles of the plan still to fly, and the estimated minutes to fly them.
-  virtual double FlightplanRemainder() { return 0; }
-  virtual double ETR() { return 0; }
+  virtual double FlightplanRemainder();
+  virtual double ETR();
 };
 void InstallVoiceAnswerSources(VoiceAnswerSources* sources);  // nullptr restores the default
 VoiceAnswerSources& CurrentVoiceAnswerSources();

@@ -73,6 +73,8 @@ class InstructorCalls {
   // Cessna coaching.
   virtual void WayPointCheck(double /*latitude*/, double /*longitude*/) {}
   virtual void NextWayPointCheck() {}
+  // With "VOR/NDB Advice", every 240 polls: the station to tune for the next waypoint.
+  virtual Boolean SuggestNavAid() { return True; }
   virtual void RandomInstructorRemark() {}
   virtual void AdviseFlightCessna() {}
   // The approach: runway length and ATIS, the flap-speed monitor, the height call-outs and the

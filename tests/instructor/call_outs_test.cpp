@@ -16,29 +16,21 @@
 namespace vantorra::instructor {
 namespace {
 
-class CallOuts : public testsupport::InstructorTest {
+class CallOuts : public testsupport::InstructorSoundTest {
  protected:
   void SetUp() override {
-    InstructorTest::SetUp();
+    InstructorSoundTest::SetUp();
     HeavyAircraft = False;
   }
   void TearDown() override {
     InstallRandom(nullptr);
-    InstructorTest::TearDown();
+    InstructorSoundTest::TearDown();
   }
   void Heights(double previous, double current) {
     PreviousSnapshot().RadioAltitude = CCur(previous);
     CurrentSnapshot().RadioAltitude = CCur(current);
   }
   void SetLanding(bool on) { flight::Flight().mode.FlightMode.Landing = on ? True : False; }
-  std::vector<std::string> Sounds() {
-    auto out = log.Of("sound");
-    log.Clear();
-    return out;
-  }
-
-  testsupport::SeamLog log;
-  testsupport::RecordingSound sound{log};
 };
 
 TEST_F(CallOuts, HeightsAreCalledOnADescentIntoTheirBand) {

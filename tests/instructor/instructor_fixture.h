@@ -6,6 +6,7 @@
 #include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "simlink/snapshot_state.h"
+#include "support/recording_seams.h"
 
 namespace vantorra::testsupport {
 
@@ -21,6 +22,20 @@ class InstructorTest : public ::testing::Test {
   void TearDown() override { form::InstallForm(nullptr); }
 
   form::MainForm window;
+};
+
+// The same, with the sound front ends recorded: Sounds() hands over the sound requests made since
+// the last call (and forgets every event logged so far).
+class InstructorSoundTest : public InstructorTest {
+ protected:
+  std::vector<std::string> Sounds() {
+    auto out = log.Of("sound");
+    log.Clear();
+    return out;
+  }
+
+  SeamLog log;
+  RecordingSound sound{log};
 };
 
 }  // namespace vantorra::testsupport

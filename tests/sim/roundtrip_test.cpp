@@ -7,6 +7,7 @@
 #include <string>
 
 #include "roundtrip_support.h"
+#include "script.h"
 
 namespace vantorra::sim {
 namespace {
@@ -582,6 +583,37 @@ TEST(RoundTrip, TrafficIdentifierIsCutToItsField) {
   const SimSnapshot snap = EncodeAndDecode(s);
   EXPECT_EQ(snap.AirTraffic.AtcId[1], "ABCDEFGHIJKLMN");
   EXPECT_EQ(snap.AirTraffic.State[1], 7);
+}
+
+TEST(RoundTrip, ScriptedTrafficSlotsWithStaleRowsBeyondTheCount) {
+  std::string error;
+  const auto script = ParseFlightScript(
+      "0 on_ground=1 gnd_count=2 gnd_lat_1=47.45 gnd_lon_1=8.56 gnd_gs_1=12 gnd_state_1=136 gnd_id_1=B738\n"
+      "  gnd_lat_2=47.46 gnd_state_2=129 gnd_lat_5=47.47 gnd_lon_5=8.57 gnd_id_5=\"ABCDEFGHIJKLMNO\"\n",
+      error);
+  ASSERT_TRUE(script) << error;
+  AircraftState s = Quiet();
+  ApplyScript(*script, 0, s);
+  s.altitudeFt = s.groundElevationFt;
+  const SimSnapshot snap = EncodeAndDecode(s);
+  EXPECT_EQ(snap.GroundTraffic.SlotCount, 2);
+  EXPECT_EQ(snap.GroundTraffic.Latitude[1], CCur(47.45));
+  EXPECT_EQ(snap.GroundTraffic.GroundSpeed[1], 12);
+  EXPECT_EQ(snap.GroundTraffic.State[1], 136);
+  EXPECT_EQ(snap.GroundTraffic.AtcId[1], "B738");
+  EXPECT_EQ(snap.GroundTraffic.State[2], 129);
+  EXPECT_EQ(snap.GroundTraffic.Latitude[5], CCur(47.47));  // beyond the count, still in the table
+  EXPECT_EQ(snap.GroundTraffic.AtcId[5], "ABCDEFGHIJKLMN");
+}
+
+TEST(RoundTrip, ScriptedFlightPlanNamesAFileOfTheSimulatorFolder) {
+  std::string error;
+  auto script = ParseFlightScript("0 flight_plan=\"Flights/route.PLN\"\n", error);
+  ASSERT_TRUE(script) << error;
+  PlaceScriptFilesIn(*script, "/sim/FSX");
+  AircraftState s = Quiet();
+  ApplyScript(*script, 0, s);
+  EXPECT_EQ(s.flightPlanPath, "/sim/FSX/Flights/route.PLN");
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 // poll count, the kind (mode, sound, display, call, record, end) and its details.
 //
 //   monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE | --set NAME(i)=VALUE]...
-//                 [--runways FILE] [--seed N] --polls N
+//                 [--runways FILE] [--seed N] [--instructor] --polls N
 //
 // --scenario makes FILE the current scenario (loaded first when it exists), so the pilot's log
 // book and flight log are written beside it.
 // --runways loads a runway data file into the runway index (as the loader window does).
 // --seed seeds the random source, so that the random choices of messages repeat.
+// --instructor keeps the program's own instructor, sound front ends and flight plan in the seams
+// (throttle included) and prints, after the polls, every request they made ("request" lines: the call,
+// its subject with the program folder left off, kind, priority and seconds) and the flight
+// plan's progress ("plan": the next waypoint and the distance left).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,8 +24,11 @@
 #include "approach/runway_index.h"
 #include "approach/runway_loader.h"
 #include "core/files.h"
+#include "core/globals.h"
+#include "core/request_log.h"
 #include "core/random.h"
 #include "evaluation/landing_airport.h"
+#include "instructor/waypoint_call_outs.h"
 #include "flight/flight_state.h"
 #include "simlink/snapshot_state.h"
 #include "flight_record_fields.h"
@@ -64,6 +71,14 @@ bool LoadRunwayFile(const std::string& path) {
   return load.accepted > 0;
 }
 
+void PrintRequests() {
+  for (const RequestRecord& r : Requests().Records()) {
+    const std::string subject = r.subject.starts_with(ProgramFolder) ? r.subject.substr(ProgramFolder.size()) : r.subject;
+    std::printf("%d\trequest\t%s\t%s\t%d\t%d\t%d\n", static_cast<int>(r.poll), r.call.c_str(), subject.c_str(),
+                static_cast<int>(r.kind), static_cast<int>(r.priority), static_cast<int>(r.seconds));
+  }
+}
+
 int Usage(const char* problem) {
   std::fprintf(stderr,
                "monitor-trace: %s\nusage: monitor-trace [--program-folder DIR] [--scenario FILE] [--set NAME=VALUE]... "
@@ -82,6 +97,7 @@ int main(int argc, char** argv) {
   long polls = -1;
   std::string runways;
   long seed = -1;
+  bool realInstructor = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const bool hasValue = i + 1 < args.size();
     if (args[i] == "--program-folder" && hasValue) {
@@ -94,6 +110,8 @@ int main(int argc, char** argv) {
       runways = args[++i];
     } else if (args[i] == "--seed" && hasValue) {
       seed = std::strtol(args[++i].c_str(), nullptr, 10);
+    } else if (args[i] == "--instructor") {
+      realInstructor = true;
     } else if (args[i] == "--polls" && hasValue) {
       polls = std::strtol(args[++i].c_str(), nullptr, 10);
     } else {
@@ -119,11 +137,20 @@ int main(int argc, char** argv) {
   if (seed >= 0) SeedRandom(static_cast<uint32_t>(seed));
 
   EvaluationCalls& programEvaluation = CurrentEvaluationCalls();
+  InstructorCalls& programInstructor = CurrentInstructorCalls();
+  SoundRequests& programSound = CurrentSoundRequests();
+  FlightPlanCalls& programPlan = CurrentFlightPlanCalls();
   testsupport::RecordingSeams seams;
   seams.evaluation.passOn = &programEvaluation;
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
   seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };
   seams.evaluation.beforeCrashReport = [] { PrintRecord(flight::Flight().scores.FlightNumber); };
+  if (realInstructor) {
+    InstallInstructorCalls(&programInstructor);
+    InstallSoundRequests(&programSound);
+    InstallFlightPlanCalls(&programPlan);
+    Requests().Clear();
+  }
 
   if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
@@ -136,6 +163,11 @@ int main(int argc, char** argv) {
     phase = nowPhase;
   }
   PrintRecord(flight::Flight().scores.FlightNumber);
+  if (realInstructor) {
+    PrintRequests();
+    Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint +
+                      "\tFlightplanRemainder=" + std::to_string(instructor::FlightplanRemainder()));
+  }
   Print("end", "PollCount=" + std::to_string(PollCount) + "\tFlightNumber=" + std::to_string(flight::Flight().scores.FlightNumber) +
                    "\tcmdConnect=" + form.cmdConnect.Caption());
   return 0;
