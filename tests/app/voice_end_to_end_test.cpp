@@ -22,6 +22,7 @@
 #include "platform/speech_recognizer.h"
 #include "simlink/snapshot_state.h"
 #include "support/scripted_speech.h"
+#include "support/environment_value.h"
 #include "support/speech_clips.h"
 #include "support/standin.h"
 #include "world_standin.h"
@@ -30,14 +31,7 @@ using namespace vantorra;
 
 namespace {
 
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-  ~EnvironmentValue() { unsetenv(name_); }
-
- private:
-  const char* name_;
-};
+using testsupport::EnvironmentValue;
 
 // The sound requests of the answers, each as "front end<TAB>argument".
 class SoundLog final : public SoundRequests {

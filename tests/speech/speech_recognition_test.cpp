@@ -11,6 +11,7 @@
 #include "platform/pocketsphinx_recognizer.h"
 #include "platform/speech_decoder.h"
 #include "platform/speech_recognizer.h"
+#include "support/environment_value.h"
 #include "support/speech_clips.h"
 #include "support/temp_folder.h"
 
@@ -19,14 +20,7 @@ namespace {
 
 std::vector<std::string> Vocabulary() { return SplitPhrases(app::kVoiceCommandVocabulary); }
 
-class EnvironmentValue {
- public:
-  EnvironmentValue(const char* name, const std::string& value) : name_(name) { setenv(name, value.c_str(), 1); }
-  ~EnvironmentValue() { unsetenv(name_); }
-
- private:
-  const char* name_;
-};
+using testsupport::EnvironmentValue;
 
 // What the decoder heard in a clip.
 std::string Heard(SpeechDecoder& decoder, const std::string& clip) {
