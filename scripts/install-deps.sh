@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
           pulseaudio pulseaudio-utils
-          espeak-ng sox)
+          libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us espeak-ng sox)
 
 missing=()
 for p in "${packages[@]}"; do

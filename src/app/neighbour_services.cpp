@@ -11,6 +11,7 @@
 #include "flight/flight_state.h"
 #include "instructor/location_sounds.h"
 #include "instructor/sound_channels.h"
+#include "instructor/voice_commands.h"
 #include "monitor/fs_polling.h"
 #include "monitor/seams.h"
 #include "platform/installed.h"
@@ -55,6 +56,7 @@ void InstructorServices::PlayAndPurge(const std::string& soundFile, Integer mess
 
 void InstructorServices::SetInstructorVolume(Integer volumeIndex) { vantorra::instructor::SetInstructorVolume(volumeIndex); }
 void InstructorServices::InitSound() { vantorra::instructor::InitSound(); }
+void InstructorServices::InitHotkeysQWE() { vantorra::instructor::InitHotkeysQWE(); }
 void InstructorServices::SetupLocations() { vantorra::instructor::SetupLocations(); }
 void InstructorServices::SoundTimerTick() { vantorra::instructor::SoundChannelTick(0); }
 

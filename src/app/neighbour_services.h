@@ -40,7 +40,7 @@ class InstructorServices {
   // Lists of the location sounds of the "locations" folder.
   virtual void SetupLocations();
   // The hot-key table.
-  virtual void InitHotkeysQWE() {}
+  virtual void InitHotkeysQWE();
   // The playing part of a tick of the first sound timer.
   virtual void SoundTimerTick();
   // Queues a one-byte write of value to simulator offset index + 0x20; a refused write is lost.

@@ -22,6 +22,7 @@
 #include "instructor/spoken_information.h"
 #include "instructor/sound_channels.h"
 #include "instructor/sound_requests.h"
+#include "instructor/voice_commands.h"
 #include "form/main_globals.h"
 #include "form/sim_folders.h"
 #include "app/instance_guard.h"
@@ -261,6 +262,8 @@ void WireMainWindow() {
   f.SoundTimer(0).OnTimer.Connect(SoundTimer0_Timer);
   f.SoundTimer(1).OnTimer.Connect([] { instructor::TrapSoundTimer([] { instructor::SoundChannelTick(1); }); });
   instructor::ConnectSoundHandlers(f);
+  // Before the settings are read: a loaded voice-command mode chooses its recognizer.
+  instructor::ConnectVoiceCommandHandlers(f);
   InstallSoundRequests(&instructorSound);
   InstallInstructorCalls(&instructorForMonitor);
   InstallAircraftIdentity(&instructor::Identity());

@@ -90,6 +90,13 @@ struct FailureEffects {
   Integer EngineMask = 0;
 };
 
+// The voice command waiting for the next ready poll, 0 = none; a newer phrase replaces it.
+// MicOn is the microphone switch of the key-controlled mode; it stays False.
+struct VoiceCommands {
+  Integer VoiceCommand = 0;
+  Boolean MicOn = False;
+};
+
 // Flight times (whole seconds) at which a reminder is due; kNotArmed while none is.
 struct Reminders {
   Currency LightsLandingOnDue = kNotArmed;
@@ -208,6 +215,7 @@ struct FlightState {
   Touchdown touchdown;
   ApproachSampling sampling;
   FailureEffects failures;
+  VoiceCommands voice;
   Reminders reminders;
   RadioTuning tuning;
   MessageThrottle throttle;

@@ -12,6 +12,7 @@
 #include "core/runtime_fault.h"
 #include "core/types.h"
 #include "platform/audio_player.h"
+#include "platform/speech_recognizer.h"
 
 namespace vantorra::form {
 
@@ -379,28 +380,42 @@ class Timer : public Control {
   Long interval_ = 0;
 };
 
-// The speech-recognition control: the vocabulary ("|" between phrases) and start and stop of
-// listening. Whoever provides recognition listens to OnStart and OnStop.
+// The speech-recognition control: the recognizer's modes and the chosen one, the vocabulary ("|"
+// between phrases), start and stop of listening, and the phrases heard. It forwards to the
+// platform's speech recognizer; each phrase heard runs OnRecognitionFinalResult on the
+// user-interface thread. Whoever else follows listening connects to OnStart and OnStop.
 class SpeechControl : public Control {
  public:
+  using PhraseHandler = std::function<void(const std::string& phrase)>;
   using Control::Control;
+  ~SpeechControl();
+  // The recognizer's modes in its order.
+  std::vector<platform::SpeechEngineMode> EngineModes() const;
+  // The chosen mode's identifier.
+  const std::string& CurrEngineMode() const { return currEngineMode_; }
+  void SetCurrEngineMode(std::string guid) { currEngineMode_ = std::move(guid); }
   const std::string& VoiceCmdList() const { return voiceCmdList_; }
   void SetVoiceCmdList(std::string phrases) { voiceCmdList_ = std::move(phrases); }
-  void VoiceCmdStart() {
-    listening_ = true;
-    OnStart.Fire();
-  }
-  void VoiceCmdStop() {
-    listening_ = false;
-    OnStop.Fire();
-  }
+  // A recognizer that cannot start leaves its reason in Status; the session goes on.
+  void VoiceCmdStart();
+  void VoiceCmdStop();
   bool Listening() const { return listening_; }
+  // The recognizer's last word on why it stopped or did not start; "" while all is well.
+  const std::string& Status() const { return status_; }
+  // A phrase the recognizer heard.
+  void RecognitionFinalResult(const std::string& phrase) const {
+    for (const auto& handler : finalResultHandlers_) handler(phrase);
+  }
+  void ConnectRecognitionFinalResult(PhraseHandler handler) { finalResultHandlers_.push_back(std::move(handler)); }
   Event OnStart;
   Event OnStop;
 
  private:
+  std::string currEngineMode_;
   std::string voiceCmdList_;
+  std::string status_;
   bool listening_ = false;
+  std::vector<PhraseHandler> finalResultHandlers_;
 };
 
 // An audio player of the instructor's sound channels. Paths are program paths; the player

@@ -10,6 +10,7 @@
 #include "instructor/location_sounds.h"
 #include "instructor/spoken_information.h"
 #include "instructor/spoken_numbers.h"
+#include "instructor/voice_hotkey_action.h"
 #include "instructor/traffic_monitor.h"
 #include "instructor/waypoint_call_outs.h"
 #include "monitor/poll_run.h"
@@ -50,6 +51,7 @@ bool InstructorForMonitor::TaxiingInMode() { return instructor::TaxiingInMode();
 bool InstructorForMonitor::ShutDownMode() { return instructor::ShutDownMode(); }
 
 void InstructorForMonitor::VSpeeds() { instructor::VSpeeds(); }
+void InstructorForMonitor::VoiceHotKeyAction() { instructor::VoiceHotKeyAction(); }
 void InstructorForMonitor::AnnounceProcessFlightPlan() { instructor::AnnounceProcessFlightPlan(); }
 void InstructorForMonitor::ProcessTCASGround() { instructor::ProcessTCASGround(); }
 void InstructorForMonitor::ProcessTCASAir() { instructor::ProcessTCASAir(); }

@@ -29,6 +29,7 @@ class InstructorForMonitor : public InstructorCalls {
   bool TaxiingInMode() override;
   bool ShutDownMode() override;
   void VSpeeds() override;
+  void VoiceHotKeyAction() override;
   void AnnounceProcessFlightPlan() override;
   void ProcessTCASGround() override;
   void ProcessTCASAir() override;

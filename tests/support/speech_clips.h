@@ -1,0 +1,46 @@
+#pragma once
+// Synthetic speech for the recognizer's tests: espeak-ng's US English voice (140 words a minute
+// unless told), resampled by sox to 16 kHz mono 16-bit, with half a second of silence before and
+// one second after. Header only.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace vantorra::testsupport {
+
+// Runs a program found on the PATH with its arguments; true when it exits with 0.
+inline bool RunProgram(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The clip of `text` in folder/name.wav; "" when it could not be made.
+inline std::string MakeSpeechClip(const std::string& folder, const std::string& name, const std::string& text,
+                                  int wordsPerMinute = 140) {
+  const std::string raw = folder + name + "-22k.wav";
+  const std::string clip = folder + name + ".wav";
+  if (!RunProgram({"espeak-ng", "-v", "en-us", "-s", std::to_string(wordsPerMinute), "-w", raw, text})) return "";
+  if (!RunProgram({"sox", raw, "-r", "16000", "-c", "1", "-b", "16", clip, "pad", "0.5", "1"})) return "";
+  return clip;
+}
+
+// The clips one after the other in folder/name.wav; "" when it could not be made.
+inline std::string JoinSpeechClips(const std::string& folder, const std::string& name,
+                                   const std::vector<std::string>& clips) {
+  std::vector<std::string> arguments = {"sox"};
+  arguments.insert(arguments.end(), clips.begin(), clips.end());
+  arguments.push_back(folder + name + ".wav");
+  return RunProgram(arguments) ? folder + name + ".wav" : "";
+}
+
+}  // namespace vantorra::testsupport
