@@ -150,7 +150,7 @@ TEST_F(VoiceEndToEnd, BirdsAheadFromTheScriptedRecognizerReachTheStandIn) {
   form->FSPoll.Tick();  // the writes queued in the ready poll go out with the next batch
   EXPECT_TRUE(IsTrue(flight::Flight().failures.FuelLeak));
   const std::string writes = home.Read("writes.log");
-  for (const char* write : {"\t0BB2\tFF", "\t0BB3\t14", "\t0B6B\t01", "\t07BC\t00", "\t0B62\t01", "\t32F8\t07"})
+  for (const char* write : {" 0x0BB2 1 FF", " 0x0BB3 1 14", " 0x0B6B 1 01", " 0x07BC 1 00", " 0x0B62 1 01", " 0x32F8 1 07"})
     EXPECT_NE(writes.find(write), std::string::npos) << write;
 }
 
