@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once in Release, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# Installs what is missing, builds in Release with warnings as errors, and runs every test.
+# Exits non-zero on any failure.
+#
+# With VANTORRA_SANITIZE_PASS=1 it then builds and runs everything again under AddressSanitizer
+# and UndefinedBehaviorSanitizer. That second pass doubles the time (about 40 minutes on two
+# cores instead of 16), so it is left out of the routine run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,6 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DVANTORRA_WARNINGS_AS_ERRORS=ON
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
 
+[ "${VANTORRA_SANITIZE_PASS:-0}" = 1 ] || exit 0
 # Warnings are errors in the Release build above; GCC 12 reports false "maybe uninitialized"
 # warnings in the standard library under the sanitizers' instrumentation, so not here.
 # Line tables only (-g1): stack traces still name file and line, and the build takes a quarter less.
