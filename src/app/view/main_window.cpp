@@ -225,6 +225,13 @@ void SteadyClockLabel(QWidget* window) {
   clock->setAutoFillBackground(true);
 }
 
+// The live statistics' values are one line each: wrapped, a value set while its page was hidden
+// kept the narrow width of its earlier text and lost its last words.
+void SingleLineStatusValues(QWidget* window) {
+  for (const char* name : {"lblSim", "lblVer", "lblFSUIPCStatus", "lblReadErrors", "lblVerticalSpeed", "lblLastFail"})
+    if (auto* value = window->findChild<QLabel*>(name)) value->setWordWrap(false);
+}
+
 }  // namespace
 
 MainWindow::MainWindow(MainForm& form, QWidget* parent)
@@ -266,6 +273,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
   setCentralWidget(central);
 
   SteadyClockLabel(this);
+  SingleLineStatusValues(this);
   MakeToolTipBox(form, font(), this);
   setFixedSize(kWindowSize);
 }
