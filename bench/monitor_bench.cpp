@@ -7,7 +7,6 @@
 #include "form/main_form.h"
 #include "monitor/fs_polling.h"
 #include "simlink/snapshot_state.h"
-#include "monitor/fs_polling.h"
 
 namespace vantorra {
 namespace {

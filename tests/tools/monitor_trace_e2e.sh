@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
-# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [all|approaches]
+# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [all|flights|approaches]
 set -uo pipefail
 sim=$1
 trace=$2
@@ -56,7 +56,7 @@ expect_write() {
   fi
 }
 
-if [[ $group == all ]]; then
+if [[ $group != approaches ]]; then
 # The circuit: taxi, take-off, cruise, landing, touchdown, evaluation and the flight's end.
 # Taxiing at the start and again after the landing roll; the take-off begins on the runway at
 # 35 kt.
@@ -211,6 +211,7 @@ expect com2_fire 2 $'\tsound\tPlayPerhaps\tClearThroat1.wav\t14\t1\t120$'
 
 fi
 
+if [[ $group != flights ]]; then
 # Approaches to the stand-in field, its runway data loaded. The ILS approach fills the ILS sums
 # and holds the glideslope to the flare; the visual one fills the visual sums.
 runways=$flights/../runways/approach_field.txt
@@ -235,8 +236,10 @@ if [[ $(grep -E $'\trecord\t1\t' "$work/trace" | head -1 | cut -f3-) != "$rough_
   failures=$((failures + 1))
 fi
 
+fi
+
 if [[ $failures -ne 0 ]]; then
-  if [[ $group == all ]]; then
+  if [[ $group != approaches ]]; then
     echo "--- circuit trace"
     cat "$work/circuit.trace" 2>/dev/null | head -80
   fi
