@@ -12,22 +12,14 @@
 #include "flight/flight_record.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
+#include "monitor/check_rows.h"
 #include "monitor/seams.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
 namespace {
 
-enum class Front { Perhaps, Purge };
-
-struct Request {
-  Front front;
-  const char* wav;
-  Long id;
-  Long interval;
-  Long priority;
-};
-
+// These call-outs are made outside a poll's context: through the installed sound front ends.
 void Ask(const Request& r) {
   if (r.front == Front::Purge) {
     CurrentSoundRequests().PlayAndPurge(r.wav, r.id, r.interval);
@@ -51,10 +43,10 @@ struct HeightCall {
   Request request;
 };
 constexpr HeightCall kHeightCalls[] = {
-    {10000, {Front::Perhaps, "n10000.wav", 63, 30, 2}}, {2500, {Front::Perhaps, "n2500.wav", 63, 30, 2}},
-    {1000, {Front::Perhaps, "n1000.wav", 63, 30, 2}},   {500, {Front::Perhaps, "n500.wav", 63, 30, 2}},
-    {400, {Front::Perhaps, "n400.wav", 64, 30, 2}},     {300, {Front::Perhaps, "n300.wav", 65, 30, 2}},
-    {200, {Front::Perhaps, "n200.wav", 66, 30, 2}},     {100, {Front::Perhaps, "n100.wav", 67, 30, 2}},
+    {10000, Perhaps("n10000.wav", 63, 30, 2)}, {2500, Perhaps("n2500.wav", 63, 30, 2)},
+    {1000, Perhaps("n1000.wav", 63, 30, 2)},   {500, Perhaps("n500.wav", 63, 30, 2)},
+    {400, Perhaps("n400.wav", 64, 30, 2)},     {300, Perhaps("n300.wav", 65, 30, 2)},
+    {200, Perhaps("n200.wav", 66, 30, 2)},     {100, Perhaps("n100.wav", 67, 30, 2)},
 };
 
 // The last 50 ft: previous above `above`, current in (`low`, `high`].
@@ -64,13 +56,13 @@ struct LastFeetCall {
   Request heavyRequest;  // the same unless a heavy aircraft flares otherwise
 };
 constexpr LastFeetCall kFirstLastFeetCalls[] = {
-    {55, 45, 55, {Front::Purge, "n50.wav", 68, 30, 0}, {Front::Purge, "n50.wav", 68, 30, 0}},
-    {45, 35, 45, {Front::Perhaps, "n40.wav", 69, 30, 0}, {Front::Perhaps, "n40.wav", 69, 30, 0}},
+    {55, 45, 55, Purge("n50.wav", 68, 30), Purge("n50.wav", 68, 30)},
+    {45, 35, 45, Perhaps("n40.wav", 69, 30, 0), Perhaps("n40.wav", 69, 30, 0)},
 };
 constexpr LastFeetCall kLaterLastFeetCalls[] = {
-    {35, 25, 35, {Front::Perhaps, "n30.wav", 70, 30, 0}, {Front::Perhaps, "n30.wav", 70, 30, 0}},
-    {25, 15, 25, {Front::Perhaps, "n20Flare.wav", 71, 30, 0}, {Front::Perhaps, "n20.wav", 71, 30, 0}},
-    {15, 5, 15, {Front::Perhaps, "n10.wav", 72, 30, 0}, {Front::Perhaps, "n10.wav", 72, 30, 0}},
+    {35, 25, 35, Perhaps("n30.wav", 70, 30, 0), Perhaps("n30.wav", 70, 30, 0)},
+    {25, 15, 25, Perhaps("n20Flare.wav", 71, 30, 0), Perhaps("n20.wav", 71, 30, 0)},
+    {15, 5, 15, Perhaps("n10.wav", 72, 30, 0), Perhaps("n10.wav", 72, 30, 0)},
 };
 
 template <size_t N>
@@ -88,9 +80,9 @@ struct MarkerCall {
   Request request;
 };
 constexpr MarkerCall kMarkerCalls[] = {
-    {&SimSnapshot::InnerMarker, {Front::Perhaps, "InnerMarker.wav", 83, 30, 4}},
-    {&SimSnapshot::MiddleMarker, {Front::Perhaps, "MiddleMarker.wav", 84, 30, 4}},
-    {&SimSnapshot::OuterMarker, {Front::Perhaps, "OuterMarker.wav", 85, 30, 4}},
+    {&SimSnapshot::InnerMarker, Perhaps("InnerMarker.wav", 83, 30, 4)},
+    {&SimSnapshot::MiddleMarker, Perhaps("MiddleMarker.wav", 84, 30, 4)},
+    {&SimSnapshot::OuterMarker, Perhaps("OuterMarker.wav", 85, 30, 4)},
 };
 
 // The transponder word holds four BCD digits.
@@ -152,7 +144,7 @@ void CallOffLast50() {
     CallLastFeet(kFirstLastFeetCalls);
     const double previous = Height(PreviousSnapshot()), current = Height(CurrentSnapshot());
     if (previous < 15 && Landing() && current < 35 && current - previous > 3) {
-      Ask({Front::Perhaps, "Ballooning.wav", 107, 30, 1});
+      Ask(Perhaps("Ballooning.wav", 107, 30, 1));
       Integer& ballooning = flight::CurrentRecord(flight::Flight()).Ballooning;
       if (ballooning < std::numeric_limits<Integer>::max()) ++ballooning;
     }
@@ -179,7 +171,7 @@ void RandomInstructorRemark() {
   const auto draw = static_cast<size_t>(Int(Rnd() * kRemarkDraws));
   if (draw >= std::size(kRemarks)) return;
   const Remark& remark = kRemarks[draw];
-  if (InBand(remark.band)) Ask({Front::Perhaps, remark.wav, remark.id, 30, 4});
+  if (InBand(remark.band)) Ask(Perhaps(remark.wav, remark.id, 30, 4));
 }
 
 double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double heading) {

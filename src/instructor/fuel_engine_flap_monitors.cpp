@@ -116,13 +116,11 @@ constexpr Long kNotchMargin = 245;
 
 template <int Notch, int Speed = Notch>
 bool OverNotch(const PollContext& p) {
-  return static_cast<long long>(p.now.FlapsAngle) > static_cast<long long>(FlapPositions[Notch]) + kNotchMargin &&
-         p.now.IndicatedAirspeed > FlapSpeeds[Speed];
+  return FlapsPastNotch(p.now.FlapsAngle, Notch) && p.now.IndicatedAirspeed > FlapSpeeds[Speed];
 }
 
 const CheckRow kFlapNotchRows[] = {
-    {"notch 0", [](const PollContext& p) { return p.now.FlapsAngle > kFlapsUp && p.now.IndicatedAirspeed > FlapSpeeds[0]; },
-     Perhaps("TooFastForFlaps.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
+    {"notch 0", OverNotch<0>, Perhaps("TooFastForFlaps.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
     {"notch 1", OverNotch<1>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
     {"notch 2", OverNotch<2>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
     {"notch 3", OverNotch<3>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
@@ -208,6 +206,11 @@ void AnnounceEngineLossAirborne(PollContext& p) {
       RunRows(p, kEnginesLossRows, Run::First);
     }
   });
+}
+
+bool FlapsPastNotch(Long lever, size_t notch) {
+  if (notch == 0) return lever > kFlapsUp;
+  return static_cast<long long>(lever) > static_cast<long long>(FlapPositions[notch]) + kNotchMargin;
 }
 
 void CheckFlapSpeeds(PollContext& p) {

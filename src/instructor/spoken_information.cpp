@@ -15,6 +15,7 @@
 #include "form/aircraft_values.h"
 #include "form/main_form.h"
 #include "instructor/atis.h"
+#include "instructor/fuel_engine_flap_monitors.h"
 #include "instructor/spoken_numbers.h"
 #include "instructor/speech.h"
 #include "monitor/seams.h"
@@ -109,9 +110,8 @@ void RunwayHeading() {
 double MoreFlapsAt() {
   return Trap("MoreFlapsAt", [] {
     const Long lever = CurrentSnapshot().FlapsAngle;
-    if (lever <= 255) return static_cast<double>(FlapSpeeds[0]);
-    for (size_t notch = 1; notch <= 8; ++notch) {
-      if (lever <= int64_t{FlapPositions[notch]} + 245) return static_cast<double>(FlapSpeeds[notch]);
+    for (size_t notch = 0; notch <= 8; ++notch) {
+      if (!FlapsPastNotch(lever, notch)) return static_cast<double>(FlapSpeeds[notch]);
     }
     return static_cast<double>(FlapSpeeds[9]);
   });

@@ -49,20 +49,25 @@ SoundRequests& Sound() { return CurrentSoundRequests(); }
 
 void SpellWholePart(double value) { Spell(Format(Int(value), "0", ".")); }
 
+// The traffic monitor found a nearest element of the table.
+bool Listed(const flight::NearestTraffic& nearest) {
+  return nearest.Nearest != flight::kNoTrafficSlot && nearest.Nearest >= 0 && nearest.Nearest < kTrafficElements;
+}
+
 bool TrafficNearOnTheGround() {
-  const NearestTraffic nearest = CurrentVoiceAnswerSources().NearestGroundTraffic();
-  if (nearest.Slot == kNoTraffic || nearest.Slot < 0 || nearest.Slot >= kTrafficElements) return false;
-  if (!(nearest.DistanceFeet < 3000)) return false;
-  if (Now().GroundTraffic.State[static_cast<size_t>(nearest.Slot)] == 129) return false;
+  const flight::NearestTraffic& nearest = flight::Flight().traffic.Ground;
+  if (!Listed(nearest)) return false;
+  if (!(nearest.NearestDistance.ToDouble() < 3000)) return false;
+  if (Now().GroundTraffic.State[static_cast<size_t>(nearest.Nearest)] == 129) return false;
   return IsTrue(Mode().Taxiing) || (IsTrue(Mode().TakeOff) && Now().GroundSpeed < 10);
 }
 
 bool TrafficNearInTheAir() {
-  const NearestTraffic nearest = CurrentVoiceAnswerSources().NearestAirTraffic();
-  if (nearest.Slot == kNoTraffic || nearest.Slot < 0 || nearest.Slot >= kTrafficElements) return false;
-  const double separation = Now().AirTraffic.Altitude[static_cast<size_t>(nearest.Slot)].ToDouble() - Now().Altitude;
+  const flight::NearestTraffic& nearest = flight::Flight().traffic.Air;
+  if (!Listed(nearest)) return false;
+  const double separation = Now().AirTraffic.Altitude[static_cast<size_t>(nearest.Nearest)].ToDouble() - Now().Altitude;
   if (!(std::abs(separation) < 1500)) return false;
-  if (!(nearest.DistanceFeet < 300.0 * Now().IndicatedAirspeed)) return false;
+  if (!(nearest.NearestDistance.ToDouble() < 300.0 * Now().IndicatedAirspeed)) return false;
   return !(Height() < 250 && (IsTrue(Mode().Landing) || IsTrue(Mode().TakeOff)));
 }
 
@@ -218,14 +223,6 @@ constexpr VoiceAction kVoiceActions[] = {
 
 }  // namespace
 
-NearestTraffic VoiceAnswerSources::NearestGroundTraffic() {
-  const auto& ground = flight::Flight().traffic.Ground;
-  return {ground.Nearest, ground.NearestDistance.ToDouble()};
-}
-NearestTraffic VoiceAnswerSources::NearestAirTraffic() {
-  const auto& air = flight::Flight().traffic.Air;
-  return {air.Nearest, air.NearestDistance.ToDouble()};
-}
 void VoiceAnswerSources::AnnounceGroundTraffic() { instructor::AnnounceGroundTraffic(); }
 void VoiceAnswerSources::AnnounceAirTraffic() { instructor::AnnounceAirTraffic(); }
 double VoiceAnswerSources::FlightplanRemainder() { return instructor::FlightplanRemainder(); }

@@ -6,20 +6,11 @@
 
 namespace vantorra::instructor {
 
-// The nearest traffic of one traffic table: its element (kNoTraffic for none) and distance (ft).
-inline constexpr Long kNoTraffic = 999;
-struct NearestTraffic {
-  Long Slot = kNoTraffic;
-  double DistanceFeet = 0;
-};
-
 // What the traffic monitor and the flight-plan call-outs give the voice commands; the default
-// asks them, tests install their own.
+// asks them, tests install their own. The nearest traffic is read from the flight state.
 class VoiceAnswerSources {
  public:
   virtual ~VoiceAnswerSources() = default;
-  virtual NearestTraffic NearestGroundTraffic();
-  virtual NearestTraffic NearestAirTraffic();
   virtual void AnnounceGroundTraffic();
   virtual void AnnounceAirTraffic();
   // Nautical miles of the plan still to fly, and the estimated minutes to fly them.

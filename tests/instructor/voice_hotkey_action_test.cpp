@@ -34,18 +34,21 @@ class ScriptedAnswers final : public VoiceAnswerSources {
  public:
   explicit ScriptedAnswers(testsupport::SeamLog& log) : log_(log) { InstallVoiceAnswerSources(this); }
   ~ScriptedAnswers() override { InstallVoiceAnswerSources(nullptr); }
-  NearestTraffic NearestGroundTraffic() override { return ground; }
-  NearestTraffic NearestAirTraffic() override { return air; }
   void AnnounceGroundTraffic() override { log_.Add("call", "AnnounceGroundTraffic"); }
   void AnnounceAirTraffic() override { log_.Add("call", "AnnounceAirTraffic"); }
   double FlightplanRemainder() override { return remainder; }
   double ETR() override { return minutes; }
-  NearestTraffic ground, air;
   double remainder = 0, minutes = 0;
 
  private:
   testsupport::SeamLog& log_;
 };
+
+// The traffic monitor's finding for one table: the nearest element and its distance (ft).
+void SetNearest(flight::NearestTraffic& table, Integer slot, double feet) {
+  table.Nearest = slot;
+  table.NearestDistance = CCur(feet);
+}
 
 class VoiceActions : public testsupport::InstructorTest {
  protected:
@@ -244,14 +247,14 @@ TEST_F(VoiceActions, TrafficIsAnnouncedOnlyWhenItMatters) {
   Now().OnGround = 1;
   Mode() = {};
   Mode().Taxiing = True;
-  answers.ground = {5, 2000};
+  SetNearest(flight::Flight().traffic.Ground, 5, 2000);
   Now().GroundTraffic.State[5] = 136;
   Run(103);
   EXPECT_EQ(log.Of("call"), std::vector<std::string>{"AnnounceGroundTraffic"});
   Now().GroundTraffic.State[5] = 129;
   Run(103);
   EXPECT_TRUE(log.Of("call").empty()) << "state 129 is passed over";
-  answers.ground = {};
+  flight::Flight().traffic.Ground = {};
   Run(103);
   EXPECT_TRUE(log.Of("call").empty()) << "no traffic";
   Now().OnGround = 0;
@@ -259,10 +262,10 @@ TEST_F(VoiceActions, TrafficIsAnnouncedOnlyWhenItMatters) {
   Now().IndicatedAirspeed = 100;
   Now().RadioAltitude = CCur(3000);
   Now().AirTraffic.Altitude[7] = CCur(4000);
-  answers.air = {7, 29000};
+  SetNearest(flight::Flight().traffic.Air, 7, 29000);
   Run(103);
   EXPECT_EQ(log.Of("call"), std::vector<std::string>{"AnnounceAirTraffic"});
-  answers.air = {7, 30000};
+  SetNearest(flight::Flight().traffic.Air, 7, 30000);
   Run(103);
   EXPECT_TRUE(log.Of("call").empty()) << "farther than 300 x IAS feet";
 }
