@@ -144,13 +144,10 @@ class NetworkFileFetch final : public FileFetch {
   void Get(const QUrl& url) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // Qt aborts a transfer that moves no bytes for this long; Finished reports it as stalled.
+    request.setTransferTimeout(stallMs_);
     reply_ = manager_.get(request);
     Notify(fetch_status::Connecting, FromQt(url.toString()));
-    stall_.setSingleShot(true);
-    stall_.setInterval(stallMs_);
-    QObject::disconnect(&stall_, nullptr, nullptr, nullptr);
-    QObject::connect(&stall_, &QTimer::timeout, &manager_, [this] { Stalled(); });
-    stall_.start();
     QNetworkReply* reply = reply_;
     QObject::connect(reply, &QNetworkReply::redirected, reply, [this](const QUrl& to) {
       Notify(fetch_status::Redirecting, FromQt(to.toString()));
@@ -166,7 +163,6 @@ class NetworkFileFetch final : public FileFetch {
     if (reply != reply_) return;
     const QByteArray bytes = reply->readAll();
     if (bytes.isEmpty()) return;
-    stall_.start();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid()) total_ = length.toLongLong();
     if (!target_.Write(bytes)) {
@@ -183,9 +179,13 @@ class NetworkFileFetch final : public FileFetch {
   void Finished(QNetworkReply* reply) {
     if (reply != reply_) return;
     Receive(reply);
-    stall_.stop();
     reply_ = nullptr;
     reply->deleteLater();
+    // Only the transfer time-out cancels a reply that still reports here: Abandon disconnects first.
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+      Finish(StallFailure());
+      return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
       Finish(Failure(FromQt(reply->errorString())));
       return;
@@ -208,18 +208,15 @@ class NetworkFileFetch final : public FileFetch {
     Finish(std::move(result));
   }
 
-  void Stalled() {
-    if (!reply_) return;
-    Abandon();
+  FetchResult StallFailure() const {
     const std::string time = stallMs_ % 1000 == 0 ? std::to_string(stallMs_ / 1000) + " seconds"
                                                   : std::to_string(stallMs_) + " milliseconds";
-    Finish(Failure("No data received for " + time, true));
+    return Failure("No data received for " + time, true);
   }
 
   // Stops the running read without a completion of its own.
   void Abandon() {
     localPending_ = false;
-    stall_.stop();
     if (QNetworkReply* reply = reply_) {
       reply_ = nullptr;
       reply->disconnect();
@@ -230,7 +227,6 @@ class NetworkFileFetch final : public FileFetch {
 
   QNetworkAccessManager manager_;
   QPointer<QNetworkReply> reply_;
-  QTimer stall_;
   int stallMs_;
   bool localPending_ = false;
   TargetFile target_;
