@@ -103,6 +103,23 @@ class NetworkFileFetch final : public FileFetch {
     QTimer::singleShot(0, &manager_, [complete = std::move(complete), result = std::move(result)] { complete(result); });
   }
 
+  // Appends the bytes to the file and reports their progress; false when they cannot be written.
+  bool Store(const QByteArray& bytes) {
+    if (!target_.Write(bytes)) return false;
+    const bool first = received_ == 0;
+    received_ += bytes.size();
+    Notify(first ? fetch_status::BeginData : fetch_status::Data, "");
+    return true;
+  }
+
+  void Succeed() {
+    Notify(fetch_status::EndData, "");
+    FetchResult result;
+    result.ok = true;
+    result.path = target_.Keep();
+    Finish(std::move(result));
+  }
+
   void ReadLocal(const QString& path) {
     localPending_ = true;
     QTimer::singleShot(0, &manager_, [this, path] {
@@ -121,23 +138,16 @@ class NetworkFileFetch final : public FileFetch {
           Finish(Failure(FromQt(in.errorString())));
           return;
         }
-        if (!target_.Write(chunk)) {
+        if (!Store(chunk)) {
           Finish(Failure(FromQt(target_.ErrorText())));
           return;
         }
-        const bool first = received_ == 0;
-        received_ += chunk.size();
-        Notify(first ? fetch_status::BeginData : fetch_status::Data, "");
       }
       if (received_ != total_) {
         Finish(Failure("The file changed while it was read"));
         return;
       }
-      Notify(fetch_status::EndData, "");
-      FetchResult result;
-      result.ok = true;
-      result.path = target_.Keep();
-      Finish(std::move(result));
+      Succeed();
     });
   }
 
@@ -165,15 +175,11 @@ class NetworkFileFetch final : public FileFetch {
     if (bytes.isEmpty()) return;
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid()) total_ = length.toLongLong();
-    if (!target_.Write(bytes)) {
+    if (!Store(bytes)) {
       const std::string error = FromQt(target_.ErrorText());
       Abandon();
       Finish(Failure(error));
-      return;
     }
-    const bool first = received_ == 0;
-    received_ += bytes.size();
-    Notify(first ? fetch_status::BeginData : fetch_status::Data, "");
   }
 
   void Finished(QNetworkReply* reply) {
@@ -201,11 +207,7 @@ class NetworkFileFetch final : public FileFetch {
                      std::to_string(length.toLongLong()) + " bytes"));
       return;
     }
-    Notify(fetch_status::EndData, "");
-    FetchResult result;
-    result.ok = true;
-    result.path = target_.Keep();
-    Finish(std::move(result));
+    Succeed();
   }
 
   FetchResult StallFailure() const {
