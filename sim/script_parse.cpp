@@ -1,10 +1,10 @@
 // Reading a flight script: keyframe lines of key=value pairs into one track per key.
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "script.h"
+#include "file_text.h"
 #include "script_keys.h"
 
 namespace vantorra::sim {
@@ -192,14 +192,12 @@ std::optional<FlightScript> ParseFlightScript(std::string_view text, std::string
 }
 
 std::optional<FlightScript> LoadFlightScript(const std::string& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  const std::optional<std::string> content = ReadFileText(path);
+  if (!content) {
     error = "cannot read " + path;
     return std::nullopt;
   }
-  std::ostringstream content;
-  content << file.rdbuf();
-  auto script = ParseFlightScript(content.str(), error);
+  auto script = ParseFlightScript(*content, error);
   if (!script) error = path + ", " + error;
   return script;
 }

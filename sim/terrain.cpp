@@ -1,9 +1,10 @@
 #include "terrain.h"
 
+#include "file_text.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 
@@ -62,14 +63,12 @@ Terrain Terrain::FromSceneryList(std::string_view text) {
 
 std::optional<Terrain> Terrain::LoadFromSimFolder(const std::string& folder, std::string& error) {
   const std::filesystem::path file = std::filesystem::path(folder) / "Scenery" / "airports.txt";
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = ReadFileText(file);
+  if (!text) {
     error = "cannot read the scenery list " + file.string();
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return FromSceneryList(text.str());
+  return FromSceneryList(*text);
 }
 
 double Terrain::GroundAt(double latitudeDeg, double longitudeDeg) const {

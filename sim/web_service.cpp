@@ -1,5 +1,7 @@
 #include "web_service.h"
 
+#include "file_text.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -101,13 +103,6 @@ std::vector<int> MapNumbers(const std::string& folder) {
   return numbers;
 }
 
-std::string ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string Page(const std::string& title, const std::string& content) {
   return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
          "</title>\n<style>body{font-family:sans-serif;margin:20px}svg{border:1px solid #999;background:#eef4e8}"
@@ -140,7 +135,7 @@ WebAnswer StoreMap(const std::string& body, const std::string& folder, uint16_t 
 WebAnswer MapPage(int n, const std::string& folder) {
   const fs::path path = fs::path(folder) / (std::to_string(n) + ".txt");
   if (!fs::exists(path)) return Status(404, "Not Found");
-  const auto fields = Fields(ReadAll(path));
+  const auto fields = Fields(ReadFileText(path).value_or(""));
   std::vector<std::pair<double, double>> points;  // longitude, latitude
   for (int i = 1;; ++i) {
     const auto lng = fields.find("lng" + std::to_string(i));
@@ -194,7 +189,7 @@ WebAnswer MapList(const std::string& query, const std::string& folder) {
   if (key == asked.end()) return Status(400, "Bad Request");
   std::string items;
   for (int n : MapNumbers(folder)) {
-    const auto fields = Fields(ReadAll(fs::path(folder) / (std::to_string(n) + ".txt")));
+    const auto fields = Fields(ReadFileText(fs::path(folder) / (std::to_string(n) + ".txt")).value_or(""));
     const auto stored = fields.find("k");
     if (stored != fields.end() && stored->second == key->second)
       items += "<li><a href=\"/map/" + std::to_string(n) + "\">Map " + std::to_string(n) + "</a></li>\n";

@@ -106,10 +106,10 @@ void EvaluateCircuit(const CircuitInputs& in, std::string& report, double& score
     }
   }
   score += r.FlightDuration / 1000.0;
-  if (r.AutopilotUsed > 39) score *= 0.66;
+  if (AutopilotFlown(r)) score *= 0.66;
   score += 3 - s.GroundSpeed / 100.0;
   score = CutToHundredths(score);
-  if (r.SimRateAbnormal > 19) score = 0;
+  if (SimRateWasAbnormal(r)) score = 0;
 
   const double distance = CalcDistance(s.Latitude, s.Longitude, in.referenceLatitude, in.referenceLongitude);
   bool longEnough = true, notTooLong = true;
@@ -141,8 +141,7 @@ void FinishCircuitReport(const FlightRecord& r, double landingScore, std::string
     score = 0;
     report += std::string(kCrLf) + "Circuit Score reset to zero due to poor Landing Score (under 50 points).";
   }
-  if (r.AutopilotUsed > 39) report = std::string("Autopilot used.") + kCrLf + report;
-  if (r.SimRateAbnormal > 19) report = std::string("Abnormal simulation rate during flight.") + kCrLf + report;
+  report = ScoreNotes(r) + report;
   report = std::string(kCrLf) + kCrLf + "[SCORE]Circuit Score:" + Format(score, "##0.00") + "[/SCORE]" + kCrLf + kCrLf +
            report;
 }

@@ -124,9 +124,9 @@ FlightEvaluation EvaluateFlight(const FlightRecord& r, const FlightEndInputs& in
   if (score >= 60) score += WeightBonusFor(in.weightClass, in.iasStallLanding);
   score += r.FlightDuration / 1000.0;
   score += WayPointFinalAnalysis(in.waypoints, in.heavyAircraft, outside);
-  if (r.AutopilotUsed >= 40) score *= 0.66;
+  if (AutopilotFlown(r)) score *= 0.66;
   score = CutToHundredths(score);
-  if (r.SimRateAbnormal >= 20 || score < 0 || !IsTrue(r.CompleteFlight) || IsTrue(r.Crashed)) score = 0;
+  if (SimRateWasAbnormal(r) || score < 0 || !IsTrue(r.CompleteFlight) || IsTrue(r.Crashed)) score = 0;
   result.score = score;
 
   const std::string commendations =
@@ -135,9 +135,7 @@ FlightEvaluation EvaluateFlight(const FlightRecord& r, const FlightEndInputs& in
   const std::string problems = result.problems.empty() ? "A smooth flight!"
                                                        : "Flight included the following problems:[LIST]\r\n" +
                                                              result.problems + "[/LIST]Definite room for improvement...";
-  std::string notes;
-  if (r.SimRateAbnormal >= 20) notes += "Abnormal simulation rate during flight.\r\n";
-  if (r.AutopilotUsed >= 40) notes += "Autopilot used.\r\n";
+  const std::string notes = ScoreNotes(r);
   result.entry = "\r\n\r\n[SCORE]Flight Score:" + Format(score, "##0.00") +
                  (IsTrue(r.CompleteFlight) ? "" : " (Flight did not include take off...)") + "[/SCORE]\r\n" + notes +
                  "\r\n" + commendations + "\r\n" + problems;

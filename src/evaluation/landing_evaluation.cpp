@@ -11,6 +11,7 @@
 #include "evaluation/failure_summary.h"
 #include "evaluation/report_heading.h"
 #include "evaluation/report_markup.h"
+#include "evaluation/score_rules.h"
 #include "evaluation/touchdown_checks.h"
 #include "form/main_form.h"
 
@@ -63,13 +64,6 @@ void StoreApproach(FlightEndContext& c, flight::FlightRecord& r, const ApproachA
   r.IlsLocalizerRating = ratings.ilsLocalizer;
   r.VisualGlideslopeTrack = ratings.visualGlideslope;
   r.VisualRunwayAlignment = ratings.visualAlignment;
-}
-
-std::string Notes(const flight::FlightRecord& r) {
-  std::string notes;
-  if (r.AutopilotUsed > 39) notes = std::string("Autopilot used.") + kCrLf;
-  if (r.SimRateAbnormal > 19) notes = std::string("Abnormal simulation rate during flight.") + kCrLf + notes;
-  return notes;
 }
 
 void WrapLists(flight::Reports& reports, double landingScore) {
@@ -210,7 +204,7 @@ void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) 
     if (circuitScore < 0) circuitScore = 0;
 
     WrapLists(state.reports, landingScore);
-    const std::string notes = Notes(r);
+    const std::string notes = ScoreNotes(r);
     const FailureSummary failures = SummarizeFailures(r, c.now, r.FlightDuration);
     const double factor = 1 + failures.bonus / 100.0;
     landingScore *= factor;

@@ -27,4 +27,15 @@ double WeightBonusFor(Currency weightClass, Long iasStallLanding) {
 
 double CutToHundredths(double score) { return std::floor(ParseCNumber(CNumberG(score * 100, 15))) / 100; }
 
+bool AutopilotFlown(const flight::FlightRecord& record) { return record.AutopilotUsed > 39; }
+
+bool SimRateWasAbnormal(const flight::FlightRecord& record) { return record.SimRateAbnormal > 19; }
+
+std::string ScoreNotes(const flight::FlightRecord& record) {
+  std::string notes;
+  if (SimRateWasAbnormal(record)) notes += "Abnormal simulation rate during flight.\r\n";
+  if (AutopilotFlown(record)) notes += "Autopilot used.\r\n";
+  return notes;
+}
+
 }  // namespace vantorra

@@ -262,9 +262,9 @@ void ApplyLandingScoreRules(const TouchdownInputs& in, LandingLines& lines) {
   const double stallTerm = in.iasStallLanding > 0 ? in.iasStallLanding / 20.0 : 0;
   if (score < 21 && !IsTrue(in.record.Crashed)) score = 21 + stallTerm + s.IndicatedAirspeed / 20.0;
   if (score >= 60) score += WeightBonusFor(in.now.ZeroFuelWeightHigh, in.iasStallLanding);
-  if (in.record.AutopilotUsed > 39) score *= 0.66;
+  if (AutopilotFlown(in.record)) score *= 0.66;
   score = CutToHundredths(score);
-  if (in.record.SimRateAbnormal > 19) score = 0;
+  if (SimRateWasAbnormal(in.record)) score = 0;
 }
 
 }  // namespace vantorra

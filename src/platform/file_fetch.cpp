@@ -103,6 +103,23 @@ class NetworkFileFetch final : public FileFetch {
     QTimer::singleShot(0, &manager_, [complete = std::move(complete), result = std::move(result)] { complete(result); });
   }
 
+  // Appends the bytes to the file and reports their progress; false when they cannot be written.
+  bool Store(const QByteArray& bytes) {
+    if (!target_.Write(bytes)) return false;
+    const bool first = received_ == 0;
+    received_ += bytes.size();
+    Notify(first ? fetch_status::BeginData : fetch_status::Data, "");
+    return true;
+  }
+
+  void Succeed() {
+    Notify(fetch_status::EndData, "");
+    FetchResult result;
+    result.ok = true;
+    result.path = target_.Keep();
+    Finish(std::move(result));
+  }
+
   void ReadLocal(const QString& path) {
     localPending_ = true;
     QTimer::singleShot(0, &manager_, [this, path] {
@@ -121,36 +138,26 @@ class NetworkFileFetch final : public FileFetch {
           Finish(Failure(FromQt(in.errorString())));
           return;
         }
-        if (!target_.Write(chunk)) {
+        if (!Store(chunk)) {
           Finish(Failure(FromQt(target_.ErrorText())));
           return;
         }
-        const bool first = received_ == 0;
-        received_ += chunk.size();
-        Notify(first ? fetch_status::BeginData : fetch_status::Data, "");
       }
       if (received_ != total_) {
         Finish(Failure("The file changed while it was read"));
         return;
       }
-      Notify(fetch_status::EndData, "");
-      FetchResult result;
-      result.ok = true;
-      result.path = target_.Keep();
-      Finish(std::move(result));
+      Succeed();
     });
   }
 
   void Get(const QUrl& url) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    // Qt aborts a transfer that moves no bytes for this long; Finished reports it as stalled.
+    request.setTransferTimeout(stallMs_);
     reply_ = manager_.get(request);
     Notify(fetch_status::Connecting, FromQt(url.toString()));
-    stall_.setSingleShot(true);
-    stall_.setInterval(stallMs_);
-    QObject::disconnect(&stall_, nullptr, nullptr, nullptr);
-    QObject::connect(&stall_, &QTimer::timeout, &manager_, [this] { Stalled(); });
-    stall_.start();
     QNetworkReply* reply = reply_;
     QObject::connect(reply, &QNetworkReply::redirected, reply, [this](const QUrl& to) {
       Notify(fetch_status::Redirecting, FromQt(to.toString()));
@@ -166,26 +173,25 @@ class NetworkFileFetch final : public FileFetch {
     if (reply != reply_) return;
     const QByteArray bytes = reply->readAll();
     if (bytes.isEmpty()) return;
-    stall_.start();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid()) total_ = length.toLongLong();
-    if (!target_.Write(bytes)) {
+    if (!Store(bytes)) {
       const std::string error = FromQt(target_.ErrorText());
       Abandon();
       Finish(Failure(error));
-      return;
     }
-    const bool first = received_ == 0;
-    received_ += bytes.size();
-    Notify(first ? fetch_status::BeginData : fetch_status::Data, "");
   }
 
   void Finished(QNetworkReply* reply) {
     if (reply != reply_) return;
     Receive(reply);
-    stall_.stop();
     reply_ = nullptr;
     reply->deleteLater();
+    // Only the transfer time-out cancels a reply that still reports here: Abandon disconnects first.
+    if (reply->error() == QNetworkReply::OperationCanceledError) {
+      Finish(StallFailure());
+      return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
       Finish(Failure(FromQt(reply->errorString())));
       return;
@@ -201,25 +207,18 @@ class NetworkFileFetch final : public FileFetch {
                      std::to_string(length.toLongLong()) + " bytes"));
       return;
     }
-    Notify(fetch_status::EndData, "");
-    FetchResult result;
-    result.ok = true;
-    result.path = target_.Keep();
-    Finish(std::move(result));
+    Succeed();
   }
 
-  void Stalled() {
-    if (!reply_) return;
-    Abandon();
+  FetchResult StallFailure() const {
     const std::string time = stallMs_ % 1000 == 0 ? std::to_string(stallMs_ / 1000) + " seconds"
                                                   : std::to_string(stallMs_) + " milliseconds";
-    Finish(Failure("No data received for " + time, true));
+    return Failure("No data received for " + time, true);
   }
 
   // Stops the running read without a completion of its own.
   void Abandon() {
     localPending_ = false;
-    stall_.stop();
     if (QNetworkReply* reply = reply_) {
       reply_ = nullptr;
       reply->disconnect();
@@ -230,7 +229,6 @@ class NetworkFileFetch final : public FileFetch {
 
   QNetworkAccessManager manager_;
   QPointer<QNetworkReply> reply_;
-  QTimer stall_;
   int stallMs_;
   bool localPending_ = false;
   TargetFile target_;

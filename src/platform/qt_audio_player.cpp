@@ -2,7 +2,6 @@
 
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QFile>
 #include <QMediaDevices>
 #include <algorithm>
 
@@ -18,13 +17,6 @@ QList<QAudioDevice> SortedOutputs() {
   std::stable_sort(outputs.begin(), outputs.end(),
                    [](const QAudioDevice& a, const QAudioDevice& b) { return a.id() < b.id(); });
   return outputs;
-}
-
-std::vector<uint8_t> ReadBytes(const std::filesystem::path& file) {
-  QFile in(QString::fromStdString(file.string()));
-  if (!in.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = in.readAll();
-  return {bytes.begin(), bytes.end()};
 }
 
 QAudioFormat FormatOf(const PcmSound& sound) {
@@ -61,7 +53,7 @@ PlayResult QtAudioPlayer::Play(const std::filesystem::path& file) {
 }
 
 PlayResult QtAudioPlayer::Start(const std::filesystem::path& file) {
-  std::optional<PcmSound> sound = DecodeWav(ReadBytes(file));
+  std::optional<PcmSound> sound = ReadWavFile(file);
   if (!sound || sound->samples.empty()) return PlayResult::NotPlayable;
   ApplyGain(*sound, gain_);
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "platform/speech_grammar.h"
 #include "platform/wav_sound.h"
@@ -135,10 +134,7 @@ void SpeechDecoder::EndUtterance(std::vector<std::string>& heard) {
 }
 
 bool ReadSpeechWav(const std::string& path, std::vector<int16_t>& samples) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto sound = DecodeWav(bytes);
+  const auto sound = ReadWavFile(path);
   if (!sound || sound->channels != 1 || sound->sampleRate != kSpeechSampleRate || sound->bitsPerSample != 16)
     return false;
   samples.resize(sound->samples.size() / 2);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string_view>
 
 namespace vantorra::platform {
@@ -50,6 +52,12 @@ std::optional<PcmSound> DecodeWav(const std::vector<uint8_t>& bytes) {
     pos = bodyStart + size + (size & 1);  // chunks are padded to an even length
   }
   return std::nullopt;
+}
+
+std::optional<PcmSound> ReadWavFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return DecodeWav(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 void ApplyGain(PcmSound& sound, float decibels) {

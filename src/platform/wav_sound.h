@@ -2,6 +2,7 @@
 // PCM WAV files as the instructor's voice is shipped: 8-bit unsigned or 16-bit signed
 // little-endian samples, any channel count and rate. Other encodings are not decoded.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct PcmSound {
 
 // The sound of a RIFF/WAVE file's bytes; nothing when they are not PCM of 8 or 16 bits.
 std::optional<PcmSound> DecodeWav(const std::vector<uint8_t>& bytes);
+// The sound of the file; nothing when it cannot be read or does not decode.
+std::optional<PcmSound> ReadWavFile(const std::filesystem::path& file);
 
 // Scales every sample by a gain in dB, clipping at the sample's range; a very low gain
 // (the instructor's -30000 dB) leaves silence.
