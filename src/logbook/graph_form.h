@@ -21,7 +21,6 @@ class GraphForm : public form::ControlForm {
 
   explicit GraphForm(FlightLog& log);
 
-
   form::Label lblTitle{"lblTitle"};
   form::Label lblRight{"lblRight"};
   form::Label lblTop{"lblTop"};

@@ -20,7 +20,6 @@ class PilotLogForm : public form::ControlForm {
 
   explicit PilotLogForm(FlightLog& log);
 
-
   form::TextBox txtData{"txtData"};
   form::Label lblTitle{"lblTitle"};
   form::Label lblPage{"lblPage"};

@@ -24,6 +24,7 @@ bool ReadSwitches(const char* window, const std::vector<std::string>& arguments,
     }
     known->take(known->hasValue ? arguments[++i] : std::string());
   }
+  if (!requiredName) return true;
   if (required.empty()) std::fprintf(stderr, "%s: %s is required\n", window, requiredName);
   return !required.empty();
 }
@@ -32,7 +33,8 @@ platform::MsgResult AnsweringDialogs::MessageBox(const std::string& text, platfo
                                                  platform::MsgIcon, const std::string&) {
   messages.push_back(text);
   const bool yesNo = buttons == platform::MsgButtons::YesNo || buttons == platform::MsgButtons::YesNoCancel;
-  return yesNo ? platform::MsgResult::Yes : platform::MsgResult::Ok;
+  if (!yesNo) return platform::MsgResult::Ok;
+  return answerNo_ ? platform::MsgResult::No : platform::MsgResult::Yes;
 }
 
 std::string Json(const std::string& programText) {

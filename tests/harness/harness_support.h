@@ -17,16 +17,22 @@ struct Switch {
 };
 
 // Reads the window's switches ("--window NAME" is passed over); false, with a line on stderr
-// naming the window, on an unknown or incomplete switch or when `required` is given as "".
+// naming the window, on an unknown or incomplete switch or when `required` is given as "" (no
+// switch is required without a requiredName).
 bool ReadSwitches(const char* window, const std::vector<std::string>& arguments, const std::vector<Switch>& switches,
                   const char* requiredName, const std::string& required);
 
-// Every box answered OK (Yes where there is no OK); the texts kept for the dump.
+// Every box answered OK (Yes where there is no OK, or No with answerNo); the texts kept for the
+// dump.
 class AnsweringDialogs final : public platform::Dialogs {
  public:
+  explicit AnsweringDialogs(bool answerNo = false) : answerNo_(answerNo) {}
   platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon,
                                  const std::string&) override;
   std::vector<std::string> messages;
+
+ private:
+  bool answerNo_;
 };
 
 // The program's text as a JSON string.

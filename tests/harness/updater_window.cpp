@@ -1,7 +1,6 @@
 #include "updater_window.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -26,51 +25,24 @@ class RecordingShell final : public platform::Shell {
   std::vector<std::string> opened;
 };
 
-// Boxes answered OK, and the question as --confirm says.
-class ConfirmingDialogs final : public platform::Dialogs {
- public:
-  explicit ConfirmingDialogs(bool yes) : yes_(yes) {}
-  platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon,
-                                 const std::string&) override {
-    messages.push_back(text);
-    if (buttons == platform::MsgButtons::YesNo) return yes_ ? platform::MsgResult::Yes : platform::MsgResult::No;
-    return platform::MsgResult::Ok;
-  }
-  std::vector<std::string> messages;
-
- private:
-  bool yes_;
-};
-
 }  // namespace
 
 int RunUpdaterWindow(const std::vector<std::string>& arguments) {
   std::map<std::string, std::string> values;
   bool autoRun = false, run = false, dump = false;
-  static const std::vector<std::string> kValued = {"--window",   "--current-version", "--version-file", "--download-file",
-                                                   "--location", "--log",             "--confirm",      "--timeout-ms",
-                                                   "--png"};
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& name = arguments[i];
-    if (name == "--auto-run") {
-      autoRun = true;
-    } else if (name == "--run") {
-      run = true;
-    } else if (name == "--dump") {
-      dump = true;
-    } else if (std::find(kValued.begin(), kValued.end(), name) != kValued.end() && i + 1 < arguments.size()) {
-      values[name] = arguments[++i];
-    } else {
-      std::fprintf(stderr, "updater: unknown or incomplete option %s\n", name.c_str());
-      return 2;
-    }
-  }
+  std::vector<Switch> switches = {{"--auto-run", [&](const std::string&) { autoRun = true; }, false},
+                                   {"--run", [&](const std::string&) { run = true; }, false},
+                                   {"--dump", [&](const std::string&) { dump = true; }, false}};
+  for (const char* name : {"--current-version", "--version-file", "--download-file", "--location", "--log", "--confirm",
+                           "--timeout-ms", "--png"})
+    switches.push_back({name, [&values, name](const std::string& text) { values[name] = text; }});
+  if (!ReadSwitches("updater", arguments, switches, nullptr, {})) return 2;
   const auto value = [&](const char* name) {
     const auto it = values.find(name);
     return it == values.end() ? std::string() : Utf8ToWin1252(it->second);
   };
 
-  ConfirmingDialogs dialogs(value("--confirm") != "no");
+  AnsweringDialogs dialogs(value("--confirm") == "no");
   platform::InstallDialogs(&dialogs);
   RecordingShell shell;
   platform::InstallShell(&shell);

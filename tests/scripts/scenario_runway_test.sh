@@ -4,23 +4,18 @@
 # search selects that runway again (not the airport's first).
 # Usage: scenario_runway_test.sh VANTORRA_SIM VANTORRA_HEADLESS
 set -uo pipefail
+source "$(dirname "$0")/../tools/standin.sh"
 sim=$1
 headless=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-scenario-runway.XXXXXX")
-sim_pid=
-trap '[[ -n $sim_pid ]] && { kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; }; rm -rf "$work"' EXIT
+trap 'stop_sim; rm -rf "$work"' EXIT
 mkdir -p "$work/sim" "$work/home/Scenarios" "$work/config" "$work/fsx"
 chmod 700 "$work/sim"
 printf '%s\r\n' \
   '27|270|N44_00_0000|W089_00_0000|3|KTST.KTST|700|8000|150|108.90|ILS|ASPHALT|127.25|90|44.000000|-89.030504|Testville|Test Field|0|44.000000|-89.000000' \
   '09|90|N44_00_0000|W089_01_8303|3|KTST.KTST|700|8000|150|||ASPHALT|127.25|270|44.000000|-89.000000|Testville|Test Field|0|44.000000|-89.030504' \
   > "$work/fsx/AVDR2011.TXT"
-"$sim" --sim-dir "$work/sim" > "$work/sim.out" 2>&1 &
-sim_pid=$!
-for _ in $(seq 1 100); do
-  [[ -S $work/sim/UIPCMAIN ]] && break
-  sleep 0.05
-done
+start_standin_in "$sim"
 fail() { echo "FAIL: $1"; echo "--- output ---"; cat "$work/out"; exit 1; }
 blanks=$(printf '%100s' '')
 run() {

@@ -4,20 +4,15 @@
 # selects exactly the runway it names.
 # Usage: shipped_scenarios_test.sh VANTORRA_SIM VANTORRA_HEADLESS SOURCE_DIR
 set -uo pipefail
+source "$(dirname "$0")/../tools/standin.sh"
 sim=$1
 headless=$2
 source_dir=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-shipped.XXXXXX")
-sim_pid=
-trap '[[ -n $sim_pid ]] && { kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; }; rm -rf "$work"' EXIT
+trap 'stop_sim; rm -rf "$work"' EXIT
 mkdir -p "$work/sim" "$work/fsx" "$work/config"
 chmod 700 "$work/sim"
-"$sim" --sim-dir "$work/sim" --sim-folder "$work/fsx/" > "$work/sim.out" 2>&1 &
-sim_pid=$!
-for _ in $(seq 1 100); do
-  [[ -S $work/sim/UIPCMAIN ]] && break
-  sleep 0.05
-done
+start_standin_in "$sim" --sim-folder "$work/fsx/"
 sh "$source_dir/data/AVDRRwy.bat" "$work/fsx/" > "$work/generator.out" 2>&1
 [ -s "$work/fsx/AVDR2011.TXT" ] || { echo "FAIL: no runway data generated"; cat "$work/generator.out"; exit 1; }
 

@@ -8,8 +8,7 @@ set -uo pipefail
 sim=$1
 headless=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/approach-e2e-XXXXXX")
-sim_pid=
-trap '[[ -n $sim_pid ]] && { kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; }; rm -rf "$work"' EXIT
+trap 'stop_sim; rm -rf "$work"' EXIT
 
 mkdir -p "$work/sim" "$work/program" "$work/config" "$work/fsx"
 printf '%s\r\n' \

@@ -1,23 +1,12 @@
 # What the end-to-end scripts of vantorra-headless share, sourced by them. With `work` set:
-#   start_standin_in SIM [switches...]  starts the stand-in SIM with its socket in $work/sim and
-#                         its output in $work/sim.out ($sim_pid); returns once it listens
-# and, with the program's output in $work/out and its errors in $work/err:
+# the stand-in's start_standin_in and stop_sim (standin.sh) and, with the program's output in
+# $work/out and its errors in $work/err:
 #   check_exit CODE       counts a failure when the program did not end with 0
 #   expect PATTERN        a line of the output matches PATTERN (extended regex, whole line)
 #   expect_line LINE      the output holds exactly LINE
 #   finish_checks         shows the output when something failed; ends the script 0 or 1
+source "$(dirname "${BASH_SOURCE[0]}")/standin.sh"
 failures=0
-
-start_standin_in() {
-  local standin=$1
-  shift
-  "$standin" --sim-dir "$work/sim" "$@" > "$work/sim.out" 2>&1 &
-  sim_pid=$!
-  for _ in $(seq 1 100); do
-    [[ -S $work/sim/UIPCMAIN ]] && break
-    sleep 0.05
-  done
-}
 
 check_exit() {
   if [[ $1 -ne 0 ]]; then

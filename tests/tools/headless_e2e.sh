@@ -12,8 +12,8 @@ sim=$2
 headless=$3
 source_dir=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/headless-e2e-XXXXXX")
-sim_pid=
-trap 'if [[ -n $sim_pid ]]; then kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; fi; rm -rf "$work"' EXIT
+source "$(dirname "$0")/standin.sh"
+trap 'stop_sim; rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL $case_name: $*"
@@ -22,20 +22,15 @@ fail() {
 
 # The stand-in with its folder at $work/FSX, the registry pointing the program there.
 start_sim() {
-  mkdir -p "$work/sock" "$work/config" "$work/home"
-  "$sim" --sim-dir "$work/sock" --sim-folder "$work/FSX" "$@" >"$work/sim.out" 2>&1 &
-  sim_pid=$!
-  for _ in $(seq 1 100); do
-    [[ -S $work/sock/UIPCMAIN ]] && break
-    sleep 0.05
-  done
-  [[ -S $work/sock/UIPCMAIN ]] || fail "the stand-in did not start: $(cat "$work/sim.out")"
+  mkdir -p "$work/sim" "$work/config" "$work/home"
+  start_standin_in "$sim" --sim-folder "$work/FSX" "$@"
+  [[ -S $work/sim/UIPCMAIN ]] || fail "the stand-in did not start: $(cat "$work/sim.out")"
   printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0]\nSetupPath=text:%s/FSX/\n' \
     "$work" >"$work/config/registry.ini"
 }
 
 run_headless() {
-  VANTORRA_SIM_DIR=$work/sock VANTORRA_REGISTRY=$work/config/registry.ini XDG_CONFIG_HOME=$work/config \
+  VANTORRA_SIM_DIR=$work/sim VANTORRA_REGISTRY=$work/config/registry.ini XDG_CONFIG_HOME=$work/config \
     timeout 120 "$headless" --program-folder "$work/home" "$@" >"$work/out" 2>"$work/err" ||
     fail "vantorra-headless exited $?: $(cat "$work/err")"
 }

@@ -12,8 +12,7 @@ sim=$1
 headless=$2
 fixture=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/plan-e2e-XXXXXX")
-sim_pid=
-trap '[[ -n $sim_pid ]] && { kill "$sim_pid" 2>/dev/null; wait "$sim_pid" 2>/dev/null; }; rm -rf "$work"' EXIT
+trap 'stop_sim; rm -rf "$work"' EXIT
 
 mkdir -p "$work/sim" "$work/program" "$work/config" "$work/fsx/Flight Plans"
 cp "$fixture" "$work/fsx/Flight Plans/KSEA to KPDX.PLN"

@@ -11,7 +11,7 @@
 #include "form/view/control_binding.h"
 #include "app/view/form_tool_tip.h"
 #include "app/view/upper_case_typing.h"
-#include "controls/colors.h"
+#include "controls/view/form_look.h"
 #include "core/globals.h"
 #include "scenario/pilot_picture.h"
 
@@ -244,11 +244,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
   // The tab strip: the shown tabs left to right at their own places.
   auto* strip = new QWidget(central);
   strip->setFixedHeight(kTabStripHeight);
-  strip->setAutoFillBackground(true);
-  QPalette stripPalette = strip->palette();
-  const auto stripColor = controls::Resolve(kTabStripColor);
-  stripPalette.setColor(QPalette::Window, QColor(stripColor.red, stripColor.green, stripColor.blue));
-  strip->setPalette(stripPalette);
+  controls::FillBackground(*strip, kTabStripColor);
   int shown = 0;
   for (int tab = 0; tab <= 6; ++tab) {
     auto& bar = form.ButtonBar(tab);

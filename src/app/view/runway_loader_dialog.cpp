@@ -5,14 +5,14 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "controls/twips.h"
 #include "controls/view/shaded_button.h"
 #include "platform/qt_text.h"
 
 namespace vantorra::view {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-int Px(int twips) { return twips / kTwipsPerPixel; }
+int Px(int twips) { return twips / controls::kTwipsPerPixel; }
 
 }  // namespace
 

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QPointer>
 
+#include "controls/twips.h"
+#include "controls/view/form_look.h"
 #include "platform/qt_text.h"
 
 namespace vantorra::controls {
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 void Show(form::Label& model, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -28,14 +28,8 @@ void Show(form::Label& model, QWidget* parent) {
 
 WebUpdateFace::WebUpdateFace(WebUpdate& control, QWidget* parent) : QWidget(parent) {
   setFixedSize(WebUpdate::kWidthTwips / kTwipsPerPixel, WebUpdate::kHeightTwips / kTwipsPerPixel);
-  setAutoFillBackground(true);
-  QPalette back = palette();
-  back.setColor(QPalette::Window, QColor(240, 240, 232));
-  setPalette(back);
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"});
-  QFont font("MS Sans Serif");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  FillBackground(*this, WebUpdate::kBackColor);
+  setFont(SansSerif());
   for (auto* label : {&control.Label1, &control.Label3, &control.Label4, &control.Label2, &control.lblBytes,
                       &control.lblElapsed, &control.lblRemaining, &control.lblSpeed})
     Show(*label, this);

@@ -3,14 +3,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+#include "controls/twips.h"
+#include "controls/view/form_look.h"
 #include "form/view/control_binding.h"
 
 namespace vantorra::view {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-int Pixels(int twips) { return twips / kTwipsPerPixel; }
+int Pixels(int twips) { return twips / controls::kTwipsPerPixel; }
 
 struct Place {
   const char* name;
@@ -41,14 +42,8 @@ BriefingDialog::BriefingDialog(logbook::BriefingForm& form, QWidget* parent) : Q
   setWindowTitle(logbook::BriefingForm::kTitle);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(Pixels(7335), Pixels(8970));
-  setAutoFillBackground(true);
-  QPalette back = palette();
-  back.setColor(QPalette::Window, QColor(240, 240, 232));
-  setPalette(back);
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"});
-  QFont font("MS Sans Serif");
-  font.setPointSizeF(8.25);
-  setFont(font);
+  controls::FillBackground(*this, logbook::BriefingForm::kBackColor);
+  setFont(controls::SansSerif());
 
   QWidget* frame = nullptr;
   for (const auto& place : kPlaces) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "controls/view/form_look.h"
 #include "form/view/control_binding.h"
 
 namespace vantorra::view {
@@ -16,14 +17,6 @@ namespace vantorra::view {
 namespace {
 
 const QColor kStroke(64, 64, 255);
-
-QFont SansSerif(double points, bool bold) {
-  QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo"});
-  QFont font("MS Sans Serif");
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  return font;
-}
 
 struct Place {
   const char* name;
@@ -75,11 +68,8 @@ GraphDialog::GraphDialog(logbook::GraphForm& form, QWidget* parent) : QDialog(pa
   setWindowTitle("Aviandra - Career Analyzer");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(logbook::GraphForm::kWidth, logbook::GraphForm::kHeight);
-  setAutoFillBackground(true);
-  QPalette back = palette();
-  back.setColor(QPalette::Window, QColor(240, 240, 232));
-  setPalette(back);
-  setFont(SansSerif(8.25, false));
+  controls::FillBackground(*this, logbook::GraphForm::kBackColor);
+  setFont(controls::SansSerif(8.25, false));
   setFocusPolicy(Qt::StrongFocus);
 
   for (const auto& place : kPlaces) {
@@ -92,9 +82,9 @@ GraphDialog::GraphDialog(logbook::GraphForm& form, QWidget* parent) : QDialog(pa
       label->setWordWrap(false);
     }
   }
-  Widget("lblTitle")->setFont(SansSerif(12, true));
-  Widget("lblRight")->setFont(SansSerif(8.25, true));
-  Widget("lblLeft")->setFont(SansSerif(8.25, true));
+  Widget("lblTitle")->setFont(controls::SansSerif(12, true));
+  Widget("lblRight")->setFont(controls::SansSerif(8.25, true));
+  Widget("lblLeft")->setFont(controls::SansSerif(8.25, true));
   Widget("chkShowValues")->setAutoFillBackground(false);
 
   for (int i = 1; i <= logbook::kGraphPlaces; ++i) {

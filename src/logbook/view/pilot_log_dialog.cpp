@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "controls/twips.h"
+#include "controls/view/form_look.h"
 #include "form/view/control_binding.h"
 #include "platform/printer.h"
 
@@ -17,8 +19,7 @@ namespace vantorra::view {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-int Pixels(int twips) { return twips / kTwipsPerPixel; }
+int Pixels(int twips) { return twips / controls::kTwipsPerPixel; }
 
 // The window's fonts by their own names, drawn with the metric-compatible Liberation fonts.
 void SubstituteFonts() {
@@ -86,10 +87,7 @@ constexpr Place kPlaces[] = {
 PilotLogDialog::PilotLogDialog(logbook::PilotLogForm& form, QWidget* parent) : QDialog(parent), form_(form) {
   setWindowTitle("Aviandra Pilot Log");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
+  controls::FillBackground(*this, controls::FromRgb(255, 255, 255));
   SubstituteFonts();
 
   for (const auto& place : kPlaces) {

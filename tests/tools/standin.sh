@@ -1,0 +1,24 @@
+# The simulator stand-in for the test scripts, sourced by them; they set $work (their own folder).
+#   start_standin_in SIM [switches...]  starts the stand-in SIM with its socket in $work/sim and
+#                         its output in $work/sim.out ($sim_pid); returns once it listens
+#   stop_sim              ends the stand-in started last, if it runs
+sim_pid=
+
+start_standin_in() {
+  local standin=$1
+  shift
+  "$standin" --sim-dir "$work/sim" "$@" > "$work/sim.out" 2>&1 &
+  sim_pid=$!
+  for _ in $(seq 1 100); do
+    [[ -S $work/sim/UIPCMAIN ]] && break
+    sleep 0.05
+  done
+}
+
+stop_sim() {
+  if [[ -n $sim_pid ]]; then
+    kill "$sim_pid" 2>/dev/null
+    wait "$sim_pid" 2>/dev/null
+    sim_pid=
+  fi
+}
