@@ -75,10 +75,6 @@ struct ApproachSampling {
   Currency DescentPolls;
   // LandingRunway.IsSet as the previous ready poll left it.
   Boolean LandingRunwayKnown = False;
-  // The visual approach's last courses, degrees magnetic 0 to below 360: the runway's, threshold
-  // to far end, and the aircraft's to the threshold.
-  Currency LandingRunwayRealMagHeading;
-  Currency LandingRunwayMagBearing;
 };
 
 // Failures that act over many polls.

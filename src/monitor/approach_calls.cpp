@@ -16,9 +16,6 @@
 namespace vantorra {
 namespace {
 
-Currency Ra(const PollContext& p) { return p.now.RadioAltitude; }
-Long Ias(const PollContext& p) { return p.now.IndicatedAirspeed; }
-
 // The threshold's distance over the clean stall speed + 1: the runway is announced when it
 // falls below 0.3001 (about 15 nm at 50 kt). A stall speed not known, or a sum of 0 or less,
 // announces nothing.
@@ -38,7 +35,7 @@ const Currency kDmeMarks[] = {CCur(50.1), CCur(25.1), CCur(15.1), CCur(10.1), CC
 
 void DmeDistance(PollContext& p) {
   const bool boeingTakingOff = p.aircraft.boeing737 && IsTrue(p.Mode().TakeOff);
-  if (boeingTakingOff ? !(Ra(p) >= Ft(2500)) : !(Ra(p) > Ft(500))) return;
+  if (boeingTakingOff ? !(p.Ra() >= Ft(2500)) : !(p.Ra() > Ft(500))) return;
   const Currency now = p.now.Dme1Distance;
   const Currency before = p.prev.Dme1Distance;
   if (now < CCur(2)) return;
@@ -56,11 +53,10 @@ std::string ThreeDigits(Long value) {
   return text;
 }
 
-bool Within(Long value, Long low, Long high) { return value >= low && value <= high; }
 bool Crosswind(Long angle) { return Within(angle, 21, 159) || Within(angle, -159, -21); }
 
 void CrosswindAt600(PollContext& p) {
-  if (!(p.prev.RadioAltitude > Ft(602)) || !(Ra(p) <= Ft(600)) || !p.Landing() || !(p.now.WindSpeed > 4)) return;
+  if (!(p.prev.RadioAltitude > Ft(602)) || !(p.Ra() <= Ft(600)) || !p.Landing() || !(p.now.WindSpeed > 4)) return;
   const Long w = p.now.WindAngleToObs;
   if (Within(w, -159, -21)) {
     p.sound.PlayAlways("NAV1OBSCrosswindIsLeft.wav");
@@ -74,11 +70,11 @@ void CrosswindAt600(PollContext& p) {
 }
 
 // FlapSpeeds(0): the highest airspeed for the first notch; 0 is not known and asks nothing.
-bool SlowForFlaps(const PollContext& p) { return FlapSpeeds[0] > 0 && Ias(p) <= FlapSpeeds[0]; }
+bool SlowForFlaps(const PollContext& p) { return FlapSpeeds[0] > 0 && p.Ias() <= FlapSpeeds[0]; }
 bool NearlySlowForFlaps(const PollContext& p) {
-  return FlapSpeeds[0] > 0 && Ias(p) > FlapSpeeds[0] && Ias(p) <= 1.15 * FlapSpeeds[0];
+  return FlapSpeeds[0] > 0 && p.Ias() > FlapSpeeds[0] && p.Ias() <= 1.15 * FlapSpeeds[0];
 }
-bool SlowAbove200(const PollContext& p) { return SlowForFlaps(p) && Ra(p) > Ft(200); }
+bool SlowAbove200(const PollContext& p) { return SlowForFlaps(p) && p.Ra() > Ft(200); }
 
 const CheckRow kFlapsForLandingRows[] = {
     {"flaps for landing", SlowForFlaps, Perhaps("NeedFlapsForLanding.wav", 56, 30, 4), &FlightRecord::FlapsNotSetForLanding},
@@ -110,13 +106,13 @@ const CheckRow kFlapsForLandingRows[] = {
 
 // A crosswind exempts the approach from the flap advice.
 bool FlapAdviceApplies(const PollContext& p) {
-  if (!p.Descending() || !(Ra(p) < Ft(1500)) || !p.Landing()) return false;
+  if (!p.Descending() || !(p.Ra() < Ft(1500)) || !p.Landing()) return false;
   if (!IsTrue(p.now.HasFlaps) || !(p.now.FlapsAngle < 256)) return false;
   return !(p.now.WindSpeed > 4 && Crosswind(p.now.WindAngleToObs));
 }
 
 void CrosswindAt450(PollContext& p) {
-  if (!(p.prev.RadioAltitude > Ft(450)) || !(Ra(p) <= Ft(450)) || !(p.now.WindSpeed > 4)) return;
+  if (!(p.prev.RadioAltitude > Ft(450)) || !(p.Ra() <= Ft(450)) || !(p.now.WindSpeed > 4)) return;
   const Long w = p.now.WindAngleToHeading;
   if (!Within(std::abs(w), 21, 159)) return;
   p.sound.PlayPerhaps(w < 0 ? "YouHaveASignificantLeftCrosswind.wav" : "YouHaveASignificantRightCrosswind.wav", 75, 30, 4);
@@ -125,14 +121,14 @@ void CrosswindAt450(PollContext& p) {
 // Passing down into (495, 515] re-arms the sampling; a descent of more than 20 ft a poll can
 // skip the window.
 void MarkFiveHundredFeet(PollContext& p) {
-  if (!(p.prev.RadioAltitude > Ft(515)) || !(Ra(p) > Ft(495)) || !(Ra(p) <= Ft(515))) return;
+  if (!(p.prev.RadioAltitude > Ft(515)) || !(p.Ra() > Ft(495)) || !(p.Ra() <= Ft(515))) return;
   auto& s = p.flight.sampling;
   s.ILS.GlideslopeSamples = s.ILS.LocalizerSamples = flight::kSamplingArmed;
   s.Visual.GlideslopeSamples = s.Visual.LocalizerSamples = flight::kSamplingArmed;
 }
 
 void ObstacleOrLast50(PollContext& p) {
-  if (p.prev.RadioAltitude - Ra(p) > Ft(50) && Ra(p) < Ft(200)) {
+  if (p.prev.RadioAltitude - p.Ra() > Ft(50) && p.Ra() < Ft(200)) {
     p.sound.PlayAlways("YouFlewTooLow.wav");
     flight::Raise(p.Record().FlewLowOverObstacle);
   } else {

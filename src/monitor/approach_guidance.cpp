@@ -12,11 +12,6 @@
 namespace vantorra {
 namespace {
 
-const Currency kNoRunway = CCur(-99999);
-
-Currency Ra(const PollContext& p) { return p.now.RadioAltitude; }
-Long Ias(const PollContext& p) { return p.now.IndicatedAirspeed; }
-
 constexpr Request kLineUp = Perhaps("LineUpWithTheCentreLine.wav", 47, 30, 4);
 constexpr Request kGetLinedUp = Perhaps("GetLinedUpWithTheRunway.wav", 48, 30, 4);
 constexpr Request kAboveGlideSlope = PerhapsEither("AboveGlideSlope.wav", "AboveGlideSlope2.wav", 49, 30, 4);
@@ -27,16 +22,17 @@ Currency DistanceToThreshold(PollContext& p) {
 }
 
 void CentreLineByBearing(PollContext& p) {
-  if (!(DistanceToThreshold(p) < CCur(2)) || !(Ra(p) > Ft(100)) || !p.Descending() || !p.Landing()) return;
-  const Long bearing = CLng(p.evaluation.BearingAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude).ToDouble());
-  if (bearing == -99999) return;
+  if (!(DistanceToThreshold(p) < CCur(2)) || !(p.Ra() > Ft(100)) || !p.Descending() || !p.Landing()) return;
+  const Currency course = p.evaluation.BearingAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude);
+  if (course == kNoRunwayThreshold) return;
+  const Long bearing = CLng(course.ToDouble());
   const Long off = RelativeBearing(p.now.Nav1Obs, bearing);
   if (off >= 3 && off <= 17) Send(p, kLineUp);
   if (off >= -17 && off <= -3) Send(p, kGetLinedUp);
 }
 
 void CentreLineByNeedle(PollContext& p) {
-  if (!(Ra(p) > Ft(100)) || !p.Landing()) return;
+  if (!(p.Ra() > Ft(100)) || !p.Landing()) return;
   const Integer needle = p.now.Nav1LocalizerNeedle;
   if (needle >= 21 && needle <= 109) Send(p, kLineUp);
   if (needle >= -109 && needle <= -21) Send(p, kGetLinedUp);
@@ -46,14 +42,14 @@ void CentreLineByNeedle(PollContext& p) {
 const CheckRow kReducePowerRows[] = {
     {"reduce power",
      [](const PollContext& p) {
-       return p.now.EngineFailMask == 0 && ApproachSpeed > 0 && Ias(p) > ApproachSpeed && p.now.Throttle1 > 2200;
+       return p.now.EngineFailMask == 0 && ApproachSpeed > 0 && p.Ias() > ApproachSpeed && p.now.Throttle1 > 2200;
      },
      PerhapsEither("ReduceThrottle.wav", "ReduceThrottle2.wav", 50, 30, 4)},
 };
 const CheckRow kAddPowerRows[] = {
     {"add power",
      [](const PollContext& p) {
-       return p.now.EngineFailMask == 0 && ApproachSpeed > 0 && Ias(p) < ApproachSpeed && p.now.Throttle1 < 2200;
+       return p.now.EngineFailMask == 0 && ApproachSpeed > 0 && p.Ias() < ApproachSpeed && p.now.Throttle1 < 2200;
      },
      PerhapsEither("IncreaseThrottle.wav", "IncreaseThrottle2.wav", 52, 30, 4)},
 };
@@ -70,7 +66,7 @@ GlidePath ByGlideslopeNeedle(const PollContext& p) {
 // 75 ft per nm either side.
 GlidePath ByVisualGlidePath(PollContext& p) {
   const Currency distance = DistanceToThreshold(p);
-  if (distance == kNoRunway || !(distance < CCur(4))) return GlidePath::OnIt;
+  if (distance == kNoRunwayThreshold || !(distance < CCur(4))) return GlidePath::OnIt;
   const double miles = distance.ToDouble();
   const double height =
       static_cast<double>(p.now.IndicatedAltitude) - static_cast<double>(approach::FlightPlan().LandingRunway.DestinationAltitude);
@@ -81,7 +77,7 @@ GlidePath ByVisualGlidePath(PollContext& p) {
 }
 
 void GlidePathAndThrottle(PollContext& p) {
-  if (!(Ra(p) > Ft(100)) || !p.Landing()) return;
+  if (!(p.Ra() > Ft(100)) || !p.Landing()) return;
   GlidePath path = GlidePath::OnIt;
   if (IsTrue(p.now.Nav1GlideslopeFlag)) {
     if (std::abs(p.now.Nav1LocalizerNeedle) < 110) path = ByGlideslopeNeedle(p);
@@ -111,14 +107,14 @@ Long LocalizerOff(const PollContext& p) { return std::abs(p.now.Nav1LocalizerNee
 const CheckRow kGoAroundRows[] = {
     {"overshot the glideslope",
      [](const PollContext& p) {
-       return p.Descending() && Ra(p) > Ft(130) && Ra(p) < Ft(210) && LocalizerOff(p) < 22 &&
+       return p.Descending() && p.Ra() > Ft(130) && p.Ra() < Ft(210) && LocalizerOff(p) < 22 &&
               p.now.Nav1GlideslopeNeedle > 75 && p.Landing();
      },
      Perhaps("OvershotTheGlideslopeAbort.wav", 59, 30, 4)},
     {"off course",
      [](const PollContext& p) {
-       return Ra(p) < Ft(250) && Ra(p) > Ft(100) && p.Descending() && p.Landing() && LocalizerOff(p) >= 1 &&
-              Ra(p).ToDouble() / static_cast<double>(LocalizerOff(p)) < 4;
+       return p.Ra() < Ft(250) && p.Ra() > Ft(100) && p.Descending() && p.Landing() && LocalizerOff(p) >= 1 &&
+              p.Ra().ToDouble() / static_cast<double>(LocalizerOff(p)) < 4;
      },
      Perhaps("OffCourseGoAround.wav", 60, 30, 4)},
 };
@@ -129,7 +125,7 @@ void ApproachGuidance(PollContext& p) {
   CentreLineByBearing(p);
   CentreLineByNeedle(p);
   GlidePathAndThrottle(p);
-  if (Ra(p) > Ft(70) && Ra(p) < Ft(700)) RunRows(p, kDescentRateRows, Run::First);
+  if (p.Ra() > Ft(70) && p.Ra() < Ft(700)) RunRows(p, kDescentRateRows, Run::First);
 }
 
 void GlideslopeAndCourse(PollContext& p) { RunRows(p, kGoAroundRows, Run::All); }

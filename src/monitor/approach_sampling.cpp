@@ -19,7 +19,6 @@ using flight::DeviationSampler;
 using flight::kSamplingArmed;
 
 constexpr Byte kNav1TunedToIls = 64;
-const Currency kNoRunway = CCur(-99999);
 
 // The first sample after the arming starts the sums afresh.
 void StartSumsWhenArmed(DeviationSampler& s) {
@@ -70,15 +69,15 @@ void SampleVisual(PollContext& p) {
     visual.GlideslopeDeviationSum = CLng(std::abs(height - expected) + visual.GlideslopeDeviationSum);
     visual.GlideslopeSamples = CheckedAdd<Long>(visual.GlideslopeSamples, 1);
   }
-  if (p.evaluation.BearingAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude) != kNoRunway) {
-    auto& s = p.flight.sampling;
-    s.LandingRunwayRealMagHeading =
+  if (p.evaluation.BearingAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude) != kNoRunwayThreshold) {
+    // The runway's course, threshold to far end, and the aircraft's to the threshold.
+    const Currency runwayHeading =
         Magnetic(CalcAngle(runway.latitude, runway.longitude, runway.EndPointLatitude, runway.EndPointLongitude),
                  p.now.MagneticVariation);
-    s.LandingRunwayMagBearing =
+    const Currency bearing =
         Magnetic(CalcAngle(p.now.Latitude, p.now.Longitude, runway.latitude, runway.longitude), p.now.MagneticVariation);
     visual.LocalizerDeviationSum =
-        CLng(visual.LocalizerDeviationSum + std::abs(Folded(s.LandingRunwayRealMagHeading) - Folded(s.LandingRunwayMagBearing)));
+        CLng(visual.LocalizerDeviationSum + std::abs(Folded(runwayHeading) - Folded(bearing)));
   }
   visual.LocalizerSamples = CheckedAdd<Long>(visual.LocalizerSamples, 1);
 }

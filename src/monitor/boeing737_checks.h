@@ -1,6 +1,6 @@
 #pragma once
-// What the Boeing 737's system checks share: the tests of the identification flags and of
-// the simulator, and the two checks with state or several rows of their own.
+// What the Boeing 737's checks share: the tests of the identification flags and of the
+// simulator, and the two system checks with state or several rows of their own.
 #include "monitor/poll_context.h"
 
 namespace vantorra {

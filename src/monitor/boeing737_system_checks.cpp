@@ -22,12 +22,10 @@ constexpr Long kEngine2MixtureHigh = 0x0929;
 constexpr Byte kFullRich = 64;
 
 bool Rises(Long now, Long prev) { return now == 1 && prev != 1; }
-bool OnGround(const PollContext& p) { return p.now.OnGround != 0; }
-bool Airborne(const PollContext& p) { return p.now.OnGround == 0; }
 bool ShutDown(const PollContext& p) { return p.instructor.ShutDownMode(); }
 bool FSX(const PollContext& p) { return Boeing737FlagsOnFSX(p); }
 bool PanelLights(const PollContext& p) { return (p.now.Lights & kPanelLights) != 0; }
-bool NotYetFlown(const PollContext& p) { return OnGround(p) && !IsTrue(p.flight.session.HasBeenAirborne); }
+bool NotYetFlown(const PollContext& p) { return p.OnGround() && !IsTrue(p.flight.session.HasBeenAirborne); }
 bool RollingForTakeOff(const PollContext& p) {
   return NotYetFlown(p) && p.now.GroundSpeed >= 3 && (IsTrue(p.now.EngineRunning1) || IsTrue(p.now.EngineRunning2));
 }
@@ -59,7 +57,7 @@ const CheckRow kPanelRows[] = {
      Perhaps("b737\\MaxAlt.wav", 34, 120, 4)},
     {"pitot heat on",
      [](const PollContext& p) {
-       return (EnginesFiring() == 2 || Airborne(p)) && !p.instructor.TaxiingInMode() && BatteryOn(p) &&
+       return (EnginesFiring() == 2 || !p.OnGround()) && !p.instructor.TaxiingInMode() && BatteryOn(p) &&
               !IsTrue(p.now.PitotHeat);
      },
      Perhaps("b737\\PitotOn.wav", 91, 30, 4)},
@@ -127,20 +125,20 @@ const CheckRow kCockpitRows[] = {
 
 const CheckRow kInFlightRows[] = {
     {"parking brake in the air",
-     [](const PollContext& p) { return Airborne(p) && p.now.RadioAltitude > Ft(150) && IsTrue(p.now.ParkingBrake); },
+     [](const PollContext& p) { return !p.OnGround() && p.now.RadioAltitude > Ft(150) && IsTrue(p.now.ParkingBrake); },
      Perhaps("b737\\ParkingBrakesOff.wav", 81, 30, 4)},
     {"250 kt below 10000 ft",
-     [](const PollContext& p) { return Airborne(p) && p.now.Altitude < 9800 && p.now.IndicatedAirspeed >= 251; },
+     [](const PollContext& p) { return !p.OnGround() && p.now.Altitude < 9800 && p.now.IndicatedAirspeed >= 251; },
      Perhaps("b737\\IASOver250Below10000MSL.wav", 87, 30, 4)},
     {"speed brake below 1000 ft",
      [](const PollContext& p) {
-       return Airborne(p) && p.now.RadioAltitude > Ft(150) && p.now.RadioAltitude < Ft(980) &&
+       return !p.OnGround() && p.now.RadioAltitude > Ft(150) && p.now.RadioAltitude < Ft(980) &&
               p.now.SpoilerPosition >= kSpeedBrakeUp;
      },
      Perhaps("b737\\SpeedBrakeUpBelow1000.wav", 77, 30, 4)},
     {"speed brake over 320 kt",
      [](const PollContext& p) {
-       return Airborne(p) && p.now.IndicatedAirspeed >= 321 && p.now.RadioAltitude > Ft(150) &&
+       return !p.OnGround() && p.now.IndicatedAirspeed >= 321 && p.now.RadioAltitude > Ft(150) &&
               p.now.SpoilerPosition >= kSpeedBrakeUp;
      },
      Perhaps("b737\\SpeedBrakeUpOver320KIAS.wav", 77, 30, 4)},

@@ -59,6 +59,9 @@ constexpr Counter Count() {
   return Counter([](FlightRecord& record) -> Integer& { return (record.*Member)[Index]; });
 }
 
+// A band of a row's condition, both bounds included.
+constexpr bool Within(Long value, Long low, Long high) { return value >= low && value <= high; }
+
 struct CheckRow {
   const char* name;                  // shown in test failures
   bool (*when)(const PollContext&);  // the condition, bounds written as the table has them

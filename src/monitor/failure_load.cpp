@@ -76,8 +76,9 @@ bool EmergencyTuned(const SimSnapshot& s) {
 
 // Loaded in the air: the full call, spoken once as COM1 is tuned. No load, or on the ground: the
 // calm advice; between the two, the advice for a slight load.
-void Com1EmergencyAdvice(PollContext& p, Integer load) {
+void Com1EmergencyAdvice(PollContext& p) {
   if (!EmergencyTuned(p.now)) return;
+  const Integer load = FailureLoad(p.now);
   const bool loaded = p.now.OnGround == 0 && load >= kLoaded;
   const bool none = p.now.OnGround != 0 || load <= 0;
   const bool justTuned = p.now.Com1 != p.prev.Com1 || p.now.FailCom1 != p.prev.FailCom1;
@@ -126,7 +127,7 @@ Integer FailureLoad(const SimSnapshot& s) {
 }
 
 void FailureLoadAndHelp(PollContext& p) {
-  Com1EmergencyAdvice(p, FailureLoad(p.now));
+  Com1EmergencyAdvice(p);
   if (DescendingThrough900(p)) RunRows(p, kHelpRows, Run::First);
   RunRows(p, kCruiseRows, Run::All);
   if (p.pollCount % kNavAidPolls == 0 && p.options.adviceVorNdb) p.instructor.SuggestNavAid();

@@ -108,8 +108,6 @@ struct LightRow {
   const char* (*whenOff)(const PollContext&);  // the on-reminder of a light that is off
 };
 
-enum Light { kNav, kBeacon, kStrobes, kTaxi, kLanding };
-
 const std::array<LightRow, 5> kLights = {{
     {"navigation", kNavBit, 2, &Reminders::LightsNavOnDue, &Reminders::LightsNavOffDue, NavOn, NavOff},
     {"beacon", kBeaconBit, 0, &Reminders::LightsBeaconOnDue, &Reminders::LightsBeaconOffDue, BeaconOn, BeaconOff},
@@ -119,9 +117,6 @@ const std::array<LightRow, 5> kLights = {{
     {"landing", kLandingBit, 4, &Reminders::LightsLandingOnDue, &Reminders::LightsLandingOffDue, LandingOn,
      LandingOff},
 }};
-
-// The order in which the reminders of the lights' present states are forgotten.
-constexpr std::array<Light, 5> kDisarmOrder = {kTaxi, kLanding, kStrobes, kBeacon, kNav};
 
 bool IsOn(const PollContext& p, const LightRow& light) { return (p.now.Lights & light.bit) != 0; }
 
@@ -147,10 +142,7 @@ void PursueLights(PollContext& p) {
 
 // A light in its wanted state forgets the reminder to put it there.
 void Disarm(PollContext& p) {
-  for (Light index : kDisarmOrder) {
-    const LightRow& light = kLights[index];
-    p.flight.reminders.*(IsOn(p, light) ? light.onDue : light.offDue) = kNotArmed;
-  }
+  for (const LightRow& light : kLights) p.flight.reminders.*(IsOn(p, light) ? light.onDue : light.offDue) = kNotArmed;
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ struct PollContext {
   Long FlightTime() const;
 
   bool OnGround() const { return now.OnGround != 0; }
+  // The current radio altitude and indicated airspeed.
+  Currency Ra() const { return now.RadioAltitude; }
+  Long Ias() const { return now.IndicatedAirspeed; }
   bool Heavy() const;
   FlightMode& Mode() const { return flight.mode.FlightMode; }
   const FlightMode& PreviousMode() const { return flight.mode.PreviousFlightMode; }

@@ -123,6 +123,9 @@ struct LandingInputs {
   Boolean VisualGlideslopeHeldToFlare = False;
 };
 
+// The distance and the course to the threshold while no landing runway is set.
+inline constexpr Currency kNoRunwayThreshold = Currency::FromRaw(int64_t{-99999} * 10000);
+
 // The flight evaluation: the record's counters, the ends of a flight and its reports.
 class EvaluationCalls {
  public:
@@ -139,9 +142,9 @@ class EvaluationCalls {
   // The crash entry of the log book.
   virtual std::string GenerateCrashReport() { return ""; }
   // Distance (nm) and magnetic course from the position to the landing runway's threshold;
-  // -99999 when no landing runway is set.
-  virtual Currency DistanceAirportWithoutILSCheck(double, double) { return CCur(-99999); }
-  virtual Currency BearingAirportWithoutILSCheck(double, double) { return CCur(-99999); }
+  // kNoRunwayThreshold when no landing runway is set.
+  virtual Currency DistanceAirportWithoutILSCheck(double, double) { return kNoRunwayThreshold; }
+  virtual Currency BearingAirportWithoutILSCheck(double, double) { return kNoRunwayThreshold; }
   // Records the touchdown point against the landing runway.
   virtual Long LandAirportWithoutILSCheck(double /*latitude*/, double /*longitude*/) { return 0; }
 };

@@ -14,8 +14,6 @@ namespace {
 
 constexpr Long kFlapsUp = 255;  // FlapsAngle at or below: flaps up
 
-Currency Ra(const PollContext& p) { return p.now.RadioAltitude; }
-Long Ias(const PollContext& p) { return p.now.IndicatedAirspeed; }
 bool Known(Long speed) { return speed > 0; }
 
 // ---- Stall.
@@ -23,14 +21,14 @@ bool Known(Long speed) { return speed > 0; }
 const CheckRow kDangerOfStallRows[] = {
     {"below the clean stall speed",
      [](const PollContext& p) {
-       return Ra(p) > Ft(100) && Known(IASStallCruise) && Ias(p) < IASStallCruise && p.now.FlapsAngle <= kFlapsUp;
+       return p.Ra() > Ft(100) && Known(IASStallCruise) && p.Ias() < IASStallCruise && p.now.FlapsAngle <= kFlapsUp;
      },
      PerhapsEither("SpeedUp.wav", "DontStall.wav", 46, 30, 4), &FlightRecord::DangerOfStall},
     {"below the landing stall speed",
-     [](const PollContext& p) { return Ra(p) > Ft(100) && Known(IASStallLanding) && Ias(p) < IASStallLanding; },
+     [](const PollContext& p) { return p.Ra() > Ft(100) && Known(IASStallLanding) && p.Ias() < IASStallLanding; },
      PerhapsEither("SpeedUp.wav", "DontStall.wav", 46, 30, 4), &FlightRecord::DangerOfStall},
     {"low and below the landing stall speed",
-     [](const PollContext& p) { return Ra(p) > Ft(50) && Known(IASStallLanding) && Ias(p) < IASStallLanding; },
+     [](const PollContext& p) { return p.Ra() > Ft(50) && Known(IASStallLanding) && p.Ias() < IASStallLanding; },
      Perhaps("DontStall.wav", 46, 30, 4), &FlightRecord::DangerOfStall},
 };
 
@@ -46,8 +44,8 @@ const CheckRow kLandingStallReminders[] = {
 
 // A jump of the airspeed, a failed indicator or a standing aircraft says nothing of a stall.
 bool AirspeedTrusted(const PollContext& p) {
-  return std::abs(p.prev.IndicatedAirspeed - Ias(p)) <= 35 && !IsTrue(p.now.FailAsi) && p.prev.IndicatedAirspeed > 5 &&
-         Ias(p) > 5;
+  return std::abs(p.prev.IndicatedAirspeed - p.Ias()) <= 35 && !IsTrue(p.now.FailAsi) && p.prev.IndicatedAirspeed > 5 &&
+         p.Ias() > 5;
 }
 
 // ---- Too fast to land and low in Cruise mode.
@@ -56,26 +54,26 @@ double TooFastLimit() { return 1.6 * TooFastToLandSpeed; }
 
 const CheckRow kTooFastRows[] = {
     {"too fast to land",
-     [](const PollContext& p) { return p.Landing() && Known(TooFastToLandSpeed) && Ias(p) > TooFastLimit(); },
+     [](const PollContext& p) { return p.Landing() && Known(TooFastToLandSpeed) && p.Ias() > TooFastLimit(); },
      Perhaps("TooFastToLandSoAbort.wav", 58, 30, 4), &FlightRecord::TooFastToLand},
     {"fast and low, not landing",
      [](const PollContext& p) {
-       return !p.Landing() && Known(TooFastToLandSpeed) && Ias(p) > TooFastLimit() && IsTrue(p.Mode().Cruise);
+       return !p.Landing() && Known(TooFastToLandSpeed) && p.Ias() > TooFastLimit() && IsTrue(p.Mode().Cruise);
      },
      Perhaps("TooFastLowNotLanding.wav", 58, 30, 4), &FlightRecord::CruisingFastAndLow, "Are you LANDING?", 5},
 };
 
 const CheckRow kLowInCruiseRows[] = {
-    {"low in Cruise mode", [](const PollContext& p) { return Ra(p) > Ft(40) && Ra(p) < Ft(800); },
+    {"low in Cruise mode", [](const PollContext& p) { return p.Ra() > Ft(40) && p.Ra() < Ft(800); },
      Perhaps("TooFastLowNotLanding.wav", 58, 60, 4), &FlightRecord::CruisingFastAndLow, "Are you LANDING?", 5},
-    {"low in Cruise mode, amber", [](const PollContext& p) { return Ra(p) > Ft(40) && Ra(p) < Ft(900); },
+    {"low in Cruise mode, amber", [](const PollContext& p) { return p.Ra() > Ft(40) && p.Ra() < Ft(900); },
      Perhaps("AMBERTooFastLowNotLanding.wav", 58, 60, 4)},
 };
 
 // ---- Gear and speed limits.
 
 // Below an unknown extension speed the gear may always come down.
-bool BelowGearSpeed(const PollContext& p) { return !Known(MaxGearExtension) || Ias(p) < MaxGearExtension; }
+bool BelowGearSpeed(const PollContext& p) { return !Known(MaxGearExtension) || p.Ias() < MaxGearExtension; }
 
 const CheckRow kLowerGearRows[] = {
     {"lower the gear", [](const PollContext& p) { return BelowGearSpeed(p); }, Perhaps("LowerGear.wav", 73, 30, 4)},
@@ -85,22 +83,22 @@ const CheckRow kLowerGearRows[] = {
 
 const CheckRow kRaiseGearRows[] = {
     {"gear out above its speed",
-     [](const PollContext& p) { return Known(MaxGearExtension) && Ias(p) > MaxGearExtension; },
+     [](const PollContext& p) { return Known(MaxGearExtension) && p.Ias() > MaxGearExtension; },
      Perhaps("RaiseGear.wav", 89, 30, 4), &FlightRecord::GearSpeedExceeded},
     {"gear out in the climb",
      [](const PollContext& p) {
-       return (!Known(MaxGearExtension) || Ias(p) <= MaxGearExtension) && Ra(p) > Ft(200) && !p.Landing();
+       return (!Known(MaxGearExtension) || p.Ias() <= MaxGearExtension) && p.Ra() > Ft(200) && !p.Landing();
      },
      Perhaps("RaiseGear.wav", 89, 30, 4)},
 };
 
 // A maximum speed of 0 from the simulator is not known.
 Long MaxSpeed(const PollContext& p) { return p.now.MaxSpeed; }
-bool Overspeed(const PollContext& p) { return Known(MaxSpeed(p)) && Ias(p) > MaxSpeed(p) - 2; }
+bool Overspeed(const PollContext& p) { return Known(MaxSpeed(p)) && p.Ias() > MaxSpeed(p) - 2; }
 
 const CheckRow kMaxSpeedRows[] = {
     {"near the maximum speed",
-     [](const PollContext& p) { return Known(MaxSpeed(p)) && Ias(p) > MaxSpeed(p) - 12 && Ias(p) <= MaxSpeed(p) - 2; },
+     [](const PollContext& p) { return Known(MaxSpeed(p)) && p.Ias() > MaxSpeed(p) - 12 && p.Ias() <= MaxSpeed(p) - 2; },
      Perhaps("AmberSlowDown.wav", 62, 30, 4)},
     {"maximum speed", Overspeed, Perhaps("SlowDown.wav", 61, 30, 4)},
     {"maximum speed, Cessna 172 Vne", [](const PollContext& p) { return Overspeed(p) && p.aircraft.cessna172; },
@@ -111,7 +109,7 @@ const CheckRow kMaxSpeedRows[] = {
      Perhaps("b737\\vne.wav", 63, 30, 12)},
 };
 
-bool CrossedUp(const PollContext& p, Long knots) { return p.prev.IndicatedAirspeed <= knots && Ias(p) > knots; }
+bool CrossedUp(const PollContext& p, Long knots) { return p.prev.IndicatedAirspeed <= knots && p.Ias() > knots; }
 
 const CheckRow kNormalOperatingSpeedRows[] = {
     {"Cessna 172 Vno", [](const PollContext& p) { return p.aircraft.cessna172 && CrossedUp(p, 129); },
@@ -124,7 +122,7 @@ const CheckRow kNormalOperatingSpeedRows[] = {
 
 void StallWarning(PollContext& p) {
   if (IsTrue(p.now.StallWarning)) {
-    if (Ra(p) <= Ft(20)) return;
+    if (p.Ra() <= Ft(20)) return;
     p.sound.PlayAndPurge("StallProcedure.wav", 45, 30);
     flight::Raise(p.Record().Stalled);
     return;
@@ -136,13 +134,13 @@ void StallWarning(PollContext& p) {
 }
 
 void SpeedMonitors(PollContext& p) {
-  if (Ra(p) > Ft(100)) p.instructor.CheckFlapSpeeds();
-  if (Ra(p) > Ft(80) && Ra(p) < Ft(140)) RunRows(p, kTooFastRows, Run::All);
+  if (p.Ra() > Ft(100)) p.instructor.CheckFlapSpeeds();
+  if (p.Ra() > Ft(80) && p.Ra() < Ft(140)) RunRows(p, kTooFastRows, Run::All);
   if (IsTrue(p.Mode().Cruise)) RunRows(p, kLowInCruiseRows, Run::First);
 }
 
 void GearAndSpeedLimits(PollContext& p) {
-  if (!p.options.floatPlane && Ra(p) > Ft(20) && Ra(p) < Ft(500) && p.Descending() && !IsTrue(p.now.GearDown))
+  if (!p.options.floatPlane && p.Ra() > Ft(20) && p.Ra() < Ft(500) && p.Descending() && !IsTrue(p.now.GearDown))
     RunRows(p, kLowerGearRows, Run::First);
   if (IsTrue(p.now.LeftGearExtended) && IsTrue(p.now.GearDown) && p.options.retractableGear)
     RunRows(p, kRaiseGearRows, Run::First);

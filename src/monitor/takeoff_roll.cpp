@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "form/aircraft_values.h"
 #include "form/main_form.h"
+#include "monitor/boeing737_checks.h"
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 
@@ -19,7 +20,6 @@ namespace {
 bool SpeedCrossedUp(const PollContext& p, Long knots) {
   return p.prev.GroundSpeed < knots && p.now.GroundSpeed >= knots;
 }
-bool BothFlags(const PollContext& p) { return p.aircraft.boeing737FlagA && p.aircraft.boeing737FlagB; }
 
 // Degrees between two headings, 0..180.
 Long HeadingGap(Long a, Long b) {
@@ -45,7 +45,9 @@ const CheckRow kBrakingRows[] = {
 // The Boeing 737 up to the yaw damper row, and from the APU row on.
 const CheckRow kBoeing737Rows[] = {
     {"trim outside -7172..-2125",
-     [](const PollContext& p) { return BothFlags(p) && (p.now.ElevatorTrim > -2125 || p.now.ElevatorTrim < -7172); },
+     [](const PollContext& p) {
+       return Boeing737Flags(p) && (p.now.ElevatorTrim > -2125 || p.now.ElevatorTrim < -7172);
+     },
      Perhaps("b737\\TakeOffTrim.wav", 91, 30, 16)},
     {"spooling up on the parking brake",
      [](const PollContext& p) {
@@ -59,7 +61,7 @@ const CheckRow kBoeing737Rows[] = {
     {"spooling up without the parking brake",
      [](const PollContext& p) { return (p.now.EngineN1_1 < 40 || p.now.EngineN1_2 < 40) && !IsTrue(p.now.ParkingBrake); },
      Perhaps("b737\\ParkingBrakeOnWhenSpoolingUp.wav", 79, 30, 4)},
-    {"autopilot on", [](const PollContext& p) { return BothFlags(p) && IsTrue(p.now.AutopilotMaster); },
+    {"autopilot on", [](const PollContext& p) { return Boeing737Flags(p) && IsTrue(p.now.AutopilotMaster); },
      Perhaps("b737\\APOff.wav", 76, 30, 16)},
     {"autopilot altitude below 1500 ft",
      [](const PollContext& p) { return p.aircraft.boeing737FlagA && p.now.AutopilotAltitude < 1500; },
@@ -82,7 +84,7 @@ const CheckRow kBoeing737LaterRows[] = {
 
 // The yaw damper off (FSX only): the on-screen hint every 18th poll, the request every poll.
 void YawDamper(PollContext& p) {
-  if (!BothFlags(p) || IsTrue(p.now.YawDamper) || !p.instructor.RunningFSX()) return;
+  if (!Boeing737Flags(p) || IsTrue(p.now.YawDamper) || !p.instructor.RunningFSX()) return;
   if (p.pollCount % 18 == 0)
     p.sound.DisplayOnlyThisTextFSMessage("Yaw damper is OFF. You need to press Ctrl D to turn ON.", 5);
   p.sound.PlayPerhaps("b737\\YawDamperOn.wav", 89, 30, 16);

@@ -7,7 +7,6 @@
 namespace vantorra {
 namespace {
 
-bool Within(Long value, Long low, Long high) { return value >= low && value <= high; }
 Long Wind(const PollContext& p) { return p.now.WindAngleToHeading; }
 
 // A heavy aircraft other than the 737 is not checked; the 737 only after it has flown, at 2-9 kt.
