@@ -14,6 +14,7 @@
 #include "instructor/monitor_calls.h"
 #include "instructor/sound_requests.h"
 #include "monitor/fs_polling.h"
+#include "monitor/poll_run.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra {
@@ -97,6 +98,7 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
   InstallInstructorCalls(&instructor);
   InstructorCalls& calls = CurrentInstructorCalls();
   PollCount = 241;
+  PollRun poll(CurrentSnapshot(), PreviousSnapshot());  // the monitor's own, made once a poll
   for (auto _ : state) {
     const SimSnapshot& now = CurrentSnapshot();
     calls.Set737Options();
@@ -110,9 +112,9 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
     calls.NextWayPointCheck();
     calls.SuggestNavAid();
     calls.CheckLocation(now.Longitude, now.Latitude, false);
-    calls.AdviseFlightCessna();
+    calls.AdviseFlightCessna(poll.Context());
     calls.AnnounceMarkers();
-    calls.CheckFlapSpeeds();
+    calls.CheckFlapSpeeds(poll.Context());
     calls.AltitudeCallOuts();
     calls.CallOffLast50();
   }

@@ -13,20 +13,9 @@
 #include "instructor/voice_hotkey_action.h"
 #include "instructor/traffic_monitor.h"
 #include "instructor/waypoint_call_outs.h"
-#include "monitor/poll_run.h"
-#include "simlink/snapshot_state.h"
+#include "monitor/poll_context.h"
 
 namespace vantorra::instructor {
-namespace {
-
-// A procedure over the poll's context, built from the two slots as the poll built its own.
-void InPoll(void (*procedure)(PollContext&)) {
-  PollRun run(CurrentSnapshot(), PreviousSnapshot());
-  procedure(run.Context());
-}
-
-}  // namespace
-
 void InstructorForMonitor::SetCrashGraph() { instructor::SetCrashGraph(); }
 void InstructorForMonitor::AnnounceIFInstructorNoticesFailures() { instructor::AnnounceIFInstructorNoticesFailures(); }
 void InstructorForMonitor::BuildFailureEventList() { instructor::BuildFailureEventList(); }
@@ -61,19 +50,19 @@ Long InstructorForMonitor::CheckLocation(double longitude, double latitude, bool
 void InstructorForMonitor::WayPointCheck(double latitude, double longitude) { instructor::WayPointCheck(latitude, longitude); }
 void InstructorForMonitor::NextWayPointCheck() { instructor::NextWayPointCheck(); }
 Boolean InstructorForMonitor::SuggestNavAid() { return instructor::SuggestNavAid(); }
-void InstructorForMonitor::EnginegeneratorSwitches() { InPoll(instructor::EnginegeneratorSwitches); }
-void InstructorForMonitor::CheckPumpsAndCrossfeed() { InPoll(instructor::CheckPumpsAndCrossfeed); }
-void InstructorForMonitor::CheckAutoBrakes() { InPoll(instructor::CheckAutoBrakes); }
-void InstructorForMonitor::CheckAntiIce() { InPoll(instructor::CheckAntiIce); }
-void InstructorForMonitor::CheckIfRunUpComplete() { InPoll(instructor::CheckIfRunUpComplete); }
-void InstructorForMonitor::AdviseStartUpCessna() { InPoll(instructor::AdviseStartUpCessna); }
-void InstructorForMonitor::CheckEngineAndFuelCessna() { InPoll(instructor::CheckEngineAndFuelCessna); }
-void InstructorForMonitor::AdviseFlightCessna() { InPoll(instructor::AdviseFlightCessna); }
-void InstructorForMonitor::TeachingTips() { InPoll(instructor::TeachingTips); }
-void InstructorForMonitor::AnnounceFuel737() { InPoll(instructor::AnnounceFuel737); }
-void InstructorForMonitor::CheckMixtureForStart() { InPoll(instructor::CheckMixtureForStart); }
-void InstructorForMonitor::CheckEngineBalance() { InPoll(instructor::CheckEngineBalance); }
-void InstructorForMonitor::AnnounceEngineLossAirborne() { InPoll(instructor::AnnounceEngineLossAirborne); }
-void InstructorForMonitor::CheckFlapSpeeds() { InPoll(instructor::CheckFlapSpeeds); }
+void InstructorForMonitor::EnginegeneratorSwitches(PollContext& poll) { instructor::EnginegeneratorSwitches(poll); }
+void InstructorForMonitor::CheckPumpsAndCrossfeed(PollContext& poll) { instructor::CheckPumpsAndCrossfeed(poll); }
+void InstructorForMonitor::CheckAutoBrakes(PollContext& poll) { instructor::CheckAutoBrakes(poll); }
+void InstructorForMonitor::CheckAntiIce(PollContext& poll) { instructor::CheckAntiIce(poll); }
+void InstructorForMonitor::CheckIfRunUpComplete(PollContext& poll) { instructor::CheckIfRunUpComplete(poll); }
+void InstructorForMonitor::AdviseStartUpCessna(PollContext& poll) { instructor::AdviseStartUpCessna(poll); }
+void InstructorForMonitor::CheckEngineAndFuelCessna(PollContext& poll) { instructor::CheckEngineAndFuelCessna(poll); }
+void InstructorForMonitor::AdviseFlightCessna(PollContext& poll) { instructor::AdviseFlightCessna(poll); }
+void InstructorForMonitor::TeachingTips(PollContext& poll) { instructor::TeachingTips(poll); }
+void InstructorForMonitor::AnnounceFuel737(PollContext& poll) { instructor::AnnounceFuel737(poll); }
+void InstructorForMonitor::CheckMixtureForStart(PollContext& poll) { instructor::CheckMixtureForStart(poll); }
+void InstructorForMonitor::CheckEngineBalance(PollContext& poll) { instructor::CheckEngineBalance(poll); }
+void InstructorForMonitor::AnnounceEngineLossAirborne(PollContext& poll) { instructor::AnnounceEngineLossAirborne(poll); }
+void InstructorForMonitor::CheckFlapSpeeds(PollContext& poll) { instructor::CheckFlapSpeeds(poll); }
 
 }  // namespace vantorra::instructor

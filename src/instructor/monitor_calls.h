@@ -37,20 +37,20 @@ class InstructorForMonitor : public InstructorCalls {
   void WayPointCheck(double latitude, double longitude) override;
   void NextWayPointCheck() override;
   Boolean SuggestNavAid() override;
-  void EnginegeneratorSwitches() override;
-  void CheckPumpsAndCrossfeed() override;
-  void CheckAutoBrakes() override;
-  void CheckAntiIce() override;
-  void CheckIfRunUpComplete() override;
-  void AdviseStartUpCessna() override;
-  void CheckEngineAndFuelCessna() override;
-  void AdviseFlightCessna() override;
-  void TeachingTips() override;
-  void AnnounceFuel737() override;
-  void CheckMixtureForStart() override;
-  void CheckEngineBalance() override;
-  void AnnounceEngineLossAirborne() override;
-  void CheckFlapSpeeds() override;
+  void EnginegeneratorSwitches(PollContext& poll) override;
+  void CheckPumpsAndCrossfeed(PollContext& poll) override;
+  void CheckAutoBrakes(PollContext& poll) override;
+  void CheckAntiIce(PollContext& poll) override;
+  void CheckIfRunUpComplete(PollContext& poll) override;
+  void AdviseStartUpCessna(PollContext& poll) override;
+  void CheckEngineAndFuelCessna(PollContext& poll) override;
+  void AdviseFlightCessna(PollContext& poll) override;
+  void TeachingTips(PollContext& poll) override;
+  void AnnounceFuel737(PollContext& poll) override;
+  void CheckMixtureForStart(PollContext& poll) override;
+  void CheckEngineBalance(PollContext& poll) override;
+  void AnnounceEngineLossAirborne(PollContext& poll) override;
+  void CheckFlapSpeeds(PollContext& poll) override;
 };
 
 }  // namespace vantorra::instructor

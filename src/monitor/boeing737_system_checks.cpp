@@ -160,15 +160,15 @@ void Boeing737StartChecks(PollContext& p) {
 void Boeing737SystemChecks(PollContext& p) {
   if (!p.aircraft.boeing737) return;
   RunRows(p, kPanelRows, Run::All);
-  p.instructor.EnginegeneratorSwitches();
-  p.instructor.CheckPumpsAndCrossfeed();
-  p.instructor.CheckAutoBrakes();
+  p.instructor.EnginegeneratorSwitches(p);
+  p.instructor.CheckPumpsAndCrossfeed(p);
+  p.instructor.CheckAutoBrakes(p);
   MixturesFullRich(p);
   RunRows(p, kCockpitRows, Run::All);
   ApuRestartTest(p);
   DestinationRunwayWarnings(p);
   RunRows(p, kInFlightRows, Run::All);
-  p.instructor.CheckAntiIce();
+  p.instructor.CheckAntiIce(p);
 }
 
 }  // namespace vantorra

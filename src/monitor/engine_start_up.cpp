@@ -66,14 +66,14 @@ void Boeing737FuelAtBatteryOn(PollContext& p) {
 
 void EngineStartUp(PollContext& p) {
   if (p.aircraft.boeing737 && StarterToOne(p)) RunRows(p, kBoeing737StartRows, Run::All);
-  p.instructor.AdviseStartUpCessna();
+  p.instructor.AdviseStartUpCessna(p);
   if (p.aircraft.cessna152) Cessna152Primer(p);
-  p.instructor.CheckMixtureForStart();
-  p.instructor.CheckEngineBalance();
-  p.instructor.CheckEngineAndFuelCessna();
+  p.instructor.CheckMixtureForStart(p);
+  p.instructor.CheckEngineBalance(p);
+  p.instructor.CheckEngineAndFuelCessna(p);
   if (p.aircraft.boeing737) {
     RunRows(p, kBoeing737FireRows, Run::All);
-    p.instructor.AnnounceFuel737();
+    p.instructor.AnnounceFuel737(p);
     Boeing737FuelAtBatteryOn(p);
   }
 }

@@ -131,8 +131,8 @@ void FailureLoadAndHelp(PollContext& p) {
   if (DescendingThrough900(p)) RunRows(p, kHelpRows, Run::First);
   RunRows(p, kCruiseRows, Run::All);
   if (p.pollCount % kNavAidPolls == 0 && p.options.adviceVorNdb) p.instructor.SuggestNavAid();
-  p.instructor.AnnounceEngineLossAirborne();
-  if (p.options.spokenTips) p.instructor.TeachingTips();
+  p.instructor.AnnounceEngineLossAirborne(p);
+  if (p.options.spokenTips) p.instructor.TeachingTips(p);
 }
 
 }  // namespace vantorra

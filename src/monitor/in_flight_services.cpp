@@ -76,7 +76,7 @@ void InFlightServices(PollContext& p) {
   BackgroundChatter(p);
   AutopilotUse(p);
   RunRows(p, kGearUpRows, Run::All);
-  p.instructor.AdviseFlightCessna();
+  p.instructor.AdviseFlightCessna(p);
 }
 
 // Daytime seconds and the ground speed summed per airborne poll (/ 7200 is nautical miles).

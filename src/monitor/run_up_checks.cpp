@@ -77,7 +77,7 @@ void StopChecks(PollContext& p) {
 void RunUpChecks(PollContext& p) {
   if (!IsTrue(p.Mode().Taxiing)) return;
   MainExit(p);
-  p.instructor.CheckIfRunUpComplete();
+  p.instructor.CheckIfRunUpComplete(p);
   if (p.now.GroundSpeed >= 1) return;
   FlapCheck(p);
   StopChecks(p);

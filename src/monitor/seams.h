@@ -12,6 +12,8 @@
 
 namespace vantorra {
 
+struct PollContext;
+
 // The five front ends of a sound request, and the three on-screen texts, which show nothing in
 // this program but whose calls are part of what a check decides.
 class SoundRequests {
@@ -64,15 +66,15 @@ class InstructorCalls {
   // The simulator is FSX.
   virtual bool RunningFSX() { return false; }
   // The Boeing 737's systems advice: generators, fuel pumps and crossfeed, auto brakes, anti-ice.
-  virtual void EnginegeneratorSwitches() {}
-  virtual void CheckPumpsAndCrossfeed() {}
-  virtual void CheckAutoBrakes() {}
-  virtual void CheckAntiIce() {}
+  virtual void EnginegeneratorSwitches(PollContext& /*poll*/) {}
+  virtual void CheckPumpsAndCrossfeed(PollContext& /*poll*/) {}
+  virtual void CheckAutoBrakes(PollContext& /*poll*/) {}
+  virtual void CheckAntiIce(PollContext& /*poll*/) {}
   // The taxi phase after a flight, and in it parked with the brake set.
   virtual bool TaxiingInMode() { return false; }
   virtual bool ShutDownMode() { return false; }
   // The engine run-up check, every taxiing poll of the run-up checks.
-  virtual void CheckIfRunUpComplete() {}
+  virtual void CheckIfRunUpComplete(PollContext& /*poll*/) {}
   // Marker-beacon call-outs, the first of the attitude block.
   virtual void AnnounceMarkers() {}
   // Location sounds: the position as longitude, latitude; airport true for the airport list.
@@ -84,11 +86,11 @@ class InstructorCalls {
   // With "VOR/NDB Advice", every 240 polls: the station to tune for the next waypoint.
   virtual Boolean SuggestNavAid() { return True; }
   virtual void RandomInstructorRemark() {}
-  virtual void AdviseFlightCessna() {}
+  virtual void AdviseFlightCessna(PollContext& /*poll*/) {}
   // The approach: runway length and ATIS, the flap-speed monitor, the height call-outs and the
   // call-outs of the last 50 ft.
   virtual void SpeakRunwayAndATIS() {}
-  virtual void CheckFlapSpeeds() {}
+  virtual void CheckFlapSpeeds(PollContext& /*poll*/) {}
   virtual void AltitudeCallOuts() {}
   virtual void CallOffLast50() {}
   // Nautical miles of point 2 off the line through point 1 on the course (signed).
@@ -98,15 +100,15 @@ class InstructorCalls {
   }
   // The engine start-up block: the Cessna's start-up and engine advice, the mixture at the start,
   // the engines' balance and the Boeing 737's fuel report.
-  virtual void AdviseStartUpCessna() {}
-  virtual void CheckMixtureForStart() {}
-  virtual void CheckEngineBalance() {}
-  virtual void CheckEngineAndFuelCessna() {}
-  virtual void AnnounceFuel737() {}
+  virtual void AdviseStartUpCessna(PollContext& /*poll*/) {}
+  virtual void CheckMixtureForStart(PollContext& /*poll*/) {}
+  virtual void CheckEngineBalance(PollContext& /*poll*/) {}
+  virtual void CheckEngineAndFuelCessna(PollContext& /*poll*/) {}
+  virtual void AnnounceFuel737(PollContext& /*poll*/) {}
   // After the failure load (besides the navigation aid above): an engine lost in the air, the
   // teaching tips.
-  virtual void AnnounceEngineLossAirborne() {}
-  virtual void TeachingTips() {}
+  virtual void AnnounceEngineLossAirborne(PollContext& /*poll*/) {}
+  virtual void TeachingTips(PollContext& /*poll*/) {}
 };
 
 // What the approach's evaluation reads of the approach flown, handed over at the landing.

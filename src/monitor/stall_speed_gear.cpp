@@ -134,7 +134,7 @@ void StallWarning(PollContext& p) {
 }
 
 void SpeedMonitors(PollContext& p) {
-  if (p.Ra() > Ft(100)) p.instructor.CheckFlapSpeeds();
+  if (p.Ra() > Ft(100)) p.instructor.CheckFlapSpeeds(p);
   if (p.Ra() > Ft(80) && p.Ra() < Ft(140)) RunRows(p, kTooFastRows, Run::All);
   if (IsTrue(p.Mode().Cruise)) RunRows(p, kLowInCruiseRows, Run::First);
 }

@@ -144,9 +144,9 @@ class RecordingInstructor final : public InstructorCalls {
   }
   void NextWayPointCheck() override { Routine("NextWayPointCheck"); }
   void RandomInstructorRemark() override { log_.Add("call", "RandomInstructorRemark"); }
-  void AdviseFlightCessna() override { Routine("AdviseFlightCessna"); }
+  void AdviseFlightCessna(PollContext&) override { Routine("AdviseFlightCessna"); }
   void SpeakRunwayAndATIS() override { Routine("SpeakRunwayAndATIS"); }
-  void CheckFlapSpeeds() override { Routine("CheckFlapSpeeds"); }
+  void CheckFlapSpeeds(PollContext&) override { Routine("CheckFlapSpeeds"); }
   void AltitudeCallOuts() override { Routine("AltitudeCallOuts"); }
   void CallOffLast50() override { Routine("CallOffLast50"); }
   void SayRunwayNameAlways(const std::string& name) override { log_.Add("call", Tabbed({"SayRunwayNameAlways", name})); }
@@ -156,24 +156,24 @@ class RecordingInstructor final : public InstructorCalls {
     if (onVSpeeds) onVSpeeds();
   }
   bool RunningFSX() override { return runningFSX; }
-  void EnginegeneratorSwitches() override { Routine("EnginegeneratorSwitches"); }
-  void CheckPumpsAndCrossfeed() override { Routine("CheckPumpsAndCrossfeed"); }
-  void CheckAutoBrakes() override { Routine("CheckAutoBrakes"); }
-  void CheckAntiIce() override { Routine("CheckAntiIce"); }
+  void EnginegeneratorSwitches(PollContext&) override { Routine("EnginegeneratorSwitches"); }
+  void CheckPumpsAndCrossfeed(PollContext&) override { Routine("CheckPumpsAndCrossfeed"); }
+  void CheckAutoBrakes(PollContext&) override { Routine("CheckAutoBrakes"); }
+  void CheckAntiIce(PollContext&) override { Routine("CheckAntiIce"); }
   bool TaxiingInMode() override { return taxiingInMode; }
   bool ShutDownMode() override { return shutDownMode; }
-  void CheckIfRunUpComplete() override { Routine("CheckIfRunUpComplete"); }
-  void AdviseStartUpCessna() override { Routine("AdviseStartUpCessna"); }
-  void CheckMixtureForStart() override { Routine("CheckMixtureForStart"); }
-  void CheckEngineBalance() override { Routine("CheckEngineBalance"); }
-  void CheckEngineAndFuelCessna() override { Routine("CheckEngineAndFuelCessna"); }
-  void AnnounceFuel737() override { Routine("AnnounceFuel737"); }
+  void CheckIfRunUpComplete(PollContext&) override { Routine("CheckIfRunUpComplete"); }
+  void AdviseStartUpCessna(PollContext&) override { Routine("AdviseStartUpCessna"); }
+  void CheckMixtureForStart(PollContext&) override { Routine("CheckMixtureForStart"); }
+  void CheckEngineBalance(PollContext&) override { Routine("CheckEngineBalance"); }
+  void CheckEngineAndFuelCessna(PollContext&) override { Routine("CheckEngineAndFuelCessna"); }
+  void AnnounceFuel737(PollContext&) override { Routine("AnnounceFuel737"); }
   Boolean SuggestNavAid() override {
     Routine("SuggestNavAid");
     return True;
   }
-  void AnnounceEngineLossAirborne() override { Routine("AnnounceEngineLossAirborne"); }
-  void TeachingTips() override { Routine("TeachingTips"); }
+  void AnnounceEngineLossAirborne(PollContext&) override { Routine("AnnounceEngineLossAirborne"); }
+  void TeachingTips(PollContext&) override { Routine("TeachingTips"); }
 
   bool runningFSX = false;                       // what RunningFSX answers
   bool taxiingInMode = false;                    // what TaxiingInMode answers
