@@ -11,6 +11,7 @@
 #include "evaluation/seam_outside.h"
 #include "flight/flight_state.h"
 #include "form/aircraft_values.h"
+#include "monitor/poll_run.h"
 #include "platform/local_clock.h"
 #include "simlink/fs_connect.h"
 #include "simlink/sim_link.h"
@@ -21,7 +22,7 @@ namespace {
 
 // The poll being handled, and the one before it while this run has had one.
 const SimSnapshot& Now() { return CurrentSnapshot(); }
-const SimSnapshot& Prior() { return IsTrue(flight::Flight().monitor.HavePrevious) ? PreviousSnapshot() : CurrentSnapshot(); }
+const SimSnapshot& Prior() { return PreviousOfThisRun(CurrentSnapshot(), PreviousSnapshot()); }
 
 PlanView CurrentPlan() { return PlanViewOf(approach::FlightPlan(), flight::Flight().monitor.LandingRunwayCourse); }
 

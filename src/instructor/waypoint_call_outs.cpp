@@ -11,6 +11,7 @@
 #include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "instructor/speech.h"
+#include "monitor/poll_run.h"
 #include "simlink/snapshot_clock.h"
 #include "simlink/snapshot_state.h"
 
@@ -42,11 +43,6 @@ double DistanceTo(double latitude, double longitude, const PlanWaypoint& w) {
   return CalcDistance(latitude, longitude, w.Latitude, w.Longitude);
 }
 
-// The previous poll of this monitoring run; the current one at its first poll, so that nothing
-// counts as crossed then.
-const SimSnapshot& PreviousOfThisRun() {
-  return IsTrue(flight::Flight().monitor.HavePrevious) ? PreviousSnapshot() : CurrentSnapshot();
-}
 
 bool Spoken() { return CurrentSnapshot().RadioAltitude > CCur(200); }
 
@@ -142,7 +138,7 @@ double NextWayPointCheck() {
     if (!(plan.WaypointCount > 1 && k > 0)) return 0.0;
     const PlanWaypoint& next = Waypoint(k);
     if (!Readable(next)) return 0.0;
-    const SimSnapshot &now = CurrentSnapshot(), &prev = PreviousOfThisRun();
+    const SimSnapshot &now = CurrentSnapshot(), &prev = PreviousOfThisRun(now, PreviousSnapshot());
     const double radius = kApproaching.Of();
     const double distance = DistanceTo(now.Latitude, now.Longitude, next);
     const double before = DistanceTo(prev.Latitude, prev.Longitude, next);

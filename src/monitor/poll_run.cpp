@@ -47,10 +47,14 @@ AircraftKind IdentifyAircraft() {
   return kind;
 }
 
+const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapshot& previous) {
+  return IsTrue(flight::Flight().monitor.HavePrevious) ? previous : current;
+}
+
 PollRun::PollRun(const SimSnapshot& current, const SimSnapshot& previous)
     : options_(ReadPollOptions()),
       context_{current,
-               IsTrue(flight::Flight().monitor.HavePrevious) ? previous : current,
+               PreviousOfThisRun(current, previous),
                flight::Flight(),
                CurrentSoundRequests(),
                CurrentInstructorCalls(),

@@ -24,6 +24,9 @@ class PollRun {
 };
 
 PollOptions ReadPollOptions();
+// The snapshot before `current` in this monitoring run; `current` itself at the run's first poll,
+// so that nothing counts as changed then.
+const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapshot& previous);
 AircraftKind IdentifyAircraft();
 
 }  // namespace vantorra
