@@ -3,6 +3,7 @@
 #include "core/checked.h"
 #include "core/trap.h"
 #include "instructor/aircraft_identification.h"
+#include "monitor/boeing737_checks.h"
 #include "monitor/check_rows.h"
 #include "simlink/aircraft_state.h"
 
@@ -14,9 +15,7 @@ constexpr Integer kAutoBrakeOff = 1;
 constexpr double kEmptyTankLb = 2;
 constexpr double kImbalanceLb = 1000;
 
-bool Flags(const PollContext& p) { return p.aircraft.boeing737FlagA && p.aircraft.boeing737FlagB; }
 bool OnTheGround(const PollContext& p) { return p.now.OnGround >= 1; }
-Currency Ra(const PollContext& p) { return p.now.RadioAltitude; }
 Integer AutoBrake(const PollContext& p) { return p.now.AutoBrakeSetting; }
 bool TakingOff(const PollContext& p) { return IsTrue(p.Mode().TakeOff); }
 
@@ -91,7 +90,7 @@ const CheckRow kBothEmptyRows[] = {
 const CheckRow kAutoBrakeRows[] = {
     {"autobrake set in the climb or cruise",
      [](const PollContext& p) {
-       return p.now.OnGround == 0 && (IsTrue(p.Mode().Cruise) || TakingOff(p)) && Ra(p) > Ft(2000) &&
+       return p.now.OnGround == 0 && (IsTrue(p.Mode().Cruise) || TakingOff(p)) && p.Ra() > Ft(2000) &&
               AutoBrake(p) != kAutoBrakeOff;
      },
      Perhaps("b737\\AutoBrakeOff.wav", 57, 60, 4)},
@@ -101,7 +100,7 @@ const CheckRow kAutoBrakeRows[] = {
      },
      Perhaps("b737\\AutoBrakeNotRTO.wav", 74, 30, 16)},
     {"autobrake not set for the landing",
-     [](const PollContext& p) { return p.Landing() && Ra(p) > Ft(200) && Ra(p) < Ft(2000) && AutoBrake(p) <= kAutoBrakeOff; },
+     [](const PollContext& p) { return p.Landing() && p.Ra() > Ft(200) && p.Ra() < Ft(2000) && AutoBrake(p) <= kAutoBrakeOff; },
      Perhaps("b737\\AutoBrakeSet.wav", 27, 60, 4)},
     {"autobrake still set after landing, below 6 kt",
      [](const PollContext& p) {
@@ -123,7 +122,7 @@ bool EngineAntiIce(const PollContext& p) { return IsTrue(p.now.EngineAntiIce1); 
 Integer GroundT(const PollContext& p) { return WholeDegrees(p.now.OutsideAirTemperature); }
 Integer AirT(const PollContext& p) { return WholeDegrees(p.now.TotalAirTemperature); }
 // Asked once per poll for the whole table: the simulator's edition and both flags.
-bool FsxFlags(const PollContext& p) { return p.instructor.RunningFSX() && Flags(p); }
+bool FsxFlags(const PollContext& p) { return p.instructor.RunningFSX() && Boeing737Flags(p); }
 
 const CheckRow kGroundAntiIceRows[] = {
     {"wing anti-ice on the ground", WingAntiIce, Perhaps("b737\\WingAntiIceGroundOff.wav", 36, 30, 4)},
@@ -164,13 +163,13 @@ Integer WholeDegrees(double celsius) { return CInt(celsius); }
 
 void EnginegeneratorSwitches(PollContext& p) {
   Trap("EnginegeneratorSwitches", [&] {
-    if (p.aircraft.boeing737 && Flags(p)) RunRows(p, kGeneratorRows, Run::All);
+    if (p.aircraft.boeing737 && Boeing737Flags(p)) RunRows(p, kGeneratorRows, Run::All);
   });
 }
 
 void CheckPumpsAndCrossfeed(PollContext& p) {
   Trap("CheckPumpsAndCrossfeed", [&] {
-    if (!p.instructor.RunningFSX() || !Flags(p) || p.now.BatteryMaster == 0) return;
+    if (!p.instructor.RunningFSX() || !Boeing737Flags(p) || p.now.BatteryMaster == 0) return;
     if (ShutDownMode()) {
       RunRows(p, kParkedPumpRows, Run::All);
       return;
@@ -182,7 +181,7 @@ void CheckPumpsAndCrossfeed(PollContext& p) {
 
 void CheckAutoBrakes(PollContext& p) {
   Trap("CheckAutoBrakes", [&] {
-    if (p.aircraft.boeing737 && Flags(p)) RunRows(p, kAutoBrakeRows, Run::All);
+    if (p.aircraft.boeing737 && Boeing737Flags(p)) RunRows(p, kAutoBrakeRows, Run::All);
   });
 }
 
@@ -197,7 +196,7 @@ void CheckAntiIce(PollContext& p) {
         RunRows(p, kGroundEngineAntiIceRows, Run::All);
       }
     }
-    if (Ra(p) > Ft(2000) || (Ra(p) > Ft(1000) && !TakingOff(p))) {
+    if (p.Ra() > Ft(2000) || (p.Ra() > Ft(1000) && !TakingOff(p))) {
       if (fsxFlags) RunRows(p, kAirWingAntiIceRows, Run::All);
       RunRows(p, kAirEngineAntiIceRows, Run::All);
     }
