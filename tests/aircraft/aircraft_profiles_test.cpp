@@ -189,5 +189,52 @@ TEST_F(AircraftProfiles, NoLoadKeepsThePageAndTheOptions) {
   EXPECT_EQ(instructor.cfgReads, 2);  // the published file, then aircraft.cfg
 }
 
+// No data file and no figures in aircraft.cfg: the speed checks have nothing to judge by, and the
+// window's line says so, without a box, until an aircraft with figures is loaded.
+TEST_F(AircraftProfiles, AnAircraftWithoutFiguresIsToldOnTheWindowLineUntilFiguresCome) {
+  const std::string silent = "No performance data for Mystery Jet: speed checks are off";
+  struct Step {
+    const char* published;  // the published data file, nullptr for none
+    const char* cfg;        // aircraft.cfg, nullptr for none
+    const char* line;       // what the line says, "" hidden
+  };
+  const Step steps[] = {
+      {nullptr, nullptr, silent.c_str()},
+      {nullptr, "[flaps.0]\r\nflaps-position.1=10\r\n", silent.c_str()},
+      {nullptr, "[reference speeds]\r\nflaps_up_stall_speed=48\r\n", ""},
+      {"[reference speeds]\r\nIASStallLanding=40\r\n", nullptr, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.published ? step.published : "-") + " / " + (step.cfg ? step.cfg : "-"));
+    form = std::make_unique<form::MainForm>();
+    form::InstallForm(form.get());
+    std::filesystem::remove_all(folder.Path("Aircraft"));
+    std::filesystem::remove_all(folder.Path("fsx"));
+    LinkFSX("mystery");
+    if (step.published) WritePublished("mystery", step.published);
+    if (step.cfg) WriteCfg("mystery", step.cfg);
+    f().lblCurrentAircraft.SetCaption("Mystery Jet ");
+    aircraft::AircraftChanged();
+    EXPECT_EQ(f().lblPerformanceData.Caption(), step.line);
+    EXPECT_EQ(f().lblPerformanceData.Visible(), *step.line != '\0');
+  }
+  // In one window: the line stays through a second load without figures, and goes once a data
+  // file with them is there.
+  form = std::make_unique<form::MainForm>();
+  form::InstallForm(form.get());
+  std::filesystem::remove_all(folder.Path("Aircraft"));
+  std::filesystem::remove_all(folder.Path("fsx"));
+  LinkFSX("mystery");
+  f().lblCurrentAircraft.SetCaption("Mystery Jet");
+  aircraft::AircraftChanged();
+  aircraft::AircraftChanged();
+  EXPECT_EQ(f().lblPerformanceData.Caption(), silent);
+  WritePublished("mystery", "[reference speeds]\r\nIASStallCruise=50\r\n");
+  aircraft::AircraftChanged();
+  EXPECT_EQ(f().lblPerformanceData.Caption(), "");
+  EXPECT_FALSE(f().lblPerformanceData.Visible());
+  EXPECT_TRUE(capture.dialogs.shown.empty());
+}
+
 }  // namespace
 }  // namespace vantorra::testsupport
