@@ -155,6 +155,28 @@ TEST_F(AirportSearchTest, ALengthMaximumOfZeroAndAnIlsOfZeroReadDifferentlyInThe
   EXPECT_EQ(window.MilesOut(1).ListCount(), 1);  // "0" is a text: the list counts it as ILS
 }
 
+TEST_F(AirportSearchTest, AFilteredFieldBeyondADoublesRangeIsNoCandidate) {
+  RandomFilters elevation;
+  elevation.elevation = true;
+  RandomFilters length;
+  length.length = true;
+  RandomFilters noIls;
+  noIls.ils = IlsFilter::NoIls;
+  struct Case {
+    int field;
+    const RandomFilters& filters;
+  };
+  for (const Case& c : {Case{6, elevation}, Case{7, length}, Case{9, noIls}}) {
+    std::map<int, std::string> change = {{9, ""}};  // no ILS: every filter passes
+    EXPECT_TRUE(IsRandomCandidate(TestRunway("27", change), c.filters)) << c.field;
+    change[c.field] = "1E400";
+    EXPECT_FALSE(IsRandomCandidate(TestRunway("27", change), c.filters)) << c.field;
+  }
+  RandomFilters prefixOnly;
+  prefixOnly.prefix = "K";
+  EXPECT_TRUE(IsRandomCandidate(TestRunway("27", {{6, "1E400"}}), prefixOnly));  // a field no filter reads
+}
+
 TEST_F(AirportSearchTest, PrefixAndDetailedAirportsDrawOnlyEGLL) {
   WriteRunwayFile({TestRunway("27", {{5, "EGKK.EGKK"}}), TestRunway("27", {{5, "EGLL.EGLL"}}),
                    TestRunway("27", {{5, "KORD.KORD"}}), TestRunway("09", {{5, "EGLL.EGLL"}, {1, "90"}})});
