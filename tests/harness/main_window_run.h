@@ -26,8 +26,9 @@
 //                    book and shows its landings, then its flights; "View Log Book" opens
 //                    through the shell
 //   simhelp.png, folder-dialog.png   the live statistics page's help and FSX-folder buttons
-//   runway-loader.png, session.png, aircraft.txt   with --session: Connect, the runway data
-//                    loading, SECONDS of polling, the aircraft as decoded last; then Disconnect
+//   session.png, aircraft.txt   with --session: Connect, SECONDS of polling, the aircraft as
+//                    decoded last; then Disconnect (runway-loader.png too when the runway data
+//                    load lasts long enough for the watcher to see its window)
 //   map-buttons.png, map-sent.png   with --upload-map as well: after the Disconnect the
 //                    pre-flight page, then "Save & View Map of Flight" and its answer
 // The simulator folder comes from --fsx-folder.
