@@ -293,7 +293,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
   auto* lines = new QVBoxLayout;  // the status, and under it the performance-data line when shown
   lines->setSpacing(0);
   lines->addWidget(MakeControlWidget(form.lblStatus, central));
-  lines->addWidget(MakeControlWidget(form.lblPerformanceData, central));
+  lines->addWidget(MakeControlWidget(form.lblPerformanceData, central, Shape::Lines));
   bottom->addLayout(lines, 1);
   layout->addLayout(bottom);
   setCentralWidget(central);
