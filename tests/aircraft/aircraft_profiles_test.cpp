@@ -20,6 +20,16 @@ class AircraftProfiles : public AircraftTest {
  protected:
   void WriteDat(const std::string& text) { folder.Write("Aircraft.dat", text); }
   std::string Dat() { return folder.Read("Aircraft.dat"); }
+  // A new main window and no data files, the simulator flying the aircraft of folder `name`
+  // shown with `title`.
+  void FreshAircraft(const std::string& name, const std::string& title) {
+    form = std::make_unique<form::MainForm>();
+    form::InstallForm(form.get());
+    std::filesystem::remove_all(folder.Path("Aircraft"));
+    std::filesystem::remove_all(folder.Path("fsx"));
+    LinkFSX(name);
+    f().lblCurrentAircraft.SetCaption(title);
+  }
 };
 
 TEST_F(AircraftProfiles, LookupTakesTheFirstLineOfTheKeyInAnyCase) {
@@ -147,12 +157,7 @@ TEST_F(AircraftProfiles, StoredSourceDecidesTheFileAndFallsBackToWhatExists) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.stored ? c.stored : "missing") + " " + std::to_string(c.user) +
                  std::to_string(c.published) + std::to_string(c.cfg));
-    form = std::make_unique<form::MainForm>();
-    form::InstallForm(form.get());
-    std::filesystem::remove_all(folder.Path("Aircraft"));
-    std::filesystem::remove_all(folder.Path("fsx"));
-    LinkFSX("c172");
-    f().lblCurrentAircraft.SetCaption("C172");
+    FreshAircraft("c172", "C172");
     WriteDat(c.stored ? std::string("C172=") + c.stored + "\r\n" : "");
     if (c.user) WriteUser("c172", "[reference speeds]\r\nIASStallCruise=41\r\n");
     if (c.published) WritePublished("c172", "[reference speeds]\r\nIASStallCruise=42\r\nIASStallLanding=33\r\n");
@@ -206,26 +211,16 @@ TEST_F(AircraftProfiles, AnAircraftWithoutFiguresIsToldOnTheWindowLineUntilFigur
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(std::string(step.published ? step.published : "-") + " / " + (step.cfg ? step.cfg : "-"));
-    form = std::make_unique<form::MainForm>();
-    form::InstallForm(form.get());
-    std::filesystem::remove_all(folder.Path("Aircraft"));
-    std::filesystem::remove_all(folder.Path("fsx"));
-    LinkFSX("mystery");
+    FreshAircraft("mystery", "Mystery Jet ");
     if (step.published) WritePublished("mystery", step.published);
     if (step.cfg) WriteCfg("mystery", step.cfg);
-    f().lblCurrentAircraft.SetCaption("Mystery Jet ");
     aircraft::AircraftChanged();
     EXPECT_EQ(f().lblPerformanceData.Caption(), step.line);
     EXPECT_EQ(f().lblPerformanceData.Visible(), *step.line != '\0');
   }
   // In one window: the line stays through a second load without figures, and goes once a data
   // file with them is there.
-  form = std::make_unique<form::MainForm>();
-  form::InstallForm(form.get());
-  std::filesystem::remove_all(folder.Path("Aircraft"));
-  std::filesystem::remove_all(folder.Path("fsx"));
-  LinkFSX("mystery");
-  f().lblCurrentAircraft.SetCaption("Mystery Jet");
+  FreshAircraft("mystery", "Mystery Jet");
   aircraft::AircraftChanged();
   aircraft::AircraftChanged();
   EXPECT_EQ(f().lblPerformanceData.Caption(), silent);
