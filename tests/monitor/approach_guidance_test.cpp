@@ -316,5 +316,57 @@ TEST_F(ApproachGuidanceTable, TheFiveHundredFootMarkAndTheObstacleWarning) {
   EXPECT_EQ(Calls(), (std::vector<std::string>{"AltitudeCallOuts", "CallOffLast50"}));
 }
 
+TEST_F(ApproachGuidanceTable, BallooningIsCountedAfterTheLastFeetsCallOuts) {
+  Run({
+          {"12 to 16 ft in Landing mode",
+           [](CheckTable& t) {
+             t.Landing();
+             At(t.prev, 12);
+             At(t.now, 16);
+           },
+           {Perhaps("Ballooning.wav", 107, 30, 1)}, {{&FlightRecord::Ballooning, 1}}},
+          {"12 to 15 ft: a rise of 3 ft is not enough",
+           [](CheckTable& t) {
+             t.Landing();
+             At(t.prev, 12);
+             At(t.now, 15);
+           },
+           {}, {{&FlightRecord::Ballooning, 0}}},
+          {"15 to 20 ft: not from below 15 ft",
+           [](CheckTable& t) {
+             t.Landing();
+             At(t.prev, 15);
+             At(t.now, 20);
+           },
+           {}, {{&FlightRecord::Ballooning, 0}}},
+          {"10 to 35 ft: not up to 35 ft",
+           [](CheckTable& t) {
+             t.Landing();
+             At(t.prev, 10);
+             At(t.now, 35);
+           },
+           {}, {{&FlightRecord::Ballooning, 0}}},
+          {"12 to 16 ft outside Landing mode",
+           [](CheckTable& t) {
+             At(t.prev, 12);
+             At(t.now, 16);
+           },
+           {}, {{&FlightRecord::Ballooning, 0}}},
+      },
+      HeightCallOuts);
+
+  // The count stops at its top; the last feet's call-outs come before it.
+  TearDown();
+  SetUp();
+  Landing();
+  At(prev, 12);
+  At(now, 16);
+  CurrentFlightRecord().Ballooning = 32767;
+  PollContext p = Context();
+  HeightCallOuts(p);
+  EXPECT_EQ(CurrentFlightRecord().Ballooning, 32767);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"AltitudeCallOuts", "CallOffLast50"}));
+}
+
 }  // namespace
 }  // namespace vantorra
