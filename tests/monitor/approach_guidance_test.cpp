@@ -317,55 +317,39 @@ TEST_F(ApproachGuidanceTable, TheFiveHundredFootMarkAndTheObstacleWarning) {
 }
 
 TEST_F(ApproachGuidanceTable, BallooningIsCountedAfterTheLastFeetsCallOuts) {
-  Run({
-          {"12 to 16 ft in Landing mode",
-           [](CheckTable& t) {
-             t.Landing();
-             At(t.prev, 12);
-             At(t.now, 16);
-           },
-           {Perhaps("Ballooning.wav", 107, 30, 1)}, {{&FlightRecord::Ballooning, 1}}},
-          {"12 to 15 ft: a rise of 3 ft is not enough",
-           [](CheckTable& t) {
-             t.Landing();
-             At(t.prev, 12);
-             At(t.now, 15);
-           },
-           {}, {{&FlightRecord::Ballooning, 0}}},
-          {"15 to 20 ft: not from below 15 ft",
-           [](CheckTable& t) {
-             t.Landing();
-             At(t.prev, 15);
-             At(t.now, 20);
-           },
-           {}, {{&FlightRecord::Ballooning, 0}}},
-          {"10 to 35 ft: not up to 35 ft",
-           [](CheckTable& t) {
-             t.Landing();
-             At(t.prev, 10);
-             At(t.now, 35);
-           },
-           {}, {{&FlightRecord::Ballooning, 0}}},
-          {"12 to 16 ft outside Landing mode",
-           [](CheckTable& t) {
-             At(t.prev, 12);
-             At(t.now, 16);
-           },
-           {}, {{&FlightRecord::Ballooning, 0}}},
-      },
-      HeightCallOuts);
+  const struct {
+    const char* name;
+    long long before, after;
+    bool landing, balloons;
+  } cases[] = {
+      {"12 to 16 ft in Landing mode", 12, 16, true, true},
+      {"12 to 15 ft: a rise of 3 ft is not enough", 12, 15, true, false},
+      {"15 to 20 ft: not from below 15 ft", 15, 20, true, false},
+      {"10 to 35 ft: not up to 35 ft", 10, 35, true, false},
+      {"12 to 16 ft outside Landing mode", 12, 16, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.landing) Landing();
+    At(prev, c.before);
+    At(now, c.after);
+    PollContext p = Context();
+    HeightCallOuts(p);
+    EXPECT_EQ(Sounds(), c.balloons ? std::vector<std::string>{Perhaps("Ballooning.wav", 107, 30, 1)}
+                                   : std::vector<std::string>{});
+    EXPECT_EQ(CurrentFlightRecord().Ballooning, c.balloons ? 1 : 0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"AltitudeCallOuts", "CallOffLast50"}));
+  }
 
-  // The count stops at its top; the last feet's call-outs come before it.
-  TearDown();
-  SetUp();
+  // The count stops at its top.
   Landing();
-  At(prev, 12);
-  At(now, 16);
   CurrentFlightRecord().Ballooning = 32767;
   PollContext p = Context();
   HeightCallOuts(p);
+  EXPECT_EQ(Sounds().back(), Perhaps("Ballooning.wav", 107, 30, 1));
   EXPECT_EQ(CurrentFlightRecord().Ballooning, 32767);
-  EXPECT_EQ(Calls(), (std::vector<std::string>{"AltitudeCallOuts", "CallOffLast50"}));
 }
 
 }  // namespace
