@@ -12,6 +12,7 @@
 #include "form/view/control_binding.h"
 #include "app/view/form_tool_tip.h"
 #include "app/view/upper_case_typing.h"
+#include "controls/view/button_binding.h"
 #include "controls/view/form_look.h"
 #include "core/globals.h"
 #include "scenario/pilot_picture.h"

@@ -4,12 +4,10 @@
 // control's setters, which run the control's change handling.
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "controls/tooltip.h"
-#include "controls/view/shaded_button.h"
-#include "controls/view/web_button.h"
 #include "form/control.h"
 #include "platform/qt_text.h"
 
@@ -26,16 +24,14 @@ enum class Shape {
 // The widget for a control: QLabel (ElidedLabel for Lines and PathLine), QGroupBox, QLineEdit or
 // QPlainTextEdit (TextArea), QCheckBox, QRadioButton, QComboBox (each item as far as it is
 // visible), QSlider, QScrollBar (tracking off) or QPushButton (a plain button: the main window
-// draws its own buttons with MakeShadedButton and MakeWebButton).
+// draws its own buttons with controls/view/button_binding.h).
 QWidget* MakeControlWidget(form::Control& control, QWidget* parent, Shape shape = Shape::Plain);
 
 // "name" or "name(index)": the object name of a control's widget.
 QString ControlObjectName(const form::Control& control);
 
-// A model button as the program's shaded button (the window's command buttons) or as its
-// web-style button (Connect and the tabs), which drives the shared tooltip.
-controls::ShadedButton* MakeShadedButton(form::Button& button, QWidget* parent);
-controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip* toolTip, QWidget* parent);
+// A control's tooltip: its text with each "|" as a line break.
+QString ControlToolTip(const form::Control& control);
 
 // A check box whose caption holds runs of "x" where lists stand: the box with the caption's
 // first piece, then each list followed by the next piece.
