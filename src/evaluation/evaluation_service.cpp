@@ -34,15 +34,15 @@ auto WithContext(Body body) {
                      Now(),
                      Prior(),
                      CurrentPlan(),
-                     IASStallLanding,
-                     MaxGearExtension,
+                     CurrentAircraftFigures.IASStallLanding,
+                     CurrentAircraftFigures.MaxGearExtension,
                      IsTrue(HeavyAircraft),
                      SimulatorName(LinkState().SimulatorVersion),
                      UserKey(),
                      outside,
                      CurrentRandom(),
                      platform::CurrentLocalClock(),
-                     MaxTouchdownSpeed};
+                     CurrentAircraftFigures.MaxTouchdownSpeed};
   return body(c);
 }
 

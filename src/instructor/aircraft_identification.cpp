@@ -98,9 +98,10 @@ bool TaxiingInMode() {
 void VSpeeds() {
   Trap("VSpeeds", [] {
     auto& f = form::frmMain();
-    FillSpeed(f.txtVr, IASStallCruise - 3);
-    FillSpeed(f.txtV1, IASStallCruise - 5);
-    FillSpeed(f.txtV2, IASStallCruise + 4);
+    const Long stall = CurrentAircraftFigures.IASStallCruise;
+    FillSpeed(f.txtVr, stall - 3);
+    FillSpeed(f.txtV1, stall - 5);
+    FillSpeed(f.txtV2, stall + 4);
   });
 }
 

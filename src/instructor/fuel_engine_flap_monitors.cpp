@@ -8,7 +8,6 @@
 #include "core/checked.h"
 #include "core/numbers.h"
 #include "core/trap.h"
-#include "form/aircraft_values.h"
 #include "form/main_form.h"
 #include "monitor/check_rows.h"
 #include "simlink/aircraft_state.h"
@@ -144,7 +143,7 @@ void FlapSpeedAdvice(PollContext& p, size_t notch) {
   p.sound.PlayAlways("b737\\YouCanHave.WAV");
   p.sound.SpeakThisNumberAlways(Int(CDbl(degrees)));  // whole numbers are said alike by both speakers
   p.sound.PlayAlways("b737\\DegreesOfFlapsBelow.WAV");
-  p.sound.SpeakThisNumberAlways(FlapSpeeds[std::min<size_t>(notch, 8)]);
+  p.sound.SpeakThisNumberAlways(p.figures.FlapSpeeds[std::min<size_t>(notch, 8)]);
   p.sound.PlayAlways("Knots.WAV");
 }
 

@@ -55,7 +55,7 @@ constexpr std::array<const char*, 17> kSurfaces = {"ASPHALT", "BITUMINUS", "CONC
 
 double RangeOf(const SimSnapshot& s) {
   const approach::RunwayEntry& landing = Landing();
-  return CalcDistance(s.Latitude, s.Longitude, landing.latitude, landing.longitude) / (IASStallCruise + 1.0);
+  return CalcDistance(s.Latitude, s.Longitude, landing.latitude, landing.longitude) / (CurrentAircraftFigures.IASStallCruise + 1.0);
 }
 
 void SayFrequency(const std::string& frequency) {
@@ -111,9 +111,9 @@ double MoreFlapsAt() {
   return Trap("MoreFlapsAt", [] {
     const Long lever = CurrentSnapshot().FlapsAngle;
     for (size_t notch = 0; notch <= 8; ++notch) {
-      if (!FlapsPastNotch(lever, notch)) return static_cast<double>(FlapSpeeds[notch]);
+      if (!FlapsPastNotch(CurrentAircraftFigures, lever, notch)) return static_cast<double>(CurrentAircraftFigures.FlapSpeeds[notch]);
     }
-    return static_cast<double>(FlapSpeeds[9]);
+    return static_cast<double>(CurrentAircraftFigures.FlapSpeeds[9]);
   });
 }
 

@@ -154,10 +154,10 @@ constexpr VoiceAction kVoiceActions[] = {
     {107, Always, VisibilityAndWind},
     {106, [] { return approach::FlightPlan().NextWayPointIndex > 0; }, NextWayPoint},
     {108, HasLandingRunway, [] { WeAreLandingAtRunway(), RunwayLengthIs(); }},
-    {115, [] { return MaxGearExtension != 0 && form::frmMain().chkRetractableGear.Value() == 1; },
+    {115, [] { return CurrentAircraftFigures.MaxGearExtension != 0 && form::frmMain().chkRetractableGear.Value() == 1; },
      [] {
        Say("maxgearextensionis.WAV");
-       SpeakAsANumberAlways(MaxGearExtension);
+       SpeakAsANumberAlways(CurrentAircraftFigures.MaxGearExtension);
        Say("Knots.wav");
      }},
     {125, Always,

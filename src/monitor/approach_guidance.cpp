@@ -5,7 +5,6 @@
 
 #include "approach/flight_plan.h"
 #include "core/headings.h"
-#include "form/aircraft_values.h"
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 
@@ -42,14 +41,14 @@ void CentreLineByNeedle(PollContext& p) {
 const CheckRow kReducePowerRows[] = {
     {"reduce power",
      [](const PollContext& p) {
-       return p.now.EngineFailMask == 0 && ApproachSpeed > 0 && p.Ias() > ApproachSpeed && p.now.Throttle1 > 2200;
+       return p.now.EngineFailMask == 0 && p.figures.ApproachSpeed > 0 && p.Ias() > p.figures.ApproachSpeed && p.now.Throttle1 > 2200;
      },
      PerhapsEither("ReduceThrottle.wav", "ReduceThrottle2.wav", 50, 30, 4)},
 };
 const CheckRow kAddPowerRows[] = {
     {"add power",
      [](const PollContext& p) {
-       return p.now.EngineFailMask == 0 && ApproachSpeed > 0 && p.Ias() < ApproachSpeed && p.now.Throttle1 < 2200;
+       return p.now.EngineFailMask == 0 && p.figures.ApproachSpeed > 0 && p.Ias() < p.figures.ApproachSpeed && p.now.Throttle1 < 2200;
      },
      PerhapsEither("IncreaseThrottle.wav", "IncreaseThrottle2.wav", 52, 30, 4)},
 };

@@ -1,7 +1,7 @@
 #pragma once
 // What one poll's checks work on: the two snapshots, the flight state, the seams, the options
-// the user alone changes between polls, the aircraft as identified once for the poll, the
-// random source and the poll's count. Built once per monitored poll.
+// the user alone changes between polls, the aircraft's figures, the aircraft as identified once
+// for the poll, the random source and the poll's count. Built once per monitored poll.
 //
 // Before the first swap of a monitoring run there is no previous snapshot of this run (the
 // other slot holds an older run's poll, or zeros): `prev` is then the current snapshot itself,
@@ -13,6 +13,7 @@
 #include "core/types.h"
 #include "flight/flight_record.h"
 #include "flight/flight_state.h"
+#include "form/aircraft_values.h"
 #include "monitor/seams.h"
 #include "simlink/snapshot.h"
 
@@ -71,6 +72,7 @@ struct PollContext {
   EvaluationCalls& evaluation;
   FlightPlanCalls& plan;
   const PollOptions& options;
+  const AircraftFigures& figures;
   AircraftKind aircraft;
   Random& random;
   Long pollCount;

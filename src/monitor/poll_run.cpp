@@ -61,6 +61,7 @@ PollRun::PollRun(const SimSnapshot& current, const SimSnapshot& previous)
                CurrentEvaluationCalls(),
                CurrentFlightPlanCalls(),
                options_,
+               CurrentAircraftFigures,
                IdentifyAircraft(),
                CurrentRandom(),
                PollCount} {}

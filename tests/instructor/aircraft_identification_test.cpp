@@ -98,7 +98,7 @@ TEST_F(Identification, ShutDownNeedsTheBrakeInTwoPollsOfTaxiingAfterAFlight) {
 }
 
 TEST_F(Identification, TakeOffSpeedsFillOnlyBoxesWithoutAPositiveNumber) {
-  IASStallCruise = 140;
+  CurrentAircraftFigures.IASStallCruise = 140;
   const struct {
     const char *vr, *v1, *v2;
     const char *outVr, *outV1, *outV2;

@@ -172,7 +172,7 @@ TEST_F(Monitors, TheAircraftsWordsForTheNotch) {
 TEST_F(Monitors, Boeing737FlapAdviceReadsTheNotchBox) {
   aircraft.boeing737 = true;
   pollCount = 600;
-  FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
+  figures.FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
   form.txtFlapPos(2).SetText("5.7");
   PollContext p = Context();
   AdviseFlapSpeed(p, 2);

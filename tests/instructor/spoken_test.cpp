@@ -191,8 +191,8 @@ TEST_F(Spoken, Nav1ByKindOfStation) {
 }
 
 TEST_F(Spoken, FlapSpeedOfTheNextNotch) {
-  FlapPositions = {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
-  FlapSpeeds = {230, 210, 200, 190, 180, 170, 160, 150, 140, 130};
+  CurrentAircraftFigures.FlapPositions = {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+  CurrentAircraftFigures.FlapSpeeds = {230, 210, 200, 190, 180, 170, 160, 150, 140, 130};
   const struct {
     Long lever;
     double speed;
@@ -209,7 +209,7 @@ class SpokenAtis : public Spoken {
     Spoken::SetUp();
     link = std::make_unique<testsupport::OpenFakeLink>();
     ASSERT_TRUE(link->opened);
-    IASStallCruise = 50;
+    CurrentAircraftFigures.IASStallCruise = 50;
     Landing().Name = "27";
     Landing().Length = 5000;
     Landing().latitude = 44.0;

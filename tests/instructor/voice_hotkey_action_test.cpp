@@ -55,7 +55,7 @@ class VoiceActions : public testsupport::InstructorTest {
   void SetUp() override {
     InstructorTest::SetUp();
     approach::ClearFlightPlan();
-    MaxGearExtension = 0;
+    CurrentAircraftFigures.MaxGearExtension = 0;
     Playback().QuietFlag = False;
   }
   void TearDown() override {
@@ -159,10 +159,10 @@ TEST_F(VoiceActions, GearExtensionSpeedIsSpokenBelow200AndSpelledAbove) {
       {0, {}},
   };
   for (const auto& c : cases) {
-    MaxGearExtension = c.speed;
+    CurrentAircraftFigures.MaxGearExtension = c.speed;
     EXPECT_EQ(Run(115), c.heard) << c.speed;
   }
-  MaxGearExtension = 140;
+  CurrentAircraftFigures.MaxGearExtension = 140;
   window.chkRetractableGear.SetValue(0);
   EXPECT_TRUE(Run(115).empty());
 }

@@ -104,7 +104,7 @@ TEST_F(Attitude, NoseHighLowAndTailStrike) {
            {Perhaps("RaiseTheNose.wav", 55)}, {{&FlightRecord::NoseTooLow, 1}}},
           {"pitch -15 with the approach speed unknown",
            [](CheckTable& t) {
-             ApproachSpeed = 0;
+             t.figures.ApproachSpeed = 0;
              t.now.Pitch = -15;
            },
            {}},

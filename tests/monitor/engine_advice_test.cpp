@@ -146,8 +146,7 @@ TEST_F(EngineAdvice, TheFirstPollOfARunSetsNoFire) {
   PreviousSnapshot() = now;  // COM2 elsewhere in the older run
   for (int poll = 0; poll < 2; ++poll) {
     CurrentSnapshot() = s;
-    ++PollCount;
-    MonitorDecodedPoll();
+    ProgramPoll();
   }
   for (const std::string& write : WriteList(QueuedWrites())) EXPECT_NE(write.substr(0, 5), "3366:");
   EXPECT_EQ(seams.log.Count("PlayPerhaps\tClearThroat1.wav"), 0);

@@ -50,8 +50,7 @@ TEST_F(FlightTimeBlockOrder, BriefingThenDoorThenStartThenSystemChecks) {
   s.Magnetos1 = 1;
   PreviousSnapshot() = before;
   CurrentSnapshot() = s;
-  ++PollCount;
-  MonitorDecodedPoll();
+  ProgramPoll();
 
   const std::vector<std::string> wanted = {
       Boeing737Perhaps("FuelOneOrBothTanksLow.wav", 66), PerhapsRequest("DoorIsOpenPanic.wav", 14),

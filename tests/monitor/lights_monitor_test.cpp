@@ -269,8 +269,7 @@ TEST_F(Lights, ALightReminderComesBeforeTheCom1AdviceInAPoll) {
   Flight().reminders.LightsTaxiOnDue = CCur(20);
   PreviousSnapshot() = now;
   CurrentSnapshot() = now;
-  ++PollCount;
-  MonitorDecodedPoll();
+  ProgramPoll();
   std::vector<std::string> id14;
   for (const std::string& sound : Sounds())
     if (sound.find("\t14\t") != std::string::npos) id14.push_back(sound);

@@ -32,8 +32,7 @@ class Spine : public StepTest {
   // One monitored poll on the current slot, then the next poll's slot gets `next`.
   void Poll(const SimSnapshot& s) {
     CurrentSnapshot() = s;
-    ++PollCount;
-    MonitorDecodedPoll();
+    ProgramPoll();
   }
   int connects = 0;
 };

@@ -26,11 +26,6 @@ class TakeOffRoll : public StepTest {
     Flight().touchdown.TouchdownHandled = 1;
     SetMode(Mode(false, true, false, false));
   }
-  void TearDown() override {
-    IASStallCruise = 0;
-    FlapPositions = {};
-    StepTest::TearDown();
-  }
   void Roll() {
     PollContext p = Context();
     TakeOffAnnouncement(p);
@@ -209,7 +204,7 @@ TEST_F(TakeOffRoll, TheBoeingTableRowByRow) {
 }
 
 TEST_F(TakeOffRoll, CessnaRowsTakeTheTypesFolder) {
-  FlapPositions[1] = 2570;
+  figures.FlapPositions[1] = 2570;
   now.FlapsAngle = 2816;
   now.AutopilotMaster = True;
   prev.GroundSpeed = 10;
@@ -225,7 +220,7 @@ TEST_F(TakeOffRoll, CessnaRowsTakeTheTypesFolder) {
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"PlayPerhaps\tc172\\APOff.wav\t63\t30\t4",
                                                 "PlayPerhaps\tc172\\RotationSpeed.wav\t81\t30\t4"}));
   seams.log.Clear();
-  FlapPositions[1] = 0;  // no first notch known: no limit
+  figures.FlapPositions[1] = 0;  // no first notch known: no limit
   now.FlapsAngle = 5000;
   now.AutopilotMaster = False;
   prev.GroundSpeed = now.GroundSpeed;
@@ -256,7 +251,7 @@ TEST_F(TakeOffRoll, RotationAdviceAboveTheStallSpeed) {
     SCOPED_TRACE(c.name);
     seams.log.Clear();
     CurrentFlightRecord().LateRotation = 0;
-    IASStallCruise = c.stall;
+    figures.IASStallCruise = c.stall;
     form.txtVr.SetText(c.vr);
     prev.IndicatedAirspeed = now.IndicatedAirspeed = c.ias;
     now.Pitch = prev.Pitch + c.pitchRise;

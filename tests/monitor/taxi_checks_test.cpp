@@ -23,10 +23,6 @@ class Taxi : public StepTest {
     SetMode(Mode(true, false, false, false));
     options.taxiInWindAdvice = true;
   }
-  void TearDown() override {
-    FullFlapsValue = Currency();
-    StepTest::TearDown();
-  }
   void Run() {
     PollContext p = Context();
     RunUpChecks(p);
@@ -235,7 +231,7 @@ TEST_F(Taxi, StopsAreBeyond12000AndTheRudderNeedsItsOption) {
 }
 
 TEST_F(Taxi, FlapsMustGoFullAndBackWhileStopped) {
-  FullFlapsValue = CCur(10250);
+  figures.FullFlapsValue = CCur(10250);
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 10250; });
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 0; });
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 10250; });
@@ -252,7 +248,7 @@ TEST_F(Taxi, FlapsMustGoFullAndBackWhileStopped) {
   EXPECT_EQ(Sounds(), std::vector<std::string>{});
 
   // Without a known full-flap value nothing is checked.
-  FullFlapsValue = Currency();
+  figures.FullFlapsValue = Currency();
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 5000; });
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 0; });
   EXPECT_EQ(Sounds(), std::vector<std::string>{});
