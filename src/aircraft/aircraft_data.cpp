@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "core/trap.h"
 #include "simlink/poll_image.h"
+#include "simlink/snapshot_decode.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra::aircraft {
@@ -141,7 +142,8 @@ void ReadProperties(bool cfg) {
   }
   if (PropertySet("FloatPlane")) f.chkFloatPlane.SetValue(1);
   if (PropertySet("FlapsDownDuringTaxi")) f.chkFlapsDownDuringTaxi.SetValue(1);
-  if (cfg && HeavyAircraft != False) f.chkFlapsDownDuringTaxi.SetValue(1);
+  // Heavy by the weight of the poll that started monitoring (the aircraft's change comes in it).
+  if (cfg && IsTrue(HeavyAircraftFor(CurrentSnapshot().ZeroFuelWeightHigh))) f.chkFlapsDownDuringTaxi.SetValue(1);
 }
 
 bool NamesCfg(const std::string& caption) {

@@ -15,6 +15,7 @@
 #include "platform/local_clock.h"
 #include "simlink/fs_connect.h"
 #include "simlink/sim_link.h"
+#include "simlink/snapshot_decode.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra {
@@ -36,7 +37,7 @@ auto WithContext(Body body) {
                      CurrentPlan(),
                      CurrentAircraftFigures.IASStallLanding,
                      CurrentAircraftFigures.MaxGearExtension,
-                     IsTrue(HeavyAircraft),
+                     IsTrue(HeavyAircraftFor(Now().ZeroFuelWeightHigh)),
                      SimulatorName(LinkState().SimulatorVersion),
                      UserKey(),
                      outside,

@@ -12,6 +12,7 @@
 #include "form/main_form.h"
 #include "monitor/check_rows.h"
 #include "monitor/seams.h"
+#include "simlink/snapshot_decode.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
@@ -28,6 +29,7 @@ void Ask(const Request& r) {
 
 double Height(const SimSnapshot& s) { return s.RadioAltitude.ToDouble(); }
 bool Landing() { return IsTrue(flight::Flight().mode.FlightMode.Landing); }
+bool Heavy() { return IsTrue(HeavyAircraftFor(CurrentSnapshot().ZeroFuelWeightHigh)); }
 bool HeightCallsWanted() { return !form::frmMain().chkWantnoGPWS.Checked(); }
 
 // A descent into the band from 5 ft below to 15 ft above `height`.
@@ -67,7 +69,7 @@ void CallLastFeet(const LastFeetCall (&calls)[N]) {
   const double previous = Height(PreviousSnapshot()), current = Height(CurrentSnapshot());
   for (const LastFeetCall& call : calls) {
     if (previous > call.above && current > call.low && current <= call.high)
-      Ask(HeavyAircraft != False ? call.heavyRequest : call.request);
+      Ask(Heavy() ? call.heavyRequest : call.request);
   }
 }
 
@@ -122,7 +124,7 @@ bool InBand(Band band) {
     case Band::Any: return true;
     case Band::OutsideLanding: return !landingBand;
     case Band::InsideLandingAbove2000: return landingBand && height > 2000;
-    case Band::NotHeavy: return HeavyAircraft == False;
+    case Band::NotHeavy: return !Heavy();
   }
   return false;
 }

@@ -12,6 +12,7 @@
 #include "instructor/speech.h"
 #include "monitor/fs_polling.h"
 #include "simlink/aircraft_state.h"
+#include "simlink/snapshot_decode.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
@@ -84,7 +85,7 @@ constexpr SpacingBand kSpacingBands[] = {{true, 1.0, 1.25}, {false, 0.66, 1.0}};
 void GroundSpacingWarnings(const SimSnapshot& now, const NearestTraffic& found) {
   const int n = found.Nearest;
   if (now.GroundTraffic.GroundSpeed[n] <= 1 && now.GroundSpeed <= 1) return;
-  const double d = found.NearestDistance.ToDouble(), s = GroundSpacing.ToDouble();
+  const double d = found.NearestDistance.ToDouble(), s = GroundSpacingFor(now.ZeroFuelWeightHigh).ToDouble();
   for (const SpacingBand& band : kSpacingBands) {
     if (band.ahead != Ahead(found.Clock)) continue;
     if (d < band.danger * s) {

@@ -13,6 +13,7 @@
 #include "instructor/speech.h"
 #include "monitor/poll_run.h"
 #include "simlink/snapshot_clock.h"
+#include "simlink/snapshot_decode.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
@@ -27,7 +28,7 @@ constexpr const char* kCompleted = "Completed";
 // Nautical miles around a waypoint for the light and the heavy aircraft.
 struct Radius {
   double light, heavy;
-  double Of() const { return IsTrue(HeavyAircraft) ? heavy : light; }
+  double Of() const { return IsTrue(HeavyAircraftFor(CurrentSnapshot().ZeroFuelWeightHigh)) ? heavy : light; }
 };
 constexpr Radius kPassing{1, 3};
 constexpr Radius kApproaching{3, 9};

@@ -87,7 +87,10 @@ struct PollContext {
   // The current radio altitude and indicated airspeed.
   Currency Ra() const { return now.RadioAltitude; }
   Long Ias() const { return now.IndicatedAirspeed; }
+  // A heavy aircraft, and the least spacing (ft) to ask of the nearest ground traffic: both by
+  // the current zero-fuel weight.
   bool Heavy() const;
+  Currency GroundSpacing() const;
   FlightMode& Mode() const { return flight.mode.FlightMode; }
   const FlightMode& PreviousMode() const { return flight.mode.PreviousFlightMode; }
 

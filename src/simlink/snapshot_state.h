@@ -20,11 +20,6 @@ extern Integer PreviousSlot;  // 1 at start
 // placement, and the sixth decoded poll repeats the placement with the simulator's variation.
 extern Integer ConnectPollCount;
 
-// Set by every decode from the zero-fuel weight: the least spacing (ft) to ask of the nearest
-// ground traffic, and whether the aircraft is heavy.
-extern Currency GroundSpacing;
-extern Boolean HeavyAircraft;
-
 // The records at CurrentSlot and PreviousSlot (a slot outside 0 to 2 is a SubscriptOutOfRange
 // fault).
 SimSnapshot& CurrentSnapshot();

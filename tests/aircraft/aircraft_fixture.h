@@ -34,7 +34,7 @@ class AircraftTest : public ::testing::Test {
   AircraftTest() {
     ProgramFolder = folder.Folder();
     DecimalSeparator = ".";
-    HeavyAircraft = False;
+    Snapshots = {};
     FsuipcBlock.fill(0);
     form = std::make_unique<form::MainForm>();
     form::InstallForm(form.get());
@@ -45,7 +45,7 @@ class AircraftTest : public ::testing::Test {
     form::InstallForm(nullptr);
     ProgramFolder.clear();
     DecimalSeparator = ".";
-    HeavyAircraft = False;
+    Snapshots = {};
     FsuipcBlock.fill(0);
   }
 

@@ -53,7 +53,8 @@ TEST_F(ShippedAircraft, EachAircraftLoadsFromEachSourceWithItsFigures) {
     form = std::make_unique<form::MainForm>();
     form::InstallForm(form.get());
     aircraft::ConnectAircraftHandlers();
-    HeavyAircraft = std::string(c.aircraft) == "b737_800" ? True : False;  // as the stand-in's weights decode
+    // As the stand-in's weights decode: the Boeing is heavy.
+    CurrentSnapshot().ZeroFuelWeightHigh = CCur(std::string(c.aircraft) == "b737_800" ? 101 : 0);
     Install(c.aircraft, c.source);
     aircraft::AircraftChanged();
 

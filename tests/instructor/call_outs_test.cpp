@@ -10,6 +10,7 @@
 #include "instructor/instructor_fixture.h"
 #include "instructor/sound_requests.h"
 #include "monitor/fs_polling.h"
+#include "simlink/snapshot_fixture.h"
 #include "simlink/snapshot_state.h"
 #include "support/recording_seams.h"
 
@@ -20,7 +21,6 @@ class CallOuts : public testsupport::InstructorSoundTest {
  protected:
   void SetUp() override {
     InstructorSoundTest::SetUp();
-    HeavyAircraft = False;
   }
   void TearDown() override {
     InstallRandom(nullptr);
@@ -77,7 +77,7 @@ TEST_F(CallOuts, TheLastFiftyFeet) {
   for (const auto& c : cases) {
     flight::ResetAtConnect(flight::Flight());
     SetLanding(true);
-    HeavyAircraft = c.heavy ? True : False;
+    testsupport::SetHeavy(CurrentSnapshot(), c.heavy);
     window.chkWantnoGPWS.SetValue(c.noCalls ? 1 : 0);
     Heights(c.previous, c.current);
     CallOffLast50();
@@ -168,7 +168,7 @@ TEST_F(CallOuts, RemarksByTheDrawAndTheBand) {
     draw.value = (c.x + 0.5) / 6400;
     Heights(c.height, c.height);
     SetLanding(c.landing);
-    HeavyAircraft = c.heavy ? True : False;
+    testsupport::SetHeavy(CurrentSnapshot(), c.heavy);
     RandomInstructorRemark();
     const auto sounds = Sounds();
     if (c.wav) {

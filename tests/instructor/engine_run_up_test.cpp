@@ -62,7 +62,7 @@ TEST_F(RunUp, ASingleEngineSaysOnlyThatTheRunUpIsComplete) {
           {"a heavy aircraft",
            [](CheckTable& t) {
              Magnetos(t, 1, 1, 3);
-             HeavyAircraft = True;
+             SetHeavy(t.now);
            },
            {}},
           {"an engine count of 5: engine 1 noted, nothing complete",

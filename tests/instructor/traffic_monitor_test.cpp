@@ -26,7 +26,6 @@ class Traffic : public testsupport::InstructorSoundTest {
   void SetUp() override {
     InstructorSoundTest::SetUp();
     PollCount = 23;
-    GroundSpacing = CCur(150);
     flight::Flight().mode.FlightMode.Taxiing = True;
     Now().OnGround = 1;
     Now().GroundSpeed = 8;
@@ -34,7 +33,6 @@ class Traffic : public testsupport::InstructorSoundTest {
   }
   void TearDown() override {
     PollCount = 0;
-    GroundSpacing = Currency();
     InstructorSoundTest::TearDown();
   }
   static SimSnapshot& Now() { return CurrentSnapshot(); }

@@ -8,6 +8,7 @@
 #include "flight/flight_state.h"
 #include "instructor/instructor_fixture.h"
 #include "support/temp_folder.h"
+#include "simlink/snapshot_fixture.h"
 #include "simlink/snapshot_state.h"
 #include "support/recording_seams.h"
 
@@ -25,7 +26,6 @@ class Waypoints : public testsupport::InstructorSoundTest {
   void SetUp() override {
     InstructorSoundTest::SetUp();
     approach::ClearFlightPlan();
-    HeavyAircraft = False;
     auto& plan = FlightPlan();
     plan.WaypointCount = 5;
     for (int i = 0; i < 5; ++i) {
@@ -86,10 +86,10 @@ TEST_F(Waypoints, PassingMessageShownAndBelow200FtNothingSpoken) {
 }
 
 TEST_F(Waypoints, HeavyAircraftPassAtThreeMilesAndAtTheReadingWithinReach) {
-  HeavyAircraft = True;
+  testsupport::SetHeavy(CurrentSnapshot());
   Fly(SouthOf(47.3, 2.9));  // the first check after the reading: closest distance 999999 before
   EXPECT_EQ(FlightPlan().NextWayPointIndex, 4);
-  HeavyAircraft = False;
+  testsupport::SetHeavy(CurrentSnapshot(), false);
 }
 
 TEST_F(Waypoints, TheLastWaypointCompletesThePlanAndLeavesNothingRemaining) {

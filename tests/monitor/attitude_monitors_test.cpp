@@ -76,7 +76,7 @@ TEST_F(Attitude, TrimAndCoordinationOnlyWithTheirOptions) {
            [](CheckTable& t) {
              t.options.rudderController = true;
              t.now.TurnCoordinatorBall = 101;
-             HeavyAircraft = True;
+             SetHeavy(t.now);
            },
            {}},
       },
@@ -110,7 +110,7 @@ TEST_F(Attitude, NoseHighLowAndTailStrike) {
            {}},
           {"heavy, 20 up below 30 ft",
            [](CheckTable& t) {
-             HeavyAircraft = True;
+             SetHeavy(t.now);
              At(t.now, 20);
              t.now.Pitch = 20;
            },

@@ -128,7 +128,7 @@ TEST_F(Flights, CruiseNeedsASteadyClimbAboveTheLowLimits) {
     SCOPED_TRACE(c.name);
     SetUp();
     seams.log.Clear();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     options.autoDetectCruise = true;
     StartFlightTimer({100, 10, 0, 0});
     now.ZuluHour = 10;
@@ -177,7 +177,7 @@ TEST_F(Flights, LandingDetectionAfterMoreThan40PollsOfDescent) {
     SCOPED_TRACE(c.name);
     SetUp();
     options.autoDetectLanding = true;
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     SetMode(Mode(false, false, true, false));
     now.RadioAltitude = CCur(4000);
     now.VerticalSpeed = c.verticalSpeed;
@@ -264,7 +264,7 @@ TEST_F(Flights, DescentDuringTakeOffWarnsBeforeItsAmberTier) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     SetMode(Mode(false, true, false, false));
     const auto at = [](SimSnapshot& s, int metres) {
       s.Altitude = static_cast<Long>(std::nearbyint(metres * 3.281));

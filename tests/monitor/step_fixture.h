@@ -21,6 +21,7 @@
 
 namespace vantorra {
 using flight::Flight;
+using testsupport::SetHeavy;
 inline FlightRecord& CurrentFlightRecord() { return flight::CurrentRecord(Flight()); }
 }  // namespace vantorra
 
@@ -49,7 +50,6 @@ class StepTest : public ::testing::Test {
     pollCount = 100;
     Flight().session.MonitoringStarted = True;
     Flight().monitor.HavePrevious = True;
-    HeavyAircraft = False;
     form.cmdConnect.SetCaption("Disconnect");
     // Session control sits above the monitor: its disconnect, as far as the monitor sees it.
     form.DisconnectFromFS.Set([this] {

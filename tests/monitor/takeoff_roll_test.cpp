@@ -61,7 +61,7 @@ TEST_F(TakeOffRoll, HeavyAircraftCallTheSpeedsAsTheyAreReached) {
   for (const SpeedCase& c : cases) {
     SCOPED_TRACE(c.name);
     seams.log.Clear();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     prev.IndicatedAirspeed = c.from;
     now.IndicatedAirspeed = c.to;
     Roll();
@@ -70,7 +70,7 @@ TEST_F(TakeOffRoll, HeavyAircraftCallTheSpeedsAsTheyAreReached) {
 }
 
 TEST_F(TakeOffRoll, Crossing78KtCallsOnly80Knots) {
-  HeavyAircraft = True;
+  SetHeavy(now);
   form.txtV1.SetText("79");  // would apply as well
   prev.IndicatedAirspeed = 77;
   now.IndicatedAirspeed = 78;
@@ -81,7 +81,7 @@ TEST_F(TakeOffRoll, Crossing78KtCallsOnly80Knots) {
 // The boxes are filled by the 737's V-speeds as the take-off is announced, and read in the
 // same poll.
 TEST_F(TakeOffRoll, VSpeedsFilledByTheAnnouncementAreReadInTheSamePoll) {
-  HeavyAircraft = True;
+  SetHeavy(now);
   aircraft.boeing737 = true;
   now.EngineN1_1 = now.EngineN1_2 = 90;
   SetMode(Mode(true, false, false, false));
@@ -295,7 +295,7 @@ TEST_F(TakeOffRoll, TurnsBrakesSpoilersAndReverse) {
   EXPECT_EQ(CurrentFlightRecord().RoughTurnsOnGround, 1);
   EXPECT_EQ(CurrentFlightRecord().BrakingDuringTakeoff, 1);
   seams.log.Clear();
-  HeavyAircraft = True;
+  SetHeavy(now);
   SetMode(Mode(false, false, false, true));
   now.Throttle1 = 60001;
   now.GroundSpeed = 56;

@@ -98,7 +98,7 @@ TEST_F(Taxi, NoWindAdviceForHeavyAircraftOrWithoutTheOption) {
   options.taxiInWindAdvice = false;
   Run();
   options.taxiInWindAdvice = true;
-  HeavyAircraft = True;
+  SetHeavy(now);
   Run();
   EXPECT_EQ(Sounds(), std::vector<std::string>{});
 }
@@ -199,7 +199,7 @@ TEST_F(Taxi, FlapsLeftDown) {
     SCOPED_TRACE(c.name);
     seams.log.Clear();
     aircraft.boeing737 = c.boeing;
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     Flight().session.HasBeenAirborne = ToBoolean(c.flown);
     prev.GroundSpeed = now.GroundSpeed = c.speed;
     now.FlapsAngle = 256;

@@ -156,7 +156,7 @@ TEST_F(TouchdownCases, SinkRateDecidesHardLandingByWeight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     prev.VerticalSpeed = c.verticalSpeed;
     Touch();
     EXPECT_EQ(Sounds(), std::vector<std::string>{std::string("PlayAndPurge\t") + c.sound + "\t0\t0"});

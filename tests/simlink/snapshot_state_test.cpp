@@ -4,6 +4,7 @@
 
 #include "form/main_form.h"
 #include "simlink/poll_image.h"
+#include "simlink/snapshot_decode.h"
 #include "simlink/snapshot_identity.h"
 #include "simlink/snapshot_state.h"
 #include "snapshot_fixture.h"
@@ -73,15 +74,15 @@ TEST_F(SnapshotSlots, AFieldThePollDoesNotRewriteHoldsTheValueOfTwoPollsBefore) 
   EXPECT_EQ(CurrentSnapshot().GroundTraffic.State[1], 42);
 }
 
-TEST_F(SnapshotSlots, TheDecodeSetsGroundSpacingAndHeavyAircraft) {
+TEST_F(SnapshotSlots, GroundSpacingAndHeavyFollowTheDecodedWeight) {
   SetWord(0x3BFE, 101);
   ProcessFSData();
-  EXPECT_EQ(GroundSpacing, CCur(200));
-  EXPECT_EQ(HeavyAircraft, True);
+  EXPECT_EQ(GroundSpacingFor(CurrentSnapshot().ZeroFuelWeightHigh), CCur(200));
+  EXPECT_EQ(HeavyAircraftFor(CurrentSnapshot().ZeroFuelWeightHigh), True);
   SetWord(0x3BFE, 5);
   ProcessFSData();
-  EXPECT_EQ(GroundSpacing, CCur(150));
-  EXPECT_EQ(HeavyAircraft, False);
+  EXPECT_EQ(GroundSpacingFor(CurrentSnapshot().ZeroFuelWeightHigh), CCur(150));
+  EXPECT_EQ(HeavyAircraftFor(CurrentSnapshot().ZeroFuelWeightHigh), False);
 }
 
 TEST_F(SnapshotSlots, HasSpoilersIsSetOnlyWhileTheOptionIsChecked) {
