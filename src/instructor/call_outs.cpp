@@ -163,15 +163,4 @@ void RandomInstructorRemark() {
   if (InBand(remark.band)) Ask(Perhaps(remark.wav, remark.id, 30, 4));
 }
 
-double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double heading) {
-  const double distance = CalcDistance(lat1, lon1, lat2, lon2);
-  double bearing = CalcAngle(lat1, lon1, lat2, lon2) - CurrentSnapshot().MagneticVariation;
-  if (bearing < 0) bearing += 360;
-  double angle = bearing - heading;
-  if (angle < -180) angle += 360;
-  angle = std::fabs(angle);
-  if (angle > 90) angle = 180 - angle;
-  return distance * std::sin(angle * 3.14159265358979 / 180);
-}
-
 }  // namespace vantorra::instructor

@@ -30,9 +30,6 @@ void InstructorForMonitor::RandomInstructorRemark() { instructor::RandomInstruct
 void InstructorForMonitor::SpeakRunwayAndATIS() { instructor::SpeakRunwayAndATIS(); }
 void InstructorForMonitor::AltitudeCallOuts() { instructor::AltitudeCallOuts(); }
 void InstructorForMonitor::CallOffLast50() { instructor::CallOffLast50(); }
-double InstructorForMonitor::CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) {
-  return instructor::CrossTrackDistance(lat1, lon1, lat2, lon2, course);
-}
 void InstructorForMonitor::SayRunwayNameAlways(const std::string& name) { instructor::SayRunwayNameAlways(name); }
 void InstructorForMonitor::SayVisibility() { instructor::SayVisibility(); }
 bool InstructorForMonitor::RunningFSX() { return instructor::RunningFSX(); }

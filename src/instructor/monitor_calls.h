@@ -22,7 +22,6 @@ class InstructorForMonitor : public InstructorCalls {
   void SpeakRunwayAndATIS() override;
   void AltitudeCallOuts() override;
   void CallOffLast50() override;
-  double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override;
   void SayRunwayNameAlways(const std::string& name) override;
   void SayVisibility() override;
   bool RunningFSX() override;

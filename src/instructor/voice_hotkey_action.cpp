@@ -23,6 +23,7 @@
 #include "instructor/spoken_numbers.h"
 #include "instructor/traffic_monitor.h"
 #include "instructor/waypoint_call_outs.h"
+#include "monitor/poll_run.h"
 #include "monitor/seams.h"
 #include "platform/installed.h"
 #include "simlink/aircraft_state.h"
@@ -133,7 +134,8 @@ void NextFlapSpeed() {
 void WeAreCruising() {
   Sound().DisplayFSMessage("Cruise...", 3);
   Sound().PlayPerhaps("Cruise.wav", 6, 30, 4);
-  if (CurrentEvaluationCalls().FlightPPScore() == 0) Sound().PlayPerhaps("FlightGoodSoFar.wav", 97, 30, 12);
+  PollRun run(CurrentSnapshot(), PreviousSnapshot());
+  if (CurrentEvaluationCalls().FlightPPScore(run.Context()) == 0) Sound().PlayPerhaps("FlightGoodSoFar.wav", 97, 30, 12);
   if (Identity().IsSupportedCessna172()) Sound().PlayPerhaps("c172\\BeginCruise.wav", 63, 30, 24);
   else if (Identity().IsSupportedCessna152()) Sound().PlayPerhaps("c152\\BeginCruise.wav", 63, 30, 24);
   Mode().TakeOff = False;

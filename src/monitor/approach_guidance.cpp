@@ -17,12 +17,12 @@ constexpr Request kAboveGlideSlope = PerhapsEither("AboveGlideSlope.wav", "Above
 constexpr Request kBelowGlideSlope = Perhaps("BelowGlideSlope.wav", 51, 30, 4);
 
 Currency DistanceToThreshold(PollContext& p) {
-  return p.evaluation.DistanceAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude);
+  return p.evaluation.DistanceAirportWithoutILSCheck(p);
 }
 
 void CentreLineByBearing(PollContext& p) {
   if (!(DistanceToThreshold(p) < CCur(2)) || !(p.Ra() > Ft(100)) || !p.Descending() || !p.Landing()) return;
-  const Currency course = p.evaluation.BearingAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude);
+  const Currency course = p.evaluation.BearingAirportWithoutILSCheck(p);
   if (course == kNoRunwayThreshold) return;
   const Long bearing = CLng(course.ToDouble());
   const Long off = RelativeBearing(p.now.Nav1Obs, bearing);

@@ -65,7 +65,7 @@ void OnGroundSection(PollContext& p) {
 
 void ReadySection(PollContext& p) {
   if (!IsTrue(p.flight.session.MonitoringStarted)) StartMonitoring(p);
-  p.evaluation.CountFailureDurations();
+  p.evaluation.CountFailureDurations(p);
   AnnounceFailures(p);
   p.instructor.BuildFailureEventList();
   if (CrashTest2(p)) return;

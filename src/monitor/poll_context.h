@@ -71,7 +71,9 @@ struct PollContext {
   InstructorCalls& instructor;
   EvaluationCalls& evaluation;
   FlightPlanCalls& plan;
-  const PollOptions& options;
+  // Read as the poll begins, and again when the monitoring starts in it: the aircraft's change
+  // then sets its own boxes.
+  PollOptions& options;
   const AircraftFigures& figures;
   AircraftKind aircraft;
   Random& random;

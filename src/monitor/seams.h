@@ -94,11 +94,6 @@ class InstructorCalls {
   virtual void AdviseFlapSpeed(PollContext& /*poll*/, size_t /*notch*/) {}
   virtual void AltitudeCallOuts() {}
   virtual void CallOffLast50() {}
-  // Nautical miles of point 2 off the line through point 1 on the course (signed).
-  virtual double CrossTrackDistance(double /*lat1*/, double /*lon1*/, double /*lat2*/, double /*lon2*/,
-                                    double /*course*/) {
-    return 0;
-  }
   // The engine start-up block: the Cessna's start-up and engine advice, the mixture at the start,
   // the engines' balance and the Boeing 737's fuel report.
   virtual void AdviseStartUpCessna(PollContext& /*poll*/) {}
@@ -129,27 +124,29 @@ struct LandingInputs {
 // The distance and the course to the threshold while no landing runway is set.
 inline constexpr Currency kNoRunwayThreshold = Currency::FromRaw(int64_t{-99999} * 10000);
 
-// The flight evaluation: the record's counters, the ends of a flight and its reports.
+// The flight evaluation: the record's counters, the ends of a flight and its reports. Each call
+// works on the poll that makes it: its snapshots, flight state, options, figures and seams.
 class EvaluationCalls {
  public:
   virtual ~EvaluationCalls() = default;
   // One tick more on the counter of every active simulator failure.
-  virtual void CountFailureDurations() {}
+  virtual void CountFailureDurations(PollContext& /*poll*/) {}
   // Problems counted so far in the current flight record; 0: none.
-  virtual Long FlightPPScore() { return 0; }
+  virtual Long FlightPPScore(const PollContext& /*poll*/) { return 0; }
   // Evaluates the current flight (unless it is short and not crashed), switches to Taxiing
-  // unless it ended in a touch-and-go, advances flightNumber and starts the next record.
-  virtual void EndFlight(Integer& flightNumber);
+  // unless it ended in a touch-and-go, advances the flight state's FlightNumber and starts the
+  // next record.
+  virtual void EndFlight(PollContext& poll);
   // The landing score, its report and the spoken score.
-  virtual void LandingComputeAndSpeak(const LandingInputs& /*approach*/) {}
+  virtual void LandingComputeAndSpeak(PollContext& /*poll*/, const LandingInputs& /*approach*/) {}
   // The crash entry of the log book.
-  virtual std::string GenerateCrashReport() { return ""; }
-  // Distance (nm) and magnetic course from the position to the landing runway's threshold;
-  // kNoRunwayThreshold when no landing runway is set.
-  virtual Currency DistanceAirportWithoutILSCheck(double, double) { return kNoRunwayThreshold; }
-  virtual Currency BearingAirportWithoutILSCheck(double, double) { return kNoRunwayThreshold; }
-  // Records the touchdown point against the landing runway.
-  virtual Long LandAirportWithoutILSCheck(double /*latitude*/, double /*longitude*/) { return 0; }
+  virtual std::string GenerateCrashReport(PollContext& /*poll*/) { return ""; }
+  // Distance (nm) and magnetic course from the current position to the landing runway's
+  // threshold; kNoRunwayThreshold when no landing runway is set.
+  virtual Currency DistanceAirportWithoutILSCheck(const PollContext& /*poll*/) { return kNoRunwayThreshold; }
+  virtual Currency BearingAirportWithoutILSCheck(const PollContext& /*poll*/) { return kNoRunwayThreshold; }
+  // Records the current position, the touchdown point, against the landing runway.
+  virtual Long LandAirportWithoutILSCheck(PollContext& /*poll*/) { return 0; }
 };
 
 // The flight plan in the main window.

@@ -180,13 +180,5 @@ TEST_F(CallOuts, RemarksByTheDrawAndTheBand) {
   }
 }
 
-TEST_F(CallOuts, CrossTrackDistanceFromTheLineAlongTheHeading) {
-  CurrentSnapshot().MagneticVariation = 0;
-  // One nautical mile east of a point, seen along a northerly heading: a mile off the line.
-  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0, -88.0 + 1 / (60 * std::cos(44.0 * M_PI / 180)), 0), 1.0, 0.01);
-  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0 + 1 / 60.0, -88.0, 0), 0.0, 0.001);
-  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0 + 1 / 60.0, -88.0, 180), 0.0, 0.001);
-}
-
 }  // namespace
 }  // namespace vantorra::instructor

@@ -18,6 +18,7 @@
 #include "monitor/steps.h"
 #include "simlink/snapshot_fixture.h"
 #include "support/recording_seams.h"
+#include "support/scripted_random.h"
 
 namespace vantorra {
 using flight::Flight;
@@ -26,13 +27,6 @@ inline FlightRecord& CurrentFlightRecord() { return flight::CurrentRecord(Flight
 }  // namespace vantorra
 
 namespace vantorra::testsupport {
-
-// Always the same number.
-class FixedRandom final : public Random {
- public:
-  double Next() override { return value; }
-  double value = 0.5;
-};
 
 class StepTest : public ::testing::Test {
  public:

@@ -2,14 +2,13 @@
 // Recording doubles of the monitor's seams: every call becomes one event, in call order, in one
 // shared log. The evaluation double's EndFlight records, then ends the flight as the default
 // does (next flight number, touchdown cleared, Taxiing unless touch-and-go), or passes every
-// call on to another evaluation; the instructor double answers the cross-track distance from
-// another instructor's geometry when given one. Installing is
-// scoped to the object's lifetime. Header only.
+// call on to another evaluation. Installing is scoped to the object's lifetime. Header only.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "monitor/poll_context.h"
 #include "monitor/seams.h"
 #include "core/c_number.h"
 #include "core/display_messages.h"
@@ -187,12 +186,6 @@ class RecordingInstructor final : public InstructorCalls {
     log_.Add("call", Tabbed({"CheckLocation", std::to_string(longitude), std::to_string(latitude), airport ? "True" : "False"}));
     return 0;
   }
-  // Geometry, not a decision: answered by `geometry` when set (the program's own instructor, say),
-  // else 0, on the line.
-  double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override {
-    return geometry ? geometry->CrossTrackDistance(lat1, lon1, lat2, lon2, course) : 0;
-  }
-  InstructorCalls* geometry = nullptr;
 
  private:
   void Routine(const char* name) {
@@ -211,21 +204,22 @@ class RecordingEvaluation final : public EvaluationCalls {
   RecordingEvaluation(const RecordingEvaluation&) = delete;
   RecordingEvaluation& operator=(const RecordingEvaluation&) = delete;
 
-  void CountFailureDurations() override {
+  void CountFailureDurations(PollContext& p) override {
     if (countFailures_) log_.Add("call", "CountFailureDurations");
-    if (passOn) passOn->CountFailureDurations();
+    if (passOn) passOn->CountFailureDurations(p);
   }
-  Long FlightPPScore() override { return passOn ? passOn->FlightPPScore() : problems; }
-  void EndFlight(Integer& flightNumber) override {
+  Long FlightPPScore(const PollContext& p) override { return passOn ? passOn->FlightPPScore(p) : problems; }
+  void EndFlight(PollContext& p) override {
+    const Integer flightNumber = p.flight.scores.FlightNumber;
     log_.Add("call", Tabbed({"EndFlight", std::to_string(flightNumber)}));
     if (beforeEndFlight) beforeEndFlight(flightNumber);
     if (passOn) {
-      passOn->EndFlight(flightNumber);
+      passOn->EndFlight(p);
     } else {
-      EvaluationCalls::EndFlight(flightNumber);
+      EvaluationCalls::EndFlight(p);
     }
   }
-  void LandingComputeAndSpeak(const LandingInputs& a) override {
+  void LandingComputeAndSpeak(PollContext& p, const LandingInputs& a) override {
     log_.Add("call", Tabbed({"LandingComputeAndSpeak",
                              "ILSGlideslopeDeviationSum=" + std::to_string(a.ILSGlideslopeDeviationSum),
                              "ILSLocalizerDeviationSum=" + std::to_string(a.ILSLocalizerDeviationSum),
@@ -237,29 +231,29 @@ class RecordingEvaluation final : public EvaluationCalls {
                              "NonILSLocalizerSamples=" + std::to_string(a.NonILSLocalizerSamples),
                              "GlideslopeHeldToFlare=" + std::to_string(a.GlideslopeHeldToFlare),
                              "VisualGlideslopeHeldToFlare=" + std::to_string(a.VisualGlideslopeHeldToFlare)}));
-    if (passOn) passOn->LandingComputeAndSpeak(a);
+    if (passOn) passOn->LandingComputeAndSpeak(p, a);
   }
-  std::string GenerateCrashReport() override {
+  std::string GenerateCrashReport(PollContext& p) override {
     log_.Add("call", "GenerateCrashReport");
     if (beforeCrashReport) beforeCrashReport();
-    return passOn ? passOn->GenerateCrashReport() : "";
+    return passOn ? passOn->GenerateCrashReport(p) : "";
   }
-  Currency DistanceAirportWithoutILSCheck(double latitude, double longitude) override {
-    if (passOn) return passOn->DistanceAirportWithoutILSCheck(latitude, longitude);
-    return distanceTo ? distanceTo(latitude, longitude) : distance;
+  Currency DistanceAirportWithoutILSCheck(const PollContext& p) override {
+    if (passOn) return passOn->DistanceAirportWithoutILSCheck(p);
+    return distanceTo ? distanceTo(p.now.Latitude, p.now.Longitude) : distance;
   }
-  Currency BearingAirportWithoutILSCheck(double latitude, double longitude) override {
-    if (passOn) return passOn->BearingAirportWithoutILSCheck(latitude, longitude);
-    return bearingTo ? bearingTo(latitude, longitude) : bearing;
+  Currency BearingAirportWithoutILSCheck(const PollContext& p) override {
+    if (passOn) return passOn->BearingAirportWithoutILSCheck(p);
+    return bearingTo ? bearingTo(p.now.Latitude, p.now.Longitude) : bearing;
   }
-  Long LandAirportWithoutILSCheck(double latitude, double longitude) override {
-    log_.Add("call", Tabbed({"LandAirportWithoutILSCheck", std::to_string(latitude), std::to_string(longitude)}));
-    return passOn ? passOn->LandAirportWithoutILSCheck(latitude, longitude) : 0;
+  Long LandAirportWithoutILSCheck(PollContext& p) override {
+    log_.Add("call", Tabbed({"LandAirportWithoutILSCheck", std::to_string(p.now.Latitude), std::to_string(p.now.Longitude)}));
+    return passOn ? passOn->LandAirportWithoutILSCheck(p) : 0;
   }
 
   Long problems = 0;  // what FlightPPScore answers without passOn
   // What the distance and bearing to the landing runway's threshold answer without passOn:
-  // fixed values, or functions of the position when set.
+  // fixed values, or functions of the current position when set.
   Currency distance = CCur(-99999);
   Currency bearing = CCur(-99999);
   std::function<Currency(double, double)> distanceTo;
