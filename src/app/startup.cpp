@@ -6,8 +6,8 @@
 
 #include "aircraft/aircraft_options.h"
 #include "aircraft/instructor_calls.h"
-#include "approach/approach_calls.h"
 #include "approach/flight_plan.h"
+#include "approach/landing_runway_calls.h"
 #include "approach/plan_frame.h"
 #include "approach/runway_generator.h"
 #include "approach/set_initial_position.h"
@@ -15,11 +15,9 @@
 #include "form/main_form.h"
 #include "core/request_log.h"
 #include "instructor/aircraft_identification.h"
-#include "instructor/atis.h"
 #include "monitor/fs_polling.h"
 #include "monitor/seams.h"
-#include "instructor/monitor_calls.h"
-#include "instructor/spoken_information.h"
+#include "instructor/instructor.h"
 #include "instructor/sound_channels.h"
 #include "instructor/sound_requests.h"
 #include "instructor/voice_commands.h"
@@ -60,16 +58,6 @@ std::string dataFolder;
 bool loadFinished = false;
 bool firstTickDone = false;
 bool settingsRead = false;
-
-// The approach set-up's calls upwards: the flight-plan frame shows the landing runway, the
-// instructor announces it and tunes the ATIS.
-class ApproachCallsAbove final : public approach::ApproachCalls {
- public:
-  void ShowLandingRunwayInfo() override { approach::ShowLandingRunwayInfo(); }
-  void WeAreLandingAtRunway() override { instructor::WeAreLandingAtRunway(); }
-  void SetATIS() override { instructor::SetATIS(); }
-};
-ApproachCallsAbove approachCalls;
 
 // The monitor's calls to the flight-plan frame.
 class FlightPlanCallsAbove final : public FlightPlanCalls {
@@ -117,7 +105,6 @@ class InstructorForAircraft final : public aircraft::InstructorCalls {
 };
 InstructorForAircraft instructorForAircraft;
 instructor::InstructorSoundRequests instructorSound;
-instructor::InstructorForMonitor instructorForMonitor;
 
 // Applies the volume whatever the title, then stores it for the aircraft shown.
 void InstructorVolume_Click() {
@@ -265,7 +252,7 @@ void WireMainWindow() {
   // Before the settings are read: a loaded voice-command mode chooses its recognizer.
   instructor::ConnectVoiceCommandHandlers(f);
   InstallSoundRequests(&instructorSound);
-  InstallInstructorCalls(&instructorForMonitor);
+  InstallInstructorCalls(&instructor::ProgramInstructor());
   InstallAircraftIdentity(&instructor::Identity());
   SetRequestPollSource([] { return PollCount; });
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
@@ -281,7 +268,7 @@ void WireMainWindow() {
   ConnectTabBarHandlers();
   approach::ConnectSimFolderHandlers();
   approach::ConnectApproachHandlers();
-  approach::InstallApproachCalls(&approachCalls);
+  approach::InstallLandingRunwayCalls(&instructor::ProgramInstructor());
   approach::ConnectFlightPlanFrame();
   InstallFlightPlanCalls(&flightPlanCalls);
   ConnectTipHandlers();

@@ -125,7 +125,7 @@ void EndFlight(FlightEndContext& c) {
     if (scores.FlightNumber > flight::kLastFlight) return;
     flight::FlightRecord& r = c.poll.flight.records.Flight(scores.FlightNumber);
     if (IsTrue(r.Crashed) || r.FlightDuration > 30) EvaluateAndLog(c, r);
-    c.poll.instructor.CheckLocation(c.poll.now.Longitude, c.poll.now.Latitude, true);
+    c.poll.instructor.CheckLocation(c.poll, true);
     scores.FlightNumber = CheckedAdd<Integer>(scores.FlightNumber, 1);
     StartFlight(c);
     if (scores.FlightNumber > flight::kLastFlight) EndSession(kFlightTableFull);

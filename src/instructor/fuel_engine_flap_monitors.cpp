@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/trap.h"
 #include "form/main_form.h"
+#include "instructor/instructor.h"
 #include "monitor/check_rows.h"
 #include "simlink/aircraft_state.h"
 
@@ -153,12 +154,12 @@ void AnnounceFuelC172(PollContext& p) {
   AnnounceFuel(p, MainTanks(p.now), MainTanks(p.prev), {"c172\\FuelOurTotalIsPercent.WAV", "c172\\Percent.WAV"});
 }
 
-void AnnounceFuel737(PollContext& p) {
+void Instructor::AnnounceFuel737(PollContext& p) {
   AnnounceFuel(p, Int(p.now.FuelTotalPercent), Int(p.prev.FuelTotalPercent),
                {"b737\\FuelOurTotalIsPercent.WAV", "b737\\Percent.WAV"});
 }
 
-void CheckMixtureForStart(PollContext& p) {
+void Instructor::CheckMixtureForStart(PollContext& p) {
   if (!p.options.monitorEngines || p.now.EngineType != "Piston" || p.Heavy()) return;
   for (size_t k = 0; k < Engines(p.now); ++k) {
     const EngineFields& e = kEngines[k];
@@ -167,11 +168,11 @@ void CheckMixtureForStart(PollContext& p) {
   }
 }
 
-void CheckEngineBalance(PollContext& p) {
+void Instructor::CheckEngineBalance(PollContext& p) {
   if (!IsTrue(p.Mode().Taxiing)) RunRows(p, kBalanceRows, Run::All);
 }
 
-void AnnounceEngineLossAirborne(PollContext& p) {
+void Instructor::AnnounceEngineLossAirborne(PollContext& p) {
   Trap("AnnounceEngineLossAirborne", [&] {
     if (p.now.OnGround >= 1) return;
     if (p.now.EngineCount == 1) {
@@ -187,7 +188,7 @@ void AnnounceEngineLossAirborne(PollContext& p) {
   });
 }
 
-void AdviseFlapSpeed(PollContext& p, size_t notch) {
+void Instructor::AdviseFlapSpeed(PollContext& p, size_t notch) {
   AircraftFlapWords(p, notch);
   FlapSpeedAdvice(p, notch);
 }

@@ -58,7 +58,10 @@ void InstructorSoundRequests::PlayAlwaysSoundRoot(const std::string& wav) {
   Trap("PlayAlways", [&] { PlaySound(SoundRootPath(wav), kOrdinary, kAlwaysPriority, 0); });
 }
 
-void InstructorSoundRequests::SpeakThisNumberAlways(double number) { instructor::SpeakThisNumberAlways(number); }
+// The number's pieces are requested through the front ends installed, as every other request.
+void InstructorSoundRequests::SpeakThisNumberAlways(double number) {
+  instructor::SpeakThisNumberAlways(CurrentSoundRequests(), number);
+}
 
 void InstructorSoundRequests::PlayStringPhoneticallyAlways(const std::string& text) {
   Trap("PlayStringPhoneticallyAlways", [&] {

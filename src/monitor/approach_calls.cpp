@@ -146,7 +146,7 @@ void ObstacleOrLast50(PollContext& p) {
     p.sound.PlayAlways("YouFlewTooLow.wav");
     flight::Raise(p.Record().FlewLowOverObstacle);
   } else {
-    p.instructor.CallOffLast50();
+    p.instructor.CallOffLast50(p);
     RunRows(p, kBallooningRows, Run::All);
   }
 }
@@ -156,7 +156,7 @@ void ObstacleOrLast50(PollContext& p) {
 void LandingRunwayAnnouncement(PollContext& p) {
   if (p.OnGround()) return;
   AnnounceLandingRunway(p);
-  p.instructor.SpeakRunwayAndATIS();
+  p.instructor.SpeakRunwayAndATIS(p);
   DmeDistance(p);
 }
 
@@ -168,7 +168,7 @@ void CrosswindAndFlaps(PollContext& p) {
 
 void HeightCallOuts(PollContext& p) {
   MarkFiveHundredFeet(p);
-  p.instructor.AltitudeCallOuts();
+  p.instructor.AltitudeCallOuts(p);
   ObstacleOrLast50(p);
 }
 

@@ -33,9 +33,9 @@ void SampleGroundTrack(PollContext& p) {
 
 void EveryPollSection(PollContext& p) {
   TakeOverSimulatorPlan(p);
-  p.instructor.Set737Options();
-  p.instructor.SetC172Options();
-  p.instructor.SetC152Options();
+  p.instructor.Set737Options(p);
+  p.instructor.SetC172Options(p);
+  p.instructor.SetC152Options(p);
   CrashTest1(p);
   SampleGroundTrack(p);
   UpdateStats(p.pollCount);

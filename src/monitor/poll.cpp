@@ -67,7 +67,7 @@ void ReadySection(PollContext& p) {
   if (!IsTrue(p.flight.session.MonitoringStarted)) StartMonitoring(p);
   p.evaluation.CountFailureDurations(p);
   AnnounceFailures(p);
-  p.instructor.BuildFailureEventList();
+  p.instructor.BuildFailureEventList(p);
   if (CrashTest2(p)) return;
 
   ReadyPollRoutine(p);
@@ -98,7 +98,7 @@ void ReadySection(PollContext& p) {
   LandingModeNearGround(p);
   ApproachSampling(p);
   FlightAccounting(p);
-  p.instructor.AnnounceMarkers();
+  p.instructor.AnnounceMarkers(p);
   AttitudeMonitors(p);
   LandingRunwayAnnouncement(p);
   StallWarning(p);

@@ -39,6 +39,7 @@ struct PollOptions {
   bool yokePressure = false;          // HaveYokePressure not 0
   bool rudderController = false;      // chkRudderController not 0
   bool retractableGear = false;       // chkRetractableGear not 0
+  bool retractableGearTicked = false; // chkRetractableGear 1
   bool mcpHeading = false;            // chkBoeing(1): Monitor MCP Heading
   bool mcpSpeed = false;              // chkBoeing(2): Monitor MCP Speed
   bool mcpAltitude = false;           // chkBoeing(3): Monitor MCP Altitude
@@ -49,6 +50,9 @@ struct PollOptions {
   std::array<bool, 5> monitorLights{};
   bool monitorEngines = false;        // MonitorEngines
   bool adviceVorNdb = false;          // AdviceVORNDB
+  bool heightCallOuts = false;        // chkWantnoGPWS unchecked
+  bool failureNotices = false;        // chkInstructorNoticesFailures checked
+  bool autoTuneAtis = false;          // AutoTuneATIS checked
 };
 
 // The aircraft identification, asked once per poll.
@@ -64,7 +68,8 @@ struct AircraftKind {
 constexpr Currency Ft(long long feet) { return Currency::FromRaw(feet * 10000); }
 
 struct PollContext {
-  const SimSnapshot& now;
+  // The current slot: the traffic monitors write their findings into its traffic tables.
+  SimSnapshot& now;
   const SimSnapshot& prev;
   FlightState& flight;
   SoundRequests& sound;

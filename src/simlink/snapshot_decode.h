@@ -17,8 +17,9 @@ class DecodeHooks {
   virtual ~DecodeHooks() = default;
   // The aircraft option "Spoilers" (HasSpoilers follows it at every poll).
   virtual Boolean HasSpoilers() { return False; }
-  // The aircraft identity test behind the fixed maximum speed of one add-on model.
-  virtual bool IsSupportedCessna152() { return false; }
+  // The aircraft identity test behind the fixed maximum speed of one add-on model, asked of the
+  // snapshot being decoded.
+  virtual bool IsSupportedCessna152(const SimSnapshot&) { return false; }
   // Runs right after MagneticVariation is decoded: the sixth-poll repeat of the placement.
   virtual void AfterMagneticVariation(const SimSnapshot&) {}
 };

@@ -23,7 +23,7 @@ constexpr int kFirstDecodeStep = 10000;
 class ProgramDecodeHooks final : public DecodeHooks {
  public:
   Boolean HasSpoilers() override { return ToBoolean(form::frmMain().chkSpoilers.Value() == 1); }
-  bool IsSupportedCessna152() override { return CurrentAircraftIdentity().IsSupportedCessna152(); }
+  bool IsSupportedCessna152(const SimSnapshot& s) override { return CurrentAircraftIdentity().IsSupportedCessna152(s); }
   void AfterMagneticVariation(const SimSnapshot& snapshot) override { RepeatPlacementIfDue(snapshot.MagneticVariation); }
 };
 

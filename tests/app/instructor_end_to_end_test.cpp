@@ -16,6 +16,7 @@
 #include "app_fixture.h"
 #include "core/request_log.h"
 #include "instructor/failures.h"
+#include "monitor/poll_run.h"
 #include "monitor/fs_polling.h"
 #include "simlink/fs_connect.h"
 #include "support/scripted_random.h"
@@ -161,7 +162,8 @@ TEST_F(InstructorEndToEnd, ABirdStrikeOnATwinReachesTheStandInInOrderAndStopsBot
   testsupport::ScriptedRandom random;
   random.numbers = {7.0 / 15, 0.05, 0.75};
   const size_t before = Writes().size();
-  instructor::SimulateBirdStrike();
+  PollRun between(CurrentSnapshot(), PreviousSnapshot());  // the strike as a voice command makes it
+  instructor::SimulateBirdStrike(between.Context());
   Poll();
 
   const std::vector<LoggedWrite> all = Writes();

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 
 #include "app/tab_bar.h"
-#include "approach/approach_calls.h"
 #include "approach/flight_plan.h"
 #include "monitor/seams.h"
 
@@ -316,19 +315,15 @@ TEST_F(Startup, WiringConnectsTheTabBarAndTheTipsButtons) {
   EXPECT_FALSE(f().txtCheckList.Text().empty());
 }
 
-// The approach set-up's and the monitor's calls reach the one flight-plan frame.
+// The monitor's calls reach the flight-plan frame.
 TEST_F(Startup, TheFlightPlanCallsReachTheFrame) {
   Load();
   auto& plan = approach::FlightPlan();
   plan.PlanDistance = 12.5;
   plan.LandingRunway.Name = "09";
   f().lblFlightPlanInfo.SetTag("Departure: A\r\nDestination: B");
-  for (auto show : {+[] { CurrentFlightPlanCalls().ShowLandingRunwayInfo(); },
-                    +[] { approach::CurrentApproachCalls().ShowLandingRunwayInfo(); }}) {
-    f().lblFlightPlanInfo.SetCaption("");
-    show();
-    EXPECT_EQ(f().lblFlightPlanInfo.Caption().rfind("Departure: A\r\nDestination: B  Rwy:09, Hdg:0", 0), 0u);
-  }
+  CurrentFlightPlanCalls().ShowLandingRunwayInfo();
+  EXPECT_EQ(f().lblFlightPlanInfo.Caption().rfind("Departure: A\r\nDestination: B  Rwy:09, Hdg:0", 0), 0u);
   EXPECT_EQ(CurrentFlightPlanCalls().PlanDistance(), 12.5);
   f().lblSim.SetCaption("FS2004");
   CurrentFlightPlanCalls().LoadFSXFlightPlan("button");

@@ -128,7 +128,7 @@ TEST_F(VoiceEndToEnd, GroundSpeedSpokenIntoTheMicrophoneIsAnsweredInTheNextReady
   // The number chain the instructor says for the stand-in's ground speed.
   const Long groundSpeed = CurrentSnapshot().GroundSpeed;
   sound->requests.clear();
-  instructor::SpeakAsANumberAlways(groundSpeed);
+  instructor::SpeakAsANumberAlways(CurrentSoundRequests(), groundSpeed);
   std::vector<std::string> expected = {"PlayAlways\tGroundspeedis.wav"};
   expected.insert(expected.end(), sound->requests.begin(), sound->requests.end());
   expected.push_back("PlayAlways\tKnots.wav");

@@ -1,5 +1,6 @@
 // Tuning COM2 to the landing runway's ATIS frequency.
 #include "instructor/atis.h"
+#include "instructor/instructor.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {
     approach::FlightPlan().LandingRunway.ATISFrequency = c.atis;
     approach::FlightPlan().LandingRunway.Name = c.name;
     window.AutoTuneATIS.SetValue(c.option ? 1 : 0);
-    SetATIS();
+    ProgramInstructor().SetATIS();
     EXPECT_EQ(testsupport::WriteList(testsupport::QueuedWrites()), c.writes) << "'" << c.atis << "' " << c.name;
     Long result = 0;
     ProcessSimRequests(result);
@@ -61,10 +62,10 @@ TEST_F(AtisTest, NotesTheCom2WordItWrote) {
   approach::FlightPlan().LandingRunway.Name = "27";
   approach::FlightPlan().LandingRunway.ATISFrequency = "121.9";
   window.AutoTuneATIS.SetValue(0);
-  SetATIS();
+  ProgramInstructor().SetATIS();
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, flight::kNoAtisTuning);
   window.AutoTuneATIS.SetValue(1);
-  SetATIS();
+  ProgramInstructor().SetATIS();
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, 0x2190);
   flight::ResetAtConnect(flight::Flight());
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, flight::kNoAtisTuning);

@@ -1,5 +1,4 @@
 // The call-outs: each in the poll in which its condition becomes true.
-#include "instructor/call_outs.h"
 
 #include <gtest/gtest.h>
 
@@ -48,12 +47,12 @@ TEST_F(CallOuts, HeightsAreCalledOnADescentIntoTheirBand) {
   };
   for (const auto& c : cases) {
     Heights(c.previous, c.current);
-    AltitudeCallOuts();
+    instructor.AltitudeCallOuts(Poll());
     EXPECT_EQ(Sounds(), c.sounds) << c.previous << " -> " << c.current;
   }
   window.chkWantnoGPWS.SetValue(1);
   Heights(520, 510);
-  AltitudeCallOuts();
+  instructor.AltitudeCallOuts(Poll());
   EXPECT_TRUE(Sounds().empty());
 }
 
@@ -80,7 +79,7 @@ TEST_F(CallOuts, TheLastFiftyFeet) {
     testsupport::SetHeavy(CurrentSnapshot(), c.heavy);
     window.chkWantnoGPWS.SetValue(c.noCalls ? 1 : 0);
     Heights(c.previous, c.current);
-    CallOffLast50();
+    instructor.CallOffLast50(Poll());
     EXPECT_EQ(Sounds(), c.sounds) << c.previous << " -> " << c.current;
     EXPECT_EQ(flight::CurrentRecord(flight::Flight()).Ballooning, 0);
   }
@@ -92,13 +91,13 @@ TEST_F(CallOuts, TheSharedIdHoldsBackTheNextHeightWithinThirtyPolls) {
   Requests().Clear();
   PollCount = 100;
   Heights(1020, 1000);
-  AltitudeCallOuts();
+  instructor.AltitudeCallOuts(Poll());
   PollCount = 120;
   Heights(520, 500);
-  AltitudeCallOuts();
+  instructor.AltitudeCallOuts(Poll());
   PollCount = 131;
   Heights(420, 400);
-  AltitudeCallOuts();
+  instructor.AltitudeCallOuts(Poll());
   InstallSoundRequests(&sound);
   std::vector<std::string> played;
   for (const RequestRecord& r : Requests().Records()) played.push_back(r.subject.substr(r.subject.rfind('\\') + 1));
@@ -112,13 +111,13 @@ TEST_F(CallOuts, MarkersWhenReceivedAnewAboveAHundredFeetOnLanding) {
   CurrentSnapshot().OuterMarker = True;
   CurrentSnapshot().InnerMarker = True;
   PreviousSnapshot().InnerMarker = True;
-  AnnounceMarkers();
+  instructor.AnnounceMarkers(Poll());
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"PlayPerhaps\tOuterMarker.wav\t85\t30\t4"}));
   Heights(100, 100);
-  AnnounceMarkers();
+  instructor.AnnounceMarkers(Poll());
   SetLanding(false);
   Heights(900, 900);
-  AnnounceMarkers();
+  instructor.AnnounceMarkers(Poll());
   EXPECT_TRUE(Sounds().empty());
 }
 
@@ -136,7 +135,7 @@ TEST_F(CallOuts, ATransponderCodeIsReadAsFourBcdDigitsOnChange) {
   for (const auto& c : cases) {
     PreviousSnapshot().Transponder = c.previous;
     CurrentSnapshot().Transponder = c.current;
-    ShowTransponderCode();
+    instructor.ShowTransponderCode(Poll());
     EXPECT_EQ(log.Of("display"), c.shown) << std::hex << c.current;
     log.Clear();
   }
@@ -169,7 +168,7 @@ TEST_F(CallOuts, RemarksByTheDrawAndTheBand) {
     Heights(c.height, c.height);
     SetLanding(c.landing);
     testsupport::SetHeavy(CurrentSnapshot(), c.heavy);
-    RandomInstructorRemark();
+    instructor.RandomInstructorRemark(Poll());
     const auto sounds = Sounds();
     if (c.wav) {
       ASSERT_EQ(sounds.size(), 1u) << c.x;

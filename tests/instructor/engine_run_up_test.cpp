@@ -1,12 +1,10 @@
 // The run-up: each engine's magneto check acknowledged once per flight, the whole run-up once.
-#include "instructor/engine_run_up.h"
-
 #include "instructor/instructor_cases.h"
 
 namespace vantorra::testsupport {
 namespace {
 
-using instructor::CheckIfRunUpComplete;
+constexpr auto CheckIfRunUpComplete = ByInstructor<&instructor::Instructor::CheckIfRunUpComplete>;
 
 // Engine `k` (1..4) from `from` to `to` at speed byte `speed`.
 void Magnetos(CheckTable& t, int k, Long from, Long to, Integer speed = 30) {

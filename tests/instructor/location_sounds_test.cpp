@@ -55,6 +55,12 @@ class Locations_ : public testsupport::InstructorTest {
     ProgramFolder.clear();
     InstructorTest::TearDown();
   }
+  // The location sounds of a poll at the position.
+  void CheckLocation(double longitude, double latitude, bool landed) {
+    CurrentSnapshot().Longitude = longitude;
+    CurrentSnapshot().Latitude = latitude;
+    instructor.CheckLocation(Poll(), landed);
+  }
   std::vector<std::string> Played() {
     std::vector<std::string> out;
     for (const RequestRecord& r : Requests().Records())

@@ -19,8 +19,8 @@ class Boeing737 final : public AircraftIdentity {
   ~Boeing737() override { InstallAircraftIdentity(nullptr); }
   Boeing737(const Boeing737&) = delete;
   Boeing737& operator=(const Boeing737&) = delete;
-  bool IsSupportedCessna152() override { return false; }
-  bool IsSupportedBoeing737() override { return true; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return false; }
+  bool IsSupportedBoeing737(const SimSnapshot&) override { return true; }
   bool Boeing737FlagA() override { return true; }
   bool Boeing737FlagB() override { return true; }
 };

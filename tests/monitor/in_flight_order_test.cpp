@@ -17,8 +17,8 @@ class Cessna172 final : public AircraftIdentity {
   ~Cessna172() override { InstallAircraftIdentity(nullptr); }
   Cessna172(const Cessna172&) = delete;
   Cessna172& operator=(const Cessna172&) = delete;
-  bool IsSupportedCessna152() override { return false; }
-  bool IsSupportedCessna172() override { return true; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return false; }
+  bool IsSupportedCessna172(const SimSnapshot&) override { return true; }
 };
 
 class InFlightOrder : public CheckTable {

@@ -97,7 +97,7 @@ class AlwaysCessna152 final : public AircraftIdentity {
  public:
   AlwaysCessna152() { InstallAircraftIdentity(this); }
   ~AlwaysCessna152() override { InstallAircraftIdentity(nullptr); }
-  bool IsSupportedCessna152() override { return true; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return true; }
 };
 
 TEST_F(SnapshotSlots, TheInstalledAircraftIdentityDecidesTheMaximumSpeedOverride) {

@@ -11,7 +11,7 @@
 namespace vantorra::testsupport {
 
 struct PollParts {
-  PollContext Context(const SimSnapshot& now, const SimSnapshot& prev, flight::FlightState& state) {
+  PollContext Context(SimSnapshot& now, const SimSnapshot& prev, flight::FlightState& state) {
     return {now,     prev,    state,    seams.sound, seams.instructor, seams.evaluation, seams.flightPlan,
             options, figures, aircraft, *random,     pollCount};
   }

@@ -122,38 +122,40 @@ class RecordingInstructor final : public InstructorCalls {
 
   void SetCrashGraph() override { log_.Add("call", "SetCrashGraph"); }
   void AnnounceProcessFlightPlan() override { log_.Add("call", "AnnounceProcessFlightPlan"); }
-  void Set737Options() override { Routine("Set737Options"); }
-  void SetC172Options() override { Routine("SetC172Options"); }
-  void SetC152Options() override { Routine("SetC152Options"); }
+  void Set737Options(PollContext&) override { Routine("Set737Options"); }
+  void SetC172Options(PollContext&) override { Routine("SetC172Options"); }
+  void SetC152Options(PollContext&) override { Routine("SetC152Options"); }
   void WeAreLandingAtRunway() override { log_.Add("call", "WeAreLandingAtRunway"); }
-  void VoiceHotKeyAction() override {
+  void VoiceHotKeyAction(PollContext&) override {
     Routine("VoiceHotKeyAction");
     if (onVoiceHotKeyAction) onVoiceHotKeyAction();
   }
-  void Nav1IsTunedTo() override { log_.Add("call", "Nav1IsTunedTo"); }
-  void ShowTransponderCode() override { Routine("ShowTransponderCode"); }
-  void AnnounceIFInstructorNoticesFailures() override { Routine("AnnounceIFInstructorNoticesFailures"); }
-  void BuildFailureEventList() override { Routine("BuildFailureEventList"); }
-  void ProcessTCASGround() override { Routine("ProcessTCASGround"); }
-  void ProcessTCASAir() override { Routine("ProcessTCASAir"); }
-  void AnnounceMarkers() override { Routine("AnnounceMarkers"); }
+  void Nav1IsTunedTo(PollContext&) override { log_.Add("call", "Nav1IsTunedTo"); }
+  void ShowTransponderCode(PollContext&) override { Routine("ShowTransponderCode"); }
+  void AnnounceIFInstructorNoticesFailures(PollContext&) override { Routine("AnnounceIFInstructorNoticesFailures"); }
+  void BuildFailureEventList(PollContext&) override { Routine("BuildFailureEventList"); }
+  void ProcessTCASGround(PollContext&) override { Routine("ProcessTCASGround"); }
+  void ProcessTCASAir(PollContext&) override { Routine("ProcessTCASAir"); }
+  void AnnounceMarkers(PollContext&) override { Routine("AnnounceMarkers"); }
   // Whether the routine calls are logged too.
   void LogEveryCall(bool every) { everyCall_ = every; }
-  void WayPointCheck(double latitude, double longitude) override {
-    if (everyCall_) log_.Add("call", Tabbed({"WayPointCheck", std::to_string(latitude), std::to_string(longitude)}));
+  void WayPointCheck(PollContext& p) override {
+    if (everyCall_) log_.Add("call", Tabbed({"WayPointCheck", std::to_string(p.now.Latitude), std::to_string(p.now.Longitude)}));
   }
-  void NextWayPointCheck() override { Routine("NextWayPointCheck"); }
-  void RandomInstructorRemark() override { log_.Add("call", "RandomInstructorRemark"); }
+  void NextWayPointCheck(PollContext&) override { Routine("NextWayPointCheck"); }
+  void RandomInstructorRemark(PollContext&) override { log_.Add("call", "RandomInstructorRemark"); }
   void AdviseFlightCessna(PollContext&) override { Routine("AdviseFlightCessna"); }
-  void SpeakRunwayAndATIS() override { Routine("SpeakRunwayAndATIS"); }
+  void SpeakRunwayAndATIS(PollContext&) override { Routine("SpeakRunwayAndATIS"); }
   void AdviseFlapSpeed(PollContext&, size_t notch) override {
     if (everyCall_) log_.Add("call", Tabbed({"AdviseFlapSpeed", std::to_string(notch)}));
   }
-  void AltitudeCallOuts() override { Routine("AltitudeCallOuts"); }
-  void CallOffLast50() override { Routine("CallOffLast50"); }
-  void SayRunwayNameAlways(const std::string& name) override { log_.Add("call", Tabbed({"SayRunwayNameAlways", name})); }
-  void SayVisibility() override { log_.Add("call", "SayVisibility"); }
-  void VSpeeds() override {
+  void AltitudeCallOuts(PollContext&) override { Routine("AltitudeCallOuts"); }
+  void CallOffLast50(PollContext&) override { Routine("CallOffLast50"); }
+  void SayRunwayNameAlways(PollContext&, const std::string& name) override {
+    log_.Add("call", Tabbed({"SayRunwayNameAlways", name}));
+  }
+  void SayVisibility(PollContext&) override { log_.Add("call", "SayVisibility"); }
+  void VSpeeds(PollContext&) override {
     log_.Add("call", "VSpeeds");
     if (onVSpeeds) onVSpeeds();
   }
@@ -162,15 +164,15 @@ class RecordingInstructor final : public InstructorCalls {
   void CheckPumpsAndCrossfeed(PollContext&) override { Routine("CheckPumpsAndCrossfeed"); }
   void CheckAutoBrakes(PollContext&) override { Routine("CheckAutoBrakes"); }
   void CheckAntiIce(PollContext&) override { Routine("CheckAntiIce"); }
-  bool TaxiingInMode() override { return taxiingInMode; }
-  bool ShutDownMode() override { return shutDownMode; }
+  bool TaxiingInMode(const PollContext&) override { return taxiingInMode; }
+  bool ShutDownMode(const PollContext&) override { return shutDownMode; }
   void CheckIfRunUpComplete(PollContext&) override { Routine("CheckIfRunUpComplete"); }
   void AdviseStartUpCessna(PollContext&) override { Routine("AdviseStartUpCessna"); }
   void CheckMixtureForStart(PollContext&) override { Routine("CheckMixtureForStart"); }
   void CheckEngineBalance(PollContext&) override { Routine("CheckEngineBalance"); }
   void CheckEngineAndFuelCessna(PollContext&) override { Routine("CheckEngineAndFuelCessna"); }
   void AnnounceFuel737(PollContext&) override { Routine("AnnounceFuel737"); }
-  Boolean SuggestNavAid() override {
+  Boolean SuggestNavAid(PollContext&) override {
     Routine("SuggestNavAid");
     return True;
   }
@@ -182,8 +184,10 @@ class RecordingInstructor final : public InstructorCalls {
   bool shutDownMode = false;                     // what ShutDownMode answers
   std::function<void()> onVoiceHotKeyAction;     // the pending voice command, carried out
   std::function<void()> onVSpeeds;               // fills the V-speed boxes
-  Long CheckLocation(double longitude, double latitude, bool airport) override {
-    log_.Add("call", Tabbed({"CheckLocation", std::to_string(longitude), std::to_string(latitude), airport ? "True" : "False"}));
+  // Logged with the current position.
+  Long CheckLocation(PollContext& p, bool airport) override {
+    log_.Add("call", Tabbed({"CheckLocation", std::to_string(p.now.Longitude), std::to_string(p.now.Latitude),
+                             airport ? "True" : "False"}));
     return 0;
   }
 

@@ -42,13 +42,14 @@
 #include "core/random.h"
 #include "core/request_log.h"
 #include "evaluation/landing_airport.h"
-#include "instructor/spoken_numbers.h"
+#include "instructor/instructor.h"
 #include "instructor/waypoint_call_outs.h"
 #include "flight/flight_state.h"
 #include "simlink/snapshot_state.h"
 #include "flight_record_fields.h"
 #include "headless_program.h"
 #include "monitor/fs_polling.h"
+#include "monitor/poll_run.h"
 #include "platform/http_client.h"
 #include "scenario/current_scenario.h"
 #include "scenario/scenario_loader.h"
@@ -99,9 +100,9 @@ class FixedIdentity final : public AircraftIdentity {
   FixedIdentity& operator=(const FixedIdentity&) = delete;
 
   static bool Known(const std::string& type) { return type == "b737" || type == "c172" || type == "c152"; }
-  bool IsSupportedCessna152() override { return type_ == "c152"; }
-  bool IsSupportedCessna172() override { return type_ == "c172"; }
-  bool IsSupportedBoeing737() override { return type_ == "b737"; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return type_ == "c152"; }
+  bool IsSupportedCessna172(const SimSnapshot&) override { return type_ == "c172"; }
+  bool IsSupportedBoeing737(const SimSnapshot&) override { return type_ == "b737"; }
   bool Boeing737FlagA() override { return type_ == "b737"; }
   bool Boeing737FlagB() override { return type_ == "b737"; }
 
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
   }
 
   if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
-  seams.instructor.runningFSX = instructor::RunningFSX();
+  seams.instructor.runningFSX = instructor::ProgramInstructor().RunningFSX();
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
 
   std::string phase = PhaseName(flight::Flight().mode.FlightMode);
@@ -236,8 +237,9 @@ int main(int argc, char** argv) {
   PrintRecord(flight::Flight().scores.FlightNumber);
   if (realInstructor) {
     PrintPollRequests(true);
-    Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint +
-                      "\tFlightplanRemainder=" + std::to_string(instructor::FlightplanRemainder()));
+    PollRun last(CurrentSnapshot(), PreviousSnapshot());  // the slots as the polls left them
+    Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint + "\tFlightplanRemainder=" +
+                      std::to_string(instructor::FlightplanRemainder(last.Context())));
   }
   Print("end", "PollCount=" + std::to_string(PollCount) + "\tFlightNumber=" + std::to_string(flight::Flight().scores.FlightNumber) +
                    "\tcmdConnect=" + form.cmdConnect.Caption());
