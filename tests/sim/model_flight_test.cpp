@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "model_flight.h"
+#include "standin_pilot.h"
 
 namespace vantorra::sim {
 namespace {
@@ -16,6 +17,9 @@ double NmBetween(double lat1, double lon1, double lat2, double lon2) {
   const double dLon = (lon2 - lon1) * 60 * std::cos(lat1 * std::numbers::pi / 180);
   return std::hypot(dLat, dLon);
 }
+
+// The flight model as the pilot without a runway flies it.
+void Fly(AircraftState& s, double seconds) { AdvanceFlight(s, seconds, StandInPilot().Step(s, seconds)); }
 
 AircraftState PlacedOnFinal(double heightFt, double knots) {
   AircraftState s = DefaultAircraft();
@@ -36,7 +40,7 @@ TEST(FlightModel, FliesAPlacedApproachToALandingAndStops) {
   for (double t = 0.5; t <= 600 && stopTime < 0; t += 0.5) {
     const bool wasAirborne = !s.onGround;
     if (wasAirborne) lastAirborneVs = s.verticalSpeedFpm;
-    AdvanceFlight(s, 0.5);
+    Fly(s, 0.5);
     if (wasAirborne && s.onGround) {
       touchdownTime = t;
       touchdownNm = NmBetween(startLat, startLon, s.latitudeDeg, s.longitudeDeg);
@@ -56,7 +60,7 @@ TEST(FlightModel, FliesAPlacedApproachToALandingAndStops) {
 
 TEST(FlightModel, DescentFollowsTheGlidePath) {
   AircraftState s = PlacedOnFinal(2000, 120);
-  for (int i = 0; i < 60; ++i) AdvanceFlight(s, 0.5);
+  for (int i = 0; i < 60; ++i) Fly(s, 0.5);
   // 120 kt on a 3 degree path: about 637 ft a minute.
   EXPECT_NEAR(s.verticalSpeedFpm, -120 * kFeetPerNm / 60 * std::tan(3 * std::numbers::pi / 180), 1);
   EXPECT_LT(s.pitchDeg, 0);
@@ -66,7 +70,7 @@ TEST(FlightModel, DescentFollowsTheGlidePath) {
 TEST(FlightModel, ParkedAircraftStaysPut) {
   AircraftState s = DefaultAircraft();
   const AircraftState before = s;
-  for (int i = 0; i < 20; ++i) AdvanceFlight(s, 0.5);
+  for (int i = 0; i < 20; ++i) Fly(s, 0.5);
   EXPECT_EQ(s.latitudeDeg, before.latitudeDeg);
   EXPECT_EQ(s.longitudeDeg, before.longitudeDeg);
   EXPECT_TRUE(s.onGround);
@@ -89,7 +93,7 @@ TEST(FlightModel, EnginesFollowThrottleFailureAndCount) {
   s.engines[0] = {.combustion = true, .n1Percent = 20, .throttle = 1};
   s.engines[1] = {.combustion = true, .n1Percent = 60, .failed = true};
   s.engines[2] = {.combustion = true, .n1Percent = 50};  // beyond the engine count
-  for (int i = 0; i < 20; ++i) AdvanceFlight(s, 0.5);
+  for (int i = 0; i < 20; ++i) Fly(s, 0.5);
   EXPECT_EQ(s.engines[0].n1Percent, 100);
   EXPECT_FALSE(s.engines[1].combustion);
   EXPECT_EQ(s.engines[1].n1Percent, 0);
@@ -99,9 +103,9 @@ TEST(FlightModel, EnginesFollowThrottleFailureAndCount) {
 TEST(FlightModel, GearTravelsOverFiveSeconds) {
   AircraftState s = PlacedOnFinal(3000, 100);
   s.gearDown = false;
-  AdvanceFlight(s, 2.5);
+  Fly(s, 2.5);
   EXPECT_NEAR(s.leftGearExtension, 0.5, 1e-9);
-  AdvanceFlight(s, 5);
+  Fly(s, 5);
   EXPECT_EQ(s.leftGearExtension, 0);
 }
 
