@@ -10,9 +10,10 @@ namespace {
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr double kHeadingToleranceDeg = 10;   // the placed heading against the runway's course
 constexpr double kCentreLineToleranceDeg = 3;  // the runway end seen from the aircraft
-constexpr double kMinimumFinalNm = 1;          // a circuit's final, at least
+constexpr double kMinimumFinalNm = 2;          // a circuit's final, at least: established above 500 ft
 constexpr double kCircuitOffsetNm[] = {0.3, 4};  // abeam the runway, between these
 constexpr double kInterceptReachNm = 10;       // the centre line ahead, at most this far
+constexpr double kShortestInterceptFinalNm = 0.5;
 
 // The runway end whose extended centre line the aircraft is on: its course within a few degrees
 // of the heading, its threshold ahead within a few degrees of that course. Of parallel runways
@@ -50,7 +51,7 @@ Intercept InterceptedRunway(const AircraftState& s, const Scenery& scenery) {
     const LineOffset o = OffsetFromLine(end.LandingThreshold(), end.courseDeg, here);
     const double toLineNm = -o.acrossNm / std::sin(angle * kRadiansPerDegree);
     const double finalNm = -(o.alongNm + toLineNm * std::cos(angle * kRadiansPerDegree));
-    if (toLineNm <= 0 || toLineNm > bestNm || finalNm < kMinimumFinalNm || finalNm > kInterceptReachNm * 2) continue;
+    if (toLineNm <= 0 || toLineNm > bestNm || finalNm < kShortestInterceptFinalNm || finalNm > kInterceptReachNm * 2) continue;
     best = {&end, finalNm};
     bestNm = toLineNm;
   }
@@ -91,7 +92,8 @@ Leg FinalLeg(const RunwayEnd& runway, double finalNm) {
 }
 
 // Downwind on the side placed until the base leg, base across to the centre line a final's
-// length before the threshold (the threshold then 45 degrees behind the downwind leg), final.
+// length before the threshold (the threshold then 45 degrees behind the downwind leg, or the
+// downwind extended for a final long enough to be stable by 500 ft), final.
 std::vector<Leg> CircuitLegs(const AircraftState& s, const RunwayEnd& runway) {
   const GeoPoint threshold = runway.LandingThreshold();
   const LineOffset o = OffsetFromLine(threshold, runway.courseDeg, {s.latitudeDeg, s.longitudeDeg});

@@ -40,6 +40,16 @@ double WindCorrectionDeg(const AircraftState& s, double trackDeg) {
   return Degrees(std::asin(std::clamp(crosswind / s.indicatedAirspeedKt, -0.5, 0.5)));
 }
 
+// On the ground in a wind the stick goes into a wind from ahead and away from one from behind
+// (the aileron on the wind's side up, then down), and forward with the wind from behind.
+void HoldControlsForTheWind(AircraftState& s) {
+  const double from = AngleDifference(s.windDirectionDeg, s.trueHeadingDeg);  // negative: from the left
+  const double side = from < 0 ? -1 : 1;
+  const bool sideways = s.windSpeedKt > 0 && std::abs(from) > 20 && std::abs(from) < 160;
+  s.aileron = !sideways ? 0 : std::abs(from) <= 90 ? side : -side;
+  s.elevator = s.windSpeedKt > 0 && std::abs(from) > 100 ? -1 : 0;
+}
+
 // The whole magnetic degrees of a true course, 1 to 360, as the runway data gives them.
 double MagneticCourse(double trueCourseDeg, double variationDeg) {
   const double magnetic = WrapDegrees(std::nearbyint(trueCourseDeg - variationDeg));
@@ -156,9 +166,10 @@ FlightControls StandInPilot::Approach(AircraftState& s) {
   return c;
 }
 
-// Steered along the centre line; once the nose is down the flaps come up and the brakes go on,
-// no harder than leaves the flaps time to be up by taxi speed.
-FlightControls StandInPilot::RollOut(const AircraftState& s) const {
+// Steered along the centre line, the controls held for the wind; once the nose is down the flaps
+// come up and the brakes go on, no harder than leaves the flaps time to be up by taxi speed.
+FlightControls StandInPilot::RollOut(AircraftState& s) const {
+  HoldControlsForTheWind(s);
   const RunwayEnd& runway = plan_->runway;
   const double acrossFt = OffsetFromLine(runway.end, runway.courseDeg, {s.latitudeDeg, s.longitudeDeg}).acrossNm * kFeetPerNm;
   const bool noseDown = s.secondsOnGround > kNoseDownS;

@@ -4,8 +4,8 @@
 // true courses corrected for the wind, a stable 3-degree path to the aiming point, the speed
 // brought back to the approach speed with the flaps set notch by notch on the way, idle power
 // over the threshold, a flare to a gentle touchdown with the nose straightened down the runway,
-// then braking to a stop on the centre line. Anywhere else the pilot holds the heading and glides
-// down at 3 degrees, flares and stops.
+// then braking to a stop on the centre line with flaps up and the controls held for the wind.
+// Anywhere else the pilot holds the heading and glides down at 3 degrees, flares and stops.
 #include <optional>
 
 #include "aircraft_figures.h"
@@ -34,7 +34,7 @@ class StandInPilot {
  private:
   FlightControls HoldCourse(const AircraftState& s) const;
   FlightControls Approach(AircraftState& s);
-  FlightControls RollOut(const AircraftState& s) const;
+  FlightControls RollOut(AircraftState& s) const;
   void NextLegWhenDue(const GeoPoint& here, double groundSpeedKt);
   double TrackToLeg(const Leg& leg, const GeoPoint& here, double groundSpeedKt) const;
   double FlapsFor(double airspeedKt);
