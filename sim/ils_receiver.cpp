@@ -26,15 +26,16 @@ double Degrees(double radians) { return radians / kRadiansPerDegree; }
 // A needle's deflection, -1 to 1 of full scale.
 double Needle(double deviationDeg, double fullScaleDeg) { return std::clamp(deviationDeg / fullScaleDeg, -1.0, 1.0); }
 
-// The runway end whose ILS NAV1 is tuned to; of two on one frequency, the nearer.
+// The runway end whose ILS NAV1 is tuned to and within the localiser's range; of two on one
+// frequency, the nearer.
 const RunwayEnd* TunedIls(const AircraftState& s, const Scenery& scenery) {
   const GeoPoint here{s.latitudeDeg, s.longitudeDeg};
   const RunwayEnd* tuned = nullptr;
-  double nearestNm = 0;
+  double nearestNm = kLocaliserRangeNm;
   for (const RunwayEnd& end : scenery.RunwayEnds()) {
     if (!end.ilsMhz || std::abs(*end.ilsMhz - s.nav1Mhz) > 0.004) continue;
-    const double nm = DistanceNm(here, end.end);
-    if (!tuned || nm < nearestNm) {
+    const double nm = DistanceNm(here, end.farEnd);
+    if (nm <= nearestNm) {
       tuned = &end;
       nearestNm = nm;
     }

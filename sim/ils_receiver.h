@@ -1,6 +1,6 @@
 #pragma once
-// NAV1 of the stand-in's aircraft. Tuned to the ILS frequency of a runway of the scenery list,
-// it reports an ILS (the radio flag of value 64), the localiser's course, and, where the
+// NAV1 of the stand-in's aircraft. Tuned to the ILS frequency of a runway of the scenery list
+// within the localiser's range (18 nm), it reports an ILS (the radio flag of value 64), the localiser's course, and, where the
 // aircraft is in their coverage, the localiser and glideslope needles and the glideslope flag.
 //
 // The localiser stands 1000 ft beyond the far end of the runway; its needle is full scale (127)

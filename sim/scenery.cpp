@@ -43,6 +43,11 @@ std::string_view Field(const std::vector<std::string_view>& f, size_t i) { retur
 
 GeoPoint RunwayEnd::LandingThreshold() const { return Travel(end, courseDeg, displacedFt / kFeetPerNm); }
 
+double RunwayEnd::MagneticHeading() const {
+  const double magnetic = WrapDegrees(std::round(courseDeg - variationDeg));  // halves away from 0, as the generator
+  return magnetic == 0 ? 360 : magnetic;
+}
+
 Scenery Scenery::FromText(std::string_view text) {
   Scenery scenery;
   RunwayEnd airport;       // the airport's part of the runway ends that follow it

@@ -26,6 +26,8 @@ struct RunwayEnd {
   std::optional<double> ilsMhz;
 
   GeoPoint LandingThreshold() const;
+  // The course in whole magnetic degrees, 1 to 360, as the runway data gives it.
+  double MagneticHeading() const;
   // Feet of runway from the landing threshold to the far end.
   double LandingLengthFt() const { return lengthFt - displacedFt; }
 };

@@ -50,12 +50,6 @@ void HoldControlsForTheWind(AircraftState& s) {
   s.elevator = s.windSpeedKt > 0 && std::abs(from) > 100 ? -1 : 0;
 }
 
-// The whole magnetic degrees of a true course, 1 to 360, as the runway data gives them.
-double MagneticCourse(double trueCourseDeg, double variationDeg) {
-  const double magnetic = WrapDegrees(std::nearbyint(trueCourseDeg - variationDeg));
-  return magnetic == 0 ? 360 : magnetic;
-}
-
 }  // namespace
 
 StandInPilot::StandInPilot(AircraftFigures figures, PilotHabits habits)
@@ -67,7 +61,7 @@ void StandInPilot::Placed(AircraftState& s, const Scenery* scenery) {
   flaring_ = false;
   placedSpeedKt_ = s.indicatedAirspeedKt;
   flapsDeg_ = s.flapsDeg;
-  if (plan_) s.nav1ObsDeg = MagneticCourse(plan_->runway.courseDeg, plan_->runway.variationDeg);
+  if (plan_) s.nav1ObsDeg = plan_->runway.MagneticHeading();
 }
 
 FlightControls StandInPilot::Step(AircraftState& s, double) {

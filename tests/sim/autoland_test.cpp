@@ -4,95 +4,26 @@
 
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "aircraft_figures.h"
 #include "geodesy.h"
+#include "placement_support.h"
 #include "roundtrip_support.h"
 #include "scenery.h"
+#include "script.h"
 #include "standin_aircraft.h"
 #include "world_standin.h"
 
 namespace vantorra::sim {
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-constexpr double kProgramFeetPerNm = 6076.11549;
-const std::string kStandInFiles = VANTORRA_SOURCE_DIR "/sim";
-
-const Scenery& StandInScenery() {
-  static const Scenery scenery = [] {
-    std::string error;
-    auto loaded = Scenery::LoadFromSimFolder(kStandInFiles + "/folder", error);
-    EXPECT_TRUE(loaded) << error;
-    return loaded.value_or(Scenery{});
-  }();
-  return scenery;
-}
-
-const RunwayEnd& Runway(const std::string& icao, const std::string& name) {
-  for (const RunwayEnd& end : StandInScenery().RunwayEnds())
-    if (end.icao == icao && end.name == name) return end;
-  ADD_FAILURE() << "no runway " << icao << " " << name;
-  return StandInScenery().RunwayEnds().front();
-}
-
-// The runway's heading as the runway data gives it: whole magnetic degrees, 1 to 360.
-double MagneticHeading(const RunwayEnd& runway) {
-  const double magnetic = WrapDegrees(std::nearbyint(runway.courseDeg - runway.variationDeg));
-  return magnetic == 0 ? 360 : magnetic;
-}
-
-// Where the program places the aircraft and how.
-enum class Start { StraightIn, Intercept, Downwind, Base };
-struct Placement {
-  const char* icao;
-  const char* runway;
-  Start start = Start::StraightIn;
-  double finalNm = 3;     // straight in and intercept
-  double offsetNm = 0;    // intercept, downwind and base
-  bool rightHand = false; // the circuit, or the intercept from the right
-  double heightFt = 0;    // above the field; 0: the glideslope height of the final
-  double knots = 90;
-};
-
-// The program's placement, in its own arithmetic: whole degrees of heading, the start point
-// interpolated in degrees along the line through the far end and the threshold.
-AircraftState Place(AircraftState s, const Placement& p) {
-  const RunwayEnd& e = Runway(p.icao, p.runway);
-  const double n = std::nearbyint(p.finalNm);
-  const double k = n / (e.lengthFt / kProgramFeetPerNm);
-  double lat = e.end.latitudeDeg + (e.end.latitudeDeg - e.farEnd.latitudeDeg) * k;
-  double lon = e.end.longitudeDeg + (e.end.longitudeDeg - e.farEnd.longitudeDeg) * k;
-  double heading = std::nearbyint(e.variationDeg) + MagneticHeading(e);
-  double height = p.heightFt > 0 ? p.heightFt : std::nearbyint(std::tan(3 * kRadiansPerDegree) * p.finalNm * kProgramFeetPerNm);
-  if (p.start == Start::Intercept) {
-    const double angle = 30;
-    const double bearing = (p.rightHand ? heading + 180 - angle : heading - 180 + angle) * kRadiansPerDegree;
-    heading = std::nearbyint(p.rightHand ? heading - angle : heading + angle);
-    const double metres = p.offsetNm * 1852;
-    lon += std::sin(bearing) * metres / (std::cos(lat * kRadiansPerDegree) * 111320);
-    lat += std::cos(bearing) * metres / 110540;
-  } else if (p.start != Start::StraightIn) {
-    lat = p.start == Start::Downwind ? e.farEnd.latitudeDeg : e.end.latitudeDeg;
-    lon = p.start == Start::Downwind ? e.farEnd.longitudeDeg : e.end.longitudeDeg;
-    heading = std::fmod(heading + 180, 360);
-    const double bearing = (p.rightHand ? heading - 90 : heading + 90) * kRadiansPerDegree;
-    const double metres = p.offsetNm * 1852;
-    lon += std::sin(bearing) * metres / (std::cos(lat * kRadiansPerDegree) * 111320);
-    lat += std::cos(bearing) * metres / 110540;
-  }
-  s.latitudeDeg = lat;
-  s.longitudeDeg = lon;
-  s.altitudeFt = std::nearbyint((e.elevationFt + height) / 3.281) * 3.281;
-  s.trueHeadingDeg = WrapDegrees(heading);
-  s.pitchDeg = s.bankDeg = 0;
-  s.indicatedAirspeedKt = s.groundSpeedKt = p.knots;
-  s.onGround = false;
-  s.parkingBrake = false;
-  return s;
-}
+using testing::kStandInFiles;
+using testing::Place;
+using testing::Placement;
+using testing::Runway;
+using testing::Start;
+using testing::StandInScenery;
 
 // The world with the stand-in's scenery, polled every half second as the program polls it.
 struct Flight {
@@ -250,6 +181,39 @@ TEST(Autoland, DownwindAndBasePlacementsFlyTheCircuitOnTheirSide) {
     const Landing landing = FlyToStop(flight);
     const RunwayEnd& runway = Runway(c.placement.icao, c.placement.runway);
     ExpectLandedOn(runway, landing, FiguresOfStandInAircraft(kStandInFiles, c.aircraft));
+  }
+}
+
+// The placement hands the runway to the pilot, who sets the NAV1 course to it; the magnetic
+// variation is the airport's unless the command line gave one; a scripted flight keeps its own.
+TEST(Autoland, ThePlacementHandsTheRunwayToThePilotScriptsKeepTheirOwn) {
+  const RunwayEnd& runway = Runway("KGRB", "06");
+  Flight flown("c172", {"KGRB", "06", Start::StraightIn, 4}, std::nullopt, 108.50);
+  EXPECT_EQ(flown.world.State().magneticVariationDeg, -3);
+  flown.Poll();
+  EXPECT_EQ(flown.poll.Nav1Obs, runway.MagneticHeading());
+  EXPECT_EQ(flown.poll.NavRadioFlags & 64, 64);
+  EXPECT_EQ(flown.poll.MagneticVariation, 357);
+
+  std::string error;
+  const auto script = ParseFlightScript("0 loc_needle=0.5 obs=10\n60 loc_needle=0.5\n", error);
+  ASSERT_TRUE(script) << error;
+  for (const bool scripted : {false, true}) {
+    SCOPED_TRACE(scripted ? "scripted" : "variation given");
+    double now = 0;
+    auto space = std::make_unique<OffsetSpace>();
+    StandInWorld world(Place(DefaultAircraft(), {"KGRB", "06", Start::StraightIn, 4}), [&now] { return now; });
+    if (scripted) world.PlayScript(*script);
+    world.SetScenery(StandInScenery(), /*variationFromScenery=*/scripted);
+    world.BeforeBatch(*space);
+    world.AfterWrite(*space, 0x0560, 8);
+    now = 0.5;
+    world.BeforeBatch(*space);
+    EXPECT_EQ(world.State().magneticVariationDeg, DefaultAircraft().magneticVariationDeg);
+    if (scripted) {
+      EXPECT_EQ(world.State().nav1LocalizerNeedle, 0.5);
+      EXPECT_EQ(world.State().nav1ObsDeg, 10);
+    }
   }
 }
 

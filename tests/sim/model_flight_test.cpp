@@ -109,5 +109,77 @@ TEST(FlightModel, GearTravelsOverFiveSeconds) {
   EXPECT_EQ(s.leftGearExtension, 0);
 }
 
+// What the pilot asks of the aircraft, held for a while.
+void Hold(AircraftState& s, const FlightControls& c, double seconds) {
+  for (double t = 0; t < seconds; t += 0.1) AdvanceFlight(s, 0.1, c);
+}
+
+double TrackDeg(const AircraftState& before, const AircraftState& after) {
+  const double north = after.latitudeDeg - before.latitudeDeg;
+  const double east = (after.longitudeDeg - before.longitudeDeg) * std::cos(before.latitudeDeg * std::numbers::pi / 180);
+  return std::fmod(std::atan2(east, north) * 180 / std::numbers::pi + 360, 360);
+}
+
+TEST(FlightModel, TheWindCarriesTheAircraft) {
+  AircraftState s = PlacedOnFinal(3000, 100);
+  s.surfaceWindDirectionDeg = 0;  // from the north, across the heading of 270
+  s.surfaceWindSpeedKt = 20;
+  const AircraftState before = s;
+  Hold(s, {.headingDeg = 270, .airspeedKt = 100}, 60);
+  EXPECT_NEAR(s.groundSpeedKt, std::hypot(100, 20), 0.01);
+  EXPECT_NEAR(TrackDeg(before, s), 270 - std::atan2(20, 100) * 180 / std::numbers::pi, 0.1);
+  EXPECT_EQ(s.trueHeadingDeg, 270);
+}
+
+TEST(FlightModel, TurnsBankedAndSlipsWithTheRudder) {
+  AircraftState s = PlacedOnFinal(3000, 100);
+  Hold(s, {.headingDeg = 300, .airspeedKt = 100}, 3);
+  EXPECT_GT(s.bankDeg, 10) << "a right turn banks right";
+  Hold(s, {.headingDeg = 300, .airspeedKt = 100}, 30);
+  EXPECT_NEAR(s.trueHeadingDeg, 300, 0.01);
+  EXPECT_NEAR(s.bankDeg, 0, 0.01);
+  // The nose turned 10 degrees left with the air track kept: a slip, wings level.
+  const AircraftState before = s;
+  Hold(s, {.headingDeg = 290, .sideslipDeg = 10, .airspeedKt = 100}, 5);
+  EXPECT_NEAR(s.trueHeadingDeg, 290, 0.01);
+  EXPECT_NEAR(s.bankDeg, 0, 0.01);
+  EXPECT_NEAR(TrackDeg(before, s), 300, 0.1);
+}
+
+TEST(FlightModel, TheTouchdownSinkRateShowsWhileTheGearSettles) {
+  AircraftState s = PlacedOnFinal(5, 60);
+  s.verticalSpeedFpm = -200;
+  s.flapsDeg = 30;
+  const FlightControls flare{.headingDeg = 270, .verticalSpeedFpm = -200, .airspeedKt = 60, .flapsDeg = 30};
+  while (!s.onGround) AdvanceFlight(s, 0.1, flare);
+  EXPECT_EQ(s.verticalSpeedFpm, -200);
+  Hold(s, flare, 0.8);
+  EXPECT_EQ(s.verticalSpeedFpm, -200);
+  Hold(s, flare, 0.3);
+  EXPECT_EQ(s.verticalSpeedFpm, 0);
+  EXPECT_EQ(s.altitudeFt, s.groundElevationFt);
+  // Rolling: slowly without the brakes, four knots a second with them; flaps at three degrees a second.
+  const double rolling = s.groundSpeedKt;
+  Hold(s, {.headingDeg = 270, .flapsDeg = 0}, 2);
+  EXPECT_NEAR(s.groundSpeedKt, rolling - 2, 0.01);
+  EXPECT_NEAR(s.flapsDeg, 24, 0.01);
+  EXPECT_FALSE(s.brakesApplied);
+  Hold(s, {.headingDeg = 270, .brakes = true}, 2);
+  EXPECT_NEAR(s.groundSpeedKt, rolling - 10, 0.01);
+  EXPECT_TRUE(s.brakesApplied);
+}
+
+TEST(FlightModel, ArmedSpeedBrakesDeployAtTouchdown) {
+  AircraftState s = PlacedOnFinal(50, 140);
+  s.spoilersArmed = true;
+  const FlightControls sink{.headingDeg = 270, .verticalSpeedFpm = -300, .airspeedKt = 140};
+  Hold(s, sink, 1);
+  EXPECT_EQ(s.spoilerLever, 0);
+  while (!s.onGround) AdvanceFlight(s, 0.1, sink);
+  AdvanceFlight(s, 0.1, sink);
+  EXPECT_EQ(s.spoilerLever, 1);
+  EXPECT_EQ(s.leftSpoiler, 1);
+}
+
 }  // namespace
 }  // namespace vantorra::sim
