@@ -65,7 +65,6 @@ void StandInWorld::SetScenery(Scenery scenery, bool variationFromScenery) {
   scenery_ = std::move(scenery);
   variationFromScenery_ = variationFromScenery;
   FollowTerrain();
-  if (!script_) FollowScenery();
 }
 
 void StandInWorld::SetPilot(StandInPilot pilot) {
@@ -176,11 +175,12 @@ void StandInWorld::Advance(double now) {
 }
 
 void StandInWorld::Fly(double seconds) {
+  if (!(seconds > 0 && std::isfinite(seconds))) return;
   if (placed_) {
     placed_ = false;
     pilot_.Placed(state_, scenery_ ? &*scenery_ : nullptr);
   }
-  const double steps = seconds > 0 ? std::ceil(seconds / kFlightStepS) : 0;
+  const double steps = std::ceil(seconds / kFlightStepS);
   for (double step = 0; step < steps; ++step) {
     const double dt = seconds / steps;
     const FlightControls controls = pilot_.Step(state_, dt);

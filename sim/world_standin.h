@@ -41,7 +41,8 @@ class StandInWorld final : public World {
 
   // The scenery list: its terrain (as SetTerrain), its runways for the pilot and its ILS for
   // NAV1, and, with variationFromScenery, the magnetic variation of the nearest airport within
-  // the terrain's reach. None of it touches a scripted flight.
+  // the terrain's reach, from the aircraft's next move or placement on. Only the terrain touches
+  // a scripted flight.
   void SetScenery(Scenery scenery, bool variationFromScenery = true);
 
   // The pilot who flies the aircraft when no script does (unless set: a clean pilot of the
