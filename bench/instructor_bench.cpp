@@ -114,7 +114,6 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
     calls.CheckLocation(now.Longitude, now.Latitude, false);
     calls.AdviseFlightCessna(poll.Context());
     calls.AnnounceMarkers();
-    calls.CheckFlapSpeeds(poll.Context());
     calls.AltitudeCallOuts();
     calls.CallOffLast50();
   }

@@ -3,6 +3,8 @@
 // the fuel pumps and the cross-feed, the autobrake and the wing and engine anti-ice. Each
 // compares the switches with the flight and asks for one message per finding; repeats are held
 // back by the message throttle alone.
+// Split family: the rest of the cockpit set-up is judged by the monitor
+// (monitor/boeing737_system_checks.cpp).
 #include "monitor/poll_context.h"
 
 namespace vantorra::instructor {

@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <optional>
 
 #include "core/checked.h"
 #include "core/geodesy.h"
 #include "core/random.h"
 #include "core/trap.h"
-#include "flight/flight_record.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "monitor/check_rows.h"
@@ -55,11 +53,9 @@ struct LastFeetCall {
   Request request;
   Request heavyRequest;  // the same unless a heavy aircraft flares otherwise
 };
-constexpr LastFeetCall kFirstLastFeetCalls[] = {
+constexpr LastFeetCall kLastFeetCalls[] = {
     {55, 45, 55, Purge("n50.wav", 68, 30), Purge("n50.wav", 68, 30)},
     {45, 35, 45, Perhaps("n40.wav", 69, 30, 0), Perhaps("n40.wav", 69, 30, 0)},
-};
-constexpr LastFeetCall kLaterLastFeetCalls[] = {
     {35, 25, 35, Perhaps("n30.wav", 70, 30, 0), Perhaps("n30.wav", 70, 30, 0)},
     {25, 15, 25, Perhaps("n20Flare.wav", 71, 30, 0), Perhaps("n20.wav", 71, 30, 0)},
     {15, 5, 15, Perhaps("n10.wav", 72, 30, 0), Perhaps("n10.wav", 72, 30, 0)},
@@ -140,16 +136,7 @@ void AltitudeCallOuts() {
 }
 
 void CallOffLast50() {
-  Trap("CallOffLast50", [] {
-    CallLastFeet(kFirstLastFeetCalls);
-    const double previous = Height(PreviousSnapshot()), current = Height(CurrentSnapshot());
-    if (previous < 15 && Landing() && current < 35 && current - previous > 3) {
-      Ask(Perhaps("Ballooning.wav", 107, 30, 1));
-      Integer& ballooning = flight::CurrentRecord(flight::Flight()).Ballooning;
-      if (ballooning < std::numeric_limits<Integer>::max()) ++ballooning;
-    }
-    CallLastFeet(kLaterLastFeetCalls);
-  });
+  Trap("CallOffLast50", [] { CallLastFeet(kLastFeetCalls); });
 }
 
 void AnnounceMarkers() {

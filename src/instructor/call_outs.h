@@ -1,8 +1,9 @@
 #pragma once
 // The instructor's small call-outs, each made in the poll in which its condition becomes true:
-// heights on the approach, the last 50 ft and ballooning, the marker beacons, a special
-// transponder code and the random remarks; and the cross-track distance the landing
-// evaluation measures with.
+// heights on the approach, the last 50 ft, the marker beacons, a special transponder code and
+// the random remarks; and the cross-track distance the landing evaluation measures with.
+// Split family: the obstacle warning and ballooning on the approach judge and count, and are the
+// monitor's (monitor/approach_calls.cpp).
 namespace vantorra::instructor {
 
 void AltitudeCallOuts();

@@ -3,6 +3,8 @@
 // engine, electrics and fuel, the climb and landing lessons at fixed heights; and the spoken
 // teaching tips on the program's own features. Each uses the Cessna 172's files when that
 // aircraft is identified, else the Cessna 152's when that one is, else does nothing.
+// Split family: the checks of the Cessnas' systems and their primer strokes are the monitor's
+// (monitor/cessna_checks.cpp, monitor/engine_start_up.cpp).
 #include "monitor/poll_context.h"
 
 namespace vantorra::instructor {

@@ -1,6 +1,8 @@
 #pragma once
 // The simulator's failure flags: failing an engine or a random instrument, the crash-detection
 // setting, the flight's log of failures and repairs, and the instructor's spoken notices.
+// Split family: the failure load and the notices' gate are the monitor's (monitor/failure_load.cpp,
+// monitor/failure_announcements.cpp).
 namespace vantorra::instructor {
 
 // Fails engine 1 to 4; engines already failed, or failed earlier in the same batch, stay failed.

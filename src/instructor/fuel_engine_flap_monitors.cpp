@@ -110,27 +110,7 @@ const CheckRow kEnginesLossRows[] = {
     {"an engine lost", AnEngineLost, Perhaps("WeHaveLostAnEngine.wav", 81, 60, 8)},
 };
 
-// ---- Flap speeds: the first notch over its speed is the finding.
-constexpr Long kFlapsUp = 255;
-constexpr Long kNotchMargin = 245;
-
-template <int Notch, int Speed = Notch>
-bool OverNotch(const PollContext& p) {
-  return FlapsPastNotch(p.now.FlapsAngle, Notch) && p.now.IndicatedAirspeed > FlapSpeeds[Speed];
-}
-
-const CheckRow kFlapNotchRows[] = {
-    {"notch 0", OverNotch<0>, Perhaps("TooFastForFlaps.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 1", OverNotch<1>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 2", OverNotch<2>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 3", OverNotch<3>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 4", OverNotch<4>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 5", OverNotch<5>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 6", OverNotch<6>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 7", OverNotch<7>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 8", OverNotch<8>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-    {"notch 9", OverNotch<9, 8>, Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4), &FlightRecord::FlapSpeedExceeded},
-};
+// ---- Flap speeds: the words after the monitor's finding at a notch.
 
 // The aircraft's own words after the finding at notches 0 to 2.
 struct NotchFiles {
@@ -208,15 +188,7 @@ void AnnounceEngineLossAirborne(PollContext& p) {
   });
 }
 
-bool FlapsPastNotch(Long lever, size_t notch) {
-  if (notch == 0) return lever > kFlapsUp;
-  return static_cast<long long>(lever) > static_cast<long long>(FlapPositions[notch]) + kNotchMargin;
-}
-
-void CheckFlapSpeeds(PollContext& p) {
-  const CheckRow* finding = RunRows(p, kFlapNotchRows, Run::First);
-  if (!finding) return;
-  const size_t notch = static_cast<size_t>(finding - kFlapNotchRows);
+void AdviseFlapSpeed(PollContext& p, size_t notch) {
   AircraftFlapWords(p, notch);
   FlapSpeedAdvice(p, notch);
 }

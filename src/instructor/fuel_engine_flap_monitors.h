@@ -1,6 +1,8 @@
 #pragma once
 // The fuel call-outs of the Cessnas and the Boeing 737, the mixture at engine start, the
-// engines' balance, an engine lost in flight and the flap-speed monitor.
+// engines' balance, an engine lost in flight and the words after a flap-speed finding.
+// Split family: the start-up block, the mixture monitor and the fuel briefing on the ground are the
+// monitor's (monitor/engine_start_up.cpp, com2_and_mixture.cpp, preflight_advice.cpp).
 #include <cstddef>
 
 #include "monitor/poll_context.h"
@@ -12,10 +14,8 @@ void AnnounceFuel737(PollContext& p);
 void CheckMixtureForStart(PollContext& p);
 void CheckEngineBalance(PollContext& p);
 void AnnounceEngineLossAirborne(PollContext& p);
-void CheckFlapSpeeds(PollContext& p);
-
-// The flap lever past a notch of the aircraft's flap table: past the up position for notch 0,
-// else more than a margin past the notch's position. A notch's speed holds up to that point.
-bool FlapsPastNotch(Long lever, size_t notch);
+// Split family: the finding itself is judged and counted by the monitor (monitor/flap_speeds.h);
+// these are the aircraft's own words for its notch and the Boeing 737's advice.
+void AdviseFlapSpeed(PollContext& p, size_t notch);
 
 }  // namespace vantorra::instructor

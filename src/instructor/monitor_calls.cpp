@@ -63,6 +63,8 @@ void InstructorForMonitor::AnnounceFuel737(PollContext& poll) { instructor::Anno
 void InstructorForMonitor::CheckMixtureForStart(PollContext& poll) { instructor::CheckMixtureForStart(poll); }
 void InstructorForMonitor::CheckEngineBalance(PollContext& poll) { instructor::CheckEngineBalance(poll); }
 void InstructorForMonitor::AnnounceEngineLossAirborne(PollContext& poll) { instructor::AnnounceEngineLossAirborne(poll); }
-void InstructorForMonitor::CheckFlapSpeeds(PollContext& poll) { instructor::CheckFlapSpeeds(poll); }
+void InstructorForMonitor::AdviseFlapSpeed(PollContext& poll, size_t notch) {
+  instructor::AdviseFlapSpeed(poll, notch);
+}
 
 }  // namespace vantorra::instructor

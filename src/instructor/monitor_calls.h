@@ -50,7 +50,7 @@ class InstructorForMonitor : public InstructorCalls {
   void CheckMixtureForStart(PollContext& poll) override;
   void CheckEngineBalance(PollContext& poll) override;
   void AnnounceEngineLossAirborne(PollContext& poll) override;
-  void CheckFlapSpeeds(PollContext& poll) override;
+  void AdviseFlapSpeed(PollContext& poll, size_t notch) override;
 };
 
 }  // namespace vantorra::instructor

@@ -15,9 +15,9 @@
 #include "form/aircraft_values.h"
 #include "form/main_form.h"
 #include "instructor/atis.h"
-#include "instructor/fuel_engine_flap_monitors.h"
 #include "instructor/spoken_numbers.h"
 #include "instructor/speech.h"
+#include "monitor/flap_speeds.h"
 #include "monitor/seams.h"
 #include "simlink/snapshot_state.h"
 

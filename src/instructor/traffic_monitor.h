@@ -2,6 +2,7 @@
 // The traffic monitors: the nearest AI traffic of the simulator's ground or air table, its
 // clock position, spacing and collision warnings, and a spoken report when something about it
 // changes. Their findings live in the flight state's traffic group.
+// Split family: the monitor's gate asks for them, by the options (monitor/traffic.cpp).
 #include <string>
 
 #include "core/types.h"

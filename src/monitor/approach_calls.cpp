@@ -1,6 +1,9 @@
 // The calls of the approach: the landing runway as it comes within reach, the runway and ATIS
 // information, the DME distance marks, the crosswind at 600 and 450 ft, flaps for landing, the
-// 500-ft mark that arms the approach sampling, the height call-outs and the obstacle warning.
+// 500-ft mark that arms the approach sampling, the height call-outs, the obstacle warning and
+// ballooning.
+// Split family: the call-outs of heights, markers and the last 50 ft advise, and are the
+// instructor's (instructor/call_outs.h).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -127,12 +130,24 @@ void MarkFiveHundredFeet(PollContext& p) {
   s.Visual.GlideslopeSamples = s.Visual.LocalizerSamples = flight::kSamplingArmed;
 }
 
+// A rise of more than 3 ft from below 15 ft. It never meets a call-out of the last 50 ft in the
+// same poll: each of those needs more than 15 ft before.
+const CheckRow kBallooningRows[] = {
+    {"ballooning",
+     [](const PollContext& p) {
+       const double previous = p.prev.RadioAltitude.ToDouble(), current = p.Ra().ToDouble();
+       return previous < 15 && p.Landing() && current < 35 && current - previous > 3;
+     },
+     Perhaps("Ballooning.wav", 107, 30, 1), &FlightRecord::Ballooning},
+};
+
 void ObstacleOrLast50(PollContext& p) {
   if (p.prev.RadioAltitude - p.Ra() > Ft(50) && p.Ra() < Ft(200)) {
     p.sound.PlayAlways("YouFlewTooLow.wav");
     flight::Raise(p.Record().FlewLowOverObstacle);
   } else {
     p.instructor.CallOffLast50();
+    RunRows(p, kBallooningRows, Run::All);
   }
 }
 

@@ -136,9 +136,4 @@ void ApproachSampling(PollContext& p) {
   LandingCallOuts(p);
 }
 
-// What the help messages of the next poll go by.
-void NoteLandingRunwayKnown(PollContext& p) {
-  p.flight.sampling.LandingRunwayKnown = approach::FlightPlan().LandingRunway.IsSet;
-}
-
 }  // namespace vantorra

@@ -3,6 +3,8 @@
 // hydraulic pumps, signs, autothrottle, flight director, fuel control levers, the APU, the
 // destination runway, parking brake, 250 kt below 10000 ft and speed brake (after the Cessna
 // checks).
+// Split family: the generators, fuel pumps, autobrake and anti-ice advise, and are the
+// instructor's (instructor/boeing737_systems.h).
 #include "monitor/boeing737_checks.h"
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"

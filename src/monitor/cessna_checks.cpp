@@ -1,5 +1,6 @@
-// An open door, and the light Cessnas' systems: carburettor heat, fuel selector, oil pressure
-// after the start and the fuel pump. From 16 s of flight time on.
+// The light Cessnas' systems: carburettor heat, fuel selector, oil pressure after the start and
+// the fuel pump. From 16 s of flight time on.
+// Split family: the coaching of the Cessnas is the instructor's (instructor/cessna_advice.h).
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 #include "simlink/aircraft_state.h"
@@ -17,15 +18,6 @@ bool Airborne(const PollContext& p) { return p.now.OnGround < 1; }
 bool CarbHeat(const PollContext& p) { return IsTrue(p.now.EngineAntiIce1); }
 bool EngineFire(const PollContext& p) { return IsTrue(p.now.EngineFire1); }
 bool EngineJustStarted(const PollContext& p) { return IsTrue(p.now.EngineRunning1) && !IsTrue(p.prev.EngineRunning1); }
-
-bool StandingStill(const PollContext& p) {
-  return IsTrue(p.Mode().Taxiing) && p.now.GroundSpeed >= -1 && p.now.GroundSpeed <= 1;
-}
-
-const CheckRow kDoorRows[] = {
-    {"door open", [](const PollContext& p) { return IsTrue(p.now.DoorOpen) && !StandingStill(p); },
-     Perhaps("DoorIsOpenPanic.wav", 14, 30, 4)},
-};
 
 const CheckRow kCessnaRows[] = {
     {"carburettor heat for the landing",
@@ -72,8 +64,6 @@ const CheckRow kFuelPumpRows[] = {
 };
 
 }  // namespace
-
-void DoorCheck(PollContext& p) { RunRows(p, kDoorRows, Run::All); }
 
 void CessnaChecks(PollContext& p) {
   RunRows(p, kCessnaRows, Run::All);

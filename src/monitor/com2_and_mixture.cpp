@@ -1,5 +1,6 @@
 // Every ready poll after the restarts: a throat-clear on any COM2 change, the engine fires the
 // pilot sets for practice by tuning COM2, and the mixture monitor of a piston engine.
+// Split family: the mixture at engine start is the instructor's (instructor/fuel_engine_flap_monitors.h).
 #include <algorithm>
 #include <array>
 #include <cstdlib>

@@ -2,6 +2,7 @@
 // load), which chooses the instructor's words when COM1 is tuned to the emergency frequency; the
 // help on the way down through 900 ft; flaps in the cruise; and the instructor's navigation,
 // engine-loss and teaching procedures.
+// Split family: the failures themselves and their notices are the instructor's (instructor/failures.h).
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -1,21 +1,16 @@
-// The start and end of a flight: the restarts on demand, the lift-off into Take Off mode, the
-// landing evaluation once the aircraft has slowed after touchdown, the flight end by the
-// "End flight when:" option, the touch-and-go and the switch from Landing to Taxiing.
+// The end of a flight: the landing evaluation once the aircraft has slowed after touchdown, the
+// steering and the taxiing call after landing, the flight end by the "End flight when:" option,
+// the touch-and-go and the switch from Landing to Taxiing.
 #include <cstdlib>
 
 #include "core/headings.h"
 #include "core/display_messages.h"
 #include "flight/flight_record.h"
-#include "core/sim_clock.h"
 #include "monitor/flight_modes.h"
 #include "monitor/steps.h"
-#include "simlink/snapshot_clock.h"
 
 namespace vantorra {
 namespace {
-
-constexpr Byte kInstrumentLights = 0x20;
-constexpr Long kLeastRestartPolls = 7;
 
 bool EnginesOff(const PollContext& p) {
   if (p.aircraft.boeing737) return p.now.FuelValve1State == 0 && p.now.FuelValve2State == 0;
@@ -42,34 +37,6 @@ void ResetApproachSampling(FlightState& f) {
 }
 
 }  // namespace
-
-// The restart is carried out at the end of the poll (after the swap), so that a flight
-// ending in this poll is still ended and evaluated before the new run clears the records.
-void Restarts(PollContext& p) {
-  if (p.pollCount < kLeastRestartPolls) return;
-  const bool lightsOn = (p.now.Lights & kInstrumentLights) != 0 && (p.prev.Lights & kInstrumentLights) == 0;
-  const bool justStopped = p.options.repeatAfterLanding && p.OnGround() && p.now.GroundSpeed < 1 &&
-                           p.prev.GroundSpeed >= 1;
-  if (lightsOn || justStopped) p.flight.monitor.RestartPending = True;
-}
-
-void LiftOff(PollContext& p) {
-  if (p.OnGround()) return;
-  auto& t = p.flight.touchdown;
-  p.flight.monitor.WasTouchAndGo = t.TouchAndGo;
-  t.TouchAndGo = False;
-  t.TouchdownHandled = 0;
-  t.AwaitingTouchdown = 1;
-  t.TouchedDown = False;
-  FlightMode& mode = p.Mode();
-  if (p.prev.OnGround == 1 &&
-      (IsTrue(p.flight.monitor.WasTouchAndGo) || IsTrue(mode.Taxiing) || IsTrue(mode.TakeOff))) {
-    StartFlightTimer(ClockStamp(p.now));
-    if (!IsTrue(mode.TakeOff)) p.sound.DisplayFSMessage("Take Off...", 3);
-    SetPhase(mode, Phase::TakeOff);
-    p.Record().CompleteFlight = True;
-  }
-}
 
 void StartLandingEvaluation(PollContext& p) {
   if (IsTrue(p.Record().LandingHasReachedEvaluationStage) || !IsTrue(p.flight.touchdown.TouchedDown) ||

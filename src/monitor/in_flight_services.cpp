@@ -1,7 +1,6 @@
 // The services of every poll past the ground checks: the damage sound after a long flap or gear
 // over-speed, the fuel leak, the waypoints, the background chatter, the autopilot's use outside
-// the phases that allow it, the gear-up call of heavy aircraft and the Cessna coaching; and,
-// later in the poll, the flight's day time and distance.
+// the phases that allow it, the gear-up call of heavy aircraft and the Cessna coaching.
 #include "flight/flight_record.h"
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
@@ -77,14 +76,6 @@ void InFlightServices(PollContext& p) {
   AutopilotUse(p);
   RunRows(p, kGearUpRows, Run::All);
   p.instructor.AdviseFlightCessna(p);
-}
-
-// Daytime seconds and the ground speed summed per airborne poll (/ 7200 is nautical miles).
-void FlightAccounting(PollContext& p) {
-  if (p.OnGround()) return;
-  FlightRecord& record = p.Record();
-  if (p.now.TimeOfDay == 1) record.DayHours = record.DayHours + CCur(0.5);
-  record.DistanceSum = record.DistanceSum + CCur(static_cast<double>(p.now.GroundSpeed));
 }
 
 }  // namespace vantorra

@@ -1,6 +1,6 @@
 // The nearby runways and the landing runway: the close-runway refresh of every 32nd poll, the
-// runway chosen as the radio altitude falls below 500 ft in Landing mode, its course, and the
-// glide-path factor the approach checks build on.
+// runway chosen as the radio altitude falls below 500 ft in Landing mode, its course, the
+// glide-path factor the approach checks build on, and whether a landing runway is known.
 #include "approach/closest_runway.h"
 #include "approach/flight_plan.h"
 #include "approach/runway_index.h"
@@ -76,6 +76,11 @@ void LandingRunwayChoice(PollContext& p) {
 
 void UpdateGlidePathFactor(PollContext& p) {
   p.flight.monitor.GlidePathFactor = FlightPlan().LandingRunway.GlideslopeAngle * 96;
+}
+
+// What the help messages of the next poll go by.
+void NoteLandingRunwayKnown(PollContext& p) {
+  p.flight.sampling.LandingRunwayKnown = approach::FlightPlan().LandingRunway.IsSet;
 }
 
 }  // namespace vantorra

@@ -1,4 +1,4 @@
-// The first ready poll of a monitoring run, and the failure announcements of every ready poll.
+// The first ready poll of a monitoring run.
 #include "approach/flight_plan.h"
 #include "core/sim_clock.h"
 #include "core/display_messages.h"
@@ -40,12 +40,6 @@ void StartMonitoring(PollContext& p) {
   p.flight.failures.FuelLeak = False;
   AnnounceNav1AtStart(p);
   InitialFlightMode(p);
-}
-
-// Not on a low approach: below 300 ft in the air in Landing mode the pilot is not disturbed.
-void AnnounceFailures(PollContext& p) {
-  if (p.now.RadioAltitude < Ft(300) && !p.OnGround() && IsTrue(p.Mode().Landing)) return;
-  p.instructor.AnnounceIFInstructorNoticesFailures();
 }
 
 }  // namespace vantorra

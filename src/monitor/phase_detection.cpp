@@ -1,17 +1,13 @@
-// Automatic cruise and landing detection, the traffic monitors, the praise of a flight without
-// problems at 2000 ft, and the simulation rate.
+// The flight's phase as the flight shows it: the automatic cruise and landing detection, and
+// Landing mode set when the aircraft sinks close to the ground in any other mode.
 #include <cstdlib>
 
-#include "flight/flight_record.h"
 #include "core/display_messages.h"
-#include "monitor/check_rows.h"
 #include "monitor/flight_modes.h"
 #include "monitor/steps.h"
 
 namespace vantorra {
 namespace {
-
-constexpr Long kNormalRate = 256;
 
 void SwitchToCruise(PollContext& p) {
   SetPhase(p.Mode(), Phase::Cruise);
@@ -26,21 +22,6 @@ void SwitchToCruise(PollContext& p) {
   p.flight.sampling.StableVSPolls = Currency();
 }
 
-const CheckRow kPraiseRows[] = {
-    {"climbing through 2000 ft without a problem",
-     [](const PollContext& p) {
-       return IsTrue(p.Mode().TakeOff) && p.now.RadioAltitude > Ft(2000) && p.prev.RadioAltitude > Ft(1900) &&
-              p.prev.RadioAltitude <= Ft(2000) && p.evaluation.FlightPPScore() == 0;
-     },
-     Perhaps("FlightGoodSoFar2.wav", 98, 120, 4)},
-    {"descending through 2000 ft without a problem",
-     [](const PollContext& p) {
-       return IsTrue(p.Mode().Landing) && p.now.RadioAltitude < Ft(2000) && p.prev.RadioAltitude >= Ft(2000) &&
-              p.prev.RadioAltitude < Ft(2100) && p.evaluation.FlightPPScore() == 0;
-     },
-     Perhaps("FlightGoodSoFar3.wav", 98, 120, 4)},
-};
-
 }  // namespace
 
 void CruiseDetection(PollContext& p) {
@@ -53,16 +34,6 @@ void CruiseDetection(PollContext& p) {
   const bool belowCruise = p.now.RadioAltitude <= Ft(3000) || p.FlightTime() <= 120;
   if (!(low && belowCruise)) SwitchToCruise(p);
 }
-
-void Traffic(PollContext& p) {
-  if (p.OnGround()) {
-    if (p.options.monitorGroundTraffic) p.instructor.ProcessTCASGround();
-  } else if (p.options.monitorAirTraffic) {
-    p.instructor.ProcessTCASAir();
-  }
-}
-
-void FlightRemarks(PollContext& p) { RunRows(p, kPraiseRows, Run::All); }
 
 void LandingDetection(PollContext& p) {
   if (!p.options.autoDetectLanding) return;
@@ -79,13 +50,9 @@ void LandingDetection(PollContext& p) {
   m.DescentPolls = Currency();
 }
 
-void SimulationRate(PollContext& p) {
-  if (p.now.SimulationRate == kNormalRate) return;
-  if (p.Record().SimRateAbnormal < 20) p.sound.PlayPerhaps("SimulationRateIsWrong.wav", 82, 30, 8);
-  if (p.prev.SimulationRate == kNormalRate) p.sound.DisplayFSMessage("Do you *want* an abnormal simulation rate?", 4);
-  flight::Raise(p.Record().SimRateAbnormal);
-  if (p.Record().SimRateAbnormal == 20)
-    p.sound.DisplayFSMessage("Score will be zero due to abnormal simulation rate.", 8);
+// No message and no time stamp: the Landing checks simply apply from here on.
+void LandingModeNearGround(PollContext& p) {
+  if (!IsTrue(p.Mode().Landing) && p.Fell(3) && p.now.RadioAltitude < Ft(20)) SetPhase(p.Mode(), Phase::Landing);
 }
 
 }  // namespace vantorra

@@ -2,6 +2,7 @@
 // pre-flight checks, the flight plan's length and the fuel aboard. The flight time stays at one
 // value for about two polls, so the timed items act once through the poll count's parity, the
 // clock second's change or the throttle.
+// Split family: the fuel call-outs in flight are the instructor's (instructor/fuel_engine_flap_monitors.h).
 #include <cmath>
 #include <string>
 

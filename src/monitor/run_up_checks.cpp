@@ -1,6 +1,8 @@
 // The checks before take-off while taxiing: the main exit closed, the engine run-up, and, when
 // stopped, flaps full and back up, elevator, ailerons and rudder to both stops. Each is
 // confirmed once per flight.
+// Split family: the magneto checks of the run-up are acknowledged by the instructor
+// (instructor/engine_run_up.h).
 #include "form/aircraft_values.h"
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"

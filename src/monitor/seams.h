@@ -4,6 +4,7 @@
 // implemented above, and installed when the program is wired together (nullptr brings back
 // the default, which does nothing; a display returns True, a voice display False). Tests
 // install the recording doubles of tests/support.
+#include <cstddef>
 #include <string>
 
 #include "core/checked.h"
@@ -87,10 +88,10 @@ class InstructorCalls {
   virtual Boolean SuggestNavAid() { return True; }
   virtual void RandomInstructorRemark() {}
   virtual void AdviseFlightCessna(PollContext& /*poll*/) {}
-  // The approach: runway length and ATIS, the flap-speed monitor, the height call-outs and the
-  // call-outs of the last 50 ft.
+  // The approach: runway length and ATIS, the words after a flap-speed finding at a notch, the
+  // height call-outs and the call-outs of the last 50 ft.
   virtual void SpeakRunwayAndATIS() {}
-  virtual void CheckFlapSpeeds(PollContext& /*poll*/) {}
+  virtual void AdviseFlapSpeed(PollContext& /*poll*/, size_t /*notch*/) {}
   virtual void AltitudeCallOuts() {}
   virtual void CallOffLast50() {}
   // Nautical miles of point 2 off the line through point 1 on the course (signed).

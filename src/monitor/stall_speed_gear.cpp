@@ -7,6 +7,7 @@
 
 #include "form/aircraft_values.h"
 #include "monitor/check_rows.h"
+#include "monitor/flap_speeds.h"
 #include "monitor/steps.h"
 
 namespace vantorra {
@@ -134,7 +135,7 @@ void StallWarning(PollContext& p) {
 }
 
 void SpeedMonitors(PollContext& p) {
-  if (p.Ra() > Ft(100)) p.instructor.CheckFlapSpeeds(p);
+  if (p.Ra() > Ft(100)) FlapSpeedLimits(p);
   if (p.Ra() > Ft(80) && p.Ra() < Ft(140)) RunRows(p, kTooFastRows, Run::All);
   if (IsTrue(p.Mode().Cruise)) RunRows(p, kLowInCruiseRows, Run::First);
 }

@@ -1,7 +1,5 @@
-// Height lost in Take Off mode, and Landing mode set when the aircraft sinks close to the
-// ground in any other mode.
+// Height lost in Take Off mode.
 #include "monitor/check_rows.h"
-#include "monitor/flight_modes.h"
 #include "monitor/steps.h"
 
 namespace vantorra {
@@ -20,11 +18,6 @@ const CheckRow kTakeOffDescentRows[] = {
 void DescentDuringTakeOff(PollContext& p) {
   if (!IsTrue(p.Mode().TakeOff) || !(p.now.RadioAltitude > Ft(150))) return;
   RunRows(p, kTakeOffDescentRows, Run::First);
-}
-
-// No message and no time stamp: the Landing checks simply apply from here on.
-void LandingModeNearGround(PollContext& p) {
-  if (!IsTrue(p.Mode().Landing) && p.Fell(3) && p.now.RadioAltitude < Ft(20)) SetPhase(p.Mode(), Phase::Landing);
 }
 
 }  // namespace vantorra

@@ -57,23 +57,22 @@ TEST_F(CallOuts, HeightsAreCalledOnADescentIntoTheirBand) {
   EXPECT_TRUE(Sounds().empty());
 }
 
-TEST_F(CallOuts, TheLastFiftyFeetAndBallooning) {
+TEST_F(CallOuts, TheLastFiftyFeet) {
   SetLanding(true);
   const struct {
     double previous, current;
     bool heavy, noCalls;
     std::vector<std::string> sounds;
-    int ballooning;
   } cases[] = {
-      {60, 50, false, false, {"PlayAndPurge\tn50.wav\t68\t30"}, 0},
-      {50, 40, false, false, {"PlayPerhaps\tn40.wav\t69\t30\t0"}, 0},
-      {40, 30, false, false, {"PlayPerhaps\tn30.wav\t70\t30\t0"}, 0},
-      {30, 20, false, false, {"PlayPerhaps\tn20Flare.wav\t71\t30\t0"}, 0},
-      {30, 20, true, false, {"PlayPerhaps\tn20.wav\t71\t30\t0"}, 0},
-      {20, 10, false, false, {"PlayPerhaps\tn10.wav\t72\t30\t0"}, 0},
-      {12, 16, false, false, {"PlayPerhaps\tBallooning.wav\t107\t30\t1"}, 1},
-      {12, 15, false, false, {}, 0},
-      {12, 16, false, true, {"PlayPerhaps\tBallooning.wav\t107\t30\t1"}, 1},
+      {60, 50, false, false, {"PlayAndPurge\tn50.wav\t68\t30"}},
+      {50, 40, false, false, {"PlayPerhaps\tn40.wav\t69\t30\t0"}},
+      {40, 30, false, false, {"PlayPerhaps\tn30.wav\t70\t30\t0"}},
+      {30, 20, false, false, {"PlayPerhaps\tn20Flare.wav\t71\t30\t0"}},
+      {30, 20, true, false, {"PlayPerhaps\tn20.wav\t71\t30\t0"}},
+      {20, 10, false, false, {"PlayPerhaps\tn10.wav\t72\t30\t0"}},
+      {20, 10, false, true, {}},
+      // Ballooning is the monitor's: the call-outs neither say nor count it.
+      {12, 16, false, false, {}},
   };
   for (const auto& c : cases) {
     flight::ResetAtConnect(flight::Flight());
@@ -83,12 +82,8 @@ TEST_F(CallOuts, TheLastFiftyFeetAndBallooning) {
     Heights(c.previous, c.current);
     CallOffLast50();
     EXPECT_EQ(Sounds(), c.sounds) << c.previous << " -> " << c.current;
-    EXPECT_EQ(flight::CurrentRecord(flight::Flight()).Ballooning, c.ballooning);
+    EXPECT_EQ(flight::CurrentRecord(flight::Flight()).Ballooning, 0);
   }
-  flight::CurrentRecord(flight::Flight()).Ballooning = 32767;
-  Heights(12, 16);
-  CallOffLast50();
-  EXPECT_EQ(flight::CurrentRecord(flight::Flight()).Ballooning, 32767);
 }
 
 TEST_F(CallOuts, TheSharedIdHoldsBackTheNextHeightWithinThirtyPolls) {

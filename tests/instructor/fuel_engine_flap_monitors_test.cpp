@@ -1,4 +1,5 @@
-// The fuel call-outs, the engines' balance and loss, the mixture at start and the flap speeds.
+// The fuel call-outs, the engines' balance and loss, the mixture at start and the words after a
+// flap-speed finding.
 #include "instructor/fuel_engine_flap_monitors.h"
 
 #include "instructor/instructor_cases.h"
@@ -9,7 +10,7 @@ namespace {
 using instructor::AnnounceEngineLossAirborne;
 using instructor::AnnounceFuel737;
 using instructor::CheckEngineBalance;
-using instructor::CheckFlapSpeeds;
+using instructor::AdviseFlapSpeed;
 using instructor::CheckMixtureForStart;
 
 class Monitors : public CheckTable {
@@ -138,57 +139,53 @@ TEST_F(Monitors, MixtureBelowFullRichAtStart) {
       CheckMixtureForStart);
 }
 
-// Flaps at notch `notch` of a table of notches 10 apart (value 266, 276, ...) at `knots`.
-void FlapsAt(CheckTable& t, int notch, Long knots) {
-  for (int k = 1; k <= 9; ++k) FlapPositions[k] = 256 + 10 * k;
-  FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
-  t.now.FlapsAngle = notch == 0 ? 0 : FlapPositions[notch] + 246;
-  t.now.IndicatedAirspeed = knots;
-}
-
-TEST_F(Monitors, FlapSpeedsFirstNotchOverItsSpeed) {
-  const std::string tooFast = Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4);
-  Run({
-          {"second notch above notches 0 and 1: the notch-0 finding wins",
-           [](CheckTable& t) { FlapsAt(t, 2, 185); },
-           {Perhaps("TooFastForFlaps.wav", 57, 30, 4)},
-           {{&FlightRecord::FlapSpeedExceeded, 1}}},
-          {"Cessna 172 at notch 1", [](CheckTable& t) {
-             t.aircraft.cessna172 = true;
-             FlapsAt(t, 1, 175);
-           },
-           {tooFast, Perhaps("c172\\FlapsSpeed2.wav", 54, 30, 12)},
-           {{&FlightRecord::FlapSpeedExceeded, 1}}},
-          {"flaps value 255 counts as up", [](CheckTable& t) {
-             FlapsAt(t, 0, 300);
-             t.now.FlapsAngle = 255;
-           },
-           {}, {{&FlightRecord::FlapSpeedExceeded, 0}}},
-      },
-      CheckFlapSpeeds);
-  FlapPositions = {};
+// The aircraft's own words for the notch of a finding: notches 0 to 2 have them.
+TEST_F(Monitors, TheAircraftsWordsForTheNotch) {
+  const struct {
+    const char* name;
+    void (*aircraft)(AircraftKind&);
+    size_t notch;
+    std::vector<std::string> sounds;
+  } cases[] = {
+      {"Cessna 172 at notch 0", [](AircraftKind& a) { a.cessna172 = true; }, 0,
+       {Perhaps("c172\\FlapsSpeed1.wav", 63, 30, 12)}},
+      {"Cessna 172 at notch 1", [](AircraftKind& a) { a.cessna172 = true; }, 1,
+       {Perhaps("c172\\FlapsSpeed2.wav", 54, 30, 12)}},
+      {"Cessna 152 at notch 2", [](AircraftKind& a) { a.cessna152 = true; }, 2,
+       {Perhaps("c152\\FlapsSpeed2.wav", 54, 30, 12)}},
+      {"Boeing 737 at notch 2: no words of its own", [](AircraftKind& a) { a.boeing737 = true; }, 2, {}},
+      {"Cessna 172 at notch 3", [](AircraftKind& a) { a.cessna172 = true; }, 3, {}},
+      {"another aircraft", [](AircraftKind&) {}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    seams.log.Clear();
+    aircraft = AircraftKind{};
+    c.aircraft(aircraft);
+    pollCount = 601;  // not a third second: no Boeing advice
+    PollContext p = Context();
+    AdviseFlapSpeed(p, c.notch);
+    EXPECT_EQ(Sounds(), c.sounds);
+  }
 }
 
 TEST_F(Monitors, Boeing737FlapAdviceReadsTheNotchBox) {
   aircraft.boeing737 = true;
   pollCount = 600;
+  FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
   form.txtFlapPos(2).SetText("5.7");
-  FlapsAt(*this, 2, 165);
-  FlapSpeeds[0] = 200;
-  CurrentSnapshot() = now;
   PollContext p = Context();
-  CheckFlapSpeeds(p);
-  EXPECT_EQ(Sounds(), (std::vector<std::string>{Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4),
-                                               Always("b737\\YouCanHave.WAV"), Number(5),
+  AdviseFlapSpeed(p, 2);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{Always("b737\\YouCanHave.WAV"), Number(5),
                                                Always("b737\\DegreesOfFlapsBelow.WAV"), Number(160), Always("Knots.WAV")}));
 
-  // A box that holds no number: the finding and its count stay, the advice is left out.
+  // A box that holds no number leaves the advice out.
   seams.log.Clear();
   form.txtFlapPos(2).SetText("abc");
-  CheckFlapSpeeds(p);
-  EXPECT_EQ(Sounds(), std::vector<std::string>{Perhaps("TooFastForThatFlapsSetting.wav", 57, 30, 4)});
-  EXPECT_EQ(CurrentFlightRecord().FlapSpeedExceeded, 2);
-  FlapPositions = {};
+  AdviseFlapSpeed(p, 2);
+  EXPECT_TRUE(Sounds().empty());
+  // The finding is the monitor's to count.
+  EXPECT_EQ(CurrentFlightRecord().FlapSpeedExceeded, 0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Every library includes only headers of the libraries it depends on (directly or through
 // another), as src/CMakeLists.txt declares them; the build writes those lists to layers.txt.
+// Those lists in turn follow the house's order, written out below as design.md draws it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -86,6 +88,78 @@ std::vector<std::string> LayerViolations(const Layers& layers, const std::string
   return violations;
 }
 
+// The house's order from the bottom up: a library of the road may use the tiers below its own.
+const std::vector<std::vector<std::string>> kRoad = {
+    {"platform"}, {"core"},    {"form", "ini"}, {"simlink"},
+    {"flight"},   {"approach"}, {"monitor"},     {"instructor", "evaluation"},
+    {"app"}};
+// Beside the road, used by app alone: each library stands on those named for it and may use
+// them and what they may use.
+const std::map<std::string, std::vector<std::string>> kBeside = {
+    {"controls", {"form"}},
+    {"logbook", {"form", "controls"}},
+    {"scenario", {"form", "ini"}},
+    {"aircraft", {"simlink", "ini"}},
+};
+const std::string kViewSuffix = "_view";
+const std::string kProgram = "vantorra";
+
+int RoadTier(const std::string& library) {
+  for (size_t tier = 0; tier < kRoad.size(); ++tier)
+    for (const auto& name : kRoad[tier])
+      if (name == library) return static_cast<int>(tier);
+  return -1;
+}
+
+// What the house lets a library use; nullopt for one it does not place.
+std::optional<std::set<std::string>> MayUse(const std::string& target) {
+  std::set<std::string> uses;
+  if (target.size() > kViewSuffix.size() && target.ends_with(kViewSuffix)) {
+    const std::string library = target.substr(0, target.size() - kViewSuffix.size());
+    auto below = MayUse(library);
+    if (!below) return std::nullopt;
+    uses = *below;
+    for (const auto& used : *below) uses.insert(used + kViewSuffix);
+    uses.insert(library);
+    return uses;
+  }
+  if (target == kProgram) {
+    for (const auto& tier : kRoad) uses.insert(tier.begin(), tier.end());
+    for (const auto& [library, on] : kBeside) uses.insert(library);
+    for (auto all = uses; const auto& library : all) uses.insert(library + kViewSuffix);
+    return uses;
+  }
+  if (const auto beside = kBeside.find(target); beside != kBeside.end()) {
+    for (const auto& on : beside->second) {
+      uses.insert(on);
+      const auto further = MayUse(on);
+      uses.insert(further->begin(), further->end());
+    }
+    return uses;
+  }
+  const int tier = RoadTier(target);
+  if (tier < 0) return std::nullopt;
+  for (int below = 0; below < tier; ++below) uses.insert(kRoad[below].begin(), kRoad[below].end());
+  if (target == "app")
+    for (const auto& [library, on] : kBeside) uses.insert(library);
+  return uses;
+}
+
+// One text per declared dependency the house's order does not allow.
+std::vector<std::string> OrderViolations(const Layers& layers) {
+  std::vector<std::string> violations;
+  for (const auto& [target, deps] : layers) {
+    const auto allowed = MayUse(target);
+    if (!allowed) {
+      violations.push_back(target + " has no place in the house's order");
+      continue;
+    }
+    for (const auto& dep : deps)
+      if (!allowed->count(dep)) violations.push_back(target + " depends on " + dep + ", which the house's order does not allow");
+  }
+  return violations;
+}
+
 Layers BuiltLayers() { return ParseLayers(ReadAll(VANTORRA_LAYERS_FILE)); }
 
 TEST(Layering, EveryIncludeOfTheSourceTreeFollowsTheDeclaredDependencies) {
@@ -118,6 +192,37 @@ TEST(Layering, DependenciesCountThroughOtherLibrariesAndViewsStayWithTheirOwn) {
   EXPECT_TRUE(LayerViolations(layers, "app/x.cpp", "#include \"core/y.h\"\n#include <QString>\n").empty());
   EXPECT_EQ(LayerViolations(layers, "app/x.cpp", "#include \"app/view/w.h\"\n").size(), 1u);
   EXPECT_EQ(LayerViolations(layers, "form/x.cpp", "  #  include \"app/y.h\"\n").size(), 1u);
+}
+
+TEST(Layering, TheDeclaredDependenciesFollowTheHousesOrder) {
+  const Layers layers = BuiltLayers();
+  ASSERT_TRUE(layers.count("core")) << "no layers read from " << VANTORRA_LAYERS_FILE;
+  for (const auto& v : OrderViolations(layers)) ADD_FAILURE() << v;
+}
+
+TEST(Layering, TheOrderRefusesUpwardsSidewaysAndUnplacedDependencies) {
+  struct Case {
+    const char* layers;
+    std::vector<std::string> violations;
+  };
+  const Case cases[] = {
+      {"simlink: form core\nmonitor: approach flight\napp: aircraft logbook monitor\n", {}},
+      {"flight: approach\n", {"flight depends on approach, which the house's order does not allow"}},
+      {"instructor: evaluation\n", {"instructor depends on evaluation, which the house's order does not allow"}},
+      // Beside the road: only what a library stands on, and only app uses it.
+      {"scenario: ini form core platform\naircraft: simlink\n", {}},
+      {"controls: flight\n", {"controls depends on flight, which the house's order does not allow"}},
+      {"monitor: aircraft\n", {"monitor depends on aircraft, which the house's order does not allow"}},
+      {"logbook: controls\nscenario: controls\n",
+       {"scenario depends on controls, which the house's order does not allow"}},
+      // Views: their library, and the views of what it may use.
+      {"controls_view: controls form_view\nlogbook_view: logbook form_view controls_view\n", {}},
+      {"form_view: form controls_view\n",
+       {"form_view depends on controls_view, which the house's order does not allow"}},
+      {"vantorra: logbook_view app_view app\n", {}},
+      {"telemetry: core\n", {"telemetry has no place in the house's order"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(OrderViolations(ParseLayers(c.layers)), c.violations) << c.layers;
 }
 
 }  // namespace

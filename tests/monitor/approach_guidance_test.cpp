@@ -316,5 +316,41 @@ TEST_F(ApproachGuidanceTable, TheFiveHundredFootMarkAndTheObstacleWarning) {
   EXPECT_EQ(Calls(), (std::vector<std::string>{"AltitudeCallOuts", "CallOffLast50"}));
 }
 
+TEST_F(ApproachGuidanceTable, BallooningIsCountedAfterTheLastFeetsCallOuts) {
+  const struct {
+    const char* name;
+    long long before, after;
+    bool landing, balloons;
+  } cases[] = {
+      {"12 to 16 ft in Landing mode", 12, 16, true, true},
+      {"12 to 15 ft: a rise of 3 ft is not enough", 12, 15, true, false},
+      {"15 to 20 ft: not from below 15 ft", 15, 20, true, false},
+      {"10 to 35 ft: not up to 35 ft", 10, 35, true, false},
+      {"12 to 16 ft outside Landing mode", 12, 16, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    if (c.landing) Landing();
+    At(prev, c.before);
+    At(now, c.after);
+    PollContext p = Context();
+    HeightCallOuts(p);
+    EXPECT_EQ(Sounds(), c.balloons ? std::vector<std::string>{Perhaps("Ballooning.wav", 107, 30, 1)}
+                                   : std::vector<std::string>{});
+    EXPECT_EQ(CurrentFlightRecord().Ballooning, c.balloons ? 1 : 0);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"AltitudeCallOuts", "CallOffLast50"}));
+  }
+
+  // The count stops at its top.
+  Landing();
+  CurrentFlightRecord().Ballooning = 32767;
+  PollContext p = Context();
+  HeightCallOuts(p);
+  EXPECT_EQ(Sounds().back(), Perhaps("Ballooning.wav", 107, 30, 1));
+  EXPECT_EQ(CurrentFlightRecord().Ballooning, 32767);
+}
+
 }  // namespace
 }  // namespace vantorra

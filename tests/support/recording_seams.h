@@ -146,7 +146,9 @@ class RecordingInstructor final : public InstructorCalls {
   void RandomInstructorRemark() override { log_.Add("call", "RandomInstructorRemark"); }
   void AdviseFlightCessna(PollContext&) override { Routine("AdviseFlightCessna"); }
   void SpeakRunwayAndATIS() override { Routine("SpeakRunwayAndATIS"); }
-  void CheckFlapSpeeds(PollContext&) override { Routine("CheckFlapSpeeds"); }
+  void AdviseFlapSpeed(PollContext&, size_t notch) override {
+    if (everyCall_) log_.Add("call", Tabbed({"AdviseFlapSpeed", std::to_string(notch)}));
+  }
   void AltitudeCallOuts() override { Routine("AltitudeCallOuts"); }
   void CallOffLast50() override { Routine("CallOffLast50"); }
   void SayRunwayNameAlways(const std::string& name) override { log_.Add("call", Tabbed({"SayRunwayNameAlways", name})); }

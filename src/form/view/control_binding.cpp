@@ -16,9 +16,10 @@
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QVBoxLayout>
-#include <memory>
 
 #include "core/disk_names.h"
+#include "form/view/elided_label.h"
+#include "form/view/visible_text.h"
 #include "core/text.h"
 #include "core/trap.h"
 #include "platform/text_codec.h"
@@ -63,7 +64,7 @@ W* Bind(Control& control, W* widget, Sync sync) {
     const QSignalBlocker block(guarded.data());
     guarded->setVisible(control.Visible());
     guarded->setEnabled(control.Enabled());
-    guarded->setToolTip(ToQt(Replace(control.ToolTipText(), "|", "\n")));
+    guarded->setToolTip(ControlToolTip(control));
     // Re-styling is costly: only when the colours change.
     const QString sheet = ColorSheet(control, "color") + ColorSheet(control, "background-color");
     if (guarded->styleSheet() != sheet) guarded->setStyleSheet(sheet);
@@ -74,99 +75,14 @@ W* Bind(Control& control, W* widget, Sync sync) {
   return widget;
 }
 
-// Pushes the model button's face properties to the widget, each only when it changed, so that
-// the setters that redraw run only for a real change.
-class ButtonFaceSync {
- public:
-  void operator()(const form::Button& model, controls::ButtonSurface& widget) {
-    const QString caption = ToQt(model.Caption());
-    if (!synced_ || caption != caption_) widget.SetCaption(caption_ = caption);
-    if (!synced_ || model.FontBold() != bold_) widget.SetFontBold(bold_ = model.FontBold());
-    if (!synced_ || model.Enabled() != enabled_) widget.SetEnabled(enabled_ = model.Enabled());
-    const auto back = model.BackColor() == kDefaultColor ? controls::syscolor::ButtonFace
-                                                         : static_cast<controls::RawColor>(model.BackColor());
-    if (!synced_ || back != back_) widget.SetBackColor(back_ = back);
-    const auto fore = model.ForeColor() == kDefaultColor ? controls::syscolor::ButtonText
-                                                         : static_cast<controls::RawColor>(model.ForeColor());
-    if (!synced_ || fore != fore_) widget.SetForeColor(fore_ = fore);
-    if (!synced_ || model.ButtonStyle() != style_) widget.SetButtonStyle(style_ = model.ButtonStyle());
-    Picture(model.ImageHover(), 1, [&](const QImage& i) { widget.SetImageHover(i); });
-    Picture(model.ImageDown(), 2, [&](const QImage& i) { widget.SetImageDown(i); });
-    Picture(model.ImageDisable(), 3, [&](const QImage& i) { widget.SetImageDisable(i); });
-    Picture(model.Icon(), 4, [&](const QImage& i) { widget.SetIcon(i); });
-    Picture(model.ImageNormal(), 0, [&](const QImage& i) { widget.SetImageNormal(i); });
-    synced_ = true;
-  }
-
- private:
-  template <class Set>
-  void Picture(const std::string& name, int slot, Set set) {
-    if (synced_ && name == pictures_[slot]) return;
-    pictures_[slot] = name;
-    set(name.empty() ? QImage() : QImage(ToQt(name)));
-  }
-  bool synced_ = false;
-  QString caption_;
-  bool bold_ = false, enabled_ = true;
-  controls::RawColor back_ = 0, fore_ = 0;
-  Long style_ = 0;
-  std::string pictures_[5];
-};
-
-void ShowWidgetState(const Control& control, QWidget* widget) {
-  widget->setVisible(control.Visible());
-}
-
 }  // namespace
+
+QString ControlToolTip(const Control& control) { return ToQt(Replace(control.ToolTipText(), "|", "\n")); }
 
 // The widget carries the control's name ("cmdCheckLists(9)"), so tools and tests can find it.
 QString ControlObjectName(const Control& control) {
   const QString name = ToQt(control.Name());
   return control.Index() < 0 ? name : QString("%1(%2)").arg(name).arg(control.Index());
-}
-
-controls::ShadedButton* MakeShadedButton(form::Button& button, QWidget* parent) {
-  auto* widget = new controls::ShadedButton(parent);
-  widget->setObjectName(ControlObjectName(button));
-  widget->setToolTip(ToQt(Replace(button.ToolTipText(), "|", "\n")));
-  QObject::connect(widget, &controls::ShadedButton::Click, widget,
-                   [&button] { RunUserAction(button, [&] { button.Click(); }); });
-  QPointer<controls::ShadedButton> guarded(widget);
-  auto refresh = [&button, guarded, sync = std::make_shared<ButtonFaceSync>()] {
-    if (!guarded) return;
-    ShowWidgetState(button, guarded.data());
-    guarded->setToolTip(ToQt(Replace(button.ToolTipText(), "|", "\n")));
-    (*sync)(button, *guarded);
-  };
-  button.Watch().Connect(refresh);
-  refresh();
-  return widget;
-}
-
-controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip* toolTip, QWidget* parent) {
-  auto* widget = new controls::WebButton(parent);
-  widget->setObjectName(ControlObjectName(button));
-  widget->SetSharedToolTip(toolTip);
-  QObject::connect(widget, &controls::WebButton::Click, widget,
-                   [&button] { RunUserAction(button, [&] { button.Click(); }); });
-  QObject::connect(widget, &controls::WebButton::StateChange, widget, [&button](int state) {
-    if (!button.OnStateChange) return;
-    RunUserAction(button, [&] {
-      Integer argument = static_cast<Integer>(state);  // a change the handler makes is not kept
-      button.OnStateChange(argument);
-    });
-  });
-  QPointer<controls::WebButton> guarded(widget);
-  auto refresh = [&button, guarded, sync = std::make_shared<ButtonFaceSync>()] {
-    if (!guarded) return;
-    ShowWidgetState(button, guarded.data());
-    guarded->SetToolTipText(button.ToolTipText());
-    guarded->SetTag(button.Tag());
-    (*sync)(button, *guarded);
-  };
-  button.Watch().Connect(refresh);
-  refresh();
-  return widget;
 }
 
 QWidget* MakeCaptionedLists(form::CheckBox& check, const std::vector<form::ListControl*>& lists, QWidget* parent) {
@@ -206,11 +122,22 @@ QWidget* MakeCaptionedLists(form::CheckBox& check, const std::vector<form::ListC
 
 namespace {
 
-QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
+QWidget* NewControlWidget(Control& control, QWidget* parent, Shape shape) {
   if (auto* frame = dynamic_cast<form::Frame*>(&control)) {
     auto* box = new QGroupBox(parent);
     new QVBoxLayout(box);
     return Bind(control, box, [frame](QGroupBox* w) { w->setTitle(ToQt(frame->Caption())); });
+  }
+  if (auto* label = dynamic_cast<form::Label*>(&control); label && shape != Shape::Plain) {
+    auto* widget = new ElidedLabel(shape == Shape::PathLine ? Qt::ElideLeft : Qt::ElideRight, parent);
+    return Bind(control, widget, [label, shape](ElidedLabel* w) {
+      const QString tip = !label->ToolTipText().empty() ? ToQt(label->ToolTipText())
+                          : shape == Shape::PathLine  ? ToQt(label->Tag())
+                                                      : QString();
+      QStringList lines = VisibleLines(label->Caption());
+      if (shape == Shape::PathLine) lines = QStringList{lines.join(' ')};
+      w->SetLines(lines, tip);
+    });
   }
   if (auto* label = dynamic_cast<form::Label*>(&control)) {
     auto* widget = new ClickableLabel(*label, parent);
@@ -219,7 +146,7 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
     return Bind(control, widget, [label](QLabel* w) { w->setText(ToQt(label->Caption())); });
   }
   if (auto* text = dynamic_cast<TextBox*>(&control)) {
-    if (multiLine) {
+    if (shape == Shape::TextArea) {
       auto* widget = new QPlainTextEdit(parent);
       QObject::connect(widget, &QPlainTextEdit::textChanged, widget, [text, widget] {
         RunUserAction(*text, [&] { text->SetText(FromQt(widget->toPlainText())); });
@@ -268,8 +195,9 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
       RunUserAction(*list, [&] { list->SetListIndex(index); });
     });
     return Bind(control, widget, [list](QComboBox* w) {
+      // The model keeps each item whole; the user sees what a list of fixed width shows of it.
       QStringList items;
-      for (const auto& item : list->Items()) items << ToQt(item);
+      for (const auto& item : list->Items()) items << VisibleItem(item);
       QStringList shown;
       for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
       if (shown != items) {
@@ -331,8 +259,8 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
 
 }  // namespace
 
-QWidget* MakeControlWidget(Control& control, QWidget* parent, bool multiLine) {
-  QWidget* widget = NewControlWidget(control, parent, multiLine);
+QWidget* MakeControlWidget(Control& control, QWidget* parent, Shape shape) {
+  QWidget* widget = NewControlWidget(control, parent, shape);
   widget->setObjectName(ControlObjectName(control));
   return widget;
 }

@@ -4,29 +4,34 @@
 // control's setters, which run the control's change handling.
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "controls/tooltip.h"
-#include "controls/view/shaded_button.h"
-#include "controls/view/web_button.h"
 #include "form/control.h"
 #include "platform/qt_text.h"
 
 namespace vantorra::view {
 
-// The widget for a control: QLabel, QGroupBox, QLineEdit or QPlainTextEdit (multiLine),
-// QCheckBox, QRadioButton, QComboBox, QSlider, QScrollBar (tracking off) or QPushButton (a plain button: the main window
-// draws its own buttons with MakeShadedButton and MakeWebButton).
-QWidget* MakeControlWidget(form::Control& control, QWidget* parent, bool multiLine = false);
+// How a control shows where its kind alone does not say.
+enum class Shape {
+  Plain,     // the widget of its kind
+  TextArea,  // a text box of several lines
+  Lines,     // a label whose lines never wrap: each is cut to the width, the whole text its tooltip
+  PathLine,  // a label of one line cut to the width; the full path its Tag keeps is its tooltip
+};
+
+// The widget for a control: QLabel (ElidedLabel for Lines and PathLine), QGroupBox, QLineEdit or
+// QPlainTextEdit (TextArea), QCheckBox, QRadioButton, QComboBox (each item as far as it is
+// visible), QSlider, QScrollBar (tracking off) or QPushButton (a plain button: the main window
+// draws its own buttons with controls/view/button_binding.h).
+QWidget* MakeControlWidget(form::Control& control, QWidget* parent, Shape shape = Shape::Plain);
 
 // "name" or "name(index)": the object name of a control's widget.
 QString ControlObjectName(const form::Control& control);
 
-// A model button as the program's shaded button (the window's command buttons) or as its
-// web-style button (Connect and the tabs), which drives the shared tooltip.
-controls::ShadedButton* MakeShadedButton(form::Button& button, QWidget* parent);
-controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip* toolTip, QWidget* parent);
+// A control's tooltip: its text with each "|" as a line break.
+QString ControlToolTip(const form::Control& control);
 
 // A check box whose caption holds runs of "x" where lists stand: the box with the caption's
 // first piece, then each list followed by the next piece.
