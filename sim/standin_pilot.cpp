@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace vantorra::sim {
 namespace {
@@ -64,7 +65,7 @@ void StandInPilot::Placed(AircraftState& s, const Scenery* scenery) {
   if (plan_) s.nav1ObsDeg = plan_->runway.MagneticHeading();
 }
 
-FlightControls StandInPilot::Step(AircraftState& s, double) {
+FlightControls StandInPilot::Step(AircraftState& s) {
   if (!plan_) return HoldCourse(s);
   if (s.onGround) return RollOut(s);
   return Approach(s);

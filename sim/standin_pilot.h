@@ -25,9 +25,9 @@ class StandInPilot {
   // The pilot sets the NAV1 course to the runway's.
   void Placed(AircraftState& state, const Scenery* scenery);
 
-  // What the pilot asks of the aircraft for the next dt seconds; switches (gear, speed brakes)
-  // the pilot sets on the state.
-  FlightControls Step(AircraftState& state, double dt);
+  // What the pilot asks of the aircraft for its next step; switches (gear, speed brakes, the
+  // controls held for the wind on the ground) the pilot sets on the state.
+  FlightControls Step(AircraftState& state);
 
   const std::optional<ApproachPlan>& Plan() const { return plan_; }
 

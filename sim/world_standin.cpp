@@ -183,7 +183,7 @@ void StandInWorld::Fly(double seconds) {
   const double steps = std::ceil(seconds / kFlightStepS);
   for (double step = 0; step < steps; ++step) {
     const double dt = seconds / steps;
-    const FlightControls controls = pilot_.Step(state_, dt);
+    const FlightControls controls = pilot_.Step(state_);
     AdvanceFlight(state_, dt, controls, settings_);
     FollowTerrain();
   }

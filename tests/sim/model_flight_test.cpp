@@ -19,7 +19,7 @@ double NmBetween(double lat1, double lon1, double lat2, double lon2) {
 }
 
 // The flight model as the pilot without a runway flies it.
-void Fly(AircraftState& s, double seconds) { AdvanceFlight(s, seconds, StandInPilot().Step(s, seconds)); }
+void Fly(AircraftState& s, double seconds) { AdvanceFlight(s, seconds, StandInPilot().Step(s)); }
 
 AircraftState PlacedOnFinal(double heightFt, double knots) {
   AircraftState s = DefaultAircraft();
