@@ -5,6 +5,7 @@
 //    QImage.
 //  - BM_PollLabels/attached: the poll's three status label writes with the main window
 //    attached (and its repaints run); BM_PollLabels/headless: the same writes on the model alone.
+// The Qt application is main's (bench/main.cpp).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,15 +24,6 @@
 namespace vantorra {
 namespace {
 
-QApplication& Application() {
-  static int argc = 1;
-  static char name[] = "vantorra-bench";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication application(argc, argv);
-  return application;
-}
-
 constexpr int kSteps = 1000;
 constexpr int kFullWidth = 200;
 constexpr int kHeight = 25;
@@ -40,7 +32,6 @@ int StepWidth(int step) { return 1 + step * (kFullWidth - 1) / (kSteps - 1); }
 QString StepCaption(int step) { return QString("%1%").arg(step * 100 / kSteps); }
 
 void BM_ShadedButtonProgress(benchmark::State& state) {
-  Application();
   QWidget host;
   host.resize(kFullWidth + 20, kHeight + 20);
   controls::ShadedButton button(&host);
@@ -57,7 +48,6 @@ void BM_ShadedButtonProgress(benchmark::State& state) {
 }
 
 void BM_BarePainterProgress(benchmark::State& state) {
-  Application();
   QImage image(kFullWidth, kHeight, QImage::Format_RGB32);
   const QFont font = QApplication::font();
   const QColor border(0, 60, 116);
@@ -81,7 +71,6 @@ void BM_BarePainterProgress(benchmark::State& state) {
 }
 
 void BM_PollLabels(benchmark::State& state, bool attached) {
-  Application();
   form::MainForm form;
   form::InstallForm(&form);
   std::unique_ptr<view::MainWindow> window;

@@ -76,6 +76,7 @@ void AircraftChanged() {
 
     LoadStoredSource(StoredWholeNumber(title));
     SetupAircraftValues();
+    ShowPerformanceData(title);
     DisplayFSMessage("Aircraft changed! Using ", 3);
     f.FrameAircraft.SetTag("");
     // The stored volume's Click has just made the instructor audible again; a pilot who reads

@@ -5,6 +5,7 @@
 #include "form/main_form.h"
 #include "core/checked.h"
 #include "core/numbers.h"
+#include "core/text.h"
 #include "core/trap.h"
 #include "simlink/aircraft_state.h"
 
@@ -59,6 +60,13 @@ void SetupAircraftValues() {
     }
     FullFlapsValue = FullFlapsFSUIPCValue(FlapPositions);
   });
+}
+
+void ShowPerformanceData(const std::string& title) {
+  const bool unknown = IASStallCruise <= 0 && IASStallLanding <= 0;
+  auto& line = frmMain().lblPerformanceData;
+  line.SetCaption(unknown ? "No performance data for " + Trim(title) + ": speed checks are off" : "");
+  line.SetVisible(unknown);
 }
 
 }  // namespace vantorra::aircraft

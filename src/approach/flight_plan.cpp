@@ -9,4 +9,10 @@ FlightPlanRecord& FlightPlan() {
 
 void ClearFlightPlan() { FlightPlan() = FlightPlanRecord{}; }
 
+void ForgetNextWayPoint() {
+  FlightPlanRecord& plan = FlightPlan();
+  plan.NextWayPoint = kNoNextWayPoint;
+  plan.NextWayPointIndex = 0;
+}
+
 }  // namespace vantorra::approach

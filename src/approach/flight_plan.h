@@ -40,5 +40,7 @@ struct FlightPlanRecord {
 FlightPlanRecord& FlightPlan();
 // The flight plan back to its first state (no plan, no landing runway).
 void ClearFlightPlan();
+// No next waypoint: "Unknown", index 0, as before a plan is read.
+void ForgetNextWayPoint();
 
 }  // namespace vantorra::approach

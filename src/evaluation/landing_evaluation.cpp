@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "approach/flight_plan.h"
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -162,6 +163,7 @@ void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) 
     const SimSnapshot& first = state.touchdown.TouchdownSnapshots[1];
     const TimeSplit time = SplitDuration(r.FlightDuration);
     state.reports = flight::Reports{};
+    approach::ForgetNextWayPoint();
     SettleFlightTime(r, c.plan.planType);
 
     const ApproachAverages averages = AveragesOf(approach);

@@ -61,22 +61,39 @@ const std::string& ListControl::List(int i) const {
   return items_[static_cast<size_t>(i)];
 }
 
-void ListControl::AddItem(std::string item) {
-  int at = ListCount();
+void ListControl::AddItem(std::string item) { AddItems({std::move(item)}); }
+
+void ListControl::AddItems(std::vector<std::string> items) {
+  if (items.empty()) return;
+  // A sorted list puts each item after every item that is not greater, letter case aside.
+  std::vector<std::string> keys;
   if (sorted_) {
-    const std::string key = UCase(item);
-    at = 0;
-    while (at < ListCount() && UCase(items_[static_cast<size_t>(at)]) <= key) ++at;
+    keys.reserve(items_.size() + items.size());
+    for (const auto& listed : items_) keys.push_back(UCase(listed));
   }
-  AddItem(std::move(item), at);
+  for (auto& item : items) {
+    int at = ListCount();
+    if (sorted_) {
+      std::string key = UCase(item);
+      at = 0;
+      while (at < ListCount() && keys[static_cast<size_t>(at)] <= key) ++at;
+      keys.insert(keys.begin() + at, std::move(key));
+    }
+    Insert(std::move(item), at);
+  }
+  Changed();
 }
 
 void ListControl::AddItem(std::string item, int at) {
   if (at < 0 || at > ListCount()) InvalidPropertyValue();
+  Insert(std::move(item), at);
+  Changed();
+}
+
+void ListControl::Insert(std::string item, int at) {
   items_.insert(items_.begin() + at, std::move(item));
   itemData_.insert(itemData_.begin() + at, 0);
   if (listIndex_ >= at) ++listIndex_;
-  Changed();
 }
 
 void ListControl::RemoveItem(int i) {

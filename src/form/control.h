@@ -249,6 +249,9 @@ class ListControl : public Control {
   const std::string& List(int i) const;
   void AddItem(std::string item);
   void AddItem(std::string item, int at);
+  // Each item added as AddItem adds it, with one change for them all: a list of thousands is
+  // shown once, not once per item.
+  void AddItems(std::vector<std::string> items);
   void RemoveItem(int i);
   void Clear();
   Long ItemData(int i) const;
@@ -269,6 +272,8 @@ class ListControl : public Control {
   Event OnChange;
 
  private:
+  void Insert(std::string item, int at);
+
   std::vector<std::string> items_;
   std::vector<Long> itemData_;
   int listIndex_ = -1;

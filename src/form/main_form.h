@@ -45,6 +45,8 @@ class MainForm {
   // ---- Window: tab bar, status line, timers, tooltip, sound and speech components.
   Button cmdConnect{"cmdConnect"};
   Label lblStatus{"lblStatus"};
+  // Under the status line, shown while the aircraft flown has no figures to judge speeds by.
+  Label lblPerformanceData{"lblPerformanceData"};
   ControlArray<Button> ButtonBar{"ButtonBar"};  // 0..8
   Timer FSPoll{"FSPoll"};
   ControlArray<Timer> SoundTimer{"SoundTimer"};  // 0..1

@@ -44,6 +44,7 @@ const std::vector<LayoutRow>& Layout() {
       // Window.
       {"cmdConnect", -1, Prop::Caption, {"Connect"}},
       {"cmdConnect", -1, Prop::ToolTip, {"Start or end monitoring of the flight in Flight Simulator"}},
+      {"lblPerformanceData", -1, Prop::Visible, {"0"}},
       {"FSPoll", -1, Prop::Interval, {"500"}},
       {"FSPoll", -1, Prop::Enabled, {"0"}},
       {"SoundTimer", 0, Prop::Interval, {"125"}},

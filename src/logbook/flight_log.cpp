@@ -3,6 +3,7 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <unordered_set>
 
 #include "core/disk_names.h"
 #include "core/globals.h"
@@ -178,20 +179,16 @@ void LoadFlightLog(FlightLog& log, std::string_view path, form::ListControl& air
 }
 
 void FillAircraftList(const FlightLog& log, form::ListControl& aircraftList) {
+  // A title is listed once, letter case counting; an empty one never.
+  std::unordered_set<std::string_view> listed(aircraftList.Items().begin(), aircraftList.Items().end());
+  std::vector<std::string> titles;
   for (const auto& flight : log.FlightLogRecords) {
     const std::string_view title = flight.Field(column::Aircraft);
-    if (!AircraftListed(title, aircraftList)) aircraftList.AddItem(std::string(title));
+    if (!title.empty() && listed.insert(title).second) titles.emplace_back(title);
   }
-  aircraftList.AddItem(kAllAircraft);
+  titles.emplace_back(kAllAircraft);
+  aircraftList.AddItems(std::move(titles));
   aircraftList.SetText(kAllAircraft);
-}
-
-bool AircraftListed(std::string_view title, const form::ListControl& aircraftList) {
-  if (title.empty()) return true;
-  for (const auto& entry : aircraftList.Items()) {
-    if (entry == title) return true;
-  }
-  return false;
 }
 
 std::string MonthAbbreviation(std::string_view month) {

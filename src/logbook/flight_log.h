@@ -53,11 +53,9 @@ inline constexpr const char* kAllAircraft = "- ALL -";
 // read reads as one holding only its header line.
 void LoadFlightLog(FlightLog& log, std::string_view path, form::ListControl& aircraftList, std::string& filter);
 
-// Adds each kept flight's aircraft title not yet listed, then "- ALL -", and selects it.
+// Adds each kept flight's aircraft title not yet listed (letter case counting; an empty title
+// never), then "- ALL -", in one change of the list, and selects "- ALL -".
 void FillAircraftList(const FlightLog& log, form::ListControl& aircraftList);
-
-// True when title is empty or equals (letter case counting) an entry of the list.
-bool AircraftListed(std::string_view title, const form::ListControl& aircraftList);
 
 // "01".."12" to "Jan".."Dec"; any other text gives "".
 std::string MonthAbbreviation(std::string_view month);

@@ -6,10 +6,13 @@
 #include "core/trap.h"
 #include "logbook/pilot_log_page.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 
 namespace vantorra::logbook {
 
 namespace {
+
+constexpr const char* kNoPrinter = "No printer is available.";
 
 // A step of the print that fails is skipped; the steps after it still run.
 template <class Step>
@@ -144,6 +147,10 @@ void PilotLogForm::cmdPrint_Click() {
                                                             platform::MsgButtons::OkCancel,
                                                             platform::MsgIcon::Question, "");
   if (answer != platform::MsgResult::Ok) return;
+  if (!platform::CurrentPrinter().Available()) {
+    platform::CurrentDialogs().MessageBox(kNoPrinter, platform::MsgButtons::Ok, platform::MsgIcon::Exclamation, "");
+    return;
+  }
   const PrintLayout layout(*this);
   Quietly([&] { PrintWindow(); });
 }

@@ -20,14 +20,15 @@ namespace vantorra {
 namespace {
 
 // The threshold's distance over the clean stall speed + 1: the runway is announced when it
-// falls below 0.3001 (about 15 nm at 50 kt). A stall speed not known, or a sum of 0 or less,
-// announces nothing.
+// falls below 0.3001 (about 15 nm at 50 kt). The announcement sets no limit, so a stall speed
+// not known (0) announces at 0.3 nm; only a typed negative speed, a sum of 0 or less, announces
+// nothing.
 constexpr double kAnnounceReach = 0.3001;
 
 void AnnounceLandingRunway(PollContext& p) {
   const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
-  if (Trim(runway.Name).empty() || IASStallCruise <= 0) return;
   const double scale = static_cast<double>(IASStallCruise) + 1;
+  if (Trim(runway.Name).empty() || scale <= 0) return;
   auto reach = [&](const SimSnapshot& s) {
     return CalcDistance(s.Latitude, s.Longitude, runway.latitude, runway.longitude) / scale;
   };

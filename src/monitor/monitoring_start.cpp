@@ -32,11 +32,8 @@ void StartMonitoring(PollContext& p) {
   StartBlockTimer(ClockStamp(p.now));
   p.instructor.AnnounceProcessFlightPlan();
   p.flight.reports = flight::Reports{};
-  approach::FlightPlanRecord& plan = approach::FlightPlan();
-  if (plan.NextWayPoint.empty() || plan.NextWayPoint == approach::kNoNextWayPoint) {
-    plan.NextWayPoint = approach::kNoNextWayPoint;
-    plan.NextWayPointIndex = 0;
-  }
+  const std::string& next = approach::FlightPlan().NextWayPoint;
+  if (next.empty() || next == approach::kNoNextWayPoint) approach::ForgetNextWayPoint();
   p.flight.failures.FuelLeak = False;
   AnnounceNav1AtStart(p);
   InitialFlightMode(p);

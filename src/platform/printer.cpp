@@ -7,6 +7,7 @@ namespace {
 
 class NoPrinter final : public Printer {
  public:
+  bool Available() override { return false; }
   void PrintImage(const QImage&) override {}
 };
 

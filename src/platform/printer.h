@@ -8,12 +8,14 @@ namespace vantorra::platform {
 class Printer {
  public:
   virtual ~Printer() = default;
-  // Prints the image on one page, scaled to fit it. With no printer to print on, nothing happens
-  // and nothing is said; a printer that fails throws a RuntimeFault.
+  // Whether there is a printer to print on at all; the caller tells the user when there is none.
+  virtual bool Available() = 0;
+  // Prints the image on one page, scaled to fit it. With no printer to print on, nothing happens;
+  // a printer that fails throws a RuntimeFault.
   virtual void PrintImage(const QImage& image) = 0;
 };
 
 Printer& CurrentPrinter();
-void InstallPrinter(Printer* printer);  // nullptr restores the one that prints nothing
+void InstallPrinter(Printer* printer);  // nullptr restores the one that has no printer
 
 }  // namespace vantorra::platform

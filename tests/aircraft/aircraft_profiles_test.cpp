@@ -20,6 +20,16 @@ class AircraftProfiles : public AircraftTest {
  protected:
   void WriteDat(const std::string& text) { folder.Write("Aircraft.dat", text); }
   std::string Dat() { return folder.Read("Aircraft.dat"); }
+  // A new main window and no data files, the simulator flying the aircraft of folder `name`
+  // shown with `title`.
+  void FreshAircraft(const std::string& name, const std::string& title) {
+    form = std::make_unique<form::MainForm>();
+    form::InstallForm(form.get());
+    std::filesystem::remove_all(folder.Path("Aircraft"));
+    std::filesystem::remove_all(folder.Path("fsx"));
+    LinkFSX(name);
+    f().lblCurrentAircraft.SetCaption(title);
+  }
 };
 
 TEST_F(AircraftProfiles, LookupTakesTheFirstLineOfTheKeyInAnyCase) {
@@ -147,12 +157,7 @@ TEST_F(AircraftProfiles, StoredSourceDecidesTheFileAndFallsBackToWhatExists) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.stored ? c.stored : "missing") + " " + std::to_string(c.user) +
                  std::to_string(c.published) + std::to_string(c.cfg));
-    form = std::make_unique<form::MainForm>();
-    form::InstallForm(form.get());
-    std::filesystem::remove_all(folder.Path("Aircraft"));
-    std::filesystem::remove_all(folder.Path("fsx"));
-    LinkFSX("c172");
-    f().lblCurrentAircraft.SetCaption("C172");
+    FreshAircraft("c172", "C172");
     WriteDat(c.stored ? std::string("C172=") + c.stored + "\r\n" : "");
     if (c.user) WriteUser("c172", "[reference speeds]\r\nIASStallCruise=41\r\n");
     if (c.published) WritePublished("c172", "[reference speeds]\r\nIASStallCruise=42\r\nIASStallLanding=33\r\n");
@@ -187,6 +192,43 @@ TEST_F(AircraftProfiles, NoLoadKeepsThePageAndTheOptions) {
   EXPECT_EQ(f().txtIASStallCruise.Text(), "47");
   EXPECT_EQ(IASStallCruise, 47);
   EXPECT_EQ(instructor.cfgReads, 2);  // the published file, then aircraft.cfg
+}
+
+// No data file and no figures in aircraft.cfg: the speed checks have nothing to judge by, and the
+// window's line says so, without a box, until an aircraft with figures is loaded.
+TEST_F(AircraftProfiles, AnAircraftWithoutFiguresIsToldOnTheWindowLineUntilFiguresCome) {
+  const std::string silent = "No performance data for Mystery Jet: speed checks are off";
+  struct Step {
+    const char* published;  // the published data file, nullptr for none
+    const char* cfg;        // aircraft.cfg, nullptr for none
+    const char* line;       // what the line says, "" hidden
+  };
+  const Step steps[] = {
+      {nullptr, nullptr, silent.c_str()},
+      {nullptr, "[flaps.0]\r\nflaps-position.1=10\r\n", silent.c_str()},
+      {nullptr, "[reference speeds]\r\nflaps_up_stall_speed=48\r\n", ""},
+      {"[reference speeds]\r\nIASStallLanding=40\r\n", nullptr, ""},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.published ? step.published : "-") + " / " + (step.cfg ? step.cfg : "-"));
+    FreshAircraft("mystery", "Mystery Jet ");
+    if (step.published) WritePublished("mystery", step.published);
+    if (step.cfg) WriteCfg("mystery", step.cfg);
+    aircraft::AircraftChanged();
+    EXPECT_EQ(f().lblPerformanceData.Caption(), step.line);
+    EXPECT_EQ(f().lblPerformanceData.Visible(), *step.line != '\0');
+  }
+  // In one window: the line stays through a second load without figures, and goes once a data
+  // file with them is there.
+  FreshAircraft("mystery", "Mystery Jet");
+  aircraft::AircraftChanged();
+  aircraft::AircraftChanged();
+  EXPECT_EQ(f().lblPerformanceData.Caption(), silent);
+  WritePublished("mystery", "[reference speeds]\r\nIASStallCruise=50\r\n");
+  aircraft::AircraftChanged();
+  EXPECT_EQ(f().lblPerformanceData.Caption(), "");
+  EXPECT_FALSE(f().lblPerformanceData.Visible());
+  EXPECT_TRUE(capture.dialogs.shown.empty());
 }
 
 }  // namespace

@@ -89,6 +89,37 @@ TEST_F(View, TypedLettersOfTheIcaoBoxesBecomeCapitalsPastedTextStays) {
   }
 }
 
+// The performance-data line stands under the status line, outside the pages, so it is seen on
+// whichever page the pilot has open; hidden, it takes no room from the status.
+TEST_F(View, ThePerformanceDataLineShowsUnderTheStatusOnEveryPage) {
+  view::MainWindow window(f());
+  f().lblStatus.SetCaption("Status: Monitoring FSX");
+  window.show();
+  QCoreApplication::processEvents();
+  auto* status = WidgetShowing<QLabel>(window, "Status: Monitoring FSX");
+  ASSERT_NE(status, nullptr);
+  const int statusAlone = status->mapTo(&window, QPoint()).y();
+
+  const QString notice = "No performance data for Mystery Jet: speed checks are off";
+  f().lblPerformanceData.SetCaption(notice.toStdString());
+  f().lblPerformanceData.SetVisible(true);
+  QCoreApplication::processEvents();
+  auto* line = WidgetShowing<QLabel>(window, notice);
+  ASSERT_NE(line, nullptr);
+  for (form::Frame* page : {&f().FrameInfo, &f().FramePreFlight, &f().FrameStats}) {
+    for (form::Frame* other : {&f().FrameInfo, &f().FramePreFlight, &f().FrameStats}) other->SetVisible(other == page);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(line->isVisible()) << page->Name();
+  }
+  EXPECT_GT(line->mapTo(&window, QPoint()).y(), status->mapTo(&window, QPoint()).y());
+  EXPECT_LE(line->mapTo(&window, QPoint(0, line->height())).y(), window.height());
+
+  f().lblPerformanceData.SetVisible(false);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(line->isVisible());
+  EXPECT_EQ(status->mapTo(&window, QPoint()).y(), statusAlone);
+}
+
 TEST_F(View, PagesNeverShownHaveNoWidgets) {
   view::MainWindow window(f());
   EXPECT_EQ(WidgetShowing<QCheckBox>(window, "Monitor Engines"), nullptr);

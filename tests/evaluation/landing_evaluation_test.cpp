@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "approach/flight_plan.h"
 #include "core/globals.h"
 #include "core/random.h"
 #include "evaluation/good_touchdown.h"
@@ -52,7 +53,10 @@ class LandingEvaluation : public ::testing::Test {
     approach.VisualGlideslopeHeldToFlare = True;
     state->session.MonitoringStarted = True;
   }
-  void TearDown() override { form::InstallForm(nullptr); }
+  void TearDown() override {
+    approach::ClearFlightPlan();
+    form::InstallForm(nullptr);
+  }
   flight::FlightRecord& Record() { return CurrentRecord(*state); }
   void Evaluate() {
     FlightEndContext c{*state, now, prior, plan, 50, 120, false, "FSX", "", outside, random, clock, 70};
@@ -259,6 +263,23 @@ TEST_F(LandingEvaluation, ACrashWhileMonitoredDisconnectsReportsAndLogsNoLanding
   EXPECT_NE(form.txtLogBook.Text().find("AIRCRAFT CRASHED"), std::string::npos);
   EXPECT_EQ(state->scores.LandingScore, 0) << "the next flight starts at 0";
   EXPECT_FALSE(form.ScoreLabel(0).Visible());
+}
+
+// The flight is over: whatever waypoint the plan still pointed at is no longer ahead, whether the
+// landing is scored or judged a crash.
+TEST_F(LandingEvaluation, TheNextWaypointBecomesUnknown) {
+  for (const bool crashed : {false, true}) {
+    state = std::make_unique<flight::FlightState>();
+    SetUp();
+    state->session.MonitoringStarted = False;
+    now.Crashed = crashed ? True : False;
+    approach::FlightPlan().NextWayPoint = "OSH";
+    approach::FlightPlan().NextWayPointIndex = 2;
+    Evaluate();
+    EXPECT_EQ(approach::FlightPlan().NextWayPoint, "Unknown") << crashed;
+    EXPECT_EQ(approach::FlightPlan().NextWayPointIndex, 0) << crashed;
+    EXPECT_EQ(IsTrue(Record().Crashed), crashed);
+  }
 }
 
 TEST_F(LandingEvaluation, CircuitModeShowsBothReports) {

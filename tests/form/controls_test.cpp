@@ -71,6 +71,27 @@ TEST(ListControl, SortedListPlacesItemsAlphabeticallyLetterCaseAside) {
   EXPECT_EQ(list.List(list.ListCount() - 1), "Last");
 }
 
+// Several items at once land where one AddItem after another puts them, in one change.
+TEST(ListControl, ItemsAddedTogetherLandAsOneByOneWithOneChange) {
+  for (const bool sorted : {true, false}) {
+    ListControl together("cmdAC"), oneByOne("cmdAC");
+    for (ListControl* list : {&together, &oneByOne}) {
+      list->SetSorted(sorted);
+      list->AddItem("Boeing");
+      list->AddItem("Zlin");
+      list->SetListIndex(1);
+    }
+    const std::vector<std::string> more = {"cessna", "- ALL -", "CESSNA", "Airbus", "boeing"};
+    for (const auto& item : more) oneByOne.AddItem(item);
+    int changes = 0;
+    together.Watch().Connect([&] { ++changes; });
+    together.AddItems(more);
+    EXPECT_EQ(together.Items(), oneByOne.Items()) << sorted;
+    EXPECT_EQ(together.Text(), "Zlin") << sorted;  // the selection follows its item
+    EXPECT_EQ(changes, 1) << sorted;
+  }
+}
+
 TEST(ListControl, EditableComboKeepsTypedTextAndMatchesItems) {
   ListControl combo("MilesOut", 0, /*editable=*/true);
   int changes = 0;

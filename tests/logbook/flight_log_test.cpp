@@ -165,12 +165,29 @@ TEST_F(FlightLogReader, TitlesWithCommasAndRepeatsAreListedOnceAndEmptyNever) {
   std::vector<FlightLogLine> lines;
   for (int i = 0; i < 10; ++i) lines.push_back(LoggedFlight(i, "Piper, \"Cub\""));
   lines.push_back(LoggedFlight(11, ""));
+  lines.push_back(LoggedFlight(12, "piper, \"cub\""));  // another title: letter case counts
   LoadFresh(FlightLogFile(lines));
-  EXPECT_EQ(log.FlightCount(), 11);
+  EXPECT_EQ(log.FlightCount(), 12);
   EXPECT_EQ(Field(1, column::Aircraft), "Piper, \"Cub\"");
-  EXPECT_EQ(aircraft.Items(), (std::vector<std::string>{"- ALL -", "Piper, \"Cub\""}));
-  EXPECT_TRUE(AircraftListed("", aircraft));
-  EXPECT_FALSE(AircraftListed("piper, \"cub\"", aircraft));
+  EXPECT_EQ(aircraft.Items(), (std::vector<std::string>{"- ALL -", "Piper, \"Cub\"", "piper, \"cub\""}));
+}
+
+// A log of 5,000 flights in 5,000 aircraft fills its list in one change, so a window showing the
+// list draws it once instead of once per title.
+TEST_F(FlightLogReader, FiveThousandTitlesFillTheListInOneChange) {
+  std::vector<FlightLogLine> lines;
+  for (int i = 1; i <= 5000; ++i) lines.push_back(LoggedFlight(i, "Aircraft " + std::to_string(5001 - i)));
+  int changes = 0;
+  aircraft.Watch().Connect([&] { ++changes; });
+  LoadFresh(FlightLogFile(lines));
+  EXPECT_EQ(log.FlightCount(), 5000);
+  ASSERT_EQ(aircraft.ListCount(), 5001);
+  EXPECT_EQ(aircraft.List(0), "- ALL -");
+  EXPECT_EQ(aircraft.List(1), "Aircraft 1");
+  EXPECT_EQ(aircraft.List(2), "Aircraft 10");
+  EXPECT_EQ(aircraft.List(5000), "Aircraft 999");
+  EXPECT_EQ(aircraft.Text(), "- ALL -");
+  EXPECT_LE(changes, 3) << "the clear, the titles, the selection";
 }
 
 TEST_F(FlightLogReader, StopsAtTheMostFlightsKeptAndLinesRead) {

@@ -9,6 +9,7 @@
 #include "separator_scope.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
+#include "support/recording_printer.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::logbook {
@@ -226,6 +227,7 @@ class PilotLogPrint : public PilotLogWindow {
   std::vector<Seen> seen;
   int focused = 0;
   bool failPrinting = false;
+  testsupport::RecordingPrinter printer;
 };
 
 TEST_F(PilotLogPrint, CancelChangesNothing) {
@@ -255,6 +257,19 @@ TEST_F(PilotLogPrint, OkPrintsTheTallWindowAndRestoresIt) {
     ExpectShownAsBefore(flights > 49);
   }
   EXPECT_EQ(focused, 2);
+}
+
+TEST_F(PilotLogPrint, WithoutAPrinterTheOkSaysSoAndChangesNothing) {
+  Open(Flights(60));
+  printer.available = false;
+  faults.dialogs.answers = {platform::MsgResult::Ok, platform::MsgResult::Ok};
+  window.cmdPrint.Click();
+  ASSERT_EQ(faults.dialogs.shown.size(), 2u);
+  EXPECT_EQ(faults.dialogs.shown[1].text, "No printer is available.");
+  EXPECT_EQ(faults.dialogs.shown[1].buttons, platform::MsgButtons::Ok);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(focused, 0);
+  ExpectShownAsBefore(true);
 }
 
 TEST_F(PilotLogPrint, AFailingPrinterStillRestoresTheWindow) {

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 
 #include "form/main_globals.h"
 #include "logbook/view/briefing_dialog.h"
+#include "logbook/view/qt_log_book_windows.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
 #include "support/temp_folder.h"
@@ -117,6 +120,41 @@ TEST_F(GraphDialogTest, TheScrollBarChangesOnReleaseAndFollowsTheModel) {
   EXPECT_EQ(form.WindowStart, 2);
   form.scrRange.SetValue(4);
   EXPECT_EQ(bar->value(), 4);
+}
+
+// The program's way in: the window opened modal over the main window, on a log of 5,000 flights
+// in 5,000 aircraft. Filling its aircraft list one title at a time redrew the whole list for
+// each, and the window took seconds to come.
+TEST(CareerAnalyzerWindow, OpensOverItsParentOnFiveThousandFlightsOfAsManyAircraft) {
+  testsupport::FaultCapture faults;
+  testsupport::TempFolder folder{"vantorra-graph-window"};
+  std::vector<testsupport::FlightLogLine> lines;
+  for (int i = 1; i <= 5000; ++i)
+    lines.push_back(testsupport::LoggedFlight(i, "Aircraft " + std::to_string(i)).Set(93, std::to_string(i % 100)));
+  DialogFileName = folder.Write("Joe.dat", testsupport::FlightLogFile(lines));
+  QWidget mainWindow;
+  mainWindow.show();
+  QtLogBookWindows windows;
+  windows.SetParent(&mainWindow);
+
+  bool shown = false;
+  int aircraft = 0;
+  QString title;
+  QTimer::singleShot(0, [&] {
+    if (auto* dialog = dynamic_cast<GraphDialog*>(QApplication::activeModalWidget())) {
+      shown = dialog->isVisible() && dialog->parentWidget() == &mainWindow;
+      aircraft = qobject_cast<QComboBox*>(dialog->Widget("cmdAC"))->count();
+      title = dialog->windowTitle();
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+  });
+  windows.ShowCareerAnalyzer();
+  DialogFileName.clear();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(title, "Aviandra - Career Analyzer");
+  EXPECT_EQ(aircraft, 5001);
+  EXPECT_TRUE(faults.dialogs.shown.empty());
 }
 
 TEST(BriefingDialogTest, SizeAndReadOnlyBoxes) {

@@ -68,14 +68,23 @@ TEST_F(ApproachGuidanceTable, TheLandingRunwayIsAnnouncedOnceWithinReach) {
   LandingRunwayAnnouncement(next);
   EXPECT_EQ(seams.log.Count("WeAreLandingAtRunway"), 1);
 
-  for (const Long stall : {0, -1}) {  // not known, or a typed "-1": no announcement, no fault
-    SCOPED_TRACE(stall);
-    IASStallCruise = stall;
-    prev.Latitude = 15.4 / 60;
-    now.Latitude = 0.1 / 60;
-    PollContext typed = Context();
-    LandingRunwayAnnouncement(typed);
-    EXPECT_EQ(seams.log.Count("WeAreLandingAtRunway"), 1);
+  // A stall speed not known sets no limit: the runway comes at 0.3001 x 1 nm. A typed "-1" gives
+  // no reach at all: no announcement, no fault.
+  struct Case {
+    Long stall;
+    double before, after;  // nm from the threshold
+    int announced;
+  };
+  const Case cases[] = {{0, 0.31, 0.30, 1}, {0, 15.4, 0.31, 0}, {0, 0.30, 0.10, 0}, {-1, 15.4, 0.1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.stall << " kt, " << c.before << " to " << c.after << " nm");
+    seams.log.Clear();
+    IASStallCruise = c.stall;
+    prev.Latitude = c.before / 60;
+    now.Latitude = c.after / 60;
+    PollContext unknown = Context();
+    LandingRunwayAnnouncement(unknown);
+    EXPECT_EQ(seams.log.Count("WeAreLandingAtRunway"), c.announced);
   }
 }
 

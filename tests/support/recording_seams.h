@@ -2,7 +2,8 @@
 // Recording doubles of the monitor's seams: every call becomes one event, in call order, in one
 // shared log. The evaluation double's EndFlight records, then ends the flight as the default
 // does (next flight number, touchdown cleared, Taxiing unless touch-and-go), or passes every
-// call on to another evaluation. Installing is
+// call on to another evaluation; the instructor double answers the cross-track distance from
+// another instructor's geometry when given one. Installing is
 // scoped to the object's lifetime. Header only.
 #include <functional>
 #include <string>
@@ -186,6 +187,12 @@ class RecordingInstructor final : public InstructorCalls {
     log_.Add("call", Tabbed({"CheckLocation", std::to_string(longitude), std::to_string(latitude), airport ? "True" : "False"}));
     return 0;
   }
+  // Geometry, not a decision: answered by `geometry` when set (the program's own instructor, say),
+  // else 0, on the line.
+  double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override {
+    return geometry ? geometry->CrossTrackDistance(lat1, lon1, lat2, lon2, course) : 0;
+  }
+  InstructorCalls* geometry = nullptr;
 
  private:
   void Routine(const char* name) {

@@ -1,7 +1,8 @@
 // monitor-trace: the program wired without widgets and linked to the stand-in of
 // VANTORRA_SIM_DIR, Connect pressed in the model, then polls back to back with printing doubles
 // in the monitor's seams. The evaluation's calls are recorded and then made on the program's
-// own evaluation, so a flown flight is judged and logged; the sound requests likewise pass on to
+// own evaluation, so a flown flight is judged and logged (the touchdown's distance off the runway's
+// centre line by the program's own geometry); the sound requests likewise pass on to
 // the program's own, and a message its throttle lets through is shown as played. One
 // tab-separated line per event: the poll count, the kind (mode, sound, played, display, call,
 // record, end) and its details.
@@ -200,6 +201,7 @@ int main(int argc, char** argv) {
   FlightPlanCalls& programPlan = CurrentFlightPlanCalls();
   testsupport::RecordingSeams seams;
   seams.evaluation.passOn = &programEvaluation;
+  seams.instructor.geometry = &programInstructor;
   seams.sound.passOn = &programSound;
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
   seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };

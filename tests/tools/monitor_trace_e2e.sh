@@ -217,11 +217,25 @@ if [[ $group != flights ]]; then
 runways=$flights/../runways/approach_field.txt
 fly ils_approach.flight 420 --runways "$runways" --seed 7
 expect ils 1 $'\tcall\tLandingComputeAndSpeak\tILSGlideslopeDeviationSum=[1-9][0-9]*\tILSLocalizerDeviationSum=[1-9][0-9]*\t.*\tILSGlideslopeSamples=[1-9][0-9]*\tILSLocalizerSamples=[1-9][0-9]*\t.*\tGlideslopeHeldToFlare=-1\t'
-expect ils 1 $'\tcall\tWeAreLandingAtRunway$'
+# The runway is named when it is chosen at 500 ft, and again 0.3 nm from its threshold: the
+# stand-in's aircraft has no performance data, and an unknown stall speed sets the reach to 0.3 nm.
+expect ils 2 $'\tcall\tWeAreLandingAtRunway$'
 
 fly visual_approach.flight 420 --runways "$runways" --seed 7
 expect visual 1 $'\tcall\tLandingComputeAndSpeak\t.*\tNonILSGlideslopeDeviationSum=[1-9][0-9]*\tNonILSLocalizerDeviationSum=[1-9][0-9]*\t.*\tNonILSGlideslopeSamples=[1-9][0-9]*\tNonILSLocalizerSamples=[1-9][0-9]*\tGlideslopeHeldToFlare=0\tVisualGlideslopeHeldToFlare=-1$'
 expect visual 0 $'\tcall\tLandingComputeAndSpeak\t.*\tILSGlideslopeSamples=[1-9]'
+expect visual 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+
+# The same approach flown 250 ft beside the centre line: the touchdown is judged off the runway
+# surface by the program's own geometry, and the pilot's log book says so.
+mkdir -p "$work/pilot"
+fly off_runway.flight 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+expect off_runway 1 $'\tcall\tLandingComputeAndSpeak\t'
+expect off_runway 0 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+if ! grep -qF "Landed without a proper approach OR off runway surface." "$work/pilot/Pilot.htm" 2>/dev/null; then
+  echo "FAIL off_runway: the pilot's log book does not say the touchdown was off the runway surface"
+  failures=$((failures + 1))
+fi
 
 # The rough final: the same counts on every run with the same seed.
 fly rough_final.flight 400 --runways "$runways" --seed 7

@@ -291,7 +291,11 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
   auto* connect = MakeWebButton(form.cmdConnect, toolTip_.get(), central);
   connect->setFixedSize(kConnectSize);
   bottom->addWidget(connect);
-  bottom->addWidget(MakeControlWidget(form.lblStatus, central), 1);
+  auto* lines = new QVBoxLayout;  // the status, and under it the performance-data line when shown
+  lines->setSpacing(0);
+  lines->addWidget(MakeControlWidget(form.lblStatus, central));
+  lines->addWidget(MakeControlWidget(form.lblPerformanceData, central, Shape::Lines));
+  bottom->addLayout(lines, 1);
   layout->addLayout(bottom);
   setCentralWidget(central);
 

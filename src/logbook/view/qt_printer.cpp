@@ -23,10 +23,20 @@ void Paint(QPrinter& printer, const QImage& image) {
   if (!painter.end()) throw RuntimeFault(482, "Printer error");
 }
 
+// A system may know printers without naming one its default.
+QPrinterInfo PrinterToUse() {
+  const QPrinterInfo preferred = QPrinterInfo::defaultPrinter();
+  if (!preferred.isNull()) return preferred;
+  const QList<QPrinterInfo> known = QPrinterInfo::availablePrinters();
+  return known.isEmpty() ? QPrinterInfo() : known.first();
+}
+
 }  // namespace
 
+bool DefaultPrinter::Available() { return !PrinterToUse().isNull(); }
+
 void DefaultPrinter::PrintImage(const QImage& image) {
-  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  const QPrinterInfo info = PrinterToUse();
   if (info.isNull()) return;
   QPrinter printer(info, QPrinter::HighResolution);
   Paint(printer, image);

@@ -7,9 +7,10 @@
 
 namespace vantorra::view {
 
-// The system's default printer; with none, nothing is printed.
+// The system's default printer, else the first it knows; with none, nothing is printed.
 class DefaultPrinter final : public platform::Printer {
  public:
+  bool Available() override;
   void PrintImage(const QImage& image) override;
 };
 
@@ -17,6 +18,7 @@ class DefaultPrinter final : public platform::Printer {
 class PdfPrinter final : public platform::Printer {
  public:
   explicit PdfPrinter(QString path) : path_(std::move(path)) {}
+  bool Available() override { return true; }
   void PrintImage(const QImage& image) override;
   int Printed() const { return printed_; }
 
