@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 
 #include "app/view/main_window.h"
+#include "app/view/program_font.h"
 #include "scenario/pilot_picture.h"
 #include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
@@ -158,6 +160,9 @@ TEST_F(View, EveryPageFitsTheFixedWindowAndTheWindowTheScreen) {
   view::MainWindow window(f());
   window.show();
   QCoreApplication::processEvents();
+  // Laid out in the program's own face, not a stand-in the system picked for it.
+  EXPECT_EQ(QFontInfo(window.font()).family().toStdString(), view::kProgramFontFamily)
+      << "the program's font is not installed (scripts/install-deps.sh installs it)";
   EXPECT_LE(window.width(), 1024);
   EXPECT_LE(window.height(), 768 - 40);  // room for the title bar and a task bar
   for (const char* name : {"FrameInfo", "FramePreFlight", "FrameStats", "FrameCredits"}) {

@@ -50,6 +50,7 @@
 #include "app/startup.h"
 #include "app/view/help_dialogs.h"
 #include "app/view/main_window.h"
+#include "app/view/program_font.h"
 #include "app/view/qt_dialogs.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_timer_driver.h"
@@ -190,6 +191,7 @@ int main(int argc, char* argv[]) {
   // Read before Qt takes the switches it knows (-session among them) out of argv.
   const std::vector<std::string> args(argv, argv + argc);
   QApplication application(argc, argv);
+  view::UseProgramFont();
   const std::string windowName = Argument(args, "--window", "main");
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (windowName == "pilotlog") return vantorra::harness::RunPilotLogWindow(rest);
