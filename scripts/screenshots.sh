@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
-# Photographs the main window as a user sees it: scripts/screenshots.sh OUT [--scenario NAME]
+# Photographs the program as a user sees it on a 1024 x 768 screen:
+#   scripts/screenshots.sh OUT [--scenario FILE] [--approach ICAO]
 # Installs what is missing (the virtual X server too), builds, starts the simulator stand-in and
-# runs vantorra-harness under xvfb-run against a fresh program folder. OUT receives tip.png,
-# info.png, preflight.png, livestats.png, credits.png, diagrams.png, session.png and
-# messages.txt; with --scenario, load-dialog.png and save-dialog.png too, the shipped scenario NAME
-# loaded through the scenario frame's Load button.
+# runs vantorra-harness under xvfb-run against a fresh program folder, with the shipped scenario
+# FILE (default "KGRB 06 straight-in ILS.scn") loaded through the scenario frame's Load button
+# and its pilot's flight log and log book beside it. OUT receives a picture of every page and
+# dialog, the find of the scenario's airport (or ICAO), the runway list open and the tabs'
+# tooltip among them (tests/harness/main_window_run.h lists them), and messages.txt and opened.txt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=$(realpath -m "${1:?usage: scripts/screenshots.sh OUT [--scenario NAME]}")
+out=$(realpath -m "${1:?usage: scripts/screenshots.sh OUT [--scenario FILE] [--approach ICAO]}")
 shift
+scenario="KGRB 06 straight-in ILS.scn"
+args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --scenario) scenario=$2; shift 2 ;;
+    *) args+=("$1"); shift ;;
+  esac
+done
 scripts/install-deps.sh
 for p in xvfb xauth; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -29,8 +39,15 @@ trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; 
 start_standin "$work/sim" --sim-folder "$work/fsx/"
 sh data/AVDRRwy.bat "$work/fsx/" > /dev/null
 
+# The pilot of the scenario has flown before: the viewers have something to show.
+. scripts/sample_log_books.sh
+mkdir -p "$work/home/Scenarios"
+flight_log 120 > "$work/home/Scenarios/${scenario%.*}.dat"
+approach_log_book 14 > "$work/home/Scenarios/${scenario%.*}.htm"
+
 mkdir -p "$out"
+rm -f "$out"/*.png  # pictures of an earlier run would pass for this one's
 VANTORRA_SIM_DIR="$work/sim" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
   build/release/tests/vantorra-harness --window main --program-folder "$work/home" --png-dir "$out" --session 5 \
-  --fsx-folder "$work/fsx/" "$@"
+  --fsx-folder "$work/fsx/" --scenario "$scenario" ${args[@]+"${args[@]}"}
 ls "$out"

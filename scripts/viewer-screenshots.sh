@@ -21,29 +21,9 @@ scripts/build.sh --release vantorra-harness
 harness=build/release/tests/vantorra-harness
 mkdir -p "$out"
 
-# A flight log of n flights: one header line, 109 TAB-separated columns, CR LF line ends.
-generate() {
-  awk -v n="$1" 'BEGIN {
-    printf "Date"; for (c = 1; c < 109; c++) printf "\tColumn%d", c; printf "\r\n";
-    for (i = 1; i <= n; i++) {
-      for (c = 0; c < 109; c++) col[c] = "0";
-      col[0] = sprintf("%02d%02d%02d%02d%02d", 1 + i % 28, 1 + i % 12, 14 + int(i / 60), 8 + i % 12, i % 60);
-      col[9] = "0.5"; col[18] = "85";
-      col[36] = (i % 4 == 0) ? "Beech Baron 58" : "Cessna 172 Skyhawk";
-      col[97] = (i % 4 == 0) ? "BE58" : "C172";
-      col[98] = sprintf("N%d", 1000 + i % 7);
-      col[99] = "VTR"; col[100] = sprintf("%d", 100 + i);
-      col[101] = (i % 2) ? "EGLL" : "EGKK"; col[102] = (i % 2) ? "EGKK" : "EGLL";
-      col[39] = sprintf("%d", 1800 + 37 * i); col[43] = sprintf("%d", 72000 * (3 + i % 9) + 3600);
-      col[103] = sprintf("%d", 1500 + 29 * i); col[104] = sprintf("%d", 300 + 8 * (i % 10));
-      col[105] = sprintf("%d", 120 * (i % 5)); col[106] = sprintf("%d", 2400 + 45 * i);
-      line = col[0]; for (c = 1; c < 109; c++) line = line "\t" col[c];
-      printf "%s\r\n", line;
-    }
-  }'
-}
-generate 120 > "$out/Pilot120.dat"
-generate 3 > "$out/Pilot3.dat"
+. scripts/sample_log_books.sh
+flight_log 120 > "$out/Pilot120.dat"
+flight_log 3 > "$out/Pilot3.dat"
 
 run() { xvfb-run -a -s "-screen 0 1280x1024x24" "$harness" --window pilotlog "$@"; }
 run --dat "$out/Pilot120.dat" --pilot "Joe Bloggs" --png "$out/pilotlog-last-page.png" --dump > "$out/pilotlog-last-page.json"

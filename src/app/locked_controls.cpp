@@ -45,4 +45,10 @@ void EnableAircraftDataControls(bool enable) {
   for (auto* control : controls) control->SetEnabled(enable);
 }
 
+void EnableLogBookViewers(bool enable) {
+  auto& f = frmMain();
+  for (auto* viewer : {&f.cmdTraditionalLog, &f.cmdCareerAnalyzer, &f.cmdBriefing, &f.cmdViewLogBook})
+    viewer->SetEnabled(enable);
+}
+
 }  // namespace vantorra::app

@@ -7,5 +7,7 @@ namespace vantorra::app {
 void EnablePilotControls(bool enable);
 // The aircraft page's data frames, boxes and labels and its save button.
 void EnableAircraftDataControls(bool enable);
+// The log-book viewer buttons beside the scenario: the flight log and log book are being written.
+void EnableLogBookViewers(bool enable);
 
 }  // namespace vantorra::app

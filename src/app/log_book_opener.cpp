@@ -4,20 +4,33 @@
 #include "form/main_globals.h"
 #include "form/pilot_options.h"
 #include "core/files.h"
+#include "core/launch_application.h"
 #include "logbook/log_book_windows.h"
 #include "platform/dialogs.h"
 
 namespace vantorra::app {
 
+namespace {
+
+// True when the pilot's file exists; otherwise the user is told that there is nothing to show.
+bool PilotHasLoggedFlights(const std::string& file) {
+  if (FileExists(file)) return true;
+  platform::CurrentDialogs().MessageBox("This pilot has no logged flights", platform::MsgButtons::Ok,
+                                        platform::MsgIcon::None, "");
+  return false;
+}
+
+}  // namespace
+
 void cmdTraditionalLog_Click() {
   DialogFileName = form::GetPilotFile(".dat");
   DialogArgument = form::frmMain().txtPilotName.Text();
-  if (!FileExists(DialogFileName)) {
-    platform::CurrentDialogs().MessageBox("This pilot has no logged flights", platform::MsgButtons::Ok,
-                                          platform::MsgIcon::None, "");
-    return;
-  }
-  logbook::CurrentLogBookWindows().ShowPilotLog();
+  if (PilotHasLoggedFlights(DialogFileName)) logbook::CurrentLogBookWindows().ShowPilotLog();
+}
+
+void cmdViewLogBook_Click() {
+  const std::string logBook = form::GetPilotFile(".htm");
+  if (PilotHasLoggedFlights(logBook)) LaunchApplication(logBook);
 }
 
 void cmdCareerAnalyzer_Click() {

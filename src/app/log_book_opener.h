@@ -7,6 +7,9 @@ void cmdTraditionalLog_Click();
 // Opens the career analyzer on the current pilot's flight log; without one it says that there are
 // too few landings to draw.
 void cmdCareerAnalyzer_Click();
+// Opens the current pilot's HTML log book with the desktop's opener, or says that the pilot has
+// no logged flights.
+void cmdViewLogBook_Click();
 // Opens the briefing over the log books of the "Scenarios" folder.
 void cmdBriefing_Click();
 

@@ -58,6 +58,7 @@ void ConnectMainHandlers() {
   f.cmdTraditionalLog.OnClick.Connect(cmdTraditionalLog_Click);
   f.cmdCareerAnalyzer.OnClick.Connect(cmdCareerAnalyzer_Click);
   f.cmdBriefing.OnClick.Connect(cmdBriefing_Click);
+  f.cmdViewLogBook.OnClick.Connect(cmdViewLogBook_Click);
   for (int i = 0; i <= 1; ++i)
     f.cmdViewFlightRoute(i).OnClick.Connect([i] { cmdViewFlightRoute_Click(static_cast<Integer>(i)); });
 }

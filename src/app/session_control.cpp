@@ -113,7 +113,7 @@ bool ConnectToFS() {
     EnableAircraftDataControls(false);
     EnablePilotControls(false);
     Approach().EnableFSFolderControls(false);
-    for (auto* viewer : {&f.cmdTraditionalLog, &f.cmdCareerAnalyzer, &f.cmdBriefing}) viewer->SetEnabled(false);
+    EnableLogBookViewers(false);
 
     Instructor().PlayAlways("AviandraInitialization.wav");
     if (form::WantSpokenTips()) Instructor().PlayAlwaysSoundRoot("TeachAVDRConnecting.wav");
@@ -148,7 +148,7 @@ bool DisconnectFromFS() {
   if (f.WorseningWeather(0).Checked()) IncreaseWind();
   if (f.WorseningWeather(1).Checked()) DecreaseVisibility();
 
-  for (auto* viewer : {&f.cmdTraditionalLog, &f.cmdCareerAnalyzer, &f.cmdBriefing}) viewer->SetEnabled(true);
+  EnableLogBookViewers(true);
   for (int i = 0; i <= 2; ++i) {
     f.ScoreLabel(i).SetVisible(false);
     f.ScoreLabel(i).SetTag("");

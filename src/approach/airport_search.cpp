@@ -116,8 +116,12 @@ void LoadApproachAirport(bool random) {
 
   f.MilesOut(1).Clear();
   AirportTable().RunwayCount = SetupNonILSData();
-  if (!LoadAirportRunways(UCase(f.txtFindAirport.Text()), GetRunwayDataFile())) Tell("No runway file!");
+  const std::string path = GetRunwayDataFile();
+  const AirportLoad load = ReadAirportRunways(UCase(f.txtFindAirport.Text()), path);
+  if (!load.found) Tell("No runway file!");
   ApproachRunways() = AirportTable();
+  // The airport's own lines that could not be read: told with the search's outcome.
+  const std::string rejected = RejectedLinesText(load.rejected, path);
 
   const bool found = ApproachRunways().RunwayCount > 0;
   EnableApproachControls(found);
@@ -127,8 +131,9 @@ void LoadApproachAirport(bool random) {
 
   if (found) {
     ListRunways(random);
+    if (!rejected.empty()) Tell(rejected);
   } else {
-    Tell("Could not find airport: " + f.txtFindAirport.Text());
+    Tell("Could not find airport: " + f.txtFindAirport.Text() + (rejected.empty() ? "" : "\r\n" + rejected));
     f.chkStartingPosition.SetValue(0);
   }
   f.cmdFindAirport(0).SetEnabled(true);

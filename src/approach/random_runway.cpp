@@ -86,10 +86,19 @@ bool IsRandomCandidate(std::string_view line, const RandomFilters& filters) {
 
   if (!filters.prefix.empty() && Left(icao, static_cast<long long>(filters.prefix.size())) != filters.prefix)
     return false;
-  if (filters.elevation && !WithinBounds(Val(elevation), filters.elevationMin, filters.elevationMax)) return false;
-  if (filters.length && !WithinBounds(Val(length), filters.lengthMin, filters.lengthMax)) return false;
-  if (filters.ils == IlsFilter::IlsOnly && !(Val(ils) > 0)) return false;
-  if (filters.ils == IlsFilter::NoIls && Val(ils) != 0) return false;
+  // A field the filters read that is beyond a Double's range (1E400) makes the line no candidate.
+  const auto within = [](std::string_view field, std::string_view minimum, std::string_view maximum) {
+    const auto number = ValInRange(field);
+    return number && WithinBounds(*number, minimum, maximum);
+  };
+  if (filters.elevation && !within(elevation, filters.elevationMin, filters.elevationMax)) return false;
+  if (filters.length && !within(length, filters.lengthMin, filters.lengthMax)) return false;
+  if (filters.ils != IlsFilter::All) {
+    const auto frequency = ValInRange(ils);
+    if (!frequency) return false;
+    if (filters.ils == IlsFilter::IlsOnly && !(*frequency > 0)) return false;
+    if (filters.ils == IlsFilter::NoIls && *frequency != 0) return false;
+  }
   if (!SurfacePasses(filters.surface, surface)) return false;
   if (filters.detailedAirports && !IsDetailedAirport(icao)) return false;
   return true;

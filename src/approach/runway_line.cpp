@@ -100,11 +100,12 @@ std::optional<double> PlainFileNumber(std::string_view text) {
   return value;
 }
 
-// A number as the file writes it ("." as the point), or nothing.
+// A number as the file writes it ("." as the point), or nothing: also for a number beyond a
+// Double's range (1E400), which the readers pass over like any other bad number.
 std::optional<double> FileNumber(std::string_view text) {
   if (const auto plain = PlainFileNumber(text)) return plain;
   if (!IsNumeric(text, ".")) return std::nullopt;
-  return Val(text);
+  return ValInRange(text);
 }
 
 template <class T>

@@ -72,7 +72,7 @@ void BuildRunwayIndex(std::string_view text, RunwayLoad& load, LoadProgress* pro
     runway r;
     at.status = "Extracting runway line";
     const LineReading reading = ReadIndexLine(fields, r);
-    if (reading == LineReading::BadNumber) ++load.rejected;
+    if (reading == LineReading::BadNumber) load.rejected.Add(at.line);
     if (reading != LineReading::Read) return;
     at.status = "Adding runway line";
     at.step = 1470;
@@ -87,7 +87,7 @@ void BuildRunwayIndex(std::string_view text, RunwayLoad& load, LoadProgress* pro
 RunwayLoad LoadRunways(LoadProgress* progress) {
   RunwayLoad load;
   LoadPosition at;
-  std::string path;
+  std::string& path = load.path;
   try {
     path = GetRunwayDataFile();
     at.status = "Reading file";
@@ -110,6 +110,9 @@ RunwayLoad LoadRunways(LoadProgress* progress) {
 }
 
 void InstallRunwayLoaderWindow(RunwayLoaderWindow* window) { loaderWindow.Install(window); }
-void ShowRunwayLoader() { loaderWindow.Current().ShowModal(); }
+void ShowRunwayLoader() {
+  const RunwayLoad load = loaderWindow.Current().ShowModal();
+  TellRejectedLines(load.rejected, load.path);
+}
 
 }  // namespace vantorra::approach

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "approach/rejected_lines.h"
 #include "approach/runway_index.h"
 #include "core/types.h"
 
@@ -34,8 +35,9 @@ std::string GetRunwayDataFile();
 
 struct RunwayLoad {
   std::shared_ptr<RunwayIndex> index = std::make_shared<RunwayIndex>();
-  Long accepted = 0;  // the running number after the last line
-  Long rejected = 0;  // lines with a number field that is not a number or out of its range
+  Long accepted = 0;       // the running number after the last line
+  RejectedLines rejected;  // lines with a number field that is not a number or out of its range
+  std::string path;        // the file read; empty when there was none
 };
 
 // The loader's position, for the report of a failure that stops it.
@@ -54,14 +56,17 @@ void BuildRunwayIndex(std::string_view text, RunwayLoad& load, LoadProgress* pro
 // is shown in one box; the runways read so far stay in the index and the count is not written.
 RunwayLoad LoadRunways(LoadProgress* progress);
 
-// The loader window: shown modally, it runs LoadRunways with itself as the progress and closes.
+// The loader window: shown modally, it runs LoadRunways with itself as the progress, closes and
+// hands back what the load did.
 class RunwayLoaderWindow {
  public:
   virtual ~RunwayLoaderWindow() = default;
-  virtual void ShowModal() { LoadRunways(nullptr); }
+  virtual RunwayLoad ShowModal() { return LoadRunways(nullptr); }
 };
 // nullptr brings back the standard one, which loads without a window.
 void InstallRunwayLoaderWindow(RunwayLoaderWindow* window);
+// Loads behind the loader window; once it has closed, one box tells of the lines that could not
+// be read, when there were any.
 void ShowRunwayLoader();
 
 }  // namespace vantorra::approach

@@ -79,7 +79,9 @@ AirportLoad ReadAirportRunways(std::string_view identText, std::string_view path
   load.found = true;
   auto& table = AirportTable();
   bool stopped = false;
+  long long lineIndex = -1;
   ForEachLine(text, [&](std::string_view line) {
+    ++lineIndex;
     if (stopped) return;
     if (line.size() > 20 && line.find('|') == std::string_view::npos) {
       stopped = true;
@@ -90,7 +92,7 @@ AirportLoad ReadAirportRunways(std::string_view identText, std::string_view path
     const auto fields = SplitRunwayLine(line);
     runway r;
     const LineReading reading = ReadTableLine(fields, r);
-    if (reading == LineReading::BadNumber) ++load.rejected;
+    if (reading == LineReading::BadNumber) load.rejected.Add(lineIndex);
     if (reading != LineReading::Read) return;
     const Integer idx = FindRunwayIndex(fields[0]);
     if (idx >= 0) {

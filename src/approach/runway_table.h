@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "approach/rejected_lines.h"
 #include "approach/runway.h"
 #include "approach/runway_entry.h"
 #include "core/types.h"
@@ -14,8 +15,8 @@ namespace vantorra::approach {
 Integer SetupNonILSData();
 
 struct AirportLoad {
-  bool found = false;  // the file held text and is a runway data file
-  Long rejected = 0;   // lines of the airport passed over for a bad number field or too few fields
+  bool found = false;      // the file held text and is a runway data file
+  RejectedLines rejected;  // lines of the airport passed over for a bad number field or too few fields
 };
 // Adds the runways of the airport whose ICAO code (field 5 after its ".") is ident, in any
 // letter case, from RunwayCount on. A designator seen before updates its entry's elevation,

@@ -14,6 +14,12 @@
 namespace vantorra {
 
 double Val(std::string_view text) {
+  const auto value = ValInRange(text);
+  if (!value) RaiseOverflow();
+  return *value;
+}
+
+std::optional<double> ValInRange(std::string_view text) {
   std::string compact;
   for (char c : text) {
     if (c != ' ' && c != '\t' && c != '\n') compact += c;  // blanks, tabs and line feeds only
@@ -46,7 +52,7 @@ double Val(std::string_view text) {
     if (expDigits) number += exponent;
   }
   const double value = ParseCNumber(number);
-  if (!std::isfinite(value)) RaiseOverflow();
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Number <-> text conversions with the program's rules: Val reads "." whatever the locale;
 // IsNumeric and CStr follow the user's decimal separator (DecimalSeparator).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace vantorra {
 // The number at the start of text: blanks, tabs and line feeds are skipped, "." is the decimal
 // point, an optional exponent (E or D) is read; 0 when there is no number.
 double Val(std::string_view text);
+// The number Val reads, or nothing where Val raises Overflow (beyond a Double's range, as 1E400):
+// for readers that pass such a text over as not a number instead of failing.
+std::optional<double> ValInRange(std::string_view text);
 
 // True when the whole text (blanks around it allowed) is a number written with the given
 // decimal separator: optional sign, digits, one separator, an optional exponent.

@@ -40,11 +40,6 @@ std::string Join(std::initializer_list<std::string_view> pieces) {
   return text;
 }
 
-// A pilot file named by its extension alone: no scenario is loaded.
-bool NoScenario(std::string_view path) {
-  return path.empty() || (path.front() == '.' && path.find_first_of("/\\") == std::string_view::npos);
-}
-
 // Reads, extends and replaces one book; a failure is reported and the book left whole.
 template <class Extend>
 void Store(const std::string& path, Extend extend) {
@@ -76,10 +71,8 @@ std::string ExtendFlightLog(std::string_view log, std::string_view header, std::
 
 void StoreLogBooks(const LogBookFiles& files, std::string_view entryHtml, std::string_view logLine,
                    std::string_view logHeader) {
-  if (!NoScenario(files.html))
-    Store(files.html, [&](const std::string& book) { return ExtendHtmlLogBook(book, entryHtml); });
-  if (!NoScenario(files.log))
-    Store(files.log, [&](const std::string& log) { return ExtendFlightLog(log, logHeader, logLine); });
+  Store(files.html, [&](const std::string& book) { return ExtendHtmlLogBook(book, entryHtml); });
+  Store(files.log, [&](const std::string& log) { return ExtendFlightLog(log, logHeader, logLine); });
 }
 
 }  // namespace vantorra

@@ -21,8 +21,7 @@ struct LogBookFiles {
   std::string log;   // the pilot file with ".dat"
 };
 
-// Writes both log books. Without a scenario (a path that is only its extension) nothing is
-// written. A book that cannot be read or written is reported ("Location: EndFlight") and stays
+// Writes both log books. A book that cannot be read or written is reported ("Location: EndFlight") and stays
 // as it was; the other book and the session go on.
 void StoreLogBooks(const LogBookFiles& files, std::string_view entryHtml, std::string_view logLine,
                    std::string_view logHeader);

@@ -5,8 +5,14 @@
 
 namespace vantorra::form {
 
+// The pilot whose log books take the flights flown with no scenario loaded.
+inline constexpr std::string_view kDefaultPilot = "Default Pilot";
+
+// The default pilot's file with extension (".htm", ".dat"), in the program's Scenarios folder.
+std::string DefaultPilotFile(std::string_view extension);
+
 // The current scenario file's path (the tag of lblCurrentPilotFile) without its extension,
-// followed by extension (".htm", ".dat"); the extension alone when no scenario is loaded.
+// followed by extension (".htm", ".dat"); the default pilot's file when no scenario is loaded.
 std::string GetPilotFile(std::string_view extension);
 
 // True when the "Spoken Tips" option (chkSpokenTips) is checked.

@@ -67,6 +67,8 @@ BriefingForm::BriefingForm(BriefingLog& log) : log_(log) {
   lblMastered.SetCaption("Mastered");
   for (auto* box : {&txtNoImprovement, &txtImproving, &txtMastering, &txtMastered}) box->SetLocked(true);
   lstResults.SetVisible(false);  // beyond the window's edge: read by no user
+  lblTooFewEntries.SetCaption(kNotEnoughData);
+  lblTooFewEntries.SetVisible(false);
   cmdLoad.OnClick.Connect([this] { cmdLoad_Click(); });
   cmdLanding.OnClick.Connect([this] { cmdLanding_Click(); });
   cmdFlights.OnClick.Connect([this] { cmdFlights_Click(); });
@@ -109,15 +111,20 @@ void BriefingForm::EnableCategories(bool enabled) {
 void BriefingForm::ShowBriefing(BriefingCategory category) {
   lstResults.AddItem(CategoryTitle(category));
   int last = 0;  // one problem may have several complaint texts: one row each problem
+  bool rated = false;
   for (const auto& problem : BriefingProblems()) {
     if (problem.category != category || problem.number == last) continue;
     last = problem.number;
     if (!problem.rowText) continue;
     const std::vector<bool> series = BriefingSeries(log_, category, problem.number);
     if (series.size() < FewestBriefingValues(category, problem.number)) continue;
+    rated = true;
     const std::string trend = ClassifyTrend(series);
     if (!trend.empty()) AddBriefingRow(trend + problem.rowText);
   }
+  // Empty boxes would read as "no problems": with nothing rated the window says why instead.
+  Frame1.SetVisible(rated);
+  lblTooFewEntries.SetVisible(!rated);
 }
 
 void BriefingForm::AddBriefingRow(const std::string& row) {

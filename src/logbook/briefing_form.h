@@ -1,7 +1,8 @@
 #pragma once
 // The briefing window, headless: one of the HTML log books of the "Scenarios" folder loaded,
 // then every problem of the last ten relevant entries of one category (landings, flights,
-// circuits) listed with its trend in one of four boxes. The Qt dialog mirrors these controls.
+// circuits) listed with its trend in one of four boxes, or, when too few entries count for any
+// problem of the category, a line saying so in their place. The Qt dialog mirrors these controls.
 #include "form/control.h"
 #include "logbook/briefing_catalogue.h"
 #include "logbook/briefing_parser.h"
@@ -32,6 +33,8 @@ class BriefingForm : public form::ControlForm {
   form::Label lblMastered{"lblMastered"};
   form::TextBox txtMastered{"txtMastered"};
   form::ListControl lstResults{"lstResults"};
+  // Said in place of the four boxes when no problem of the category shown has entries enough.
+  form::Label lblTooFewEntries{"lblTooFewEntries"};
 
   // The window's load: the log books of ProgramFolder's "Scenarios" folder, the first selected.
   void Load();

@@ -103,6 +103,22 @@ TEST_F(Handlers, TraditionalLogBookOpensOnlyWhenThePilotHasAFlightLog) {
   EXPECT_EQ(capture.dialogs.shown.size(), 1u);
 }
 
+// The HTML log book beside the scenario opens as a document through the shell.
+TEST_F(Handlers, ViewLogBookOpensThePilotsHtmlLogBookOnlyWhenItExists) {
+  f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe Bloggs.scn"));
+  EXPECT_EQ(f().cmdViewLogBook.Caption(), "View Log Book");
+  f().cmdViewLogBook.Click();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text, "This pilot has no logged flights");
+  EXPECT_EQ(capture.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+  EXPECT_TRUE(capture.shell.opened.empty());
+
+  const std::string logBook = folder.Write("Scenarios/Joe Bloggs.htm", "<html></html>\r\n");
+  f().cmdViewLogBook.Click();
+  EXPECT_EQ(capture.shell.opened, std::vector<std::string>{logBook});
+  EXPECT_EQ(capture.dialogs.shown.size(), 1u);
+}
+
 TEST_F(Handlers, CareerAnalyzerAndBriefingOpenFromTheViewerRow) {
   testsupport::RecordingLogBookWindows windows;
   f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe.scn"));

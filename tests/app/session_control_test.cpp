@@ -59,7 +59,7 @@ TEST_F(Session, ConnectStartsASessionAndLocksWhatTheSessionUses) {
   EXPECT_EQ(f().optUserData.Tag(), "False");
   for (form::Control* locked : std::initializer_list<form::Control*>{
            &f().optFSData, &f().optAviandraData, &f().cmdTraditionalLog, &f().cmdCareerAnalyzer, &f().cmdBriefing,
-           &f().lstVoiceCommand, &f().cmdSavePilot,
+           &f().cmdViewLogBook, &f().lstVoiceCommand, &f().cmdSavePilot,
            &f().FailureSlider, &f().txtFS2004Folder, &f().txtIASStallLanding, &f().AutoTuneILS})
     EXPECT_FALSE(locked->Enabled()) << locked->Name();
   EXPECT_FALSE(f().cmdViewFlightRoute(0).Visible());
@@ -77,6 +77,7 @@ TEST_F(Session, ConnectStartsASessionAndLocksWhatTheSessionUses) {
   EXPECT_TRUE(f().cmdTraditionalLog.Enabled());
   EXPECT_TRUE(f().cmdCareerAnalyzer.Enabled());
   EXPECT_TRUE(f().cmdBriefing.Enabled());
+  EXPECT_TRUE(f().cmdViewLogBook.Enabled());
   EXPECT_TRUE(f().lstVoiceCommand.Enabled());
   EXPECT_TRUE(f().txtFS2004Folder.Enabled());
   EXPECT_TRUE(services.InOrder({"PlayAndPurge AVDRDisconnect.wav 0 0", "EnableFSFolderControls on"}));

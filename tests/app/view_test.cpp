@@ -8,9 +8,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QMouseEvent>
 
 #include "app/view/main_window.h"
 #include "app/view/program_font.h"
+#include "form/view/elided_label.h"
+#include "form/view/visible_text.h"
 #include "scenario/pilot_picture.h"
 #include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
@@ -156,8 +160,33 @@ TEST_F(View, PilotPictureStandsCentredInItsBoxOfTheScenarioFrame) {
   EXPECT_TRUE(picture->isHidden());
 }
 
+// What an airport's find leaves on the pre-flight page (texts as the find builds them), and a
+// scenario of a long path.
+void ShowFoundAirport(form::MainForm& f) {
+  f.lblStartingPosition(0).SetCaption(f.lblStartingPosition(0).Tag() +
+                                      "Austin Straubel International Airport Terminal (KGRB) in Green Bay Wisconsin");
+  f.lblStartingPosition(1).SetCaption("Length: 7700ft.  Width: 150ft.\r\nElev: 695ft.  ATIS: 128.525");
+  f.lblStartingPosition(4).SetCaption("ATIS: 128.525");
+  f.chkStartingPosition.SetCaption(f.chkStartingPosition.Tag() + "CONCRETE,  ILS: 108.50");
+  f.MilesOut(1).AddItem("06" + std::string(100, ' ') + "$$$0");
+  f.MilesOut(1).AddItem("24" + std::string(100, ' ') + "$$$1");
+  f.MilesOut(1).SetListIndex(0);
+  const std::string scenario = "/home/pilot/.local/share/vantorra/Scenarios/KGRB 06 straight-in ILS.scn";
+  f.lblCurrentPilotFile.SetTag(scenario);
+  f.lblCurrentPilotFile.SetCaption("..." + scenario.substr(scenario.size() - 35));
+}
+
+// The pre-flight page shown in a window of its own.
+void ShowPreFlight(form::MainForm& f, view::MainWindow& window) {
+  f.FrameInfo.SetVisible(false);
+  f.FramePreFlight.SetVisible(true);
+  window.show();
+  QCoreApplication::processEvents();
+}
+
 TEST_F(View, EveryPageFitsTheFixedWindowAndTheWindowTheScreen) {
   view::MainWindow window(f());
+  ShowFoundAirport(f());
   window.show();
   QCoreApplication::processEvents();
   // Laid out in the program's own face, not a stand-in the system picked for it.
@@ -173,4 +202,105 @@ TEST_F(View, EveryPageFitsTheFixedWindowAndTheWindowTheScreen) {
     EXPECT_LE(needed.height(), room.height()) << name;
     EXPECT_LE(needed.width(), room.width()) << name;
   }
+  // Nothing on the pre-flight page is squeezed below the height it needs to show its text.
+  ShowPreFlight(f(), window);
+  for (auto* widget : window.findChild<QWidget*>("FramePreFlight")->findChildren<QWidget*>()) {
+    if (widget->isVisible() && (qobject_cast<QComboBox*>(widget) || qobject_cast<QLabel*>(widget))) {
+      EXPECT_GE(widget->height(), widget->minimumSizeHint().height()) << widget->objectName().toStdString();
+    }
+  }
+}
+
+TEST(VisibleText, ALongRunOfBlanksPushesTheRestOutOfSightOrOntoALineOfItsOwn) {
+  struct Case {
+    std::string text;
+    QString item;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"09L" + std::string(100, ' ') + "$$$3", "09L", {"09L", "$$$3"}},
+      {"ICAO Code:" + std::string(100, ' '), "ICAO Code:", {"ICAO Code:", ""}},
+      {"  ", "  ", {""}},  // the two-blank entry of a list stays an entry of two blanks
+      {"Fly safely,\r\nand enjoy", "Fly safely,\r\nand enjoy", {"Fly safely,", "and enjoy"}},
+      {"Failures   ", "Failures   ", {"Failures"}},
+      {"", "", {""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(view::VisibleItem(c.text), c.item) << c.text;
+    EXPECT_EQ(view::VisibleLines(c.text), c.lines) << c.text;
+  }
+}
+
+TEST_F(View, TheRunwayListShowsItsRunwaysAndKeepsTheMarkerInTheModel) {
+  view::MainWindow window(f());
+  ShowFoundAirport(f());
+  auto* runways = window.findChild<QComboBox*>("MilesOut(1)");
+  ASSERT_NE(runways, nullptr);
+  ASSERT_EQ(runways->count(), 2);
+  EXPECT_EQ(runways->itemText(0), "06");
+  EXPECT_EQ(runways->itemText(1), "24");
+  // The open list is as wide as the runways' names: the blanks before the marker take no room.
+  EXPECT_LT(runways->view()->sizeHintForColumn(0), runways->fontMetrics().horizontalAdvance(QString(100, ' ')));
+  emit runways->activated(1);  // the user's choice
+  EXPECT_EQ(f().MilesOut(1).ListIndex(), 1);
+  EXPECT_EQ(f().MilesOut(1).Text(), "24" + std::string(100, ' ') + "$$$1");
+}
+
+TEST_F(View, AirportAndScenarioLinesNeverWrapAndShowWhatIsCutAsTheirTooltip) {
+  view::MainWindow window(f());
+  ShowPreFlight(f(), window);
+  QCoreApplication::processEvents();
+  auto* airport = window.findChild<view::ElidedLabel*>("lblStartingPosition(0)");
+  auto* scenario = window.findChild<view::ElidedLabel*>("lblCurrentPilotFile");
+  ASSERT_NE(airport, nullptr);
+  ASSERT_NE(scenario, nullptr);
+  const int before = airport->sizeHint().height();
+  ShowFoundAirport(f());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(airport->Lines(), (QStringList{"ICAO Code:", "Austin Straubel International Airport Terminal (KGRB) "
+                                                         "in Green Bay Wisconsin"}));
+  EXPECT_EQ(airport->sizeHint().height(), before);  // the rows below stay where they were
+  airport->resize(200, airport->height());
+  EXPECT_TRUE(airport->Cut());
+  EXPECT_EQ(airport->toolTip(), airport->Lines().join('\n'));
+  airport->resize(2000, airport->height());
+  EXPECT_FALSE(airport->Cut());
+  EXPECT_TRUE(airport->toolTip().isEmpty());
+
+  EXPECT_EQ(scenario->Lines().size(), 1);
+  EXPECT_EQ(scenario->toolTip().toStdString(), f().lblCurrentPilotFile.Tag());
+  EXPECT_EQ(scenario->sizeHint().height(), scenario->fontMetrics().lineSpacing() + scenario->contentsMargins().top() +
+                                               scenario->contentsMargins().bottom());
+}
+
+TEST_F(View, TheRunwaysAtisShowsOnce) {
+  view::MainWindow window(f());
+  ShowFoundAirport(f());
+  ShowPreFlight(f(), window);
+  int shown = 0;
+  for (auto* label : window.findChildren<QLabel*>()) shown += label->text().count("ATIS: 128.525");
+  EXPECT_EQ(shown, 1);
+}
+
+// The tabs stand at the window's top: their tooltip, which the form puts above its button, shows
+// below the tab, inside the window.
+TEST_F(View, TheTabsTooltipShowsBelowTheTabInsideTheWindow) {
+  view::MainWindow window(f());
+  window.show();
+  QCoreApplication::processEvents();
+  auto* tab = window.findChild<QWidget*>("ButtonBar(2)");
+  ASSERT_NE(tab, nullptr);
+  const QPoint at(tab->width() / 2, tab->height() / 2);
+  QMouseEvent move(QEvent::MouseMove, at, tab->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(tab, &move);
+  EXPECT_LT(f().FSToolTipFrame.Top(), 0);  // where the form puts it
+  f().FSToolTipFrame.SetVisible(true);     // as the timer's tick does
+  QLabel* box = nullptr;
+  for (auto* label : window.findChildren<QLabel*>())
+    if (label->text().contains("Set up an approach to any runway")) box = label;
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->isVisible());
+  const QRect tabPlace(tab->mapTo(&window, QPoint(0, 0)), tab->size());
+  EXPECT_GT(box->y(), tabPlace.bottom());
+  EXPECT_TRUE(window.rect().contains(box->geometry()));
 }

@@ -59,6 +59,25 @@ TEST_F(AirportSearchTest, ListsTheFlyableRunwaysAndShowsTheFirst) {
   EXPECT_EQ(window.lblStartingPosition(4).Caption(), "");
 }
 
+// The overflowing field once ended the program; now the line is passed over and the search says
+// how many of the airport's own lines could not be read.
+TEST_F(AirportSearchTest, TheAirportsLinesThatCouldNotBeReadAreToldWithTheSearch) {
+  WriteRunwayFile({TestRunway("27"), TestRunway("09", {{6, "1E400"}}), TestRunway("18", {{5, "KOTH.KOTH"}, {7, "x"}}),
+                   TestRunway("36", {{13, "-1E40"}}), "1|1|1|1|1|A.KBAD|1E400|1|1|1|1|1|1|1|1|1|1|1|1"});
+  const std::string path = folder.Folder() + "FSX/AVDR2011.TXT";
+  Find("KTST");
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"2 lines of " + path + " could not be read (the first is line 2)."});
+  EXPECT_EQ(window.MilesOut(1).ListCount(), 1);
+  EXPECT_EQ(window.chkStartingPosition.Value(), 1);
+
+  dialogs.shown.clear();
+  Find("KBAD");
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Could not find airport: KBAD\r\n1 line of " + path +
+                                                   " could not be read (line 5)."});
+  EXPECT_EQ(window.chkStartingPosition.Value(), 0);
+  EXPECT_TRUE(window.cmdFindAirport(0).Enabled());
+}
+
 TEST_F(AirportSearchTest, AnAirportWithoutFlyableRunwaysIsFoundButListsNothing) {
   WriteRunwayFile({TestRunway("27", {{15, "0"}})});
   window.lblSim.SetCaption("FS2004");
@@ -153,6 +172,28 @@ TEST_F(AirportSearchTest, ALengthMaximumOfZeroAndAnIlsOfZeroReadDifferentlyInThe
   window.txtFindAirport.SetText("KTST");
   LoadApproachAirport(true);
   EXPECT_EQ(window.MilesOut(1).ListCount(), 1);  // "0" is a text: the list counts it as ILS
+}
+
+TEST_F(AirportSearchTest, AFilteredFieldBeyondADoublesRangeIsNoCandidate) {
+  RandomFilters elevation;
+  elevation.elevation = true;
+  RandomFilters length;
+  length.length = true;
+  RandomFilters noIls;
+  noIls.ils = IlsFilter::NoIls;
+  struct Case {
+    int field;
+    const RandomFilters& filters;
+  };
+  for (const Case& c : {Case{6, elevation}, Case{7, length}, Case{9, noIls}}) {
+    std::map<int, std::string> change = {{9, ""}};  // no ILS: every filter passes
+    EXPECT_TRUE(IsRandomCandidate(TestRunway("27", change), c.filters)) << c.field;
+    change[c.field] = "1E400";
+    EXPECT_FALSE(IsRandomCandidate(TestRunway("27", change), c.filters)) << c.field;
+  }
+  RandomFilters prefixOnly;
+  prefixOnly.prefix = "K";
+  EXPECT_TRUE(IsRandomCandidate(TestRunway("27", {{6, "1E400"}}), prefixOnly));  // a field no filter reads
 }
 
 TEST_F(AirportSearchTest, PrefixAndDetailedAirportsDrawOnlyEGLL) {

@@ -74,11 +74,6 @@ class ApproachTest : public RunwayWindowTest {
     list.SetText(text);
   }
   std::vector<std::string> Writes() const { return WriteList(QueuedWrites()); }
-  std::vector<std::string> ShownTexts() const {
-    std::vector<std::string> texts;
-    for (const auto& box : dialogs.shown) texts.push_back(box.text);
-    return texts;
-  }
 
   ScriptedRandom random;
   std::unique_ptr<OpenFakeLink> link;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "form/main_form.h"
 #include "approach/runway_index.h"
@@ -50,6 +51,12 @@ class RunwayWindowTest : public ::testing::Test {
     approach::CreateRunwayIndex();
     platform::InstallDialogs(nullptr);
     form::InstallForm(nullptr);
+  }
+  // The texts of the boxes shown so far.
+  std::vector<std::string> ShownTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& box : dialogs.shown) texts.push_back(box.text);
+    return texts;
   }
   form::MainForm window;
   ScriptedDialogs dialogs;

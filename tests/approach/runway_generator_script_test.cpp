@@ -2,6 +2,7 @@
 // /bin/sh, the batch and the simulator folder as separate arguments.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,27 @@ TEST(RunwayGenerator, TakesAFolderWithAnyCharactersAsOneArgumentAndReplacesTheOl
   EXPECT_FALSE(fs::exists("pwned"));
   EXPECT_FALSE(base.Exists("pwned"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 2);
+}
+
+// The runway data file is made like any other data file: 0666 less the umask when new, and a file
+// it replaces keeps its mode.
+TEST(RunwayGenerator, WritesTheFileWithTheUsualModeAndKeepsAnOldFilesMode) {
+  testsupport::TempFolder sim{"vantorra-generator-sim"};
+  sim.Write("Scenery/airports.txt", Scenery("RUNWAY|09|27|1|1|90|3000|100|GRASS|||0|0\r\n"));
+  const auto mode = [&] { return fs::status(sim.Path("AVDR2011.TXT")).permissions() & fs::perms::all; };
+  const mode_t before = ::umask(022);
+  std::string errors;
+  const int made = RunGenerator(sim.Folder(), errors);
+  const auto madeMode = mode();
+  fs::permissions(sim.Path("AVDR2011.TXT"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  const int replaced = RunGenerator(sim.Folder(), errors);
+  ::umask(before);
+  ASSERT_EQ(made, 0) << errors;
+  ASSERT_EQ(replaced, 0) << errors;
+  EXPECT_EQ(madeMode, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(mode(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(Lines(sim.Read("AVDR2011.TXT")).size(), 3u);
+  EXPECT_EQ(sim.EntryCount(), 2u);  // no work files left behind
 }
 
 TEST(RunwayGenerator, NoFolderIsAFailureAndWritesNothing) {

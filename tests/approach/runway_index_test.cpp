@@ -77,7 +77,8 @@ TEST(BuildRunwayIndex, SkipsShortLinesSilentlyAndCountsBadNumbers) {
                            RunwayLine({{1, "0900"}}) + "\r\n" + RunwayLine({{0, "27R"}}) + "\r\n";
   const RunwayLoad load = Build(text);
   EXPECT_EQ(load.accepted, 2);
-  EXPECT_EQ(load.rejected, 1);
+  EXPECT_EQ(load.rejected.count, 1);
+  EXPECT_EQ(load.rejected.firstLine, 3);  // numbered from 1
   EXPECT_EQ(load.index->Cell(44, -89)->back().Name, "27R");
 }
 

@@ -135,6 +135,43 @@ TEST(TableLine, NeedsFieldsUpToTheOffsetThreshold) {
   EXPECT_EQ(ReadTableLine(SplitRunwayLine(RunwayLine({{1, "99999"}})), r), LineReading::BadNumber);
 }
 
+// A number that reads as one but not into its field's type is a bad number like "abc": the
+// line is passed over and counted, never a fault. The table reads fields 0 to 18 only; the
+// index takes a heading of three characters at most, so field 1 overflows in the table alone.
+TEST(RunwayLines, ANumberOverflowingItsTypeIsABadNumberInBothReaders) {
+  struct Row {
+    const char* type;
+    std::vector<int> fields;
+    std::vector<std::string> values;
+  };
+  const std::string manyDigits(400, '9');
+  const Row rows[] = {
+      {"16-bit integer", {1, 13, 18}, {"1E400", "-1E400", "1D400", "99999999999", "-1E40", manyDigits}},
+      {"32-bit integer", {6, 7, 8}, {"1E400", "-1E400", "1D400", "99999999999", "-1E40", manyDigits}},
+      {"double", {14, 15, 19, 20}, {"1E400", "-1E400", "1D400", "1E309", manyDigits, manyDigits + ".5"}},
+  };
+  DecimalSeparator = ".";
+  for (const Row& row : rows) {
+    for (int field : row.fields) {
+      for (const std::string& value : row.values) {
+        SCOPED_TRACE(std::string(row.type) + " field " + std::to_string(field) + " = " + value.substr(0, 12));
+        const std::string line = RunwayLine({{field, value}});
+        const auto fields = SplitRunwayLine(line);
+        runway r;
+        if (field != 1) {
+          EXPECT_EQ(ReadIndexLine(fields, r), LineReading::BadNumber);
+        }
+        if (field <= 18) {
+          EXPECT_EQ(ReadTableLine(fields, r), LineReading::BadNumber);
+        }
+      }
+    }
+  }
+  runway r;
+  EXPECT_EQ(ReadIndexLine(SplitRunwayLine("1|1|1|1|1|A.A|1E400|1|1|1|1|1|1|1|1|1|1|1|1|1|1"), r), LineReading::BadNumber);
+  EXPECT_EQ(ReadTableLine(SplitRunwayLine("1|1|1|1|1|A.A|1E400|1|1|1|1|1|1|1|1|1|1|1|1"), r), LineReading::BadNumber);
+}
+
 TEST(ParseFileCoOrd, ReadsTheUnderscoreForm) {
   struct Case {
     const char* kind;

@@ -51,7 +51,8 @@ TEST_F(LoadRunwaysTest, ABadLineInTheMiddleIsPassedOverAndTheCountWritten) {
                                        RunwayLine({{0, "27R"}}) + "\r\n");
   const RunwayLoad load = LoadRunways(nullptr);
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_EQ(load.rejected, 1);
+  EXPECT_EQ(load.rejected.count, 1);
+  EXPECT_EQ(load.path, folder.Folder() + "FSX/AVDR2011.TXT");
   EXPECT_EQ(window.lblVerticalSpeed.Caption(), "2");
   EXPECT_EQ(Runways().Index->RunwayTotal(), 2);
 }
@@ -84,6 +85,52 @@ TEST_F(LoadRunwaysTest, AnUnreadableFileStopsTheLoadWithOneBox) {
   EXPECT_EQ(dialogs.shown[0].text, "Error: 70 - Permission denied\r\nLocation: LoadRunways\r\nFile Read: " + path +
                                        "\r\nStatus: Reading file\r\nLine: 0");
   EXPECT_EQ(window.lblVerticalSpeed.Caption(), "5");
+}
+
+// A loader window that loads as the real one does and notes how many boxes it saw while open.
+class RecordingLoaderWindow : public RunwayLoaderWindow {
+ public:
+  explicit RecordingLoaderWindow(const testsupport::ScriptedDialogs& seen) : dialogs_(seen) {}
+  RunwayLoad ShowModal() override {
+    const RunwayLoad load = LoadRunways(nullptr);
+    boxesWhileOpen = dialogs_.shown.size();
+    return load;
+  }
+  size_t boxesWhileOpen = 0;
+
+ private:
+  const testsupport::ScriptedDialogs& dialogs_;
+};
+
+TEST_F(LoadRunwaysTest, LinesThatCouldNotBeReadAreToldOnceAfterTheWindowCloses) {
+  LinkFSX();
+  const std::string path = folder.Write(
+      "FSX/AVDR2011.TXT", RunwayLine() + "\r\n" + "1|1|1|1|1|A.A|1E400|1|1|1|1|1|1|1|1|1|1|1|1|1|1\r\n" +
+                              RunwayLine({{8, "wide"}}) + "\r\n" + RunwayLine({{0, "27R"}}) + "\r\n" +
+                              RunwayLine({{19, "-1E400"}}) + "\r\n");
+  RecordingLoaderWindow loader(dialogs);
+  InstallRunwayLoaderWindow(&loader);
+  ShowRunwayLoader();
+  InstallRunwayLoaderWindow(nullptr);
+  EXPECT_EQ(loader.boxesWhileOpen, 0u);
+  EXPECT_EQ(ShownTexts(), std::vector<std::string>{"3 lines of " + path + " could not be read (the first is line 2)."});
+  EXPECT_EQ(window.lblVerticalSpeed.Caption(), "2");
+  EXPECT_EQ(Runways().Index->RunwayTotal(), 2);
+
+  dialogs.shown.clear();
+  folder.Write("FSX/AVDR2011.TXT", RunwayLine() + "\r\n" + RunwayLine({{0, "1"}}) + "\r\n");
+  ShowRunwayLoader();
+  EXPECT_TRUE(dialogs.shown.empty());  // nothing to tell
+}
+
+TEST(RejectedLines, TextNamesTheCountTheFileAndTheFirstLine) {
+  RejectedLines lines;
+  EXPECT_EQ(RejectedLinesText(lines, "F.TXT"), "");
+  lines.Add(16);
+  EXPECT_EQ(RejectedLinesText(lines, "F.TXT"), "1 line of F.TXT could not be read (line 17).");
+  lines.Add(20);
+  lines.Add(40);
+  EXPECT_EQ(RejectedLinesText(lines, "F.TXT"), "3 lines of F.TXT could not be read (the first is line 17).");
 }
 
 TEST(RunwayLoaderWindow, TheStandardOneLoadsWithoutAWindow) {

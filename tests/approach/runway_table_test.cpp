@@ -84,7 +84,8 @@ TEST_F(RunwayTableTest, BadLinesArePassedOverAndCounted) {
   const std::string text = shortLine + "\r\n" + RunwayLine({{0, "27"}, {7, "long"}}) + "\r\n" + RunwayLine();
   const AirportLoad load = ReadAirportRunways("KGRB", folder.Write("AVDR2011.TXT", text));
   EXPECT_TRUE(load.found);
-  EXPECT_EQ(load.rejected, 2);
+  EXPECT_EQ(load.rejected.count, 2);
+  EXPECT_EQ(load.rejected.firstLine, 1);
   ASSERT_EQ(Count(), 1);
   EXPECT_EQ(Entry(0).Name, "09L");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,6 +193,16 @@ TEST(WriteFile, KeepsThePermissionsAndReplacesTheTargetOfALink) {
   EXPECT_EQ(dir.Read("real.txt"), "new");
   EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(WriteFile, ANewFileGetsTheUsualModeUnderTheUmask) {
+  namespace fs = std::filesystem;
+  TempFolder dir;
+  const mode_t before = ::umask(022);
+  WriteFile(dir.Folder() + "new.txt", "new");
+  ::umask(before);
+  EXPECT_EQ(fs::status(dir.Path("new.txt")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 TEST(WriteFile, AFailedWriteLeavesTheOldFileWhole) {

@@ -80,7 +80,21 @@ TEST(Val, ReadsTheLeadingNumberWithADot) {
                         {"", 0}, {".5", 0.5}, {"12,5", 12}, {"1E3", 1000}, {"2.5e-1x", 0.25}, {"7E", 7},
                         {"\t+4", 4}, {"-", 0}, {"1\r2", 1}, {"\n\t 7", 7}}) {
     EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    EXPECT_EQ(ValInRange(c.text), c.value) << c.text;
   }
+}
+
+TEST(Val, ANumberBeyondADoublesRangeIsAnOverflowOrNothing) {
+  for (const char* text : {"1E400", "-1D400", "1E309"}) {
+    try {
+      Val(text);
+      ADD_FAILURE() << text;
+    } catch (const RuntimeFault& f) {
+      EXPECT_EQ(f.number, fault::Overflow) << text;
+    }
+    EXPECT_EQ(ValInRange(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(ValInRange("1E-400"), 0.0);  // too small is 0, not an overflow
 }
 
 TEST(NumberText, FollowsTheLocaleSeparator) {

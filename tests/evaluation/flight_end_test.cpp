@@ -148,13 +148,19 @@ TEST_F(FlightEndSteps, TheTwoHundredthFlightEndsTheSession) {
   EXPECT_EQ(LogLines().size(), 3u);
 }
 
-TEST_F(FlightEndSteps, WithoutAScenarioNothingIsWritten) {
+TEST_F(FlightEndSteps, WithoutAScenarioTheDefaultPilotKeepsTheFlight) {
+  ProgramFolder = folder.Folder();
   form.lblCurrentPilotFile.SetTag("");
   Record().FlightDuration = 100;
+  Record().CompleteFlight = True;
+  form.txtLogBook.SetTag("[SCORE]Landing Score:80[/SCORE]");
   auto c = Context();
   EndFlight(c);
-  EXPECT_FALSE(folder.Exists("Scenarios/Pilot.dat"));
-  EXPECT_FALSE(folder.Exists("Scenarios/Pilot.htm"));
+  ProgramFolder.clear();
+  const auto lines = Split(folder.Read("Scenarios/Default Pilot.dat"), "\r\n");
+  ASSERT_EQ(lines.size(), 3u) << "header, the flight, and the end of its line";
+  EXPECT_EQ(lines[1].substr(0, 11), "1212260905\t");
+  EXPECT_NE(folder.Read("Scenarios/Default Pilot.htm").find("<b>Landing Score:80</b>"), std::string::npos);
   EXPECT_EQ(state->scores.FlightNumber, 2);
 }
 

@@ -55,15 +55,6 @@ TEST(LogBookStore, StoresBothBooksTwice) {
   EXPECT_NE(book.find("ONE\r\n" + kSep + "TWO</body></html>"), std::string::npos) << book;
 }
 
-TEST(LogBookStore, NoScenarioWritesNothing) {
-  testsupport::TempFolder folder;
-  const std::string cwd = std::filesystem::current_path().string();
-  std::filesystem::current_path(folder.Root());
-  StoreLogBooks({".htm", ".dat"}, "E", "L", "H");
-  std::filesystem::current_path(cwd);
-  EXPECT_TRUE(std::filesystem::is_empty(folder.Root()));
-}
-
 TEST(LogBookStore, UnwritableBookIsReportedAndLeftWhole) {
   testsupport::TempFolder folder;
   // A folder where the HTML book should be, and a file where the flight log's folder should be:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/globals.h"
 #include "form/main_form.h"
 #include "form/pilot_options.h"
 
@@ -21,12 +22,20 @@ TEST_F(PilotOptions, PilotFilesSitBesideTheScenario) {
       {"/home/pilot/Scenarios/Joe", "/home/pilot/Scenarios/Joe.htm"},
       {"/home/pilot/.local/share/vantorra/Scenarios/Pilot", "/home/pilot/.local/share/vantorra/Scenarios/Pilot.htm"},
       {"C:\\My.Files\\Pilot", "C:\\My.Files\\Pilot.htm"},
-      {"", ".htm"},
   };
   for (auto [scenario, logBook] : cases) {
     form.lblCurrentPilotFile.SetTag(scenario);
     EXPECT_EQ(GetPilotFile(".htm"), logBook) << scenario;
   }
+}
+
+TEST_F(PilotOptions, WithoutAScenarioTheDefaultPilotsFilesAreUsed) {
+  const std::string kept = vantorra::ProgramFolder;
+  vantorra::ProgramFolder = "/home/pilot/.local/share/vantorra/";
+  form.lblCurrentPilotFile.SetTag("");
+  EXPECT_EQ(GetPilotFile(".htm"), "/home/pilot/.local/share/vantorra/Scenarios/Default Pilot.htm");
+  EXPECT_EQ(GetPilotFile(".dat"), "/home/pilot/.local/share/vantorra/Scenarios/Default Pilot.dat");
+  vantorra::ProgramFolder = kept;
 }
 
 TEST_F(PilotOptions, SpokenTipsFollowTheCheckBox) {

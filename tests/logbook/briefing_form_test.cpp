@@ -115,6 +115,8 @@ TEST_F(BriefingWindow, ALoadShowsTheLandings) {
   EXPECT_TRUE(window.cmdCircuits.Enabled());
   EXPECT_EQ(window.lstResults.Items(), (std::vector<std::string>{"Landings", "improving occasional problem - Landing too hard."}));
   EXPECT_EQ(window.txtImproving.Text(), "* Occasional problem - Landing too hard.\r\n");
+  EXPECT_TRUE(window.Frame1.Visible());
+  EXPECT_FALSE(window.lblTooFewEntries.Visible());
 }
 
 TEST_F(BriefingWindow, FlightsNeedTenEntriesThatCount) {
@@ -128,6 +130,15 @@ TEST_F(BriefingWindow, FlightsNeedTenEntriesThatCount) {
   EXPECT_EQ(window.txtNoImprovement.Text(), "");
   EXPECT_FALSE(window.cmdFlights.Enabled());
   EXPECT_TRUE(window.cmdLanding.Enabled());
+  // The window says why its boxes would stay empty, in their place, as the load would.
+  EXPECT_FALSE(window.Frame1.Visible());
+  EXPECT_TRUE(window.lblTooFewEntries.Visible());
+  EXPECT_EQ(window.lblTooFewEntries.Caption(), "Not enough data available to analyze!");
+  EXPECT_TRUE(faults.dialogs.shown.empty());
+
+  window.cmdLanding.Click();  // ten landings are enough
+  EXPECT_TRUE(window.Frame1.Visible());
+  EXPECT_FALSE(window.lblTooFewEntries.Visible());
 }
 
 TEST_F(BriefingWindow, CircuitsWithExactlyTenEntriesLeaveOutTheProblemsThatNeedEleven) {
@@ -143,6 +154,7 @@ TEST_F(BriefingWindow, CircuitsWithExactlyTenEntriesLeaveOutTheProblemsThatNeedE
     for (const auto& row : rows) EXPECT_EQ(row.find(left), std::string::npos) << row;
   }
   EXPECT_EQ(rows[1], "serious problem - Poor Upwind heading.");
+  EXPECT_FALSE(window.lblTooFewEntries.Visible());  // most problems had entries enough
 }
 
 TEST_F(BriefingWindow, AFailedLoadKeepsTheRowsAndTurnsTheButtonsOff) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 
@@ -57,6 +58,50 @@ TEST_F(GraphDialogTest, MarkersAreRoundDots) {
   for (const QPoint at : {QPoint(54, 460), QPoint(775, 460), QPoint(54 + 7, 460), QPoint(54, 460 - 7)})
     EXPECT_EQ(picture.pixelColor(at), kStroke) << at.x() << "," << at.y();
   EXPECT_EQ(picture.pixelColor(54 + 7, 460 - 7), Qt::white);  // round, not square
+}
+
+// No stroke of the graph's colour inside a rectangle of the picture.
+bool ClearOfTheLine(const QImage& picture, const QRect& label) {
+  for (int y = label.top(); y <= label.bottom(); ++y)
+    for (int x = label.left(); x <= label.right(); ++x)
+      if (picture.pixelColor(x, y) == kStroke) return false;
+  return true;
+}
+
+TEST_F(GraphDialogTest, ValueLabelsStandClearOfTheLineAndDatesInsideTheWindow) {
+  const std::vector<std::vector<std::string>> logs = {
+      {"57", "94", "71", "48", "85", "62", "99", "76", "53", "90", "67", "44", "81", "58", "95", "72", "49", "86",
+       "63", "40", "77"},
+      {"0", "0", "0", "0", "0"},  // all on the bottom line, under a scale of 1
+      {"10", "90", "10", "90", "10", "90"}};
+  for (const auto& scores : logs) {
+    logbook::FlightLog flights;
+    logbook::GraphForm graph(flights);
+    GraphDialog window(graph);
+    window.setFont(QFont("DejaVu Sans", 9));  // wider than the design's font
+    std::vector<testsupport::FlightLogLine> lines;
+    for (size_t i = 0; i < scores.size(); ++i)
+      lines.push_back(testsupport::LoggedFlight(static_cast<int>(i) + 1).Set(93, scores[i]));
+    DialogFileName = folder.Write("Joe.dat", testsupport::FlightLogFile(lines));
+    graph.Load();
+    QApplication::processEvents();
+    const QImage picture = window.grab().toImage();
+    int shown = 0;
+    for (int i = 1; i <= logbook::kGraphPlaces; ++i) {
+      auto* value = window.findChild<QLabel*>(QString("lblValue(%1)").arg(i));
+      ASSERT_NE(value, nullptr);
+      if (value->isHidden()) continue;
+      ++shown;
+      EXPECT_TRUE(ClearOfTheLine(picture, value->geometry())) << scores[0] << ", place " << i;
+    }
+    EXPECT_EQ(shown, std::min<int>(static_cast<int>(scores.size()), logbook::kGraphPlaces));
+    for (int i = 1; i <= graph.WindowSize; ++i) {
+      auto* date = window.findChild<QLabel*>(QString("lblGrad(%1)").arg(i));
+      EXPECT_GE(date->x(), 0) << i;
+      EXPECT_LE(date->geometry().right(), window.width() - 1) << i;
+      EXPECT_GE(date->width(), date->sizeHint().width()) << i;  // the whole date, not cut
+    }
+  }
 }
 
 TEST_F(GraphDialogTest, TheScrollBarChangesOnReleaseAndFollowsTheModel) {

@@ -2,8 +2,11 @@
 
 #include <QFontMetrics>
 #include <QPointer>
+#include <algorithm>
+#include <cstdlib>
 
 #include "controls/twips.h"
+#include "controls/view/web_button.h"
 #include "core/text.h"
 #include "platform/qt_text.h"
 
@@ -11,6 +14,30 @@ namespace vantorra::view {
 namespace {
 
 QString Shown(const std::string& caption) { return ToQt(Replace(caption, "\r\n", "\n")); }
+
+// The gap the form leaves between a tooltip and its button.
+constexpr int kGapTwips = 20;
+
+// Where the box shows the frame: where the form puts it when that lies inside the window, else
+// below its button when there is no room above (the tab strip), and never beyond the window's
+// edges.
+QRect InsideTheWindow(const QRect& frame, const QWidget& window) {
+  QRect box = frame;
+  if (box.top() < 0) {
+    const int buttonTop = controls::ToPixels(controls::ToTwips(frame.bottom() + 1) + kGapTwips);
+    for (const auto* button : window.findChildren<controls::WebButton*>()) {
+      const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
+      if (button->isVisible() && std::abs(place.top() - buttonTop) <= 1 && place.left() <= frame.right() &&
+          place.right() >= frame.left()) {
+        box.moveTop(place.bottom() + 1 + controls::ToPixels(kGapTwips));
+        break;
+      }
+    }
+  }
+  box.moveLeft(std::clamp(box.left(), 0, std::max(0, window.width() - box.width())));
+  box.moveTop(std::clamp(box.top(), 0, std::max(0, window.height() - box.height())));
+  return box;
+}
 
 }  // namespace
 
@@ -47,8 +74,9 @@ QLabel* MakeToolTipBox(form::MainForm& form, const QFont& font, QWidget* parent)
     if (!guarded) return;
     const auto& frame = form.FSToolTipFrame;
     guarded->setText(Shown(form.FSToolTip.Caption()));
-    guarded->setGeometry(controls::ToPixels(frame.Left()), controls::ToPixels(frame.Top()),
-                         controls::ToPixels(frame.Width()), controls::ToPixels(frame.Height()));
+    const QRect place(controls::ToPixels(frame.Left()), controls::ToPixels(frame.Top()),
+                      controls::ToPixels(frame.Width()), controls::ToPixels(frame.Height()));
+    guarded->setGeometry(InsideTheWindow(place, *guarded->parentWidget()));
     guarded->setVisible(frame.Visible());
     guarded->raise();
   };

@@ -117,6 +117,7 @@ void QtHelpWindows::ShowTipOfTheDay() {
 void QtHelpWindows::ShowSimHelp() {
   const std::string t = ProductTitle;
   QDialog dialog(QApplication::activeWindow());
+  dialog.setObjectName("frmSimHelp");
   FixedDialog(dialog, "Vantorra PRO 2015 Help");
   auto* layout = new QVBoxLayout(&dialog);
   layout->addWidget(Heading("Vantorra PRO 2015 says \"Status: No Flight Simulator Found\"", &dialog));

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "form/view/control_binding.h"
 #include "app/view/form_tool_tip.h"
@@ -21,11 +22,20 @@ namespace {
 using form::Control;
 using form::MainForm;
 
-// One row of a page: an optional caption, then the controls side by side.
+// Pixels between the rows of a group (the pre-flight page's approach rows need them tight) and
+// between the controls of a row.
+constexpr int kRowSpacing = 3;
+constexpr int kCellSpacing = 6;
+constexpr int kParagraphSpacing = 12;
+constexpr QMargins kGroupMargins(9, 4, 9, 6);
+
+// One row of a page: an optional caption, then the controls side by side. A control that
+// stretches takes the width its row has left; a text area takes its column's height as well.
 struct Item {
   const char* name;
   int index = -1;
-  bool multiLine = false;
+  Shape shape = Shape::Plain;
+  bool stretches = false;
 };
 struct Row {
   const char* caption;
@@ -36,6 +46,7 @@ struct Group {
   const char* frame;  // a frame control whose caption and state the group shows, or nullptr
   std::vector<Row> rows;
   const char* picture = nullptr;  // an image control standing at its own place in the group
+  bool centred = false;           // rows centred across the group, with room between them
 };
 struct Page {
   const char* frame;
@@ -54,20 +65,23 @@ const std::vector<Page>& LayoutPages() {
           {nullptr,
            {{"cmdCheckLists", 0}, {"cmdCheckLists", 1}, {"cmdCheckLists", 2}, {"cmdCheckLists", 3}, {"cmdCheckLists", 4}}},
           {nullptr, {{"cmdCheckLists", 6}, {"cmdCheckLists", 7}, {"cmdCheckLists", 8}}},
-          {nullptr, {{"txtCheckList", -1, true}}}}}}},
+          {nullptr, {{"txtCheckList", -1, Shape::TextArea, true}}}}}}},
       {"FramePreFlight",
        2,
        {{nullptr,
          "FramePilots",
          {{nullptr, {{"cmdSavePilot"}, {"cmdLoadPilot"}, {"AutoLoadScenario"}}},
-          {nullptr, {{"lblCurrentPilotLabel"}, {"lblCurrentPilotFile"}}},
-          {nullptr, {{"cmdTraditionalLog"}, {"cmdCareerAnalyzer"}, {"cmdBriefing"}}}},
+          {nullptr, {{"lblCurrentPilotLabel", -1, Shape::Lines}, {"lblCurrentPilotFile", -1, Shape::PathLine, true}}},
+          {nullptr, {{"cmdTraditionalLog"}, {"cmdCareerAnalyzer"}}},
+          {nullptr, {{"cmdBriefing"}, {"cmdViewLogBook"}}}},
          "PilotImage"},
         {nullptr,
          "FrameInitialPosition",
          {{"Airport:", {{"txtFindAirport"}, {"cmdFindAirport", 0}}},
-          {nullptr, {{"lblStartingPosition", 0}}},
-          {nullptr, {{"lblStartingPosition", 1}, {"lblStartingPosition", 4}}},
+          // The airport's line under "ICAO Code:"; the runway's length, width, elevation and ATIS
+          // (lblStartingPosition(4) repeats that ATIS and is left out).
+          {nullptr, {{"lblStartingPosition", 0, Shape::Lines, true}}},
+          {nullptr, {{"lblStartingPosition", 1, Shape::Lines, true}}},
           {nullptr, {{"chkStartingPosition"}}},
           {nullptr, {{"chkOffsetApproach"}, {"SurfaceWindSpeed", 3}, {"Label5", 7}}},
           {nullptr, {{"rbWindDirection", 1}, {"rbWindDirection", 2}, {"MilesOut", 3}, {"Label5", 6}}},
@@ -116,13 +130,15 @@ const std::vector<Page>& LayoutPages() {
        6,
        {{nullptr,
          nullptr,
-         {{nullptr, {{"lblVersion"}}},
-          {nullptr, {{"Label8", 0}}},
-          {nullptr, {{"Label8", 1}}},
-          {nullptr, {{"Label8", 2}}},
-          {nullptr, {{"Label8", 3}}},
-          {nullptr, {{"Label8", 6}}},
-          {nullptr, {{"Label8", 4}, {"HyperLink"}}}}}}},
+         {{nullptr, {{"lblVersion", -1, Shape::Lines, true}}},
+          {nullptr, {{"Label8", 0, Shape::Lines, true}}},
+          {nullptr, {{"Label8", 1, Shape::Lines, true}}},
+          {nullptr, {{"Label8", 2, Shape::Lines, true}}},
+          {nullptr, {{"Label8", 3, Shape::Lines, true}}},
+          {nullptr, {{"Label8", 6, Shape::Lines, true}}},
+          {nullptr, {{"Label8", 4}, {"HyperLink"}}}},
+         nullptr,
+         true}}},
   };
   return pages;
 }
@@ -134,10 +150,21 @@ QWidget* Widget(MainForm& form, const Item& item, QWidget* parent) {
   Control* control = form.FindControl(item.name, item.index);
   if (!control) return new QLabel(parent);
   if (auto* button = dynamic_cast<form::Button*>(control)) return MakeShadedButton(*button, parent);
-  QWidget* widget = MakeControlWidget(*control, parent, item.multiLine);
+  QWidget* widget = MakeControlWidget(*control, parent, item.shape);
   const std::string_view name = item.name;
   if (name == "txtFindAirport" || name == "txtRandomAirportPrefix") UpperCaseTyping::InstallOn(widget);
+  // Its text does not widen the column: the column's share of the page decides.
+  if (item.stretches) widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
   return widget;
+}
+
+// A row, and so its group, holding a text area takes the height its column has left.
+bool Fills(const Row& row) {
+  return std::any_of(row.items.begin(), row.items.end(),
+                     [](const Item& item) { return item.shape == Shape::TextArea; });
+}
+bool Fills(const Group& group) {
+  return std::any_of(group.rows.begin(), group.rows.end(), [](const Row& row) { return Fills(row); });
 }
 
 QWidget* BuildGroup(MainForm& form, const Group& group, QWidget* parent) {
@@ -151,6 +178,8 @@ QWidget* BuildGroup(MainForm& form, const Group& group, QWidget* parent) {
   }
   delete box->layout();
   auto* grid = new QGridLayout(box);
+  grid->setVerticalSpacing(group.centred ? kParagraphSpacing : kRowSpacing);
+  grid->setContentsMargins(kGroupMargins);
   int line = 0;
   for (const auto& row : group.rows) {
     if (row.items.empty()) {  // a heading across the group
@@ -159,14 +188,18 @@ QWidget* BuildGroup(MainForm& form, const Group& group, QWidget* parent) {
     }
     if (row.caption) grid->addWidget(new QLabel(QString::fromUtf8(row.caption), box), line, 0);
     auto* cells = new QHBoxLayout;
-    bool fills = false;
+    cells->setSpacing(kCellSpacing);
+    bool stretches = false;
     for (const auto& item : row.items) {
-      cells->addWidget(Widget(form, item, box), item.multiLine ? 1 : 0);
-      fills = fills || item.multiLine;
+      QWidget* widget = Widget(form, item, box);
+      if (auto* label = qobject_cast<QLabel*>(widget); label && group.centred) label->setAlignment(Qt::AlignHCenter);
+      cells->addWidget(widget, item.stretches ? 1 : 0);
+      stretches = stretches || item.stretches;
     }
-    if (!fills) cells->addStretch();
+    if (!stretches && group.centred) cells->insertStretch(0);
+    if (!stretches) cells->addStretch();
     grid->addLayout(cells, line, 1);
-    if (fills) grid->setRowStretch(line, 1);
+    if (Fills(row)) grid->setRowStretch(line, 1);
     ++line;
   }
   grid->setColumnStretch(1, 1);
@@ -181,13 +214,6 @@ QWidget* BuildGroup(MainForm& form, const Group& group, QWidget* parent) {
   return box;
 }
 
-// A group holding a multi-line box takes the height its column has left.
-bool Fills(const Group& group) {
-  for (const auto& row : group.rows)
-    for (const auto& item : row.items)
-      if (item.multiLine) return true;
-  return false;
-}
 
 QWidget* BuildPage(MainForm& form, const Page& page, QWidget* parent) {
   auto* frame = MakeControlWidget(*form.FindControl(page.frame), parent);

@@ -16,7 +16,7 @@ int Px(int twips) { return twips / controls::kTwipsPerPixel; }
 
 }  // namespace
 
-void RunwayLoaderDialog::ShowModal() {
+approach::RunwayLoad RunwayLoaderDialog::ShowModal() {
   QDialog dialog(parent_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   dialog.setObjectName("frmLoadRunways");
   dialog.setFixedSize(Px(3255), Px(960));
@@ -35,13 +35,15 @@ void RunwayLoaderDialog::ShowModal() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     dialog.move(screen->geometry().center() - dialog.rect().center());
   // LoadTimer: the load starts once the window is up, and the window closes when it ends.
-  QTimer::singleShot(100, &dialog, [this, &dialog] {
-    approach::LoadRunways(this);
+  approach::RunwayLoad load;
+  QTimer::singleShot(100, &dialog, [this, &dialog, &load] {
+    load = approach::LoadRunways(this);
     dialog.accept();
   });
   dialog.exec();
   lblLoading_ = nullptr;
   cmdProgress_ = nullptr;
+  return load;
 }
 
 void RunwayLoaderDialog::SetLoadingCaption(const std::string& caption) {

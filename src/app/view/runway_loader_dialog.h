@@ -16,7 +16,7 @@ namespace vantorra::view {
 class RunwayLoaderDialog final : public approach::RunwayLoaderWindow, private approach::LoadProgress {
  public:
   explicit RunwayLoaderDialog(QWidget* parent = nullptr) : parent_(parent) {}
-  void ShowModal() override;
+  approach::RunwayLoad ShowModal() override;
 
  private:
   void SetLoadingCaption(const std::string& caption) override;

@@ -19,6 +19,8 @@
 #include <memory>
 
 #include "core/disk_names.h"
+#include "form/view/elided_label.h"
+#include "form/view/visible_text.h"
 #include "core/text.h"
 #include "core/trap.h"
 #include "platform/text_codec.h"
@@ -206,11 +208,22 @@ QWidget* MakeCaptionedLists(form::CheckBox& check, const std::vector<form::ListC
 
 namespace {
 
-QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
+QWidget* NewControlWidget(Control& control, QWidget* parent, Shape shape) {
   if (auto* frame = dynamic_cast<form::Frame*>(&control)) {
     auto* box = new QGroupBox(parent);
     new QVBoxLayout(box);
     return Bind(control, box, [frame](QGroupBox* w) { w->setTitle(ToQt(frame->Caption())); });
+  }
+  if (auto* label = dynamic_cast<form::Label*>(&control); label && shape != Shape::Plain) {
+    auto* widget = new ElidedLabel(shape == Shape::PathLine ? Qt::ElideLeft : Qt::ElideRight, parent);
+    return Bind(control, widget, [label, shape](ElidedLabel* w) {
+      const QString tip = !label->ToolTipText().empty() ? ToQt(label->ToolTipText())
+                          : shape == Shape::PathLine  ? ToQt(label->Tag())
+                                                      : QString();
+      QStringList lines = VisibleLines(label->Caption());
+      if (shape == Shape::PathLine) lines = QStringList{lines.join(' ')};
+      w->SetLines(lines, tip);
+    });
   }
   if (auto* label = dynamic_cast<form::Label*>(&control)) {
     auto* widget = new ClickableLabel(*label, parent);
@@ -219,7 +232,7 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
     return Bind(control, widget, [label](QLabel* w) { w->setText(ToQt(label->Caption())); });
   }
   if (auto* text = dynamic_cast<TextBox*>(&control)) {
-    if (multiLine) {
+    if (shape == Shape::TextArea) {
       auto* widget = new QPlainTextEdit(parent);
       QObject::connect(widget, &QPlainTextEdit::textChanged, widget, [text, widget] {
         RunUserAction(*text, [&] { text->SetText(FromQt(widget->toPlainText())); });
@@ -268,8 +281,9 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
       RunUserAction(*list, [&] { list->SetListIndex(index); });
     });
     return Bind(control, widget, [list](QComboBox* w) {
+      // The model keeps each item whole; the user sees what a list of fixed width shows of it.
       QStringList items;
-      for (const auto& item : list->Items()) items << ToQt(item);
+      for (const auto& item : list->Items()) items << VisibleItem(item);
       QStringList shown;
       for (int i = 0; i < w->count(); ++i) shown << w->itemText(i);
       if (shown != items) {
@@ -331,8 +345,8 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, bool multiLine) {
 
 }  // namespace
 
-QWidget* MakeControlWidget(Control& control, QWidget* parent, bool multiLine) {
-  QWidget* widget = NewControlWidget(control, parent, multiLine);
+QWidget* MakeControlWidget(Control& control, QWidget* parent, Shape shape) {
+  QWidget* widget = NewControlWidget(control, parent, shape);
   widget->setObjectName(ControlObjectName(control));
   return widget;
 }

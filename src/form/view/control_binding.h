@@ -15,10 +15,19 @@
 
 namespace vantorra::view {
 
-// The widget for a control: QLabel, QGroupBox, QLineEdit or QPlainTextEdit (multiLine),
-// QCheckBox, QRadioButton, QComboBox, QSlider, QScrollBar (tracking off) or QPushButton (a plain button: the main window
+// How a control shows where its kind alone does not say.
+enum class Shape {
+  Plain,     // the widget of its kind
+  TextArea,  // a text box of several lines
+  Lines,     // a label whose lines never wrap: each is cut to the width, the whole text its tooltip
+  PathLine,  // a label of one line cut to the width; the full path its Tag keeps is its tooltip
+};
+
+// The widget for a control: QLabel (ElidedLabel for Lines and PathLine), QGroupBox, QLineEdit or
+// QPlainTextEdit (TextArea), QCheckBox, QRadioButton, QComboBox (each item as far as it is
+// visible), QSlider, QScrollBar (tracking off) or QPushButton (a plain button: the main window
 // draws its own buttons with MakeShadedButton and MakeWebButton).
-QWidget* MakeControlWidget(form::Control& control, QWidget* parent, bool multiLine = false);
+QWidget* MakeControlWidget(form::Control& control, QWidget* parent, Shape shape = Shape::Plain);
 
 // "name" or "name(index)": the object name of a control's widget.
 QString ControlObjectName(const form::Control& control);

@@ -34,11 +34,13 @@ constexpr Place kPlaces[] = {
     {"lblMastered", 240, 6000, 975, 255, true},
     {"txtMastered", 240, 6240, 6615, 1455, true},
     {"lstResults", 7920, 1080, 3495, 7740, false},
+    {"lblTooFewEntries", 120, 960, 7095, 7935, false},  // where the frame stands, which it replaces
 };
 
 }  // namespace
 
 BriefingDialog::BriefingDialog(logbook::BriefingForm& form, QWidget* parent) : QDialog(parent) {
+  setObjectName("frmBriefing");
   setWindowTitle(logbook::BriefingForm::kTitle);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(Pixels(7335), Pixels(8970));
@@ -48,11 +50,16 @@ BriefingDialog::BriefingDialog(logbook::BriefingForm& form, QWidget* parent) : Q
   QWidget* frame = nullptr;
   for (const auto& place : kPlaces) {
     form::Control* control = form.FindControl(place.name);
-    const bool multiLine = place.name[0] == 't';
-    QWidget* widget = MakeControlWidget(*control, place.inFrame ? frame : this, multiLine);
+    const Shape shape = place.name[0] == 't' ? Shape::TextArea : Shape::Plain;
+    QWidget* widget = MakeControlWidget(*control, place.inFrame ? frame : this, shape);
     widget->setObjectName(place.name);
     widget->setGeometry(Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
     if (std::string(place.name) == "Frame1") frame = widget;
+    if (std::string(place.name) == "lblTooFewEntries") {
+      auto* notice = static_cast<QLabel*>(widget);
+      notice->setAlignment(Qt::AlignCenter);
+      notice->setFont(controls::SansSerif(9.75, true));
+    }
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
       box->setReadOnly(true);
       box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

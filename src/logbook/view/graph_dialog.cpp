@@ -51,20 +51,85 @@ void FollowPlace(form::Label& model, QLabel* label, bool sizedToText) {
       guarded->move(model.Left(), model.Top());
       guarded->resize(guarded->width(), model.Height());
     } else {
-      // Our fonts run wider than the design's: the last date label, centred on the axis end,
-      // would lose its right edge to the window's, so it keeps inside the window.
-      const int right = logbook::GraphForm::kWidth;
-      const int left = std::min<int>(model.Left(), right - static_cast<int>(model.Width()));
-      guarded->setGeometry(left, model.Top(), model.Width(), model.Height());
+      // A date wider than its label in our fonts widens it about the same centre; the last one,
+      // centred on the axis end, keeps inside the window's right edge.
+      const int width = std::max<int>(model.Width(), guarded->sizeHint().width());
+      const int centred = static_cast<int>(model.Left()) - (width - static_cast<int>(model.Width())) / 2;
+      const int left = std::clamp(centred, 0, logbook::GraphForm::kWidth - width);
+      guarded->setGeometry(left, model.Top(), width, model.Height());
     }
   };
   model.Watch().Connect(place);
   place();
 }
 
+// True when the segment from a to b passes through the rectangle (clipped against its edges).
+bool Crosses(const QRectF& box, QPointF a, QPointF b) {
+  double from = 0, to = 1;
+  const double dx = b.x() - a.x(), dy = b.y() - a.y();
+  const double p[] = {-dx, dx, -dy, dy};
+  const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(), box.bottom() - a.y()};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) from = std::max(from, t);
+    else to = std::min(to, t);
+    if (from > to) return false;
+  }
+  return true;
+}
+
+bool TouchesTheLine(const QRect& label, const std::vector<logbook::GraphPoint>& line, int pen) {
+  const QRectF clear = QRectF(label).adjusted(-pen, -pen, pen, pen);
+  for (size_t i = 0; i < line.size(); ++i) {
+    const QPointF a(line[i].x, line[i].y);
+    const QPointF b = i + 1 < line.size() ? QPointF(line[i + 1].x, line[i + 1].y) : a;
+    if (Crosses(clear, a, b)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
+// Each value label where the form puts it unless the plotted line runs through it there; then
+// the first place beside its point that is clear of the line and of the labels before it.
+void GraphDialog::KeepValuesClearOfTheLine() {
+  const auto& line = form_.Strokes();
+  if (form_.Markers()) return;
+  const auto& box = logbook::GraphForm::kBox;
+  const QRect inside(box.left, box.top, box.width, box.height);
+  std::vector<QRect> placed;
+  for (size_t i = 0; i < valueLabels_.size() && i < line.size(); ++i) {
+    QLabel* label = valueLabels_[i];
+    if (!label || label->isHidden()) continue;
+    const QRect given = label->geometry();
+    const int x = line[i].x, y = line[i].y, w = given.width(), h = given.height();
+    const QRect candidates[] = {given,
+                                {x - w / 2, y - h - 4, w, h},
+                                {x - w / 2, y + 4, w, h},
+                                {x + 5, y - h - 3, w, h},
+                                {x + 5, y + 3, w, h},
+                                {x - w - 5, y - h - 3, w, h},
+                                {x - w - 5, y + 3, w, h}};
+    QRect chosen = given;
+    for (const QRect& place : candidates) {
+      const bool overlaps =
+          std::any_of(placed.begin(), placed.end(), [&](const QRect& other) { return other.intersects(place); });
+      if (inside.contains(place) && !overlaps && !TouchesTheLine(place, line, form_.GraphPen())) {
+        chosen = place;
+        break;
+      }
+    }
+    label->setGeometry(chosen);
+    placed.push_back(chosen);
+  }
+}
+
 GraphDialog::GraphDialog(logbook::GraphForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setObjectName("frmGraph");
   setWindowTitle("Aviandra - Career Analyzer");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(logbook::GraphForm::kWidth, logbook::GraphForm::kHeight);
@@ -93,6 +158,7 @@ GraphDialog::GraphDialog(logbook::GraphForm& form, QWidget* parent) : QDialog(pa
       auto* label = static_cast<QLabel*>(MakeControlWidget(model, this));
       label->setObjectName(ControlObjectName(model));
       FollowPlace(model, label, array == &form.lblValue);
+      if (array == &form.lblValue) valueLabels_[static_cast<size_t>(i - 1)] = label;
     }
   }
 
@@ -100,7 +166,11 @@ GraphDialog::GraphDialog(logbook::GraphForm& form, QWidget* parent) : QDialog(pa
   const auto repaint = [self] {
     if (self) self->update();
   };
-  form.OnDrawn.Connect(repaint);
+  form.OnDrawn.Connect([self] {
+    if (!self) return;
+    self->KeepValuesClearOfTheLine();
+    self->update();
+  });
   for (auto* line : {&form.GraphAxis, &form.Line5}) line->Watch().Connect(repaint);
   for (int i = 0; i < logbook::kGraphPlaces; ++i) form.GradLine(i).Watch().Connect(repaint);
 }

@@ -3,6 +3,8 @@
 // plotting box, the scale's tick lines and the strokes of the last drawing are painted by the
 // window itself, under its labels.
 #include <QDialog>
+#include <QLabel>
+#include <array>
 
 #include "logbook/graph_form.h"
 
@@ -21,7 +23,10 @@ class GraphDialog : public QDialog {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
+  void KeepValuesClearOfTheLine();
+
   logbook::GraphForm& form_;
+  std::array<QLabel*, logbook::kGraphPlaces> valueLabels_{};
 };
 
 }  // namespace vantorra::view

@@ -85,6 +85,7 @@ constexpr Place kPlaces[] = {
 }  // namespace
 
 PilotLogDialog::PilotLogDialog(logbook::PilotLogForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setObjectName("frmPilotLog");
   setWindowTitle("Aviandra Pilot Log");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   controls::FillBackground(*this, controls::FromRgb(255, 255, 255));
@@ -92,7 +93,7 @@ PilotLogDialog::PilotLogDialog(logbook::PilotLogForm& form, QWidget* parent) : Q
 
   for (const auto& place : kPlaces) {
     form::Control* control = form.FindControl(place.name);
-    QWidget* widget = MakeControlWidget(*control, this, std::string(place.name) == "txtData");
+    QWidget* widget = MakeControlWidget(*control, this, std::string(place.name) == "txtData" ? Shape::TextArea : Shape::Plain);
     widget->setObjectName(place.name);
     widget->setGeometry(Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
   }
