@@ -12,7 +12,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DVANTORRA_WARNINGS_AS_ERRORS=ON
+scripts/build.sh --release
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
 
 [ "${VANTORRA_SANITIZE_PASS:-0}" = 1 ] || exit 0
