@@ -3,8 +3,8 @@
 # Exits non-zero on any failure.
 #
 # With VANTORRA_SANITIZE_PASS=1 it then builds and runs everything again under AddressSanitizer
-# and UndefinedBehaviorSanitizer. That second pass doubles the time (about 40 minutes on two
-# cores instead of 16), so it is left out of the routine run.
+# and UndefinedBehaviorSanitizer. That second pass takes well over twice as long as the routine
+# run (its build alone is slower than the whole routine run), so it is left out of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
