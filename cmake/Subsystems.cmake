@@ -53,7 +53,11 @@ function(vantorra_test_suite name)
     VANTORRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VANTORRA_SIM_BINARY="$<TARGET_FILE:vantorra-sim>")
   add_dependencies(test_${name} vantorra-sim)
+  # No test reads the user's registry file (scripts/run.sh points it at the stand-in's folder):
+  # the suites run with one that does not exist. (A property value here cannot be a list, so the
+  # second variable comes through ENVIRONMENT_MODIFICATION.)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "VANTORRA_REGISTRY=set:${CMAKE_CURRENT_BINARY_DIR}/no-registry.ini")
 endfunction()

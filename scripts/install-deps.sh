@@ -2,8 +2,10 @@
 # Installs the Debian 12 packages the build, the tests and the program need, when missing.
 set -euo pipefail
 
+# fonts-dejavu-core: the face the main window is laid out with (app/view/program_font.h);
+# fonts-liberation2: the metric-compatible faces the log-book windows ask for.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libgl-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation2
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-liberation2
           pulseaudio pulseaudio-utils
           libpocketsphinx-dev libsphinxbase-dev pocketsphinx-en-us espeak-ng sox)
 

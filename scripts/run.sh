@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release, starts the simulator stand-in (FSX with a
-# current link module) in the background and then the program, linked to it. The stand-in
-# stops when the program exits.
+# Installs what is missing, builds the program, the stand-in and the instructor's voice (in the
+# build tree scripts/test.sh uses, with its options, so the tests do not build them again),
+# starts the simulator stand-in (FSX with a current link module) in the background and then the
+# program, linked to it. The stand-in stops when the program exits.
 #
 # The stand-in's simulator folder stays at $XDG_DATA_HOME/vantorra-sim/FSX/ (files there are
 # never overwritten); the registry file gets its FSX key, so the program finds the folder, and the
@@ -11,12 +12,12 @@ cd "$(dirname "$0")/.."
 
 # The program is a desktop window: without a display Qt would abort after the whole build.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  echo "run.sh: no display (DISPLAY is not set); to run without one: xvfb-run -a scripts/run.sh" >&2
+  echo "run.sh: no display (DISPLAY is not set); to run without one: xvfb-run -a scripts/run.sh (xvfb-run is in the package xvfb)" >&2
   exit 1
 fi
 
 scripts/install-deps.sh
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+scripts/build.sh --release vantorra vantorra-sim voice
 
 fsx_folder=${XDG_DATA_HOME:-$HOME/.local/share}/vantorra-sim/FSX/
 registry=${VANTORRA_REGISTRY:-${XDG_CONFIG_HOME:-$HOME/.config}/vantorra/registry.ini}

@@ -28,7 +28,7 @@ for p in xvfb xauth; do
     break
   fi
 done
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+scripts/build.sh --release vantorra-harness vantorra-sim voice
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-shots.XXXXXX")
 mkdir -p "$work/sim"

@@ -3,8 +3,8 @@
 # Exits non-zero on any failure.
 #
 # With VANTORRA_SANITIZE_PASS=1 it then builds and runs everything again under AddressSanitizer
-# and UndefinedBehaviorSanitizer. That second pass doubles the time (about 40 minutes on two
-# cores instead of 16), so it is left out of the routine run.
+# and UndefinedBehaviorSanitizer. That second pass takes well over twice as long as the routine
+# run (its build alone is slower than the whole routine run), so it is left out of it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -12,7 +12,7 @@ scripts/install-deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release -DVANTORRA_WARNINGS_AS_ERRORS=ON
+scripts/build.sh --release
 ctest --test-dir build/release -j "$jobs" --output-on-failure --timeout 300
 
 [ "${VANTORRA_SANITIZE_PASS:-0}" = 1 ] || exit 0

@@ -17,7 +17,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-scripts/build.sh build/release -DCMAKE_BUILD_TYPE=Release
+scripts/build.sh --release vantorra-harness
 harness=build/release/tests/vantorra-harness
 mkdir -p "$out"
 

@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "aircraft_figures.h"
 #include "options.h"
+#include "pilot_habits.h"
+#include "scenery.h"
 #include "server.h"
 #include "sim_folder.h"
 #include "standin_aircraft.h"
-#include "terrain.h"
+#include "standin_pilot.h"
 #include "web_service.h"
 #include "world_standin.h"
 
@@ -54,13 +57,16 @@ int main(int argc, char** argv) {
   initial.flightPlanPath = options->flightPlan;
   StandInWorld world(initial, clock);
   world.SetResumeAfterPause(options->resumeAfterPause);
+  const AircraftFigures figures =
+      options->aircraft.empty() ? AircraftFigures{} : FiguresOfStandInAircraft(StandInFilesFolder(), options->aircraft);
+  world.SetPilot(StandInPilot(figures, options->autolandSeed ? PilotHabits::FromSeed(*options->autolandSeed) : PilotHabits{}));
   if (!options->simFolder.empty()) {
-    auto terrain = Terrain::LoadFromSimFolder(options->simFolder, error);
-    if (!terrain) {
+    auto scenery = Scenery::LoadFromSimFolder(options->simFolder, error);
+    if (!scenery) {
       std::fprintf(stderr, "vantorra-sim: %s\n", error.c_str());
       return 1;
     }
-    world.SetTerrain(std::move(*terrain));
+    world.SetScenery(std::move(*scenery), !options->magneticVariation);
   }
   if (!options->scriptFile.empty()) {
     auto script = LoadFlightScript(options->scriptFile, error);

@@ -108,6 +108,7 @@ struct AircraftState {
   double pitchDeg = 0;           // nose up positive
   double bankDeg = 0;            // right wing down positive
   double trueHeadingDeg = 0;
+  double sideslipDeg = 0;           // the air track less the heading (a slip into the wind)
   double magneticVariationDeg = 0;  // east positive, west negative
 
   // ---- Speeds and forces.
@@ -237,6 +238,9 @@ struct AircraftState {
   // stale rows. -1: every entry.
   int groundTrafficCount = -1;
   int airTrafficCount = -1;
+
+  // Seconds since the wheels last touched the ground (the flight model's own count).
+  double secondsOnGround = 0;
 
   double HeightAboveGroundFt() const { return altitudeFt - groundElevationFt; }
 };

@@ -44,6 +44,8 @@ std::string UsageText() {
          "                        aircraft.cfg files); files already there are kept; the ground\n"
          "                        is the nearest listed airport's within 10 nm, else sea level\n"
          "  --aircraft NAME       fly c152, c172 or b737_800 (title, folder, weights)\n"
+         "  --autoland-seed N     the pilot who flies a placed approach makes small repeatable\n"
+         "                        imperfections, the same for the same N (default: none)\n"
          "  --flight-plan PATH    report PATH as the loaded flight plan at 0x0130 (default: none)\n"
          "  --web-port PORT       serve the map service on 127.0.0.1:PORT (0: a free port), its\n"
          "                        maps kept in maps/ of the simulator folder (else of --sim-dir)\n";
@@ -125,6 +127,9 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
         error = "unknown aircraft: " + options.aircraft + " (c152, c172 or b737_800)";
         return std::nullopt;
       }
+    } else if (arg == "--autoland-seed") {
+      if (!number(0xFFFFFFFF, n)) return std::nullopt;
+      options.autolandSeed = static_cast<uint32_t>(n);
     } else if (arg == "--flight-plan") {
       if (!value(options.flightPlan)) return std::nullopt;
     } else if (arg == "--web-port") {

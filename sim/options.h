@@ -40,6 +40,8 @@ struct ServerOptions {
   std::string simFolder;
   // The aircraft flown (--aircraft c152|c172|b737_800); empty: the built-in trainer.
   std::string aircraft;
+  // The pilot's small repeatable imperfections (--autoland-seed N); unset: a clean pilot.
+  std::optional<uint32_t> autolandSeed;
   // The flight plan the simulator reports at 0x0130 (--flight-plan PATH); empty: none.
   std::string flightPlan;
   // The map service's port on 127.0.0.1 (--web-port; 0: a free one); unset: no map service.

@@ -1,11 +1,13 @@
 #pragma once
 // The stand-in's terrain: flat ground at the elevation of the nearest airport of its scenery list
 // (Scenery/airports.txt of the simulator folder) within kTerrainReachNm, sea level elsewhere. An
-// airport's distance is that of its nearest runway end.
+// airport's distance is that of its nearest runway end; its magnetic variation holds as far.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "scenery.h"
 
 namespace vantorra::sim {
 
@@ -13,6 +15,7 @@ inline constexpr double kTerrainReachNm = 10;
 
 class Terrain {
  public:
+  explicit Terrain(const Scenery& scenery);
   // Airports and runways from the scenery list's text; lines that do not read are left out.
   static Terrain FromSceneryList(std::string_view text);
   // The scenery list below a simulator folder; nothing, with the reason in error, when it
@@ -21,19 +24,19 @@ class Terrain {
 
   // Ground elevation in feet at a position.
   double GroundAt(double latitudeDeg, double longitudeDeg) const;
+  // The magnetic variation of the nearest airport within reach (east positive); nothing
+  // farther out.
+  std::optional<double> VariationAt(double latitudeDeg, double longitudeDeg) const;
 
  private:
   struct Point {
-    double latitudeDeg;
-    double longitudeDeg;
-  };
-  struct Airport {
+    GeoPoint where;
     double elevationFt;
-    std::vector<Point> runwayEnds;
+    double variationDeg;
   };
-  static double DistanceNm(const Point& a, const Point& b);
+  const Point* Nearest(double latitudeDeg, double longitudeDeg) const;
 
-  std::vector<Airport> airports_;
+  std::vector<Point> runwayEnds_;
 };
 
 }  // namespace vantorra::sim

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
 
 #include "encoder.h"
+#include "ils_receiver.h"
 
 namespace vantorra::sim {
 namespace {
@@ -17,6 +19,9 @@ constexpr uint32_t kRadioSwap = 0x3123;       // bits: 8 COM1, 4 COM2, 2 NAV1
 // The placement: position and altitude.
 constexpr uint32_t kPositionFirst = 0x0560;
 constexpr uint32_t kPositionEnd = 0x0578;
+
+// The flight model's longest step.
+constexpr double kFlightStepS = 0.1;
 
 bool Touches(uint32_t first, uint32_t size, uint32_t offset, uint32_t writeSize) {
   return offset < first + size && first < offset + writeSize;
@@ -52,6 +57,28 @@ void StandInWorld::SetTerrain(Terrain terrain) {
   std::lock_guard lock(mutex_);
   terrain_ = std::move(terrain);
   FollowTerrain();
+}
+
+void StandInWorld::SetScenery(Scenery scenery, bool variationFromScenery) {
+  std::lock_guard lock(mutex_);
+  terrain_ = Terrain(scenery);
+  scenery_ = std::move(scenery);
+  variationFromScenery_ = variationFromScenery;
+  FollowTerrain();
+}
+
+void StandInWorld::SetPilot(StandInPilot pilot) {
+  std::lock_guard lock(mutex_);
+  pilot_ = std::move(pilot);
+}
+
+void StandInWorld::FollowScenery() {
+  if (!scenery_) return;
+  if (variationFromScenery_) {
+    if (const auto variation = terrain_->VariationAt(state_.latitudeDeg, state_.longitudeDeg))
+      state_.magneticVariationDeg = *variation;
+  }
+  ReceiveNav1(state_, *scenery_);
 }
 
 void StandInWorld::FollowTerrain() {
@@ -117,6 +144,8 @@ void StandInWorld::ApplyWriteEffects(const OffsetSpace& space, uint32_t offset, 
     if (state_.altitudeFt < state_.groundElevationFt) state_.altitudeFt = state_.groundElevationFt;
     state_.onGround = state_.HeightAboveGroundFt() <= kOnGroundToleranceFt;
     if (!state_.onGround) state_.parkingBrake = false;
+    placed_ = true;
+    if (!script_) FollowScenery();
   }
 }
 
@@ -141,9 +170,24 @@ void StandInWorld::Advance(double now) {
     ApplyScript(*script_, scriptTime_, state_, terrain_ ? &*terrain_ : nullptr);
     StopFailedEngines(state_);  // a scripted running engine stops when it is failed
   } else {
-    AdvanceFlight(state_, seconds, settings_);
+    Fly(seconds);
+  }
+}
+
+void StandInWorld::Fly(double seconds) {
+  if (!(seconds > 0 && std::isfinite(seconds))) return;
+  if (placed_) {
+    placed_ = false;
+    pilot_.Placed(state_, scenery_ ? &*scenery_ : nullptr);
+  }
+  const double steps = std::ceil(seconds / kFlightStepS);
+  for (double step = 0; step < steps; ++step) {
+    const double dt = seconds / steps;
+    const FlightControls controls = pilot_.Step(state_);
+    AdvanceFlight(state_, dt, controls, settings_);
     FollowTerrain();
   }
+  FollowScenery();
 }
 
 }  // namespace vantorra::sim

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "app/view/help_dialogs.h"
 #include "app/view/main_window.h"
+#include "app/view/program_font.h"
 #include "app/view/qt_dialogs.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_timer_driver.h"
@@ -22,6 +23,7 @@
 int main(int argc, char* argv[]) {
   using namespace vantorra;
   QApplication application(argc, argv);
+  view::UseProgramFont();
   const std::vector<std::string> arguments(argv, argv + argc);
 
   ProgramFolder = app::ResolveProgramFolder(arguments);

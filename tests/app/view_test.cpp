@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 
 #include "app/view/main_window.h"
+#include "app/view/program_font.h"
 #include "form/view/elided_label.h"
 #include "form/view/visible_text.h"
 #include "scenario/pilot_picture.h"
@@ -218,6 +220,9 @@ TEST_F(View, EveryPageFitsTheFixedWindowAndTheWindowTheScreen) {
   ShowFoundAirport(f());
   window.show();
   QCoreApplication::processEvents();
+  // Laid out in the program's own face, not a stand-in the system picked for it.
+  EXPECT_EQ(QFontInfo(window.font()).family().toStdString(), view::kProgramFontFamily)
+      << "the program's font is not installed (scripts/install-deps.sh installs it)";
   EXPECT_LE(window.width(), 1024);
   EXPECT_LE(window.height(), 768 - 40);  // room for the title bar and a task bar
   for (const char* name : {"FrameInfo", "FramePreFlight", "FrameStats", "FrameCredits"}) {

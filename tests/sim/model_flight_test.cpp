@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "model_flight.h"
+#include "standin_pilot.h"
 
 namespace vantorra::sim {
 namespace {
@@ -16,6 +17,9 @@ double NmBetween(double lat1, double lon1, double lat2, double lon2) {
   const double dLon = (lon2 - lon1) * 60 * std::cos(lat1 * std::numbers::pi / 180);
   return std::hypot(dLat, dLon);
 }
+
+// The flight model as the pilot without a runway flies it.
+void Fly(AircraftState& s, double seconds) { AdvanceFlight(s, seconds, StandInPilot().Step(s)); }
 
 AircraftState PlacedOnFinal(double heightFt, double knots) {
   AircraftState s = DefaultAircraft();
@@ -36,7 +40,7 @@ TEST(FlightModel, FliesAPlacedApproachToALandingAndStops) {
   for (double t = 0.5; t <= 600 && stopTime < 0; t += 0.5) {
     const bool wasAirborne = !s.onGround;
     if (wasAirborne) lastAirborneVs = s.verticalSpeedFpm;
-    AdvanceFlight(s, 0.5);
+    Fly(s, 0.5);
     if (wasAirborne && s.onGround) {
       touchdownTime = t;
       touchdownNm = NmBetween(startLat, startLon, s.latitudeDeg, s.longitudeDeg);
@@ -56,7 +60,7 @@ TEST(FlightModel, FliesAPlacedApproachToALandingAndStops) {
 
 TEST(FlightModel, DescentFollowsTheGlidePath) {
   AircraftState s = PlacedOnFinal(2000, 120);
-  for (int i = 0; i < 60; ++i) AdvanceFlight(s, 0.5);
+  for (int i = 0; i < 60; ++i) Fly(s, 0.5);
   // 120 kt on a 3 degree path: about 637 ft a minute.
   EXPECT_NEAR(s.verticalSpeedFpm, -120 * kFeetPerNm / 60 * std::tan(3 * std::numbers::pi / 180), 1);
   EXPECT_LT(s.pitchDeg, 0);
@@ -66,7 +70,7 @@ TEST(FlightModel, DescentFollowsTheGlidePath) {
 TEST(FlightModel, ParkedAircraftStaysPut) {
   AircraftState s = DefaultAircraft();
   const AircraftState before = s;
-  for (int i = 0; i < 20; ++i) AdvanceFlight(s, 0.5);
+  for (int i = 0; i < 20; ++i) Fly(s, 0.5);
   EXPECT_EQ(s.latitudeDeg, before.latitudeDeg);
   EXPECT_EQ(s.longitudeDeg, before.longitudeDeg);
   EXPECT_TRUE(s.onGround);
@@ -89,7 +93,7 @@ TEST(FlightModel, EnginesFollowThrottleFailureAndCount) {
   s.engines[0] = {.combustion = true, .n1Percent = 20, .throttle = 1};
   s.engines[1] = {.combustion = true, .n1Percent = 60, .failed = true};
   s.engines[2] = {.combustion = true, .n1Percent = 50};  // beyond the engine count
-  for (int i = 0; i < 20; ++i) AdvanceFlight(s, 0.5);
+  for (int i = 0; i < 20; ++i) Fly(s, 0.5);
   EXPECT_EQ(s.engines[0].n1Percent, 100);
   EXPECT_FALSE(s.engines[1].combustion);
   EXPECT_EQ(s.engines[1].n1Percent, 0);
@@ -99,10 +103,82 @@ TEST(FlightModel, EnginesFollowThrottleFailureAndCount) {
 TEST(FlightModel, GearTravelsOverFiveSeconds) {
   AircraftState s = PlacedOnFinal(3000, 100);
   s.gearDown = false;
-  AdvanceFlight(s, 2.5);
+  Fly(s, 2.5);
   EXPECT_NEAR(s.leftGearExtension, 0.5, 1e-9);
-  AdvanceFlight(s, 5);
+  Fly(s, 5);
   EXPECT_EQ(s.leftGearExtension, 0);
+}
+
+// What the pilot asks of the aircraft, held for a while.
+void Hold(AircraftState& s, const FlightControls& c, double seconds) {
+  for (double t = 0; t < seconds; t += 0.1) AdvanceFlight(s, 0.1, c);
+}
+
+double TrackDeg(const AircraftState& before, const AircraftState& after) {
+  const double north = after.latitudeDeg - before.latitudeDeg;
+  const double east = (after.longitudeDeg - before.longitudeDeg) * std::cos(before.latitudeDeg * std::numbers::pi / 180);
+  return std::fmod(std::atan2(east, north) * 180 / std::numbers::pi + 360, 360);
+}
+
+TEST(FlightModel, TheWindCarriesTheAircraft) {
+  AircraftState s = PlacedOnFinal(3000, 100);
+  s.surfaceWindDirectionDeg = 0;  // from the north, across the heading of 270
+  s.surfaceWindSpeedKt = 20;
+  const AircraftState before = s;
+  Hold(s, {.headingDeg = 270, .airspeedKt = 100}, 60);
+  EXPECT_NEAR(s.groundSpeedKt, std::hypot(100, 20), 0.01);
+  EXPECT_NEAR(TrackDeg(before, s), 270 - std::atan2(20, 100) * 180 / std::numbers::pi, 0.1);
+  EXPECT_EQ(s.trueHeadingDeg, 270);
+}
+
+TEST(FlightModel, TurnsBankedAndSlipsWithTheRudder) {
+  AircraftState s = PlacedOnFinal(3000, 100);
+  Hold(s, {.headingDeg = 300, .airspeedKt = 100}, 3);
+  EXPECT_GT(s.bankDeg, 10) << "a right turn banks right";
+  Hold(s, {.headingDeg = 300, .airspeedKt = 100}, 30);
+  EXPECT_NEAR(s.trueHeadingDeg, 300, 0.01);
+  EXPECT_NEAR(s.bankDeg, 0, 0.01);
+  // The nose turned 10 degrees left with the air track kept: a slip, wings level.
+  const AircraftState before = s;
+  Hold(s, {.headingDeg = 290, .sideslipDeg = 10, .airspeedKt = 100}, 5);
+  EXPECT_NEAR(s.trueHeadingDeg, 290, 0.01);
+  EXPECT_NEAR(s.bankDeg, 0, 0.01);
+  EXPECT_NEAR(TrackDeg(before, s), 300, 0.1);
+}
+
+TEST(FlightModel, TheTouchdownSinkRateShowsWhileTheGearSettles) {
+  AircraftState s = PlacedOnFinal(5, 60);
+  s.verticalSpeedFpm = -200;
+  s.flapsDeg = 30;
+  const FlightControls flare{.headingDeg = 270, .verticalSpeedFpm = -200, .airspeedKt = 60, .flapsDeg = 30};
+  while (!s.onGround) AdvanceFlight(s, 0.1, flare);
+  EXPECT_EQ(s.verticalSpeedFpm, -200);
+  Hold(s, flare, 0.8);
+  EXPECT_EQ(s.verticalSpeedFpm, -200);
+  Hold(s, flare, 0.3);
+  EXPECT_EQ(s.verticalSpeedFpm, 0);
+  EXPECT_EQ(s.altitudeFt, s.groundElevationFt);
+  // Rolling: slowly without the brakes, four knots a second with them; flaps at three degrees a second.
+  const double rolling = s.groundSpeedKt;
+  Hold(s, {.headingDeg = 270, .flapsDeg = 0}, 2);
+  EXPECT_NEAR(s.groundSpeedKt, rolling - 2, 0.01);
+  EXPECT_NEAR(s.flapsDeg, 24, 0.01);
+  EXPECT_FALSE(s.brakesApplied);
+  Hold(s, {.headingDeg = 270, .brakes = true}, 2);
+  EXPECT_NEAR(s.groundSpeedKt, rolling - 10, 0.01);
+  EXPECT_TRUE(s.brakesApplied);
+}
+
+TEST(FlightModel, ArmedSpeedBrakesDeployAtTouchdown) {
+  AircraftState s = PlacedOnFinal(50, 140);
+  s.spoilersArmed = true;
+  const FlightControls sink{.headingDeg = 270, .verticalSpeedFpm = -300, .airspeedKt = 140};
+  Hold(s, sink, 1);
+  EXPECT_EQ(s.spoilerLever, 0);
+  while (!s.onGround) AdvanceFlight(s, 0.1, sink);
+  AdvanceFlight(s, 0.1, sink);
+  EXPECT_EQ(s.spoilerLever, 1);
+  EXPECT_EQ(s.leftSpoiler, 1);
 }
 
 }  // namespace

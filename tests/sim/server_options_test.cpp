@@ -33,6 +33,7 @@ TEST(ServerOptions, Switches) {
   ASSERT_TRUE(plan) << error;
   EXPECT_EQ(plan->flightPlan, "C:\\Plans\\KSEA to KPDX.PLN");
   EXPECT_EQ(ParseOptions({"--web-port", "8080"}, error)->webPort, 8080);
+  EXPECT_EQ(ParseOptions({"--autoland-seed", "4294967295"}, error)->autolandSeed, 4294967295u);
 
   const auto defaults = ParseOptions({}, error);
   EXPECT_EQ(defaults->simulatorCode, 8);
@@ -41,6 +42,7 @@ TEST(ServerOptions, Switches) {
   EXPECT_FALSE(defaults->lockstep);
   EXPECT_FALSE(defaults->magneticVariation);
   EXPECT_FALSE(defaults->webPort);
+  EXPECT_FALSE(defaults->autolandSeed);
   EXPECT_EQ(defaults->resumeAfterPause, 5);
   EXPECT_EQ(defaults->flightPlan, "");
 }
@@ -50,7 +52,8 @@ TEST(ServerOptions, BadCommandLines) {
       {"--sim-code"}, {"--sim-code", "x"}, {"--sim-code", "70000"}, {"--fsuipc-version", "0x1FFFFFFFF"},
       {"--slow-answer", "-1"}, {"--frobnicate"}, {"--write-log"},
       {"--magnetic-variation", "200"}, {"--magnetic-variation", "east"}, {"--resume-after-pause", ""}, {"--flight-plan"},
-      {"--web-port", "65536"}, {"--web-port"},
+      {"--web-port", "65536"}, {"--web-port"}, {"--autoland-seed"}, {"--autoland-seed", "4294967296"},
+      {"--autoland-seed", "-1"},
   };
   for (const auto& args : bad) {
     std::string error;

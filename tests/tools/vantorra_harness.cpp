@@ -21,11 +21,13 @@
 #include "../harness/main_window_run.h"
 #include "../harness/pilot_log_window.h"
 #include "../harness/updater_window.h"
+#include "app/view/program_font.h"
 
 int main(int argc, char* argv[]) {
   // Read before Qt takes the switches it knows (-session among them) out of argv.
   const std::vector<std::string> args(argv, argv + argc);
   QApplication application(argc, argv);
+  vantorra::view::UseProgramFont();  // as the program does
   std::string windowName = "main";
   for (size_t i = 0; i + 1 < args.size(); ++i)
     if (args[i] == "--window") windowName = args[i + 1];

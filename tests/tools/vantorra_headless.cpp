@@ -1,10 +1,12 @@
 // The program wired as vantorra is, without its window, for end-to-end checks from a shell:
 //
 //   vantorra-headless --program-folder DIR [--set NAME=VALUE] [--click NAME] [--polls N]
-//                     [--print NAME] [--print-snapshot FIELD] [--pick TEXT] ...
+//                     [--print NAME] [--print-snapshot FIELD] [--pick TEXT] [--poll-interval MS] ...
 //
 // Steps run in order after the start-up. Message boxes print "MessageBox: TEXT" and get their
-// most cautious answer; --polls runs the window's timers until N more poll ticks; --print
+// most cautious answer; --polls runs the window's timers until N more poll ticks; --poll-interval
+// makes the poll tick every MS milliseconds from then on, whatever interval the program sets (a
+// lock-step stand-in then flies its half second a poll that much faster); --print
 // writes NAME=TEXT (caption, text or value) with CR, LF and "\" escaped; --print-snapshot writes
 // Snapshot.FIELD=VALUE of the poll decoded last; --pick makes TEXT the user's choice in the next
 // file dialog (the load dialog's entry TEXT selected and loaded, or TEXT typed into the save
@@ -184,6 +186,11 @@ int main(int argc, char* argv[]) {
   form.FSPoll.OnTimer.Connect([&] {
     if (++pollTicks == stopAt) application.exit(0);
   });
+  Long pollInterval = 0;
+  form.FSPoll.Watch().Connect([&] {
+    if (pollInterval > 0 && form.FSPoll.Interval() > 0 && form.FSPoll.Interval() != pollInterval)
+      form.FSPoll.SetInterval(pollInterval);
+  });
 
   int code = 0;
   for (size_t i = 1; i < arguments.size() && code == 0 && !form.Unloaded(); ++i) {
@@ -211,6 +218,11 @@ int main(int argc, char* argv[]) {
       } else {
         std::cout << "Snapshot." << value << "=" << text << std::endl;
       }
+      continue;
+    }
+    if (step == "--poll-interval") {
+      pollInterval = std::stoi(value);
+      if (form.FSPoll.Interval() > 0) form.FSPoll.SetInterval(pollInterval);
       continue;
     }
     if (step == "--pick") {

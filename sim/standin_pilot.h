@@ -1,0 +1,51 @@
+#pragma once
+// The pilot of the stand-in's aircraft. Placed in the air where the scenery list has a runway
+// for it (approach_plan.h), the pilot flies that approach as a pilot would: the legs on their
+// true courses corrected for the wind, a stable 3-degree path to the aiming point, the speed
+// brought back to the approach speed with the flaps set notch by notch on the way, idle power
+// over the threshold, a flare to a gentle touchdown with the nose straightened down the runway,
+// then braking to a stop on the centre line with flaps up and the controls held for the wind.
+// Anywhere else the pilot holds the heading and glides down at 3 degrees, flares and stops.
+#include <optional>
+
+#include "aircraft_figures.h"
+#include "approach_plan.h"
+#include "model_flight.h"
+#include "model_state.h"
+#include "pilot_habits.h"
+#include "scenery.h"
+
+namespace vantorra::sim {
+
+class StandInPilot {
+ public:
+  explicit StandInPilot(AircraftFigures figures = {}, PilotHabits habits = {});
+
+  // The aircraft has just been placed: the approach is planned afresh (none without scenery).
+  // The pilot sets the NAV1 course to the runway's.
+  void Placed(AircraftState& state, const Scenery* scenery);
+
+  // What the pilot asks of the aircraft for its next step; switches (gear, speed brakes, the
+  // controls held for the wind on the ground) the pilot sets on the state.
+  FlightControls Step(AircraftState& state);
+
+  const std::optional<ApproachPlan>& Plan() const { return plan_; }
+
+ private:
+  FlightControls HoldCourse(const AircraftState& s) const;
+  FlightControls Approach(AircraftState& s);
+  FlightControls RollOut(AircraftState& s) const;
+  void NextLegWhenDue(const GeoPoint& here, double groundSpeedKt);
+  double TrackToLeg(const Leg& leg, const GeoPoint& here, double groundSpeedKt) const;
+  double FlapsFor(double airspeedKt);
+
+  AircraftFigures figures_;
+  PilotHabits habits_;
+  std::optional<ApproachPlan> plan_;
+  size_t leg_ = 0;
+  double placedSpeedKt_ = 0;
+  double flapsDeg_ = 0;
+  bool flaring_ = false;
+};
+
+}  // namespace vantorra::sim

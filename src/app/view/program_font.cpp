@@ -1,0 +1,9 @@
+#include "app/view/program_font.h"
+
+#include <QApplication>
+
+namespace vantorra::view {
+
+void UseProgramFont() { QApplication::setFont(QFont(kProgramFontFamily, kProgramFontPoints)); }
+
+}  // namespace vantorra::view

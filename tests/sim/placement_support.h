@@ -1,0 +1,86 @@
+#pragma once
+// The stand-in's own scenery list, and the aircraft placed on an approach to one of its runways
+// as the program places it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "model_state.h"
+#include "scenery.h"
+
+namespace vantorra::sim::testing {
+
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+inline constexpr double kProgramFeetPerNm = 6076.11549;
+inline const std::string kStandInFiles = VANTORRA_SOURCE_DIR "/sim";
+
+inline const Scenery& StandInScenery() {
+  static const Scenery scenery = [] {
+    std::string error;
+    auto loaded = Scenery::LoadFromSimFolder(kStandInFiles + "/folder", error);
+    EXPECT_TRUE(loaded) << error;
+    return loaded.value_or(Scenery{});
+  }();
+  return scenery;
+}
+
+inline const RunwayEnd& Runway(const std::string& icao, const std::string& name) {
+  for (const RunwayEnd& end : StandInScenery().RunwayEnds())
+    if (end.icao == icao && end.name == name) return end;
+  ADD_FAILURE() << "no runway " << icao << " " << name;
+  return StandInScenery().RunwayEnds().front();
+}
+
+// Where the program places the aircraft and how.
+enum class Start { StraightIn, Intercept, Downwind, Base };
+struct Placement {
+  const char* icao;
+  const char* runway;
+  Start start = Start::StraightIn;
+  double finalNm = 3;     // straight in and intercept
+  double offsetNm = 0;    // intercept, downwind and base
+  bool rightHand = false; // the circuit, or the intercept from the right
+  double heightFt = 0;    // above the field; 0: the glideslope height of the final
+  double knots = 90;
+};
+
+// The program's placement, in its own arithmetic: whole degrees of heading, the start point
+// interpolated in degrees along the line through the far end and the threshold.
+inline AircraftState Place(AircraftState s, const Placement& p) {
+  const RunwayEnd& e = Runway(p.icao, p.runway);
+  const double n = std::nearbyint(p.finalNm);
+  const double k = n / (e.lengthFt / kProgramFeetPerNm);
+  double lat = e.end.latitudeDeg + (e.end.latitudeDeg - e.farEnd.latitudeDeg) * k;
+  double lon = e.end.longitudeDeg + (e.end.longitudeDeg - e.farEnd.longitudeDeg) * k;
+  double heading = std::nearbyint(e.variationDeg) + e.MagneticHeading();
+  double height = p.heightFt > 0 ? p.heightFt : std::nearbyint(std::tan(3 * kRadiansPerDegree) * p.finalNm * kProgramFeetPerNm);
+  if (p.start == Start::Intercept) {
+    const double angle = 30;
+    const double bearing = (p.rightHand ? heading + 180 - angle : heading - 180 + angle) * kRadiansPerDegree;
+    heading = std::nearbyint(p.rightHand ? heading - angle : heading + angle);
+    const double metres = p.offsetNm * 1852;
+    lon += std::sin(bearing) * metres / (std::cos(lat * kRadiansPerDegree) * 111320);
+    lat += std::cos(bearing) * metres / 110540;
+  } else if (p.start != Start::StraightIn) {
+    lat = p.start == Start::Downwind ? e.farEnd.latitudeDeg : e.end.latitudeDeg;
+    lon = p.start == Start::Downwind ? e.farEnd.longitudeDeg : e.end.longitudeDeg;
+    heading = std::fmod(heading + 180, 360);
+    const double bearing = (p.rightHand ? heading - 90 : heading + 90) * kRadiansPerDegree;
+    const double metres = p.offsetNm * 1852;
+    lon += std::sin(bearing) * metres / (std::cos(lat * kRadiansPerDegree) * 111320);
+    lat += std::cos(bearing) * metres / 110540;
+  }
+  s.latitudeDeg = lat;
+  s.longitudeDeg = lon;
+  s.altitudeFt = std::nearbyint((e.elevationFt + height) / 3.281) * 3.281;
+  s.trueHeadingDeg = WrapDegrees(heading);
+  s.pitchDeg = s.bankDeg = 0;
+  s.indicatedAirspeedKt = s.groundSpeedKt = p.knots;
+  s.onGround = false;
+  s.parkingBrake = false;
+  return s;
+}
+
+}  // namespace vantorra::sim::testing

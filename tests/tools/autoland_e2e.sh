@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# End to end: vantorra-headless sets up an approach, connects to vantorra-sim in lock-step with
+# its own simulator folder (runway data made from its scenery list by the generator) flying the
+# c172, and polls until the stand-in's pilot has landed and stopped; the flight's end writes the
+# log books, which then hold the landing report.
+# usage: autoland_e2e.sh CASE VANTORRA_SIM VANTORRA_HEADLESS SOURCE_DIR [LOG_BOOK_COPY]
+#   LSZH28        the straight-in ILS to LSZH 28, 3 nm, no scenario loaded, calm
+#   KGRB06        the straight-in ILS to KGRB 06, 4 nm, no scenario loaded, 10 kt from 40 degrees right
+#   KOSH27        the shipped scenario "KOSH 27 downwind", loaded with the Load button
+# The ILS flights write the default pilot's log books, "Default Pilot.htm" and "Default Pilot.dat",
+# judged an ILS approach with good alignment, a touchdown between 100 and 300 ft/min and on the
+# runway surface; the downwind lands on the runway in its touchdown zone. The landing score is
+# printed; with LOG_BOOK_COPY the HTML log book is copied there.
+set -uo pipefail
+case_name=$1
+sim=$2
+headless=$3
+source_dir=$4
+copy=${5-}
+work=$(mktemp -d "${TMPDIR:-/tmp}/autoland-e2e-XXXXXX")
+source "$(dirname "$0")/standin.sh"
+trap 'stop_sim; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL $case_name: $*"
+  [[ -f $work/out ]] && cat "$work/out"
+  exit 1
+}
+
+mkdir -p "$work/sim" "$work/home/Scenarios" "$work/config"
+chmod 700 "$work/sim"
+start_standin_in "$sim" --lockstep --sim-folder "$work/FSX" --aircraft c172
+[[ -S $work/sim/UIPCMAIN ]] || fail "the stand-in did not start: $(cat "$work/sim.out")"
+sh "$source_dir/data/AVDRRwy.bat" "$work/FSX/" >"$work/generator.out" 2>&1 || fail "no runway data: $(cat "$work/generator.out")"
+printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0]\nSetupPath=text:%s/FSX/\n' \
+  "$work" >"$work/config/registry.ini"
+
+# The approach page as a pilot sets it, or the scenario's; then Connect and a poll every 50 ms,
+# the lock-step stand-in flying its half second at each.
+blanks=$(printf '%100s' '')
+ils=(--set "MilesOut(2)=90" --set AutoTuneILS=1 --set AutoSetNav1OBS=1)
+case $case_name in
+LSZH28)
+  steps=(--set txtFindAirport=LSZH --click "cmdFindAirport(0)" --set "MilesOut(1)=28${blanks}\$\$\$3"
+         --set "MilesOut(0)=3" "${ils[@]}")
+  log_book="Default Pilot"
+  polls=520
+  ;;
+KGRB06)
+  steps=(--set txtFindAirport=KGRB --click "cmdFindAirport(0)" --set "MilesOut(1)=06${blanks}\$\$\$0"
+         --set "MilesOut(0)=4" "${ils[@]}" --set chkSetSurfaceWind=1 --set "SurfaceWindSpeed(0)=10"
+         --set "SurfaceWindSpeed(1)=100")
+  log_book="Default Pilot"
+  polls=640
+  ;;
+KOSH27)
+  cp "$source_dir/data/Scenarios/KOSH 27 downwind.scn" "$work/home/Scenarios/"
+  steps=(--pick "KOSH 27 downwind.scn" --click cmdLoadPilot --print "MilesOut(1)")
+  log_book="KOSH 27 downwind"
+  polls=780
+  ;;
+*)
+  fail "unknown case"
+  ;;
+esac
+VANTORRA_SIM_DIR=$work/sim VANTORRA_REGISTRY=$work/config/registry.ini XDG_CONFIG_HOME=$work/config \
+  QT_QPA_PLATFORM=offscreen timeout 300 "$headless" --program-folder "$work/home" \
+  --set "txtFSXFolder=$work/FSX/" "${steps[@]}" --poll-interval 50 --click cmdConnect --polls "$polls" \
+  --print cmdConnect >"$work/out" 2>"$work/err" || fail "vantorra-headless exited $?: $(cat "$work/err")"
+
+html="$work/home/Scenarios/$log_book.htm"
+dat="$work/home/Scenarios/$log_book.dat"
+[[ -f $html && -f $dat ]] || fail "no log books $log_book.htm and .dat: $(ls "$work/home/Scenarios")"
+[[ -n $copy ]] && cp "$html" "$copy"
+report=$(sed 's/<br>/\n/g; s/<li>/\n/g' "$html")
+has() { grep -qF -- "$1" <<<"$report" || fail "the log book has no line '$1'"; }
+has_not() { grep -qF -- "$1" <<<"$report" && fail "the log book says '$1'"; }
+
+has "Landed on runway surface."
+has_not "off runway surface"
+has_not "Crash"
+rate=$(sed -n 's/.*Gentle touchdown\.  \[\([0-9]*\) FPM\].*/\1/p' <<<"$report")
+[[ -n $rate ]] || fail "no gentle touchdown"
+((rate >= 100 && rate <= 300)) || fail "touchdown at $rate ft/min"
+case $case_name in
+LSZH28 | KGRB06)
+  has "Good glideslope on ILS approach."
+  has "Good alignment with runway on ILS approach."
+  has_not "visual approach"
+  ;;
+KOSH27)
+  has "TO KOSH Oshkosh"
+  feet=$(sed -n 's/.*Distance from runway threshold (visual approach): \[\([0-9]*\) feet\]$/\1/p' <<<"$report")
+  [[ -n $feet ]] || fail "no touchdown in the touchdown zone"
+  ((feet <= 3000)) || fail "touchdown $feet ft beyond the threshold"
+  ;;
+esac
+# The log line of the flight in the data log book, under its header.
+[[ $(grep -c . "$dat") -eq 2 ]] || fail "the data log book does not hold one flight"
+score=$(sed -n 's/.*Landing Score:\([0-9.]*\).*/\1/p' <<<"$report")
+echo "PASS $case_name: landing score $score, touchdown $rate ft/min"
