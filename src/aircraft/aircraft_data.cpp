@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "aircraft/instructor_calls.h"
+#include "aircraft/instructor_settings.h"
 #include "aircraft/number_text.h"
 #include "form/main_form.h"
 #include "form/sim_folders.h"
@@ -187,7 +187,7 @@ void ResetAircraftTab() {
 
 bool LoadAircraftData(DataSource source) {
   return Trap("LoadAircraftData", [&] {
-    Instructor().LoadCFGData();
+    CurrentInstructorSettings().LoadCFGData();
     const std::string path = AircraftDataPath(source);
     if (path.empty() || !FileExists(path)) return false;
     auto& f = frmMain();

@@ -13,7 +13,6 @@
 #include "instructor/sound_channels.h"
 #include "instructor/voice_commands.h"
 #include "monitor/fs_polling.h"
-#include "monitor/seams.h"
 #include "platform/installed.h"
 #include "scenario/scenario_loader.h"
 #include "simlink/aircraft_state.h"
@@ -44,17 +43,6 @@ void ApproachServices::EnableFSFolderControls(bool enabled) {
 
 void MonitorServices::ClearTouchdownSnapshots() { flight::Flight().touchdown.TouchdownSnapshots = {}; }
 
-void InstructorServices::PlayAlways(const std::string& soundFile) { CurrentSoundRequests().PlayAlways(soundFile); }
-
-void InstructorServices::PlayAlwaysSoundRoot(const std::string& soundFile) {
-  CurrentSoundRequests().PlayAlwaysSoundRoot(soundFile);
-}
-
-void InstructorServices::PlayAndPurge(const std::string& soundFile, Integer messageId, Long minimumPolls) {
-  CurrentSoundRequests().PlayAndPurge(soundFile, messageId, minimumPolls);
-}
-
-void InstructorServices::SetInstructorVolume(Integer volumeIndex) { vantorra::instructor::SetInstructorVolume(volumeIndex); }
 void InstructorServices::InitSound() { vantorra::instructor::InitSound(); }
 void InstructorServices::InitHotkeysQWE() { vantorra::instructor::InitHotkeysQWE(); }
 void InstructorServices::SetupLocations() { vantorra::instructor::SetupLocations(); }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "aircraft/aircraft_options.h"
-#include "aircraft/instructor_calls.h"
+#include "aircraft/instructor_settings.h"
 #include "approach/flight_plan.h"
 #include "approach/landing_runway_calls.h"
 #include "approach/plan_frame.h"
@@ -97,19 +97,19 @@ std::string CopyFailureText(const ModuleTarget (&targets)[2]) {
   return text;
 }
 
-// The aircraft profiles reach the instructor through the services installed here.
-class InstructorForAircraft final : public aircraft::InstructorCalls {
+// The instructor's settings as the aircraft profiles and the volume list ask for them; its own
+// reading of aircraft.cfg is not there yet.
+class ProgramInstructorSettings final : public aircraft::InstructorSettings {
  public:
-  bool LoadCFGData() override { return Instructor().LoadCFGData(); }
-  void SetInstructorVolume(Integer volumeIndex) override { Instructor().SetInstructorVolume(volumeIndex); }
+  void SetInstructorVolume(Integer volumeIndex) override { instructor::SetInstructorVolume(volumeIndex); }
 };
-InstructorForAircraft instructorForAircraft;
+ProgramInstructorSettings instructorSettings;
 instructor::InstructorSoundRequests instructorSound;
 
 // Applies the volume whatever the title, then stores it for the aircraft shown.
 void InstructorVolume_Click() {
   const auto index = static_cast<Integer>(frmMain().InstructorVolume.ListIndex());
-  Instructor().SetInstructorVolume(index);
+  aircraft::CurrentInstructorSettings().SetInstructorVolume(index);
   aircraft::StoreForShownTitle(aircraft::kVolumeKeyPrefix, index);
 }
 
@@ -256,7 +256,7 @@ void WireMainWindow() {
   InstallAircraftIdentity(&instructor::Identity());
   SetRequestPollSource([] { return PollCount; });
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
-  aircraft::InstallInstructorCalls(&instructorForAircraft);
+  aircraft::InstallInstructorSettings(&instructorSettings);
   InstallEvaluationCalls(&ProgramEvaluation());
   aircraft::ConnectAircraftHandlers();
   f.SaveSettingsTab.Set(SaveSettingsTab);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "aircraft/instructor_calls.h"
+#include "aircraft/instructor_settings.h"
 #include "form/main_form.h"
 #include "core/globals.h"
 #include "simlink/poll_image.h"
@@ -18,7 +18,7 @@
 
 namespace vantorra::testsupport {
 
-class RecordingInstructorCalls final : public aircraft::InstructorCalls {
+class RecordingInstructorSettings final : public aircraft::InstructorSettings {
  public:
   bool LoadCFGData() override {
     ++cfgReads;
@@ -38,10 +38,10 @@ class AircraftTest : public ::testing::Test {
     FsuipcBlock.fill(0);
     form = std::make_unique<form::MainForm>();
     form::InstallForm(form.get());
-    aircraft::InstallInstructorCalls(&instructor);
+    aircraft::InstallInstructorSettings(&instructor);
   }
   ~AircraftTest() override {
-    aircraft::InstallInstructorCalls(nullptr);
+    aircraft::InstallInstructorSettings(nullptr);
     form::InstallForm(nullptr);
     ProgramFolder.clear();
     DecimalSeparator = ".";
@@ -77,7 +77,7 @@ class AircraftTest : public ::testing::Test {
 
   FaultCapture capture;
   TempFolder folder{"vantorra-aircraft"};
-  RecordingInstructorCalls instructor;
+  RecordingInstructorSettings instructor;
   std::unique_ptr<form::MainForm> form;
 };
 

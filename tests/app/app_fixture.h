@@ -48,11 +48,13 @@ class AppTest : public ::testing::Test {
     ProgramFolder.clear();
   }
 
-  // Connects every handler as the program does, with the recording placement in place of the
-  // approach's; the next use of the form then loads it.
+  // Connects every handler as the program does, with the recording placement, sound requests and
+  // instructor's settings in place of the program's; the next use of the form then loads it.
   void Wire() {
     app::WireMainWindow();
     InstallPlacementService(&placement);
+    InstallSoundRequests(&services.sound);
+    aircraft::InstallInstructorSettings(&services.settings);
   }
   // Connects the window's handlers without its Load handler, for tests of single handlers.
   void ConnectHandlersOnly() {

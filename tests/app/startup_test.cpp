@@ -2,6 +2,8 @@
 
 #include "app/tab_bar.h"
 #include "approach/flight_plan.h"
+#include "approach/landing_runway_calls.h"
+#include "instructor/instructor.h"
 #include "monitor/seams.h"
 
 #include "form/main_globals.h"
@@ -316,6 +318,13 @@ TEST_F(Startup, WiringConnectsTheTabBarAndTheTipsButtons) {
 }
 
 // The monitor's calls reach the flight-plan frame.
+// One instructor answers the poll, the evaluation and the approach set-up.
+TEST_F(Startup, TheOneInstructorIsWiredWhereverItIsCalled) {
+  InstructorCalls& instructor = instructor::ProgramInstructor();
+  EXPECT_EQ(&CurrentInstructorCalls(), &instructor);
+  EXPECT_EQ(&approach::CurrentLandingRunwayCalls(), static_cast<approach::LandingRunwayCalls*>(&instructor));
+}
+
 TEST_F(Startup, TheFlightPlanCallsReachTheFrame) {
   Load();
   auto& plan = approach::FlightPlan();
