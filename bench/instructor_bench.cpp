@@ -96,7 +96,7 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
   InstallSoundRequests(&sound);
   InstallInstructorCalls(&instructor::ProgramInstructor());
   InstructorCalls& calls = CurrentInstructorCalls();
-  PollCount = 241;
+  flight::Flight().monitor.PollCount = 241;
   PollRun poll(CurrentSnapshot(), PreviousSnapshot());  // the monitor's own, made once a poll
   PollContext& p = poll.Context();
   for (auto _ : state) {
@@ -118,7 +118,7 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
   }
   InstallInstructorCalls(nullptr);
   InstallSoundRequests(nullptr);
-  PollCount = 0;
+  flight::Flight().monitor.PollCount = 0;
   instructor::Locations() = {};
   approach::ClearFlightPlan();
   flight::ResetAtStart(flight::Flight());

@@ -17,7 +17,6 @@
 #include "scenario/scenario_loader.h"
 #include "simlink/aircraft_state.h"
 #include "simlink/sim_link.h"
-#include "simlink/track_points.h"
 
 namespace vantorra::app {
 namespace {
@@ -49,9 +48,8 @@ void InstructorServices::SetupLocations() { vantorra::instructor::SetupLocations
 void InstructorServices::SoundTimerTick() { vantorra::instructor::SoundChannelTick(0); }
 
 void MonitorServices::FSPolling() { vantorra::FSPolling(); }
-void MonitorServices::ResetPollCount() { PollCount = 0; }
-Long MonitorServices::TrackPointCount() { return vantorra::TrackPointCount; }
-void MonitorServices::ClearTrack() { vantorra::TrackPointCount = 0; }
+Long MonitorServices::TrackPointCount() { return flight::Flight().track.Count; }
+void MonitorServices::ClearTrack() { flight::Flight().track.Count = 0; }
 
 void InstructorServices::FailThis(Long index, Byte value) { vantorra::FailThis(index, value); }
 

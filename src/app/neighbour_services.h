@@ -49,8 +49,6 @@ class MonitorServices {
   virtual ~MonitorServices() = default;
   // One poll of the flight monitor.
   virtual void FSPolling();
-  // PollCount back to 0 (once, at start).
-  virtual void ResetPollCount();
   // Both touchdown copies back to zeros and empty texts.
   virtual void ClearTouchdownSnapshots();
   // The recorded flight track: its number of points, and emptying it.

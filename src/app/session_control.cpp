@@ -77,7 +77,6 @@ void DecreaseVisibility() {
 void ResetFlightState() {
   CurrentSlot = 0;
   PreviousSlot = 1;
-  Monitor().ResetPollCount();
   flight::ResetAtStart(flight::Flight());
   At(Snapshots, 0).AircraftTitle.clear();
   At(Snapshots, 0).AirTraffic.NearestDistance = Currency::FromDouble(999);

@@ -12,6 +12,7 @@
 #include "approach/runway_generator.h"
 #include "approach/set_initial_position.h"
 #include "evaluation/evaluation_service.h"
+#include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "core/request_log.h"
 #include "instructor/aircraft_identification.h"
@@ -143,7 +144,6 @@ void ResetStartupState() {
 
 void Main() {
   Trap("Main", [] {
-    ProductTitle = kProductTitle;
     ResetSimLinkState();
     platform::RemoveLeftoverLinkRegions();
     FSConnect();
@@ -254,7 +254,7 @@ void WireMainWindow() {
   InstallSoundRequests(&instructorSound);
   InstallInstructorCalls(&instructor::ProgramInstructor());
   InstallAircraftIdentity(&instructor::Identity());
-  SetRequestPollSource([] { return PollCount; });
+  SetRequestPollSource([] { return flight::Flight().monitor.PollCount; });
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
   aircraft::InstallInstructorSettings(&instructorSettings);
   InstallEvaluationCalls(&ProgramEvaluation());

@@ -4,6 +4,7 @@
 #include "core/checked.h"
 #include "core/format.h"
 #include "core/sim_clock.h"
+#include "simlink/snapshot_clock.h"
 #include "core/trap.h"
 #include "evaluation/crash_report.h"
 #include "evaluation/flight_evaluation.h"
@@ -21,8 +22,6 @@ namespace {
 using form::frmMain;
 
 constexpr const char* kCrLf = "\r\n";
-
-SimClockStamp ClockOf(const SimSnapshot& s) { return {s.DayOfYear, s.ZuluHour, s.ZuluMinute, s.ClockSecond}; }
 
 // Ends the session as the user's Disconnect does, and tells the user why.
 void EndSession(const std::string& reason) {
@@ -89,8 +88,9 @@ void StoreFlightInLogBooks(const FlightEndContext& c, const std::string& logLine
 // Steps 3 to 16 of a flight's end: the evaluated flight.
 void EvaluateAndLog(FlightEndContext& c, flight::FlightRecord& r) {
   flight::Scores& scores = c.poll.flight.scores;
-  r.BlockTime = GetBlockTime(ClockOf(c.poll.now));
-  StartBlockTimer(ClockOf(c.poll.now));
+  SimClockStamp& blockTimer = c.poll.flight.timers.BlockTimerStart;
+  r.BlockTime = GetBlockTime(blockTimer, ClockStamp(c.poll.now));
+  StartBlockTimer(blockTimer, ClockStamp(c.poll.now));
 
   const FlightEvaluation evaluation = EvaluateFlight(r, CheckInputs(c), scores.FlightScore, c.poll.sound);
   scores.FlightScore = evaluation.score;
@@ -164,7 +164,7 @@ std::string GenerateCrashReport(FlightEndContext& c) {
   page.SetTag(page.Tag() + entry.findings);
 
   c.poll.flight.mode.FlightMode = {.Landing = True};
-  CurrentRecord(c.poll.flight).FlightDuration = GetFlightTime(ClockOf(c.poll.now));
+  CurrentRecord(c.poll.flight).FlightDuration = c.poll.FlightTime();
   EndFlight(c);
   c.poll.flight.sampling.ILS = flight::DeviationSampler{};
   c.poll.flight.sampling.Visual = flight::DeviationSampler{};

@@ -25,8 +25,8 @@ struct AircraftFigures {
   Currency FullFlapsValue;
 };
 
-// Kept beside the aircraft page it is computed from: only SetupAircraftValues (aircraft library)
-// sets it, when the page changes; every poll hands it to its steps in the poll's context.
+// The figures of the aircraft page; only SetupAircraftValues (aircraft library) sets them.
+// Global: the page's library sets it below the flight state; every poll hands it to its steps.
 extern AircraftFigures CurrentAircraftFigures;
 
 }  // namespace vantorra

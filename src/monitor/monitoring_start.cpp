@@ -30,8 +30,8 @@ void StartMonitoring(PollContext& p) {
   p.options = ReadPollOptions();
   p.flight.session.CrashDetected = False;
   p.instructor.SetCrashGraph();
-  StartFlightTimer(ClockStamp(p.now));
-  StartBlockTimer(ClockStamp(p.now));
+  StartFlightTimer(p.flight.timers.FlightTimerStart, ClockStamp(p.now));
+  StartBlockTimer(p.flight.timers.BlockTimerStart, ClockStamp(p.now));
   p.instructor.AnnounceProcessFlightPlan();
   p.flight.reports = flight::Reports{};
   const std::string& next = approach::FlightPlan().NextWayPoint;

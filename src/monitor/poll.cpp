@@ -18,9 +18,6 @@
 
 namespace vantorra {
 
-Long PollCount = 0;
-Long ReadErrorCount = 0;
-
 namespace {
 
 bool polling = false;
@@ -33,8 +30,9 @@ void QueueTrafficControlBytes() {
 void FailPoll(const std::string& prefix, Long result) {
   form::MainForm& form = form::frmMain();
   form.lblFSUIPCStatus.SetCaption(prefix + At(SimLinkErrorText, result));
-  ReadErrorCount = CheckedAdd<Long>(ReadErrorCount, 1);
-  form.lblReadErrors.SetCaption(Str(ReadErrorCount));
+  Long& errors = flight::Flight().monitor.ReadErrorCount;
+  errors = CheckedAdd<Long>(errors, 1);
+  form.lblReadErrors.SetCaption(Str(errors));
 }
 
 // The flight-time block: checks that wait for 16 s of flight time.
@@ -126,7 +124,7 @@ void MonitorDecodedPoll() {
 namespace {
 
 void Poll() {
-  if (!SimLinkOpen) {
+  if (!IsTrue(LinkState().Open)) {
     CloseSimLink();
     FSConnect();
     return;
@@ -144,7 +142,8 @@ void Poll() {
     return;
   }
 
-  PollCount = CheckedAdd<Long>(PollCount, 1);
+  Long& count = flight::Flight().monitor.PollCount;
+  count = CheckedAdd<Long>(count, 1);
   QueueTrafficControlBytes();
   ProcessFSData();
   MonitorDecodedPoll();
@@ -161,9 +160,10 @@ void FSPolling() {
   RunPoll([] {
     Trap("FSPolling", [] {
       Poll();
-      if (ReadErrorCount >= kReadErrorLimit) {
-        SimLinkOpen = False;
-        ReadErrorCount = 0;
+      Long& errors = flight::Flight().monitor.ReadErrorCount;
+      if (errors >= kReadErrorLimit) {
+        LinkState().Open = False;
+        errors = 0;
       }
     });
   });

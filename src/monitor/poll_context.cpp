@@ -8,7 +8,7 @@ namespace vantorra {
 
 FlightRecord& PollContext::Record() const { return flight::CurrentRecord(flight); }
 
-Long PollContext::FlightTime() const { return GetFlightTime(ClockStamp(now)); }
+Long PollContext::FlightTime() const { return GetFlightTime(flight.timers.FlightTimerStart, ClockStamp(now)); }
 
 bool PollContext::Heavy() const { return IsTrue(HeavyAircraftFor(now.ZeroFuelWeightHigh)); }
 

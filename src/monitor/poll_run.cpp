@@ -68,7 +68,7 @@ PollRun::PollRun(SimSnapshot& current, const SimSnapshot& previous)
                CurrentAircraftFigures,
                IdentifyAircraft(current),
                CurrentRandom(),
-               PollCount} {}
+               flight::Flight().monitor.PollCount} {}
 
 void PollRun::EndOfPoll() {
   auto& m = context_.flight.monitor;

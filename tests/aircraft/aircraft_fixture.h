@@ -14,6 +14,7 @@
 #include "simlink/poll_image.h"
 #include "simlink/snapshot_state.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::testsupport {
@@ -32,10 +33,8 @@ class RecordingInstructorSettings final : public aircraft::InstructorSettings {
 class AircraftTest : public ::testing::Test {
  protected:
   AircraftTest() {
+    ResetProgramState();
     ProgramFolder = folder.Folder();
-    DecimalSeparator = ".";
-    Snapshots = {};
-    FsuipcBlock.fill(0);
     form = std::make_unique<form::MainForm>();
     form::InstallForm(form.get());
     aircraft::InstallInstructorSettings(&instructor);
@@ -43,10 +42,7 @@ class AircraftTest : public ::testing::Test {
   ~AircraftTest() override {
     aircraft::InstallInstructorSettings(nullptr);
     form::InstallForm(nullptr);
-    ProgramFolder.clear();
-    DecimalSeparator = ".";
-    Snapshots = {};
-    FsuipcBlock.fill(0);
+    ResetProgramState();
   }
 
   // The path of the aircraft's file as the simulator reports it at offset 0x3C00.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "aircraft/instructor_settings.h"
+#include "flight/flight_state.h"
 #include "app/neighbour_services.h"
 #include "instructor/sound_channels.h"
 #include "monitor/fs_polling.h"
@@ -88,7 +89,6 @@ class RecordingMonitor final : public app::MonitorServices {
       if (duringPoll) duringPoll();
     });
   }
-  void ResetPollCount() override { log_.push_back("ResetPollCount"); }
   void ClearTouchdownSnapshots() override { log_.push_back("ClearTouchdownSnapshots"); }
   Long TrackPointCount() override { return trackPoints; }
   void ClearTrack() override {

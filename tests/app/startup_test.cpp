@@ -41,10 +41,12 @@ TEST_F(Startup, TheLoadRunsItsStepsInOrder) {
   int tipClicks = 0, planClears = 0;
   f().cmdCheckLists(0).OnClick.Connect([&] { ++tipClicks; });
   f().cmdClearFlightPlan.OnClick.Connect([&] { ++planClears; });
+  flight::Flight().monitor.PollCount = 7;
   Load();
   EXPECT_TRUE(app::LoadFinished());
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 0) << "the flight state as the program starts";
   EXPECT_TRUE(services.InOrder({"CreateRunwayIndex", "SetupButtonBar", "SetInstructorVolume 2", "InitSound",
-                                "SetupLocations", "InitHotkeysQWE", "ResetPollCount", "FailThis 57450 5"}));
+                                "SetupLocations", "InitHotkeysQWE", "FailThis 57450 5"}));
   EXPECT_EQ(tipClicks, 1);
   EXPECT_EQ(planClears, 1);
   EXPECT_TRUE(f().SoundTimer(0).Running());

@@ -12,6 +12,7 @@
 #include "monitor/poll_run.h"
 #include "simlink/snapshot_state.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/recording_seams.h"
 #include "support/temp_folder.h"
 
@@ -27,19 +28,15 @@ class FlightEndServices : public ::testing::Test {
     folder.MakeFolder("Scenarios");
     form.lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Pilot.SCN"));
     form.txtPilotName.SetText("Joe");
-    flight::ResetAtStart(flight::Flight());
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    Snapshots = {};
+    testsupport::ResetProgramState();
     CurrentSnapshot().AircraftTitle = "Cessna 172";
     CurrentSnapshot().OnGround = 1;
     InstallEvaluationCalls(&ProgramEvaluation());
   }
   void TearDown() override {
     InstallEvaluationCalls(nullptr);
-    flight::ResetAtStart(flight::Flight());
+    testsupport::ResetProgramState();
     approach::ClearFlightPlan();
-    Snapshots = {};
     form::InstallForm(nullptr);
   }
   // The context of a poll on the slots as they are now.

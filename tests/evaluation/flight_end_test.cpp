@@ -11,6 +11,7 @@
 #include "form/main_form.h"
 #include "support/fault_capture.h"
 #include "support/poll_parts.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra {
@@ -21,6 +22,7 @@ using flight::FlightRecord;
 class FlightEndSteps : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgramState();
     form::InstallForm(&form);
     form.lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Pilot.SCN"));
     folder.MakeFolder("Scenarios");
@@ -29,7 +31,7 @@ class FlightEndSteps : public ::testing::Test {
     now.DayOfYear = 100;
     now.ZuluHour = 10;
     now.AircraftTitle = "Cessna 172";
-    BlockTimerStart = {100, 9, 0, 0};
+    state->timers.BlockTimerStart = {100, 9, 0, 0};
     state->scores.FlightNumber = 1;
     parts.figures.IASStallLanding = 50;
     parts.figures.MaxGearExtension = 120;
@@ -39,8 +41,7 @@ class FlightEndSteps : public ::testing::Test {
   void TearDown() override {
     platform::InstallDialogs(nullptr);
     form::InstallForm(nullptr);
-    BlockTimerStart = {};
-    FlightTimerStart = {};
+    testsupport::ResetProgramState();
   }
   // The flight's end of a poll on `now` and `prior`.
   FlightEndContext Context() {
@@ -107,7 +108,7 @@ TEST_F(FlightEndSteps, ACrashIsReportedLoggedAtZeroAndNotLinked) {
   state->scores.CircuitScore = 60;
   Record().Crashed = True;
   Record().CompleteFlight = True;
-  FlightTimerStart = {100, 9, 59, 0};
+  state->timers.FlightTimerStart = {100, 9, 59, 0};
   form.txtLogBook.SetTag("earlier flights");
   prior.VerticalSpeed = -2000;
   prior.EngineCount = 1;
@@ -161,7 +162,6 @@ TEST_F(FlightEndSteps, WithoutAScenarioTheDefaultPilotKeepsTheFlight) {
   form.txtLogBook.SetTag("[SCORE]Landing Score:80[/SCORE]");
   auto c = Context();
   EndFlight(c);
-  ProgramFolder.clear();
   const auto lines = Split(folder.Read("Scenarios/Default Pilot.dat"), "\r\n");
   ASSERT_EQ(lines.size(), 3u) << "header, the flight, and the end of its line";
   EXPECT_EQ(lines[1].substr(0, 11), "1212260905\t");

@@ -13,6 +13,7 @@
 #include "form/main_form.h"
 #include "support/fault_capture.h"
 #include "support/poll_parts.h"
+#include "support/program_state.h"
 
 namespace vantorra {
 namespace {
@@ -28,6 +29,7 @@ class LongDateClock final : public platform::LocalClock {
 class LandingEvaluation : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgramState();
     form::InstallForm(&form);
     form.txtPilotName.SetText("Joe");
     now.AircraftTitle = "Cessna 172";
@@ -55,6 +57,7 @@ class LandingEvaluation : public ::testing::Test {
   void TearDown() override {
     approach::ClearFlightPlan();
     form::InstallForm(nullptr);
+    testsupport::ResetProgramState();
   }
   flight::FlightRecord& Record() { return CurrentRecord(*state); }
   void Evaluate() {

@@ -9,6 +9,7 @@
 #include "form/main_form.h"
 #include "simlink/sim_link.h"
 #include "support/open_fake_link.h"
+#include "support/program_state.h"
 #include "support/queued_writes.h"
 
 namespace vantorra::instructor {
@@ -17,12 +18,14 @@ namespace {
 class AtisTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgramState();
     form::InstallForm(&window);
     ASSERT_TRUE(link.opened);
   }
   void TearDown() override {
     form::InstallForm(nullptr);
     approach::FlightPlan().LandingRunway = {};
+    testsupport::ResetProgramState();
   }
   form::MainForm window;
   testsupport::OpenFakeLink link;
@@ -58,7 +61,6 @@ TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {
 // The word written is noted, so that the monitor does not take the change for the pilot's; no
 // tuning, no note.
 TEST_F(AtisTest, NotesTheCom2WordItWrote) {
-  flight::ResetAtStart(flight::Flight());
   approach::FlightPlan().LandingRunway.Name = "27";
   approach::FlightPlan().LandingRunway.ATISFrequency = "121.9";
   window.AutoTuneATIS.SetValue(0);

@@ -89,20 +89,19 @@ TEST_F(CallOuts, TheSharedIdHoldsBackTheNextHeightWithinThirtyPolls) {
   InstructorSoundRequests front;
   InstallSoundRequests(&front);
   Requests().Clear();
-  PollCount = 100;
+  flight::Flight().monitor.PollCount = 100;
   Heights(1020, 1000);
   instructor.AltitudeCallOuts(Poll());
-  PollCount = 120;
+  flight::Flight().monitor.PollCount = 120;
   Heights(520, 500);
   instructor.AltitudeCallOuts(Poll());
-  PollCount = 131;
+  flight::Flight().monitor.PollCount = 131;
   Heights(420, 400);
   instructor.AltitudeCallOuts(Poll());
   InstallSoundRequests(&sound);
   std::vector<std::string> played;
   for (const RequestRecord& r : Requests().Records()) played.push_back(r.subject.substr(r.subject.rfind('\\') + 1));
   EXPECT_EQ(played, (std::vector<std::string>{"n1000.wav", "n400.wav"}));
-  PollCount = 0;
 }
 
 TEST_F(CallOuts, MarkersWhenReceivedAnewAboveAHundredFeetOnLanding) {

@@ -1,6 +1,6 @@
 #pragma once
-// The instructor's tests: a main window installed, both snapshot slots empty with slot 0
-// current, the flight state as at start, and the program's instructor installed in the monitor's
+// The instructor's tests: a main window installed, the program's state as at start (both
+// snapshot slots empty, slot 0 current), and the program's instructor installed in the monitor's
 // seam. Poll() gives the context of a poll on the two slots as the program builds it, made afresh
 // at each call: the options read from the window then, the seams installed then.
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "monitor/fs_polling.h"
 #include "monitor/poll_run.h"
 #include "simlink/snapshot_state.h"
+#include "support/program_state.h"
 #include "support/recording_seams.h"
 
 namespace vantorra::testsupport {
@@ -23,14 +24,12 @@ class InstructorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form::InstallForm(&window);
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    flight::ResetAtStart(flight::Flight());
+    ResetProgramState();
     InstallInstructorCalls(&instructor);
   }
   void TearDown() override {
     InstallInstructorCalls(nullptr);
+    ResetProgramState();
     form::InstallForm(nullptr);
   }
 
@@ -38,7 +37,7 @@ class InstructorTest : public ::testing::Test {
     options = ReadPollOptions();
     poll.emplace(PollContext{CurrentSnapshot(), PreviousSnapshot(), flight::Flight(), CurrentSoundRequests(),
                              CurrentInstructorCalls(), CurrentEvaluationCalls(), CurrentFlightPlanCalls(), options,
-                             CurrentAircraftFigures, IdentifyAircraft(CurrentSnapshot()), CurrentRandom(), PollCount});
+                             CurrentAircraftFigures, IdentifyAircraft(CurrentSnapshot()), CurrentRandom(), flight::Flight().monitor.PollCount});
     return *poll;
   }
 

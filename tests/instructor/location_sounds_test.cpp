@@ -52,7 +52,6 @@ class Locations_ : public testsupport::InstructorTest {
   }
   void TearDown() override {
     Locations() = {};
-    ProgramFolder.clear();
     InstructorTest::TearDown();
   }
   // The location sounds of a poll at the position.

@@ -25,15 +25,11 @@ class Traffic : public testsupport::InstructorSoundTest {
  protected:
   void SetUp() override {
     InstructorSoundTest::SetUp();
-    PollCount = 23;
+    flight::Flight().monitor.PollCount = 23;
     flight::Flight().mode.FlightMode.Taxiing = True;
     Now().OnGround = 1;
     Now().GroundSpeed = 8;
     Prev().OnGround = 1;
-  }
-  void TearDown() override {
-    PollCount = 0;
-    InstructorSoundTest::TearDown();
   }
   static SimSnapshot& Now() { return CurrentSnapshot(); }
   static SimSnapshot& Prev() { return PreviousSnapshot(); }
@@ -90,13 +86,13 @@ TEST_F(Traffic, NothingBeforeThe23rdPoll) {
   PutTraffic(Now().GroundTraffic, 4, 0);
   AircraftFrom(100, true);
   Now().GroundTraffic.SlotCount = 17;
-  PollCount = 22;
+  flight::Flight().monitor.PollCount = 22;
   instructor.ProcessTCASGround(Poll());
   instructor.ProcessTCASAir(Poll());
   EXPECT_EQ(Now().GroundTraffic.SlotCount, 17);
   EXPECT_EQ(flight::Flight().traffic.Ground.Nearest, flight::kNoTrafficSlot);
   EXPECT_TRUE(Sounds().empty());
-  PollCount = 23;
+  flight::Flight().monitor.PollCount = 23;
   instructor.ProcessTCASGround(Poll());
   EXPECT_EQ(Now().GroundTraffic.SlotCount, 4);
   EXPECT_EQ(flight::Flight().traffic.Ground.Nearest, 4);

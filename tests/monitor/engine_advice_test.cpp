@@ -153,7 +153,7 @@ TEST_F(EngineAdvice, TheFirstPollOfARunSetsNoFire) {
 }
 
 TEST_F(EngineAdvice, StartUpBlock) {
-  StartFlightTimer({100, 10, 0, 0});
+  StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
   const auto boeing = [](CheckTable& t) {
     t.aircraft.boeing737 = true;
     t.Both([](SimSnapshot& s) {

@@ -14,7 +14,7 @@ class FlightEnd : public StepTest {
  protected:
   void SetUp() override {
     StepTest::SetUp();
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     now = OnTheGround();
     now.ZuluMinute = 1;
     prev = now;

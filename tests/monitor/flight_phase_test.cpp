@@ -130,7 +130,7 @@ TEST_F(Flights, CruiseNeedsASteadyClimbAboveTheLowLimits) {
     seams.log.Clear();
     SetHeavy(now, c.heavy);
     options.autoDetectCruise = true;
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     now.ZuluHour = 10;
     SetMode(Mode(false, true, false, false));
     HoldLevel(*this, c.polls, c.feet, c.seconds);

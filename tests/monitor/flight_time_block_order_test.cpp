@@ -25,17 +25,11 @@ class Boeing737 final : public AircraftIdentity {
   bool Boeing737FlagB() override { return true; }
 };
 
-class FlightTimeBlockOrder : public CheckTable {
- protected:
-  void TearDown() override {
-    FlightTimerStart = {};
-    CheckTable::TearDown();
-  }
-};
+using FlightTimeBlockOrder = CheckTable;
 
 TEST_F(FlightTimeBlockOrder, BriefingThenDoorThenStartThenSystemChecks) {
   Boeing737 identity;
-  StartFlightTimer({100, 10, 0, 0});
+  StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
   SetMode(Mode(true, false, false, false));
   SimSnapshot before = OnTheGround();
   before.ClockSecond = 27;

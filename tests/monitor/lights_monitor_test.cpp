@@ -20,7 +20,7 @@ class Lights : public CheckTable {
  public:
   void SetUp() override {
     CheckTable::SetUp();
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     options.monitorUseOfLights = true;
     options.monitorLights = {true, true, true, true, true};
     // A light aircraft taxiing by day, engine running, the lights as they should be.

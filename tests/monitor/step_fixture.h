@@ -17,6 +17,7 @@
 #include "monitor/poll_context.h"
 #include "monitor/steps.h"
 #include "simlink/snapshot_fixture.h"
+#include "support/program_state.h"
 #include "support/recording_seams.h"
 #include "support/scripted_random.h"
 
@@ -33,8 +34,7 @@ class StepTest : public ::testing::Test {
   void SetUp() override {
     form::InstallForm(&form);
     form.AircraftChanged.Set([] {});  // the aircraft page is not under test here
-    ResetSnapshotState();
-    ResetAtStart(Flight());
+    ResetProgramState();
     ResetAtConnect(Flight());
     seams.log.Clear();
     seams.evaluation.problems = 0;
@@ -55,9 +55,7 @@ class StepTest : public ::testing::Test {
     prev = now;
   }
   void TearDown() override {
-    CurrentAircraftFigures = AircraftFigures{};
-    ResetAtStart(Flight());
-    ResetSnapshotState();
+    ResetProgramState();
     form::InstallForm(nullptr);
   }
 
@@ -92,7 +90,7 @@ class StepTest : public ::testing::Test {
   // The program's own poll on the snapshot slots, with the fixture's figures as the aircraft's.
   void ProgramPoll() {
     CurrentAircraftFigures = figures;
-    ++PollCount;
+    ++flight::Flight().monitor.PollCount;
     MonitorDecodedPoll();
   }
 

@@ -86,7 +86,7 @@ class TouchdownCases : public StepTest {
  protected:
   void SetUp() override {
     StepTest::SetUp();
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     now = OnTheGround();
     now.ZuluMinute = 1;  // 60 s of flight time
     now.GroundSpeed = 50;

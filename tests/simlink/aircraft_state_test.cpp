@@ -9,14 +9,15 @@
 #include "simlink/snapshot_state.h"
 #include "snapshot_fixture.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 
 namespace vantorra {
 namespace {
 
 class CurrentAircraft : public ::testing::Test {
  protected:
-  void SetUp() override { testsupport::ResetSnapshotState(); }
-  void TearDown() override { testsupport::ResetSnapshotState(); }
+  void SetUp() override { testsupport::ResetProgramState(); }
+  void TearDown() override { testsupport::ResetProgramState(); }
 };
 
 TEST_F(CurrentAircraft, EnginesFiringCountsRunningEnginesUpToTheEngineCount) {

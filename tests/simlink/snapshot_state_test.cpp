@@ -124,7 +124,7 @@ TEST_F(SnapshotSlots, AFailureIsReportedWithTheStepBeingDecoded) {
        "Error: 91 - Object variable or With block variable not set\r\nLocation: ProcessFSData\r\nLine: 10420"},
   };
   for (const Case& c : cases) {
-    testsupport::ResetSnapshotState();
+    testsupport::ResetProgramState();
     form::InstallForm(&form);
     c.arrange();
     testsupport::FaultCapture capture;

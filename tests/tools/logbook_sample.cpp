@@ -36,7 +36,7 @@ int Run(const char* scenario) {
   parts.figures.MaxGearExtension = 85;
   SeedRandom(1);
   parts.random = &CurrentRandom();
-  StartBlockTimer({100, 9, 40, 0});
+  state->timers.BlockTimerStart = {100, 9, 40, 0};
   std::unique_ptr<PollContext> poll;
   const auto context = [&] {
     poll = std::make_unique<PollContext>(parts.Context(now, prior, *state));
@@ -65,7 +65,7 @@ int Run(const char* scenario) {
   prior.EngineCount = 1;
   prior.EngineRunning1 = True;
   now.Transponder = 0x7700;
-  FlightTimerStart = {100, 9, 58, 0};
+  state->timers.FlightTimerStart = {100, 9, 58, 0};
   auto c = context();
   GenerateCrashReport(c);
   std::printf("%s\n", window.txtLogBook.Text().c_str());

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "approach/flight_plan.h"
+#include "simlink/sim_link.h"
 #include "approach/runway_index.h"
 #include "approach/runway_loader.h"
 #include "core/files.h"
@@ -64,7 +65,7 @@ namespace {
 using namespace vantorra;
 
 void Print(const std::string& kind, const std::string& detail) {
-  std::printf("%d\t%s\t%s\n", static_cast<int>(PollCount), kind.c_str(), detail.c_str());
+  std::printf("%d\t%s\t%s\n", static_cast<int>(flight::Flight().monitor.PollCount), kind.c_str(), detail.c_str());
   std::fflush(stdout);
 }
 
@@ -212,7 +213,7 @@ int main(int argc, char** argv) {
     Requests().Clear();
   }
 
-  if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
+  if (!IsTrue(LinkState().Open)) FSPolling();  // the link, unless the start-up opened it
   seams.instructor.runningFSX = instructor::ProgramInstructor().RunningFSX();
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
 
@@ -241,7 +242,8 @@ int main(int argc, char** argv) {
     Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint + "\tFlightplanRemainder=" +
                       std::to_string(instructor::FlightplanRemainder(last.Context())));
   }
-  Print("end", "PollCount=" + std::to_string(PollCount) + "\tFlightNumber=" + std::to_string(flight::Flight().scores.FlightNumber) +
-                   "\tcmdConnect=" + form.cmdConnect.Caption());
+  const flight::FlightState& state = flight::Flight();
+  Print("end", "PollCount=" + std::to_string(state.monitor.PollCount) + "\tFlightNumber=" +
+                   std::to_string(state.scores.FlightNumber) + "\tcmdConnect=" + form.cmdConnect.Caption());
   return 0;
 }
