@@ -88,7 +88,7 @@ void BM_PollLabels(benchmark::State& state, bool attached) {
     now.ClockSecond = static_cast<Integer>(poll % 60);
     now.ZuluMinute = static_cast<Integer>(poll / 60 % 60);
     ++poll;
-    UpdateStats();
+    UpdateStats(now);
     if (attached) QApplication::processEvents();  // the repaints the writes asked for
   }
   window.reset();

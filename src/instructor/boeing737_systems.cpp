@@ -136,7 +136,7 @@ const CheckRow kGroundEngineAntiIceRows[] = {
      Perhaps("b737\\EngineAntiIceWarmOff.wav", 33, 30, 4)},
     {"engine anti-ice off, cold",
      [](const PollContext& p) {
-       return GroundT(p) <= 10 && EnginesFiring() == 2 && p.now.BatteryMaster != 0 && !EngineAntiIce(p);
+       return GroundT(p) <= 10 && EnginesFiring(p.now) == 2 && p.now.BatteryMaster != 0 && !EngineAntiIce(p);
      },
      Perhaps("b737\\EngineAntiIceOn.wav", 38, 30, 4)},
 };
@@ -148,10 +148,10 @@ const CheckRow kAirWingAntiIceRows[] = {
 };
 const CheckRow kAirEngineAntiIceRows[] = {
     {"engine anti-ice on, no engine running, cold",
-     [](const PollContext& p) { return AirT(p) <= 10 && EnginesFiring() == 0 && EngineAntiIce(p); },
+     [](const PollContext& p) { return AirT(p) <= 10 && EnginesFiring(p.now) == 0 && EngineAntiIce(p); },
      Perhaps("b737\\EngineAntiIceNotRunningOff.wav", 38, 30, 8)},
     {"engine anti-ice off, an engine running, cold",
-     [](const PollContext& p) { return AirT(p) <= 10 && EnginesFiring() > 0 && !EngineAntiIce(p); },
+     [](const PollContext& p) { return AirT(p) <= 10 && EnginesFiring(p.now) > 0 && !EngineAntiIce(p); },
      Perhaps("b737\\EngineAntiIceOn.wav", 38, 30, 8)},
     {"engine anti-ice on, warm", [](const PollContext& p) { return AirT(p) > 11 && EngineAntiIce(p); },
      Perhaps("b737\\EngineAntiIceWarmOff.wav", 33, 30, 24)},

@@ -42,10 +42,10 @@ const CheckRow kStartUpC152[] = {
 bool FireBrokeOut(const PollContext& p) { return IsTrue(p.now.EngineFire1) && !IsTrue(p.prev.EngineFire1); }
 bool FireWithFuelValveOpen(const PollContext& p) { return IsTrue(p.now.EngineFire1) && IsTrue(p.now.FuelValve1Open); }
 bool GeneratorOff(const PollContext& p) {
-  return EnginesFiring() > 0 && !IsTrue(p.now.GeneratorSwitch1) && p.now.BatteryMaster != 0;
+  return EnginesFiring(p.now) > 0 && !IsTrue(p.now.GeneratorSwitch1) && p.now.BatteryMaster != 0;
 }
 bool AvionicsOff(const PollContext& p) {
-  return (EnginesFiring() > 0 || p.now.OnGround == 0) && !IsTrue(p.now.AvionicsMaster);
+  return (EnginesFiring(p.now) > 0 || p.now.OnGround == 0) && !IsTrue(p.now.AvionicsMaster);
 }
 
 const CheckRow kEngineC172[] = {

@@ -105,7 +105,7 @@ const CheckRow kC152EngineLossRows[] = {
      Perhaps("c152\\CarbHeatOn.wav", 40, 60, 16)},
 };
 const CheckRow kEnginesLossRows[] = {
-    {"all engines lost", [](const PollContext& p) { return EnginesFiring() == 0 && AnyWasRunning(p); },
+    {"all engines lost", [](const PollContext& p) { return EnginesFiring(p.now) == 0 && AnyWasRunning(p); },
      Perhaps("WeHaveLostAllEngines.wav", 81, 60, 8)},
     {"an engine lost", AnEngineLost, Perhaps("WeHaveLostAnEngine.wav", 81, 60, 8)},
 };

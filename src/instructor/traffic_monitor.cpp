@@ -106,7 +106,7 @@ bool GroundTrafficIsNew(const SimSnapshot& now, const SimSnapshot& prev, int n) 
 void GroundAnnouncement(PollContext& p, const NearestTraffic& found) {
   const int n = found.Nearest;
   const SimSnapshot& now = p.now;
-  if (EnginesFiring() < 1 && now.GroundSpeed <= 5) return;
+  if (EnginesFiring(p.now) < 1 && now.GroundSpeed <= 5) return;
   if (!GroundTrafficIsNew(now, p.prev, n)) return;
   if (!(found.NearestDistance < CCur(900)) || now.GroundTraffic.State[n] == kParkedOrLanded) return;
   if (IsTrue(p.Mode().Taxiing) || (IsTrue(p.Mode().TakeOff) && now.GroundSpeed < 10)) AnnounceGroundTraffic(p);

@@ -106,7 +106,7 @@ void VisibilityAndWind(PollContext& p) {
 void ReadyForTakeOff(PollContext& p) {
   if (Airborne(p)) {
     p.sound.DisplayFSMessage("Cannot advance flight mode.", 3);
-  } else if (EnginesFiring() >= 1) {
+  } else if (EnginesFiring(p.now) >= 1) {
     p.sound.DisplayFSMessage("Take Off...", 3);
     p.Mode().Taxiing = False;
     p.Mode().TakeOff = True;

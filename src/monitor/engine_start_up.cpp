@@ -44,7 +44,7 @@ const CheckRow kBoeing737FireRows[] = {
 // One stroke is the primer rising from 0 to above 10. Strokes count only before the engine runs.
 void Cessna152Primer(PollContext& p) {
   if (!(p.now.PrimerPosition > kPrimerStroke && p.prev.PrimerPosition == 0)) return;
-  if (EnginesFiring() != 0) {
+  if (EnginesFiring(p.now) != 0) {
     Send(p, Perhaps("c152\\PrimerUseWhenStarting.wav", 64, 30, 4));
     return;
   }

@@ -46,7 +46,7 @@ void EveryPollSection(PollContext& p) {
   p.instructor.SetC152Options(p);
   CrashTest1(p);
   SampleGroundTrack(p);
-  UpdateStats();
+  UpdateStats(p.now);
   RecordTrackPoint(p);
   if (p.pollCount % 32 == 0) RefreshCloseRunways(p);
   p.flight.mode.PreviousFlightMode = p.flight.mode.FlightMode;

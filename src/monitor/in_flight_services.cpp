@@ -23,7 +23,7 @@ void DamageSound(PollContext& p, Integer FlightRecord::*counter) {
 
 // The left tanks lose a point every second poll.
 void FuelLeak(PollContext& p) {
-  if (IsTrue(p.flight.failures.FuelLeak) && (p.pollCount & 1) != 0) SetLeftFuel(-1);
+  if (IsTrue(p.flight.failures.FuelLeak) && (p.pollCount & 1) != 0) SetLeftFuel(p.now, -1);
 }
 
 void Waypoints(PollContext& p) {

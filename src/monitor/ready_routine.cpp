@@ -23,7 +23,7 @@ void NoteEstimatedProfile(PollContext& p) {
 void ReportNav1Change(PollContext& p) {
   const bool considered = p.now.RadioAltitude > Ft(600) || (p.OnGround() && p.now.GroundSpeed <= 30);
   if (!considered || p.now.Vor1Ident == p.prev.Vor1Ident || Trim(p.now.Vor1Ident).size() <= 1) return;
-  if (p.aircraft.boeing737 && p.OnGround() && EnginesFiring() < 2) return;
+  if (p.aircraft.boeing737 && p.OnGround() && EnginesFiring(p.now) < 2) return;
   p.instructor.Nav1IsTunedTo(p);
 }
 

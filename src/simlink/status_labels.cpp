@@ -3,16 +3,14 @@
 #include "form/main_form.h"
 #include "core/format.h"
 #include "core/trap.h"
-#include "simlink/snapshot_state.h"
 
 namespace vantorra {
 std::string ClockLabelText(Integer hour, Integer minute, Integer second) {
   return Format(hour, "00") + ":" + Format(minute, "00") + ":" + Format(second, "00");
 }
 
-void UpdateStats() {
-  Trap("UpdateStats", [] {
-    const SimSnapshot& now = CurrentSnapshot();
+void UpdateStats(const SimSnapshot& now) {
+  Trap("UpdateStats", [&] {
     form::MainForm& form = form::frmMain();
     form.lblCurrentAircraft.SetCaption(now.AircraftTitle);
     form.lblFSUIPCStatus.SetCaption("OK");

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "core/types.h"
+#include "simlink/snapshot.h"
 
 namespace vantorra {
 
-// Labels from the current snapshot. A failure is reported with "UpdateStats" and ends the program.
-void UpdateStats();
+// Labels from the poll's current snapshot. A failure is reported with "UpdateStats" and ends the
+// program.
+void UpdateStats(const SimSnapshot& now);
 
 // "07:03:09": each part with at least two digits.
 std::string ClockLabelText(Integer hour, Integer minute, Integer second);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "form/main_form.h"
-#include "simlink/snapshot_state.h"
 #include "simlink/status_labels.h"
 #include "snapshot_fixture.h"
 #include "support/fault_capture.h"
@@ -20,19 +19,10 @@ TEST_F(StatusLabels, ShowTheAircraftTheLinkAndTheClock) {
   now.ClockSecond = 9;
   now.Paused = True;  // the labels follow the simulator while it is paused too
   form.lblFSUIPCStatus.SetCaption("Failed Process - IPC timed out all retries");
-  UpdateStats();
+  UpdateStats(now);
   EXPECT_EQ(form.lblCurrentAircraft.Caption(), "Stand-in Cessna 172");
   EXPECT_EQ(form.lblFSUIPCStatus.Caption(), "OK");
   EXPECT_EQ(form.lblClock.Caption(), "07:03:09");
-}
-
-TEST_F(StatusLabels, ReadTheCurrentSlot) {
-  Snapshots[0].AircraftTitle = "slot 0";
-  Snapshots[1].AircraftTitle = "slot 1";
-  CurrentSlot = 1;
-  PreviousSlot = 0;
-  UpdateStats();
-  EXPECT_EQ(form.lblCurrentAircraft.Caption(), "slot 1");
 }
 
 TEST_F(StatusLabels, ClockText) {
@@ -43,8 +33,8 @@ TEST_F(StatusLabels, ClockText) {
 
 TEST_F(StatusLabels, FailureIsReportedUnderItsOwnName) {
   testsupport::FaultCapture capture;
-  CurrentSlot = 3;
-  EXPECT_THROW(UpdateStats(), ProgramEnded);
+  form::InstallForm(nullptr);  // no main window to show them on
+  EXPECT_THROW(UpdateStats(SimSnapshot{}), ProgramEnded);
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
   EXPECT_NE(capture.dialogs.shown[0].text.find("Location: UpdateStats"), std::string::npos) << capture.dialogs.shown[0].text;
 }
