@@ -3,7 +3,7 @@
 // 500-ft mark that arms the approach sampling, the height call-outs, the obstacle warning and
 // ballooning.
 // Split family: the call-outs of heights, markers and the last 50 ft advise, and are the
-// instructor's (instructor/call_outs.h).
+// instructor's (instructor/call_outs.cpp).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>

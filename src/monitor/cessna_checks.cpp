@@ -1,6 +1,6 @@
 // The light Cessnas' systems: carburettor heat, fuel selector, oil pressure after the start and
 // the fuel pump. From 16 s of flight time on.
-// Split family: the coaching of the Cessnas is the instructor's (instructor/cessna_advice.h).
+// Split family: the coaching of the Cessnas is the instructor's (instructor/cessna_advice.cpp).
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 #include "simlink/aircraft_state.h"

@@ -2,7 +2,7 @@
 // starter switch goes to 1, the Cessna 152's primer strokes, the instructor's engine and Cessna
 // procedures, and the Boeing 737's engine fires and fuel report at battery switch-on.
 // Split family: the engine and Cessna procedures it asks for advise, and are the instructor's
-// (instructor/fuel_engine_flap_monitors.h, instructor/cessna_advice.h).
+// (instructor/fuel_engine_flap_monitors.h, instructor/cessna_advice.cpp).
 #include <cmath>
 
 #include "monitor/check_rows.h"

@@ -2,7 +2,7 @@
 // stopped, flaps full and back up, elevator, ailerons and rudder to both stops. Each is
 // confirmed once per flight.
 // Split family: the magneto checks of the run-up are acknowledged by the instructor
-// (instructor/engine_run_up.h).
+// (instructor/engine_run_up.cpp).
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 
