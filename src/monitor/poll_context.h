@@ -23,7 +23,8 @@ using FlightState = flight::FlightState;
 using FlightRecord = flight::FlightRecord;
 using FlightMode = flight::FlightModeFlags;
 
-// Check boxes and option buttons read as the poll begins.
+// Check boxes and option buttons read as the poll begins, and again right after a monitoring
+// start: the aircraft's change in it sets some of them.
 struct PollOptions {
   bool loadFSXPlanOnConnect = false;  // chkLoadFSXPlanOnConnect
   bool autoDetectCruise = false;      // AutoDetectModeCruise

@@ -80,6 +80,23 @@ TEST_F(Flights, MonitoringStartClearsReportsNextWaypointAndFuelLeak) {
   approach::FlightPlan().NextWayPointIndex = 0;
 }
 
+// The aircraft's change at the monitoring start sets its own boxes: the steps after it in that
+// poll, and the evaluation, read them as set, not as the poll began.
+TEST_F(Flights, TheMonitoringStartReadsTheOptionsTheAircraftChangeSet) {
+  Flight().session.MonitoringStarted = False;
+  form.chkRetractableGear.SetValue(0);
+  form.chkFloatPlane.SetValue(0);
+  form.AircraftChanged.Set([this] {
+    form.chkRetractableGear.SetValue(1);
+    form.chkFloatPlane.SetValue(1);
+  });
+  options.retractableGear = false;
+  PollContext p = Context();
+  StartMonitoring(p);
+  EXPECT_TRUE(p.options.retractableGear);
+  EXPECT_TRUE(p.options.floatPlane);
+}
+
 TEST_F(Flights, ASwitchEarlierInThePollCountsAsJustSwitchedOn) {
   SetMode(Mode(false, false, false, true));
   PollContext p = Context();
