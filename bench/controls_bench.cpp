@@ -87,7 +87,8 @@ void BM_PollLabels(benchmark::State& state, bool attached) {
   for (auto _ : state) {
     now.ClockSecond = static_cast<Integer>(poll % 60);
     now.ZuluMinute = static_cast<Integer>(poll / 60 % 60);
-    UpdateStats(++poll);
+    ++poll;
+    UpdateStats(now);
     if (attached) QApplication::processEvents();  // the repaints the writes asked for
   }
   window.reset();

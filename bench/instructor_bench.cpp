@@ -11,7 +11,7 @@
 #include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "instructor/location_sounds.h"
-#include "instructor/monitor_calls.h"
+#include "instructor/instructor.h"
 #include "instructor/sound_requests.h"
 #include "monitor/fs_polling.h"
 #include "monitor/poll_run.h"
@@ -93,33 +93,32 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
   FillPlan();
   FillLocations();
   instructor::InstructorSoundRequests sound;
-  instructor::InstructorForMonitor instructor;
   InstallSoundRequests(&sound);
-  InstallInstructorCalls(&instructor);
+  InstallInstructorCalls(&instructor::ProgramInstructor());
   InstructorCalls& calls = CurrentInstructorCalls();
-  PollCount = 241;
+  flight::Flight().monitor.PollCount = 241;
   PollRun poll(CurrentSnapshot(), PreviousSnapshot());  // the monitor's own, made once a poll
+  PollContext& p = poll.Context();
   for (auto _ : state) {
-    const SimSnapshot& now = CurrentSnapshot();
-    calls.Set737Options();
-    calls.SetC172Options();
-    calls.SetC152Options();
-    calls.VoiceHotKeyAction();
-    calls.ShowTransponderCode();
-    calls.BuildFailureEventList();
-    calls.ProcessTCASAir();
-    calls.WayPointCheck(now.Latitude, now.Longitude);
-    calls.NextWayPointCheck();
-    calls.SuggestNavAid();
-    calls.CheckLocation(now.Longitude, now.Latitude, false);
-    calls.AdviseFlightCessna(poll.Context());
-    calls.AnnounceMarkers();
-    calls.AltitudeCallOuts();
-    calls.CallOffLast50();
+    calls.Set737Options(p);
+    calls.SetC172Options(p);
+    calls.SetC152Options(p);
+    calls.VoiceHotKeyAction(p);
+    calls.ShowTransponderCode(p);
+    calls.BuildFailureEventList(p);
+    calls.ProcessTCASAir(p);
+    calls.WayPointCheck(p);
+    calls.NextWayPointCheck(p);
+    calls.SuggestNavAid(p);
+    calls.CheckLocation(p, false);
+    calls.AdviseFlightCessna(p);
+    calls.AnnounceMarkers(p);
+    calls.AltitudeCallOuts(p);
+    calls.CallOffLast50(p);
   }
   InstallInstructorCalls(nullptr);
   InstallSoundRequests(nullptr);
-  PollCount = 0;
+  flight::Flight().monitor.PollCount = 0;
   instructor::Locations() = {};
   approach::ClearFlightPlan();
   flight::ResetAtStart(flight::Flight());

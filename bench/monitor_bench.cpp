@@ -75,7 +75,7 @@ void BM_MonitorPoll(benchmark::State& state, Setting setting) {
   flight.monitor.HavePrevious = True;
   Snapshots[0] = Snapshots[1] = setting.snapshot;
   for (auto _ : state) {
-    PollCount = setting.pollCount;
+    flight::Flight().monitor.PollCount = setting.pollCount;
     flight.mode.FlightMode = setting.mode;
     if (setting.touchdown) {
       flight.touchdown.AwaitingTouchdown = 1;

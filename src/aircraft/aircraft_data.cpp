@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "aircraft/instructor_calls.h"
+#include "aircraft/instructor_settings.h"
 #include "aircraft/number_text.h"
 #include "form/main_form.h"
 #include "form/sim_folders.h"
@@ -16,6 +16,7 @@
 #include "core/text.h"
 #include "core/trap.h"
 #include "simlink/poll_image.h"
+#include "simlink/snapshot_decode.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra::aircraft {
@@ -141,7 +142,8 @@ void ReadProperties(bool cfg) {
   }
   if (PropertySet("FloatPlane")) f.chkFloatPlane.SetValue(1);
   if (PropertySet("FlapsDownDuringTaxi")) f.chkFlapsDownDuringTaxi.SetValue(1);
-  if (cfg && HeavyAircraft != False) f.chkFlapsDownDuringTaxi.SetValue(1);
+  // Heavy by the weight of the poll that started monitoring (the aircraft's change comes in it).
+  if (cfg && IsTrue(HeavyAircraftFor(CurrentSnapshot().ZeroFuelWeightHigh))) f.chkFlapsDownDuringTaxi.SetValue(1);
 }
 
 bool NamesCfg(const std::string& caption) {
@@ -185,7 +187,7 @@ void ResetAircraftTab() {
 
 bool LoadAircraftData(DataSource source) {
   return Trap("LoadAircraftData", [&] {
-    Instructor().LoadCFGData();
+    CurrentInstructorSettings().LoadCFGData();
     const std::string path = AircraftDataPath(source);
     if (path.empty() || !FileExists(path)) return false;
     auto& f = frmMain();

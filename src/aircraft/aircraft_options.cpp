@@ -5,7 +5,7 @@
 #include "aircraft/aircraft_dat.h"
 #include "aircraft/aircraft_data.h"
 #include "aircraft/aircraft_values.h"
-#include "aircraft/instructor_calls.h"
+#include "aircraft/instructor_settings.h"
 #include "form/main_form.h"
 #include "core/display_messages.h"
 #include "core/text.h"
@@ -81,7 +81,7 @@ void AircraftChanged() {
     f.FrameAircraft.SetTag("");
     // The stored volume's Click has just made the instructor audible again; a pilot who reads
     // captions with the sound switched off keeps the silence.
-    if (f.chkCaptions.Checked() && f.chkDisableSound.Checked()) Instructor().SetInstructorVolume(kSilent);
+    if (f.chkCaptions.Checked() && f.chkDisableSound.Checked()) CurrentInstructorSettings().SetInstructorVolume(kSilent);
   });
 }
 

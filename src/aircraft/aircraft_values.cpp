@@ -29,13 +29,14 @@ bool NoDataLoaded() { return frmMain().lblCurrentFSAircraft.Tag() == "X"; }
 void SetupAircraftValues() {
   Trap("SetupAircraftValues", [] {
     auto& f = frmMain();
-    IASStallCruise = Speed(f.txtIASStallCruise);
-    IASStallLanding = Speed(f.txtIASStallLanding);
-    const bool landingKnown = IASStallLanding > 0;
-    ApproachSpeed = landingKnown ? CheckedAdd<Long>(IASStallLanding, 10) : 0;
-    TooFastToLandSpeed = landingKnown ? CheckedAdd<Long>(IASStallLanding, 20) : 0;
-    MaxGearExtension = Speed(f.txtMaxGearExtension);
-    MaxTouchdownSpeed = landingKnown ? CheckedAdd<Long>(IASStallLanding, 15) : 0;
+    AircraftFigures& a = CurrentAircraftFigures;
+    a.IASStallCruise = Speed(f.txtIASStallCruise);
+    a.IASStallLanding = Speed(f.txtIASStallLanding);
+    const bool landingKnown = a.IASStallLanding > 0;
+    a.ApproachSpeed = landingKnown ? CheckedAdd<Long>(a.IASStallLanding, 10) : 0;
+    a.TooFastToLandSpeed = landingKnown ? CheckedAdd<Long>(a.IASStallLanding, 20) : 0;
+    a.MaxGearExtension = Speed(f.txtMaxGearExtension);
+    a.MaxTouchdownSpeed = landingKnown ? CheckedAdd<Long>(a.IASStallLanding, 15) : 0;
 
     const bool positionsKnown = !NoDataLoaded();
     Long previousPosition = 0;
@@ -48,7 +49,7 @@ void SetupAircraftValues() {
       } else {
         previousPosition = position;
       }
-      FlapPositions[notch] = position;
+      a.FlapPositions[notch] = position;
 
       Long speed = Speed(f.txtFlapSpeed(notch - 1));
       if (speed <= 0) {
@@ -56,14 +57,15 @@ void SetupAircraftValues() {
       } else {
         previousSpeed = speed;
       }
-      FlapSpeeds[notch - 1] = speed;
+      a.FlapSpeeds[notch - 1] = speed;
     }
-    FullFlapsValue = FullFlapsFSUIPCValue(FlapPositions);
+    a.FullFlapsValue = FullFlapsFSUIPCValue(a.FlapPositions);
   });
 }
 
 void ShowPerformanceData(const std::string& title) {
-  const bool unknown = IASStallCruise <= 0 && IASStallLanding <= 0;
+  const AircraftFigures& a = CurrentAircraftFigures;
+  const bool unknown = a.IASStallCruise <= 0 && a.IASStallLanding <= 0;
   auto& line = frmMain().lblPerformanceData;
   line.SetCaption(unknown ? "No performance data for " + Trim(title) + ": speed checks are off" : "");
   line.SetVisible(unknown);

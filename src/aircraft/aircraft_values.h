@@ -1,5 +1,5 @@
 #pragma once
-// The aircraft page turned into the shared speed and flap values (form/aircraft_values.h).
+// The aircraft page turned into the aircraft's figures (form/aircraft_values.h).
 #include <string>
 
 namespace vantorra::aircraft {

@@ -13,12 +13,10 @@
 #include "instructor/sound_channels.h"
 #include "instructor/voice_commands.h"
 #include "monitor/fs_polling.h"
-#include "monitor/seams.h"
 #include "platform/installed.h"
 #include "scenario/scenario_loader.h"
 #include "simlink/aircraft_state.h"
 #include "simlink/sim_link.h"
-#include "simlink/track_points.h"
 
 namespace vantorra::app {
 namespace {
@@ -44,26 +42,14 @@ void ApproachServices::EnableFSFolderControls(bool enabled) {
 
 void MonitorServices::ClearTouchdownSnapshots() { flight::Flight().touchdown.TouchdownSnapshots = {}; }
 
-void InstructorServices::PlayAlways(const std::string& soundFile) { CurrentSoundRequests().PlayAlways(soundFile); }
-
-void InstructorServices::PlayAlwaysSoundRoot(const std::string& soundFile) {
-  CurrentSoundRequests().PlayAlwaysSoundRoot(soundFile);
-}
-
-void InstructorServices::PlayAndPurge(const std::string& soundFile, Integer messageId, Long minimumPolls) {
-  CurrentSoundRequests().PlayAndPurge(soundFile, messageId, minimumPolls);
-}
-
-void InstructorServices::SetInstructorVolume(Integer volumeIndex) { vantorra::instructor::SetInstructorVolume(volumeIndex); }
 void InstructorServices::InitSound() { vantorra::instructor::InitSound(); }
 void InstructorServices::InitHotkeysQWE() { vantorra::instructor::InitHotkeysQWE(); }
 void InstructorServices::SetupLocations() { vantorra::instructor::SetupLocations(); }
 void InstructorServices::SoundTimerTick() { vantorra::instructor::SoundChannelTick(0); }
 
 void MonitorServices::FSPolling() { vantorra::FSPolling(); }
-void MonitorServices::ResetPollCount() { PollCount = 0; }
-Long MonitorServices::TrackPointCount() { return vantorra::TrackPointCount; }
-void MonitorServices::ClearTrack() { vantorra::TrackPointCount = 0; }
+Long MonitorServices::TrackPointCount() { return flight::Flight().track.Count; }
+void MonitorServices::ClearTrack() { flight::Flight().track.Count = 0; }
 
 void InstructorServices::FailThis(Long index, Byte value) { vantorra::FailThis(index, value); }
 

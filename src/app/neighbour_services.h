@@ -24,17 +24,12 @@ class ApproachServices {
   virtual void EnableFSFolderControls(bool enabled);
 };
 
+// What the start-up and session control ask of the instructor's sound channels, locations and
+// hot keys, and the traffic bytes they write. (Sound requests go through the monitor's sound front
+// ends, the volume through the instructor's settings of the aircraft library.)
 class InstructorServices {
  public:
   virtual ~InstructorServices() = default;
-  // Sound requests go through the monitor's sound front ends.
-  virtual void PlayAlways(const std::string& soundFile);
-  virtual void PlayAlwaysSoundRoot(const std::string& soundFile);
-  virtual void PlayAndPurge(const std::string& soundFile, Integer messageId, Long minimumPolls);
-  // Volume of the first audio player by InstructorVolume's index (0..4), or -999 for silence.
-  virtual void SetInstructorVolume(Integer volumeIndex);
-  // The instructor's reading of the loaded aircraft's aircraft.cfg; true when it was found.
-  virtual bool LoadCFGData() { return false; }
   // Sound channels 0 and 1 empty and ready.
   virtual void InitSound();
   // Lists of the location sounds of the "locations" folder.
@@ -54,8 +49,6 @@ class MonitorServices {
   virtual ~MonitorServices() = default;
   // One poll of the flight monitor.
   virtual void FSPolling();
-  // PollCount back to 0 (once, at start).
-  virtual void ResetPollCount();
   // Both touchdown copies back to zeros and empty texts.
   virtual void ClearTouchdownSnapshots();
   // The recorded flight track: its number of points, and emptying it.

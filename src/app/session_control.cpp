@@ -5,10 +5,12 @@
 #include "form/main_form.h"
 #include "form/main_globals.h"
 #include "form/pilot_options.h"
+#include "aircraft/instructor_settings.h"
 #include "app/locked_controls.h"
 #include "app/neighbour_services.h"
 #include "core/files.h"
 #include "flight/flight_state.h"
+#include "monitor/seams.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -75,7 +77,6 @@ void DecreaseVisibility() {
 void ResetFlightState() {
   CurrentSlot = 0;
   PreviousSlot = 1;
-  Monitor().ResetPollCount();
   flight::ResetAtStart(flight::Flight());
   At(Snapshots, 0).AircraftTitle.clear();
   At(Snapshots, 0).AirTraffic.NearestDistance = Currency::FromDouble(999);
@@ -115,8 +116,8 @@ bool ConnectToFS() {
     Approach().EnableFSFolderControls(false);
     EnableLogBookViewers(false);
 
-    Instructor().PlayAlways("AviandraInitialization.wav");
-    if (form::WantSpokenTips()) Instructor().PlayAlwaysSoundRoot("TeachAVDRConnecting.wav");
+    CurrentSoundRequests().PlayAlways("AviandraInitialization.wav");
+    if (form::WantSpokenTips()) CurrentSoundRequests().PlayAlwaysSoundRoot("TeachAVDRConnecting.wav");
     Instructor().FailThis(0x3366 - 0x20, 0);
 
     if (f.chkStartingPosition.Enabled() && f.chkStartingPosition.Checked()) {
@@ -138,7 +139,7 @@ bool DisconnectFromFS() {
   f.cmdClearFlightPlan.Click();
   flight::Flight().session.MonitoringStarted = False;
   f.cmdConnect.SetCaption("Connect");
-  Instructor().PlayAndPurge("AVDRDisconnect.wav", 0, 0);
+  CurrentSoundRequests().PlayAndPurge("AVDRDisconnect.wav", 0, 0);
 
   for (auto* option : DataSourceOptions()) option->SetEnabled(option->Tag() == "True");
   if (f.optUserData.Value()) EnableAircraftDataControls(true);
@@ -173,9 +174,9 @@ void cmdConnect_Click() {
   if (!ConnectToFS()) return;
   if (Approach().RunwayCount() == 0) Approach().ShowRunwayLoader();
   if (f.chkCaptions.Checked() && f.chkDisableSound.Checked()) {
-    Instructor().SetInstructorVolume(-999);
+    aircraft::CurrentInstructorSettings().SetInstructorVolume(-999);
   } else {
-    Instructor().SetInstructorVolume(static_cast<Integer>(f.InstructorVolume.ListIndex()));
+    aircraft::CurrentInstructorSettings().SetInstructorVolume(static_cast<Integer>(f.InstructorVolume.ListIndex()));
   }
   flight::Flight().throttle.CaptionText.clear();
   f.lstVoiceCommand.SetEnabled(false);

@@ -17,7 +17,6 @@
 
 namespace vantorra::app {
 
-std::string SettingsPilotFile;
 
 namespace {
 

@@ -20,7 +20,4 @@ std::string BuildSettingsText();
 // would otherwise end it when read back.
 std::string QuoteSettingValue(const std::string& value);
 
-// The PilotFile read at start-up, written back at exit.
-extern std::string SettingsPilotFile;
-
 }  // namespace vantorra::app

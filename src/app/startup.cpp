@@ -5,21 +5,20 @@
 #include <cstdlib>
 
 #include "aircraft/aircraft_options.h"
-#include "aircraft/instructor_calls.h"
-#include "approach/approach_calls.h"
+#include "aircraft/instructor_settings.h"
 #include "approach/flight_plan.h"
+#include "approach/landing_runway_calls.h"
 #include "approach/plan_frame.h"
 #include "approach/runway_generator.h"
 #include "approach/set_initial_position.h"
 #include "evaluation/evaluation_service.h"
+#include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "core/request_log.h"
 #include "instructor/aircraft_identification.h"
-#include "instructor/atis.h"
 #include "monitor/fs_polling.h"
 #include "monitor/seams.h"
-#include "instructor/monitor_calls.h"
-#include "instructor/spoken_information.h"
+#include "instructor/instructor.h"
 #include "instructor/sound_channels.h"
 #include "instructor/sound_requests.h"
 #include "instructor/voice_commands.h"
@@ -61,16 +60,6 @@ bool loadFinished = false;
 bool firstTickDone = false;
 bool settingsRead = false;
 
-// The approach set-up's calls upwards: the flight-plan frame shows the landing runway, the
-// instructor announces it and tunes the ATIS.
-class ApproachCallsAbove final : public approach::ApproachCalls {
- public:
-  void ShowLandingRunwayInfo() override { approach::ShowLandingRunwayInfo(); }
-  void WeAreLandingAtRunway() override { instructor::WeAreLandingAtRunway(); }
-  void SetATIS() override { instructor::SetATIS(); }
-};
-ApproachCallsAbove approachCalls;
-
 // The monitor's calls to the flight-plan frame.
 class FlightPlanCallsAbove final : public FlightPlanCalls {
  public:
@@ -109,20 +98,19 @@ std::string CopyFailureText(const ModuleTarget (&targets)[2]) {
   return text;
 }
 
-// The aircraft profiles reach the instructor through the services installed here.
-class InstructorForAircraft final : public aircraft::InstructorCalls {
+// The instructor's settings as the aircraft profiles and the volume list ask for them; its own
+// reading of aircraft.cfg is not there yet.
+class ProgramInstructorSettings final : public aircraft::InstructorSettings {
  public:
-  bool LoadCFGData() override { return Instructor().LoadCFGData(); }
-  void SetInstructorVolume(Integer volumeIndex) override { Instructor().SetInstructorVolume(volumeIndex); }
+  void SetInstructorVolume(Integer volumeIndex) override { instructor::SetInstructorVolume(volumeIndex); }
 };
-InstructorForAircraft instructorForAircraft;
+ProgramInstructorSettings instructorSettings;
 instructor::InstructorSoundRequests instructorSound;
-instructor::InstructorForMonitor instructorForMonitor;
 
 // Applies the volume whatever the title, then stores it for the aircraft shown.
 void InstructorVolume_Click() {
   const auto index = static_cast<Integer>(frmMain().InstructorVolume.ListIndex());
-  Instructor().SetInstructorVolume(index);
+  aircraft::CurrentInstructorSettings().SetInstructorVolume(index);
   aircraft::StoreForShownTitle(aircraft::kVolumeKeyPrefix, index);
 }
 
@@ -156,7 +144,6 @@ void ResetStartupState() {
 
 void Main() {
   Trap("Main", [] {
-    ProductTitle = kProductTitle;
     ResetSimLinkState();
     platform::RemoveLeftoverLinkRegions();
     FSConnect();
@@ -265,11 +252,11 @@ void WireMainWindow() {
   // Before the settings are read: a loaded voice-command mode chooses its recognizer.
   instructor::ConnectVoiceCommandHandlers(f);
   InstallSoundRequests(&instructorSound);
-  InstallInstructorCalls(&instructorForMonitor);
+  InstallInstructorCalls(&instructor::ProgramInstructor());
   InstallAircraftIdentity(&instructor::Identity());
-  SetRequestPollSource([] { return PollCount; });
+  SetRequestPollSource([] { return flight::Flight().monitor.PollCount; });
   f.InstructorVolume.OnClick.Connect(InstructorVolume_Click);
-  aircraft::InstallInstructorCalls(&instructorForAircraft);
+  aircraft::InstallInstructorSettings(&instructorSettings);
   InstallEvaluationCalls(&ProgramEvaluation());
   aircraft::ConnectAircraftHandlers();
   f.SaveSettingsTab.Set(SaveSettingsTab);
@@ -281,7 +268,7 @@ void WireMainWindow() {
   ConnectTabBarHandlers();
   approach::ConnectSimFolderHandlers();
   approach::ConnectApproachHandlers();
-  approach::InstallApproachCalls(&approachCalls);
+  approach::InstallLandingRunwayCalls(&instructor::ProgramInstructor());
   approach::ConnectFlightPlanFrame();
   InstallFlightPlanCalls(&flightPlanCalls);
   ConnectTipHandlers();

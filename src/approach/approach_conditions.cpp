@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "approach/approach_calls.h"
 #include "approach/flight_plan.h"
+#include "approach/landing_runway_calls.h"
+#include "approach/plan_frame.h"
 #include "core/checked.h"
 #include "core/frequency_bcd.h"
 #include "core/numbers.h"
@@ -113,8 +114,8 @@ void SetApproachConditions(const RunwayEntry& e, Random& random) {
     plan.LandingRunway = e;
     plan.LandingRunway.NoteVisible = False;
     plan.LandingRunway.IsSet = True;
-    CurrentApproachCalls().ShowLandingRunwayInfo();
-    CurrentApproachCalls().WeAreLandingAtRunway();
+    ShowLandingRunwayInfo();
+    CurrentLandingRunwayCalls().WeAreLandingAtRunway();
     TuneNav1(plan.LandingRunway);
     WriteStartTime();
     SetSurfaceWind(e, random);
@@ -125,7 +126,7 @@ void SetApproachConditions(const RunwayEntry& e, Random& random) {
         WriteVisibility(VisibilityHundredths(random.Next() * 20 + 0.5));
     }
   }
-  CurrentApproachCalls().SetATIS();
+  CurrentLandingRunwayCalls().SetATIS();
   WriteStartTime();
   const double miles = Val(f.SurfaceWindSpeed(2).Text());
   if (miles > 0) WriteVisibility(VisibilityHundredths(miles));

@@ -23,6 +23,7 @@ class CaptionCollection {
   std::map<std::string, std::string> items_;
 };
 
+// Global: the loader fills it once at start-up; the sound channels, below the loader, read it.
 extern CaptionCollection Captions;
 
 }  // namespace vantorra

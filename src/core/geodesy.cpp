@@ -63,4 +63,15 @@ double CalcAngle(double lat1, double lon1, double lat2, double lon2) {
   });
 }
 
+double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double heading, double magneticVariation) {
+  const double distance = CalcDistance(lat1, lon1, lat2, lon2);
+  double bearing = CalcAngle(lat1, lon1, lat2, lon2) - magneticVariation;
+  if (bearing < 0) bearing += 360;
+  double angle = bearing - heading;
+  if (angle < -180) angle += 360;
+  angle = std::fabs(angle);
+  if (angle > 90) angle = 180 - angle;
+  return distance * std::sin(angle * kPi / 180);
+}
+
 }  // namespace vantorra

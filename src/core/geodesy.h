@@ -13,6 +13,10 @@ double CalcDistance(double lat1, double lon1, double lat2, double lon2);
 // identical points, 180 for due south and from the north pole.
 double CalcAngle(double lat1, double lon1, double lat2, double lon2);
 
+// Nautical miles of point 2 off the line through point 1 along `heading` (magnetic, on a
+// magnetic variation of `magneticVariation` degrees), 0 or more.
+double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double heading, double magneticVariation);
+
 // Arc cosine in radians, 0 to pi, built from the arc tangent; 0 for x outside -1..1 (and NaN).
 double ACos(double x);
 

@@ -2,7 +2,7 @@
 
 namespace vantorra {
 
-std::string ProductTitle = kProductTitle;
+const std::string ProductTitle = kProductTitle;
 std::string ProgramFolder;
 std::string DecimalSeparator = ".";
 

@@ -5,9 +5,6 @@
 
 namespace vantorra {
 
-SimClockStamp BlockTimerStart;
-SimClockStamp FlightTimerStart;
-
 namespace {
 
 bool Start(SimClockStamp& stamp, const SimClockStamp& now) {
@@ -34,20 +31,20 @@ Long SecondsSince(const SimClockStamp& start, const SimClockStamp& now) {
   return total;
 }
 
-bool StartBlockTimer(const SimClockStamp& now) {
-  return Trap("StartBlockTimer", [&] { return Start(BlockTimerStart, now); });
+bool StartBlockTimer(SimClockStamp& start, const SimClockStamp& now) {
+  return Trap("StartBlockTimer", [&] { return Start(start, now); });
 }
 
-bool StartFlightTimer(const SimClockStamp& now) {
-  return Trap("StartFlightTimer", [&] { return Start(FlightTimerStart, now); });
+bool StartFlightTimer(SimClockStamp& start, const SimClockStamp& now) {
+  return Trap("StartFlightTimer", [&] { return Start(start, now); });
 }
 
-Long GetBlockTime(const SimClockStamp& now) {
-  return Trap("GetBlockTime", [&] { return SecondsSince(BlockTimerStart, now); });
+Long GetBlockTime(const SimClockStamp& start, const SimClockStamp& now) {
+  return Trap("GetBlockTime", [&] { return SecondsSince(start, now); });
 }
 
-Long GetFlightTime(const SimClockStamp& now) {
-  return Trap("GetFlightTime", [&] { return SecondsSince(FlightTimerStart, now); });
+Long GetFlightTime(const SimClockStamp& start, const SimClockStamp& now) {
+  return Trap("GetFlightTime", [&] { return SecondsSince(start, now); });
 }
 
 }  // namespace vantorra

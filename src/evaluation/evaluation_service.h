@@ -1,7 +1,7 @@
 #pragma once
 // The flight evaluation as the monitor calls it: the monitor's EvaluationCalls filled from the
-// shared flight state, the snapshot slots, the loaded flight plan and the main window. The
-// program installs one when it is wired together.
+// poll's context, the loaded flight plan and the main window. The program installs one when it
+// is wired together.
 #include <string>
 
 #include "monitor/seams.h"
@@ -10,15 +10,14 @@ namespace vantorra {
 
 class EvaluationService final : public EvaluationCalls {
  public:
-  void CountFailureDurations() override;
-  Long FlightPPScore() override;
-  // flightNumber is the flight state's own FlightNumber, as the monitor passes it.
-  void EndFlight(Integer& flightNumber) override;
-  void LandingComputeAndSpeak(const LandingInputs& approach) override;
-  std::string GenerateCrashReport() override;
-  Currency DistanceAirportWithoutILSCheck(double latitude, double longitude) override;
-  Currency BearingAirportWithoutILSCheck(double latitude, double longitude) override;
-  Long LandAirportWithoutILSCheck(double latitude, double longitude) override;
+  void CountFailureDurations(PollContext& poll) override;
+  Long FlightPPScore(const PollContext& poll) override;
+  void EndFlight(PollContext& poll) override;
+  void LandingComputeAndSpeak(PollContext& poll, const LandingInputs& approach) override;
+  std::string GenerateCrashReport(PollContext& poll) override;
+  Currency DistanceAirportWithoutILSCheck(const PollContext& poll) override;
+  Currency BearingAirportWithoutILSCheck(const PollContext& poll) override;
+  Long LandAirportWithoutILSCheck(PollContext& poll) override;
 };
 
 // The program's evaluation, installed in the monitor's seam (and taken out again with nullptr).

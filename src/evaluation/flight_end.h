@@ -1,17 +1,14 @@
 #pragma once
 // The frame of each flight: its end (evaluation, reports, log books, score links, the next
-// flight) and its crash report. The monitor hands over what it holds of the flight; the flight
-// state, the main window's controls and the log books are read and written here.
+// flight) and its crash report. They work on the poll that calls them; the main window's controls
+// and the log books are read and written here.
 #include <string>
 #include <vector>
 
-#include "core/random.h"
 #include "core/types.h"
 #include "evaluation/landing_airport.h"
-#include "evaluation/outside.h"
-#include "flight/flight_state.h"
+#include "monitor/poll_context.h"
 #include "platform/local_clock.h"
-#include "simlink/snapshot.h"
 
 namespace vantorra {
 
@@ -24,21 +21,17 @@ struct PlanView {
   RunwayView landingRunway;
 };
 
+// What the evaluation adds to the poll's context: the flight plan, the simulator's name, the
+// user's key and the local clock.
 struct FlightEndContext {
-  // The flight mode, the touchdown flags and TouchdownSnapshots are read and changed here.
-  flight::FlightState& state;
-  const SimSnapshot& now;    // the poll being handled
-  const SimSnapshot& prior;  // the poll before it
+  // The poll being handled: its two snapshots, its options, the aircraft's figures and the seams;
+  // the flight mode, the touchdown flags and TouchdownSnapshots of its flight state are read and
+  // changed here.
+  PollContext& poll;
   PlanView plan;
-  Long iasStallLanding = 0;
-  Long maxGearExtension = 0;
-  bool heavyAircraft = false;
   std::string simulatorName;
   std::string userKey;
-  EvaluationOutside& outside;
-  Random& random;
   platform::LocalClock& clock;
-  Long maxTouchdownSpeed = 0;  // knots; 0 unknown
 };
 
 // Told to the user when the 200th flight since the connect has ended the session.

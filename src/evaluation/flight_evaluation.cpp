@@ -99,11 +99,11 @@ static_assert(std::size(kChecks) == 31);
 }  // namespace
 
 FlightEvaluation EvaluateFlight(const FlightRecord& r, const FlightEndInputs& in, double startScore,
-                                EvaluationOutside& outside) {
+                                SoundRequests& sound) {
   FlightEvaluation result;
   double score = startScore;
   const Long problemCount = FlightPPScore(r);
-  outside.PlayAlways(problemCount > 0 ? "YouNeedToImprove.wav" : "GoodFlight.wav");
+  sound.PlayAlways(problemCount > 0 ? "YouNeedToImprove.wav" : "GoodFlight.wav");
 
   for (int i = 0; i < static_cast<int>(std::size(kChecks)); ++i) {
     const FlightCheck& check = kChecks[i];
@@ -113,17 +113,17 @@ FlightEvaluation EvaluateFlight(const FlightRecord& r, const FlightEndInputs& in
       score += check.points;
       continue;
     }
-    if (check.sound) outside.PlayAlways(check.sound);
+    if (check.sound) sound.PlayAlways(check.sound);
     const char* problem = in.floatPlane && check.floatPlaneProblem ? check.floatPlaneProblem : check.problem;
     result.problems += std::string(problem) + "\r\n";
     if (i == kStallCheck) ++i;
   }
 
-  if (problemCount > 0) outside.PlayAlways("ProblemsYouNeedToWorkOn.wav");
+  if (problemCount > 0) sound.PlayAlways("ProblemsYouNeedToWorkOn.wav");
   else if (IsTrue(r.CompleteFlight)) score = 100;
   if (score >= 60) score += WeightBonusFor(in.weightClass, in.iasStallLanding);
   score += r.FlightDuration / 1000.0;
-  score += WayPointFinalAnalysis(in.waypoints, in.heavyAircraft, outside);
+  score += WayPointFinalAnalysis(in.waypoints, in.heavyAircraft, sound);
   if (AutopilotFlown(r)) score *= 0.66;
   score = CutToHundredths(score);
   if (SimRateWasAbnormal(r) || score < 0 || !IsTrue(r.CompleteFlight) || IsTrue(r.Crashed)) score = 0;

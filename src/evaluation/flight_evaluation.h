@@ -9,7 +9,7 @@
 #include "core/checked.h"
 #include "core/types.h"
 #include "evaluation/landing_airport.h"
-#include "evaluation/outside.h"
+#include "monitor/seams.h"
 #include "flight/flight_record.h"
 
 namespace vantorra {
@@ -33,8 +33,8 @@ struct FlightEvaluation {
 };
 
 // Runs the checks on the record; `startScore` is the flight score found (0 since the touchdown).
-// Sounds go through outside in the order the evaluation requests them.
+// Sounds are requested in the order the evaluation makes them.
 FlightEvaluation EvaluateFlight(const flight::FlightRecord& record, const FlightEndInputs& in, double startScore,
-                                EvaluationOutside& outside);
+                                SoundRequests& sound);
 
 }  // namespace vantorra

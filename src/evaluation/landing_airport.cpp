@@ -49,7 +49,7 @@ Currency BearingAirportWithoutILSCheck(const RunwayView& runway, double latitude
 }
 
 void LandAirportWithoutILSCheck(FlightRecord& r, const RunwayView& runway, double latitude, double longitude,
-                                const std::string& destinationIdent, EvaluationOutside& outside) {
+                                Long magneticVariation, const std::string& destinationIdent, SoundRequests& sound) {
   Trap("LandAirportWithoutILSCheck", [&] {
     if (!runway.isSet) return;
     const Currency course = CCur(CalcAngle(runway.latitude, runway.longitude, runway.endLatitude, runway.endLongitude));
@@ -58,14 +58,14 @@ void LandAirportWithoutILSCheck(FlightRecord& r, const RunwayView& runway, doubl
     r.DistanceFromThreshold = runway.offsetThreshold > 0 ? distance - runway.offsetThreshold / 6076.0 : distance;
     if (r.DistanceFromThreshold <= 2) {
       DisplayFSMessage("Landed at [" + Trim(runway.airport) + "] (visual approach).", 4);
-      outside.PlayStringPhoneticallyAlways(Trim(destinationIdent));
+      sound.PlayStringPhoneticallyAlways(Trim(destinationIdent));
     }
     Currency bearing = CCur(CalcAngle(runway.latitude, runway.longitude, latitude, longitude)) - course;
     if (bearing < Currency{}) bearing = bearing + CCur(360);
     r.TouchdownBearing = bearing.ToDouble();
-    const double offCentre =
-        std::abs(outside.CrossTrackDistance(runway.latitude, runway.longitude, latitude, longitude, runway.course)) *
-        6076;
+    const double offCentre = std::abs(CrossTrackDistance(runway.latitude, runway.longitude, latitude, longitude,
+                                                         runway.course, magneticVariation)) *
+                             6076;
     if (offCentre > runway.width / 2.0) {
       r.LandedOnRunway = False;
     } else if (runway.length / 6076.0 > distance && (r.TouchdownBearing <= 91 || r.TouchdownBearing >= 269)) {
@@ -74,8 +74,7 @@ void LandAirportWithoutILSCheck(FlightRecord& r, const RunwayView& runway, doubl
   });
 }
 
-double WayPointFinalAnalysis(const std::vector<WaypointPass>& waypoints, bool heavyAircraft,
-                             EvaluationOutside& outside) {
+double WayPointFinalAnalysis(const std::vector<WaypointPass>& waypoints, bool heavyAircraft, SoundRequests& sound) {
   return Trap("WayPointFinalAnalysis", [&] {
     if (waypoints.size() <= 1) return 0.0;
     const double reach = heavyAircraft ? 3 : 1;
@@ -85,10 +84,10 @@ double WayPointFinalAnalysis(const std::vector<WaypointPass>& waypoints, bool he
       ++crossed;
       if (waypoints[i].passedTime > waypoints[i - 1].passedTime) ++inSequence;
     }
-    outside.PlayStringPhoneticallyAlways(std::to_string(crossed));
-    outside.PlayAlways("WayPointsWereCrossedCorrectly.wav");
-    outside.PlayStringPhoneticallyAlways(std::to_string(inSequence));
-    outside.PlayAlways("WayPointsWereInTheirCorrectSequence.wav");
+    sound.PlayStringPhoneticallyAlways(std::to_string(crossed));
+    sound.PlayAlways("WayPointsWereCrossedCorrectly.wav");
+    sound.PlayStringPhoneticallyAlways(std::to_string(inSequence));
+    sound.PlayAlways("WayPointsWereInTheirCorrectSequence.wav");
     if (crossed != static_cast<int>(waypoints.size()) - 1) return 0.0;
     return std::min(std::floor(crossed / 2.0), 10.0);
   });

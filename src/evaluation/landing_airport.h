@@ -6,7 +6,7 @@
 
 #include "core/checked.h"
 #include "core/types.h"
-#include "evaluation/outside.h"
+#include "monitor/seams.h"
 #include "flight/flight_record.h"
 
 namespace vantorra {
@@ -43,10 +43,9 @@ Currency BearingAirportWithoutILSCheck(const RunwayView& runway, double latitude
 // Where the touchdown at (latitude, longitude) lay against the landing runway, into the record;
 // greets a landing within 2 nm. Without a landing runway the record is left as it is.
 void LandAirportWithoutILSCheck(flight::FlightRecord& record, const RunwayView& runway, double latitude, double longitude,
-                                const std::string& destinationIdent, EvaluationOutside& outside);
+                                Long magneticVariation, const std::string& destinationIdent, SoundRequests& sound);
 
 // Counts and speaks the waypoints crossed and crossed in sequence; the bonus, 0 to 10.
-double WayPointFinalAnalysis(const std::vector<WaypointPass>& waypoints, bool heavyAircraft,
-                             EvaluationOutside& outside);
+double WayPointFinalAnalysis(const std::vector<WaypointPass>& waypoints, bool heavyAircraft, SoundRequests& sound);
 
 }  // namespace vantorra

@@ -57,10 +57,10 @@ void SettleFlightTime(flight::FlightRecord& r, const std::string& planType) {
 }
 
 void StoreApproach(FlightEndContext& c, flight::FlightRecord& r, const ApproachAverages& a, const ApproachRatings& ratings) {
-  c.state.sampling.ILS.GlideslopeDeviation = a.ilsGlideslope;
-  c.state.sampling.ILS.LocalizerDeviation = a.ilsLocalizer;
-  c.state.sampling.Visual.GlideslopeDeviation = a.visualGlideslope;
-  c.state.sampling.Visual.LocalizerDeviation = a.visualAlignment;
+  c.poll.flight.sampling.ILS.GlideslopeDeviation = a.ilsGlideslope;
+  c.poll.flight.sampling.ILS.LocalizerDeviation = a.ilsLocalizer;
+  c.poll.flight.sampling.Visual.GlideslopeDeviation = a.visualGlideslope;
+  c.poll.flight.sampling.Visual.LocalizerDeviation = a.visualAlignment;
   r.IlsGlideslopeRating = ratings.ilsGlideslope;
   r.IlsLocalizerRating = ratings.ilsLocalizer;
   r.VisualGlideslopeTrack = ratings.visualGlideslope;
@@ -92,20 +92,20 @@ std::string PlanLine(const PlanView& plan, const SimSnapshot& second) {
 
 std::string ComposeLandingReport(FlightEndContext& c, const FailureSummary& failures, const TimeSplit& t,
                                  const std::string& notes) {
-  const flight::Reports& reports = c.state.reports;
+  const flight::Reports& reports = c.poll.flight.reports;
   const platform::LocalTime when = c.clock.Now();
-  std::string entry = ReportHeading(frmMain().txtPilotName.Text(), c.now, c.clock.LongDate(when), when);
-  entry += PlanLine(c.plan, c.state.touchdown.TouchdownSnapshots[0]);
+  std::string entry = ReportHeading(frmMain().txtPilotName.Text(), c.poll.now, c.clock.LongDate(when), when);
+  entry += PlanLine(c.plan, c.poll.flight.touchdown.TouchdownSnapshots[0]);
   entry += "Failure(s): ";
   entry += failures.text.empty() ? std::string("None at landing") + kCrLf : kCrLf + failures.text + kCrLf;
   entry += "Failure Event(s) (Zulu Time): ";
-  const std::string& events = c.state.session.FailureEventList;
+  const std::string& events = c.poll.flight.session.FailureEventList;
   entry += events.empty() ? std::string("None") + kCrLf : kCrLf + MarkupText(events) + kCrLf;
   entry += "Failure Bonus:" + CStr(static_cast<long long>(failures.bonus)) + "%" + "   Flight Duration:" +
            Format(t.hours, "00") + " Hours   " + Format(t.minutes, "00") + " Mins   " + Format(t.seconds, "00") +
            " Secs" + kCrLf;
   entry += kCrLf;
-  entry += "[SCORE]Landing Score:" + Format(c.state.scores.LandingScore, "##0.00") + "[/SCORE]" + kCrLf;
+  entry += "[SCORE]Landing Score:" + Format(c.poll.flight.scores.LandingScore, "##0.00") + "[/SCORE]" + kCrLf;
   entry += notes + kCrLf;
   entry += reports.LandingGoodPoints + kCrLf;
   entry += reports.LandingProblems;
@@ -117,48 +117,48 @@ bool CrashedAtEvaluation(const SimSnapshot& s) {
 }
 
 void ReactToCrash(FlightEndContext& c, flight::FlightRecord& r) {
-  c.state.session.CrashDetected = True;
-  c.state.session.CrashedSinceConnect = True;
-  c.outside.PlayAndPurge("LooksLikeYouveCrashedThePlane.WAV", 0, 0);
+  c.poll.flight.session.CrashDetected = True;
+  c.poll.flight.session.CrashedSinceConnect = True;
+  c.poll.sound.PlayAndPurge("LooksLikeYouveCrashedThePlane.WAV", 0, 0);
   r.Crashed = True;
-  if (!IsTrue(c.state.session.MonitoringStarted)) return;
+  if (!IsTrue(c.poll.flight.session.MonitoringStarted)) return;
   frmMain().DisconnectFromFS();
   frmMain().txtLogBook.SetText(std::string("AUTO-Disconnection due to:") + kCrLf + "Crash");
   GenerateCrashReport(c);
 }
 
 void AnnounceResults(FlightEndContext& c, flight::FlightRecord& r, const LandingInputs& a, bool floatPlane) {
-  const flight::Reports& reports = c.state.reports;
-  r.LandingRating = c.state.scores.LandingScore;
-  c.outside.PlayAlways("IRateYourLandingAt.WAV");
-  c.outside.SpeakThisNumberAlways(c.state.scores.LandingScore);
-  c.outside.PlayAlways("Points.WAV");
+  const flight::Reports& reports = c.poll.flight.reports;
+  r.LandingRating = c.poll.flight.scores.LandingScore;
+  c.poll.sound.PlayAlways("IRateYourLandingAt.WAV");
+  c.poll.sound.SpeakThisNumberAlways(c.poll.flight.scores.LandingScore);
+  c.poll.sound.PlayAlways("Points.WAV");
   auto& page = frmMain().txtLogBook;
   page.SetText(RemoveMarkup(reports.LandingReport));
   page.SetTag(reports.LandingReport);
-  if (IsTrue(c.state.session.Circuits)) {
+  if (IsTrue(c.poll.flight.session.Circuits)) {
     page.SetText(page.Text() + kCrLf + RemoveMarkup(reports.CircuitReport));
     page.SetTag(page.Tag() + kCrLf + reports.CircuitReport);
   }
   if (floatPlane) return;
-  c.outside.PlayAlways("ApproachWas.wav");
-  c.outside.SpeakThisNumberAlways(a.ILSGlideslopeSamples > 0 ? r.IlsGlideslopeRating : r.VisualGlideslopeTrack);
-  c.outside.PlayAlways("Percent.WAV");
-  c.outside.PlayAlways("ForTheGlideSlopeAnd.wav");
-  c.outside.SpeakThisNumberAlways(a.ILSLocalizerSamples > 0 ? r.IlsLocalizerRating : r.VisualRunwayAlignment);
-  c.outside.PlayAlways("Percent.WAV");
-  c.outside.PlayAlways("ForTheLocalizer.wav");
+  c.poll.sound.PlayAlways("ApproachWas.wav");
+  c.poll.sound.SpeakThisNumberAlways(a.ILSGlideslopeSamples > 0 ? r.IlsGlideslopeRating : r.VisualGlideslopeTrack);
+  c.poll.sound.PlayAlways("Percent.WAV");
+  c.poll.sound.PlayAlways("ForTheGlideSlopeAnd.wav");
+  c.poll.sound.SpeakThisNumberAlways(a.ILSLocalizerSamples > 0 ? r.IlsLocalizerRating : r.VisualRunwayAlignment);
+  c.poll.sound.PlayAlways("Percent.WAV");
+  c.poll.sound.PlayAlways("ForTheLocalizer.wav");
 }
 
 }  // namespace
 
 void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) {
   Trap("LandingComputeAndSpeak", [&] {
-    flight::FlightState& state = c.state;
+    flight::FlightState& state = c.poll.flight;
     // Past the last flight of the table the current record is the spare: never evaluated.
     if (state.scores.FlightNumber > flight::kLastFlight) return;
     flight::FlightRecord& r = state.records.Flight(state.scores.FlightNumber);
-    const bool floatPlane = frmMain().chkFloatPlane.Value() > 0;
+    const bool floatPlane = c.poll.options.floatPlane;
     const SimSnapshot& second = state.touchdown.TouchdownSnapshots[0];
     const SimSnapshot& first = state.touchdown.TouchdownSnapshots[1];
     const TimeSplit time = SplitDuration(r.FlightDuration);
@@ -171,23 +171,23 @@ void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) 
     StoreApproach(c, r, averages, ratings);
 
     double& landingScore = state.scores.LandingScore;
-    LandingLines lines{state.reports.LandingGoodPoints, state.reports.LandingProblems, landingScore, c.outside};
+    LandingLines lines{state.reports.LandingGoodPoints, state.reports.LandingProblems, landingScore, c.poll.sound};
     // A float plane has no glideslope or runway line to follow: its approach is not rated.
     if (!floatPlane) AddApproachLines(lines, approach, ratings, c.plan.landingRunway.isSet);
 
     const TouchdownInputs touchdown{first,
                                     second,
-                                    c.now,
+                                    c.poll.now,
                                     r,
                                     c.plan.landingRunway.isSet,
                                     c.plan.landingRunway.length,
                                     approach.ILSGlideslopeSamples,
                                     approach.NonILSGlideslopeSamples,
-                                    c.heavyAircraft,
+                                    c.poll.Heavy(),
                                     floatPlane,
-                                    frmMain().chkRetractableGear.Value() != 0,
-                                    c.iasStallLanding,
-                                    c.maxTouchdownSpeed};
+                                    c.poll.options.retractableGear,
+                                    c.poll.figures.IASStallLanding,
+                                    c.poll.figures.MaxTouchdownSpeed};
     // The monitor hands over the flags it set; the checks clear the shared ones.
     Boolean glideslopeHeld = approach.GlideslopeHeldToFlare;
     Boolean visualHeld = approach.VisualGlideslopeHeldToFlare;
@@ -207,7 +207,7 @@ void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) 
 
     WrapLists(state.reports, landingScore);
     const std::string notes = ScoreNotes(r);
-    const FailureSummary failures = SummarizeFailures(r, c.now, r.FlightDuration);
+    const FailureSummary failures = SummarizeFailures(r, c.poll.now, r.FlightDuration);
     const double factor = 1 + failures.bonus / 100.0;
     landingScore *= factor;
     circuitScore *= factor;
@@ -216,7 +216,7 @@ void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) 
     state.reports.LandingReport = ComposeLandingReport(c, failures, time, notes);
     FinishCircuitReport(r, landingScore, state.reports.CircuitReport, circuitScore);
 
-    if (CrashedAtEvaluation(c.now)) {
+    if (CrashedAtEvaluation(c.poll.now)) {
       ReactToCrash(c, r);
       return;
     }

@@ -3,7 +3,7 @@
 // CR LF, with the points each check moves the landing score by and its sounds.
 #include <string>
 
-#include "evaluation/outside.h"
+#include "monitor/seams.h"
 
 namespace vantorra {
 
@@ -16,7 +16,7 @@ struct LandingLines {
   std::string& good;
   std::string& problems;
   double& score;
-  EvaluationOutside& outside;
+  SoundRequests& sound;
 
   void Commend(const std::string& text, double points) {
     good += text + "\r\n";
@@ -25,7 +25,7 @@ struct LandingLines {
   // The sound, when there is one, is requested right after the line.
   void Problem(const std::string& text, double points, const char* wav = nullptr) {
     problems += text + "\r\n";
-    if (wav) outside.PlayAlways(wav);
+    if (wav) sound.PlayAlways(wav);
     score += points;
   }
 };

@@ -193,7 +193,7 @@ void Heading(Check& c) {
 
 void Throttle(Check& c) {
   if (c.in.now.EngineFailMask == 0 && c.in.second.Throttle1 > 2200) {
-    c.lines.outside.PlayAlways("ThrottleShouldBeIdleAtLanding.WAV");
+    c.lines.sound.PlayAlways("ThrottleShouldBeIdleAtLanding.WAV");
     c.lines.Problem("* Throttle(s) forward - should be idle.", -5);
   } else {
     c.lines.Commend("* Throttle(s) idle.", 5);

@@ -14,7 +14,7 @@
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/http_client.h"
-#include "simlink/track_points.h"
+#include "flight/flight_state.h"
 
 namespace vantorra {
 namespace {
@@ -64,13 +64,13 @@ std::string TrackPointWriter::FormatTrackPoint(double latitude, double longitude
          n + "=" + std::to_string(speed) + "&";
 }
 
-std::string BuildTrackData() {
+std::string BuildTrackData(const flight::Track& track) {
   TrackPointWriter writer;
   std::string data;
-  double step = static_cast<double>(TrackPointCount) / kTrackSampleTarget;
+  double step = static_cast<double>(track.Count) / kTrackSampleTarget;
   if (step < 1) step = 1;
-  for (double position = 0; position < TrackPointCount; position += step) {
-    const TrackPoint& point = At(TrackPoints, static_cast<Long>(position));
+  for (double position = 0; position < track.Count; position += step) {
+    const flight::TrackPoint& point = At(track.Points, static_cast<Long>(position));
     data += writer.FormatTrackPoint(point.Latitude, point.Longitude, 0);
   }
   return data;
@@ -106,7 +106,7 @@ void UploadData() {
   platform::HttpClient& client = platform::CurrentHttpClient();
   if (client.Pending()) return;
   try {
-    const std::string pointFields = BuildTrackData();
+    const std::string pointFields = BuildTrackData(flight::Flight().track);
     const std::string body = pointFields + std::string(kTrackBodyEnd) + FormEncode(Trim(UserKey()));
     platform::HttpRequest request{"POST",
                                   WebServiceUrl() + "banana.asp",

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/types.h"
+#include "flight/flight_state.h"
 
 namespace vantorra {
 
@@ -25,9 +26,9 @@ class TrackPointWriter {
   Long TrackPointNumber = 1;
 };
 
-// The point fields of the recorded track (TrackPoints): every point up to 250 of them, else
-// points at a step of TrackPointCount / 250 added up in double precision.
-std::string BuildTrackData();
+// The point fields of the recorded track: every point up to 250 of them, else points at a step
+// of the count / 250 added up in double precision.
+std::string BuildTrackData(const flight::Track& track);
 
 // Whether an answer of the service, trimmed of blanks, tabs and line ends, is an address the
 // desktop may open: http or https with a host, at most 2,048 characters, no control character.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/checked.h"
+#include "core/sim_clock.h"
 #include "core/types.h"
 #include "flight/flight_record.h"
 #include "simlink/snapshot.h"
@@ -134,8 +135,21 @@ struct FlightModeState {
   Currency FlightModeStartTime = kNotArmed;
 };
 
+// The block and flight timers' starts on the simulator's clock: zero when the program starts; only
+// a new start of its timer changes a stamp.
+struct Timers {
+  SimClockStamp BlockTimerStart;
+  SimClockStamp FlightTimerStart;
+};
+
 // What the poll keeps for itself from one poll to the next.
 struct MonitorState {
+  // Successful polls of a monitored session since the program started: the poll counts itself
+  // before each decode. Not cleared at Connect, so intervals counted in polls (a track point
+  // every 20 polls, message intervals, reminders) run on across sessions. 30 polls are 15 seconds.
+  Long PollCount = 0;
+  // Failed polls since start or since the link was last taken as lost; successes do not clear it.
+  Long ReadErrorCount = 0;
   // PollCount at this run's monitoring start.
   Currency MonitoringStartPoll;
   // TouchAndGo as it was at the last airborne poll.
@@ -203,6 +217,20 @@ struct TrafficWatch {
   NearestTraffic Air;
 };
 
+// The recorded route: one position every kTrackPointInterval monitored polls, from connect (which
+// clears Count) to the next connect, at most kMaxTrackPoints points; the route upload sends the
+// first Count entries.
+struct TrackPoint {
+  double Longitude = 0;  // degrees, east positive
+  double Latitude = 0;   // degrees, north positive
+};
+inline constexpr Long kTrackPointInterval = 20;  // polls: 10 seconds
+inline constexpr Long kMaxTrackPoints = 20000;
+struct Track {
+  std::array<TrackPoint, kMaxTrackPoints + 1> Points{};  // one entry more than is ever used
+  Long Count = 0;                                         // the next point goes to this index
+};
+
 struct FlightState {
   Scores scores;
   Reports reports;
@@ -218,6 +246,8 @@ struct FlightState {
   SessionFlags session;
   MonitorState monitor;
   TrafficWatch traffic;
+  Timers timers;
+  Track track;
 };
 
 // The record of the flight in progress (FlightNumber's).
@@ -230,7 +260,8 @@ FlightState& Flight();
 void ResetAtStart(FlightState& state);
 // As a session starts (Connect): the flight numbering and every flight record, the scores, the
 // approach sampling, the throttle, the session's flags, the ATIS tuning noted and the poll's own
-// previous-snapshot and restart marks. Due times, the touchdown handling and the mode run on.
+// previous-snapshot and restart marks. Due times, the touchdown handling, the mode, the poll's
+// counts and the timers run on; the session control clears the track once a Connect succeeds.
 void ResetAtConnect(FlightState& state);
 
 }  // namespace vantorra::flight

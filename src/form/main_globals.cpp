@@ -8,5 +8,6 @@ std::string DialogArgument;
 std::string DialogFileName;
 Boolean StartupTipDone = False;
 Boolean DuplicateInstance = False;
+std::string SettingsPilotFile;
 
 }  // namespace vantorra

@@ -6,10 +6,9 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "core/trap.h"
-#include "flight/flight_state.h"
-#include "form/aircraft_values.h"
 #include "form/main_form.h"
-#include "simlink/snapshot_state.h"
+#include "instructor/instructor.h"
+#include "monitor/poll_context.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -19,8 +18,7 @@ bool Has(const std::string& text, const char* what) { return UCase(text).find(wh
 std::string FlightModelFolder(const SimSnapshot& s) { return LastFolder(GetFolder(s.AirFilePath)); }
 
 // A Cessna: the flight model's folder names the type and the title or ATC type says Cessna.
-bool CessnaFrame(const char* type) {
-  const SimSnapshot& s = CurrentSnapshot();
+bool CessnaFrame(const SimSnapshot& s, const char* type) {
   return Has(FlightModelFolder(s), type) && (Has(s.AircraftTitle, "CESSNA") || Has(s.AtcType, "CESSNA"));
 }
 
@@ -35,8 +33,7 @@ void EnableFrame(const OptionFrame& option, bool enabled) {
   for (int box : option.boxes) f.chkBoeing(box).SetEnabled(enabled);
 }
 
-bool TaxiingAfterFlight() {
-  const flight::FlightState& state = flight::Flight();
+bool TaxiingAfterFlight(const flight::FlightState& state) {
   return IsTrue(state.mode.FlightMode.Taxiing) && IsTrue(state.mode.PreviousFlightMode.Taxiing) &&
          IsTrue(state.session.HasBeenAirborne);
 }
@@ -47,22 +44,21 @@ void FillSpeed(form::TextBox& box, Long speed) {
 
 }  // namespace
 
-bool InstructorAircraftIdentity::Boeing737Frame() {
-  const SimSnapshot& s = CurrentSnapshot();
+bool InstructorAircraftIdentity::Boeing737Frame(const SimSnapshot& s) {
   flagA_ = Has(s.AircraftTitle, "737") || Has(s.AtcType, "737") || Has(FlightModelFolder(s), "737");
   flagB_ = s.EngineType == "Jet" && s.EngineCount == 2;
   return flagA_ && flagB_;
 }
 
-bool InstructorAircraftIdentity::IsSupportedBoeing737() {
-  const bool frame = Boeing737Frame();
+bool InstructorAircraftIdentity::IsSupportedBoeing737(const SimSnapshot& s) {
+  const bool frame = Boeing737Frame(s);
   return form::frmMain().chkBoeing(0).Checked() && frame;
 }
 
-bool InstructorAircraftIdentity::IsSupportedCessna172() { return CessnaFrame("172"); }
+bool InstructorAircraftIdentity::IsSupportedCessna172(const SimSnapshot& s) { return CessnaFrame(s, "172"); }
 
-bool InstructorAircraftIdentity::IsSupportedCessna152() {
-  const bool frame = CessnaFrame("152");
+bool InstructorAircraftIdentity::IsSupportedCessna152(const SimSnapshot& s) {
+  const bool frame = CessnaFrame(s, "152");
   return form::frmMain().chkBoeing(6).Checked() && frame;
 }
 
@@ -71,36 +67,37 @@ InstructorAircraftIdentity& Identity() {
   return identity;
 }
 
-void Set737Options() {
-  Trap("Set737Options", [] {
-    EnableFrame({1, {0, 1, 2, 3, 4, 5}}, Identity().Boeing737Frame());
+void Instructor::Set737Options(PollContext& p) {
+  Trap("Set737Options", [&] {
+    EnableFrame({1, {0, 1, 2, 3, 4, 5}}, Identity().Boeing737Frame(p.now));
   });
 }
 
-void SetC172Options() {
-  Trap("SetC172Options", [] { EnableFrame({2, {11}}, CessnaFrame("172")); });
+void Instructor::SetC172Options(PollContext& p) {
+  Trap("SetC172Options", [&] { EnableFrame({2, {11}}, CessnaFrame(p.now, "172")); });
 }
 
-void SetC152Options() {
-  Trap("SetC152Options", [] { EnableFrame({3, {6}}, CessnaFrame("152")); });
+void Instructor::SetC152Options(PollContext& p) {
+  Trap("SetC152Options", [&] { EnableFrame({3, {6}}, CessnaFrame(p.now, "152")); });
 }
 
-bool ShutDownMode() {
-  return Trap("ShutDownMode", [] {
-    return IsTrue(CurrentSnapshot().ParkingBrake) && IsTrue(PreviousSnapshot().ParkingBrake) && TaxiingAfterFlight();
+bool Instructor::ShutDownMode(const PollContext& p) {
+  return Trap("ShutDownMode", [&] {
+    return IsTrue(p.now.ParkingBrake) && IsTrue(p.prev.ParkingBrake) && TaxiingAfterFlight(p.flight);
   });
 }
 
-bool TaxiingInMode() {
-  return Trap("TaxiingInMode", [] { return TaxiingAfterFlight(); });
+bool Instructor::TaxiingInMode(const PollContext& p) {
+  return Trap("TaxiingInMode", [&] { return TaxiingAfterFlight(p.flight); });
 }
 
-void VSpeeds() {
-  Trap("VSpeeds", [] {
+void Instructor::VSpeeds(PollContext& p) {
+  Trap("VSpeeds", [&] {
     auto& f = form::frmMain();
-    FillSpeed(f.txtVr, IASStallCruise - 3);
-    FillSpeed(f.txtV1, IASStallCruise - 5);
-    FillSpeed(f.txtV2, IASStallCruise + 4);
+    const Long stall = p.figures.IASStallCruise;
+    FillSpeed(f.txtVr, stall - 3);
+    FillSpeed(f.txtV1, stall - 5);
+    FillSpeed(f.txtV2, stall + 4);
   });
 }
 

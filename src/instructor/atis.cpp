@@ -7,6 +7,7 @@
 #include "core/trap.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
+#include "instructor/instructor.h"
 #include "simlink/aircraft_state.h"
 
 namespace vantorra::instructor {
@@ -19,16 +20,16 @@ constexpr Byte kSwapCom2 = 4;
 
 }  // namespace
 
-void SetATIS() {
+void Instructor::SetATIS() {
   Trap("SetATIS", [] {
     const approach::RunwayEntry& landing = approach::FlightPlan().LandingRunway;
     if (!(Val(landing.ATISFrequency) > 0) || Trim(landing.Name).empty() || !form::frmMain().AutoTuneATIS.Checked())
       return;
-    QueueCom2AtisTuning(landing.ATISFrequency);
+    QueueCom2AtisTuning(landing.ATISFrequency, flight::Flight().tuning);
   });
 }
 
-void QueueCom2AtisTuning(const std::string& frequency) {
+void QueueCom2AtisTuning(const std::string& frequency, flight::RadioTuning& tuning) {
   const FrequencyBcd bcd = FrequencyBcdOf(frequency);
   for (int twice = 0; twice < 2; ++twice) {
     FailThis(kCom2StandbyLow, bcd.low);
@@ -36,7 +37,7 @@ void QueueCom2AtisTuning(const std::string& frequency) {
   }
   FailThis(kRadioSwap, kSwapCom2);
   // The monitor takes a COM2 change to this word for the program's own, not the pilot's.
-  flight::Flight().tuning.AtisCom2 = Long{bcd.high} << 8 | bcd.low;
+  tuning.AtisCom2 = Long{bcd.high} << 8 | bcd.low;
 }
 
 }  // namespace vantorra::instructor

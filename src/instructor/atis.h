@@ -1,16 +1,16 @@
 #pragma once
-// Tuning COM2 to the ATIS frequency of the landing runway's airport.
+// Tuning COM2 to the ATIS frequency of the landing runway's airport. The Instructor's SetATIS
+// (instructor.h) does it when "ATIS (COM2)" is ticked, LandingRunway has a name and its ATIS
+// frequency a number above 0; a run-time failure there is reported under "SetATIS" and ends the
+// program.
 #include <string>
+
+#include "flight/flight_state.h"
 
 namespace vantorra::instructor {
 
-// When "ATIS (COM2)" is ticked, LandingRunway has a name and its ATIS frequency a number above 0:
-// queues the frequency into COM2's standby (twice) and swaps it to active. A run-time failure is
-// reported under "SetATIS" and ends the program.
-void SetATIS();
-
 // The frequency into COM2's standby (twice), then standby and active swapped; the word written is
 // noted in the flight state's tuning.
-void QueueCom2AtisTuning(const std::string& frequency);
+void QueueCom2AtisTuning(const std::string& frequency, flight::RadioTuning& tuning);
 
 }  // namespace vantorra::instructor

@@ -2,7 +2,7 @@
 
 #include "core/checked.h"
 #include "core/trap.h"
-#include "instructor/aircraft_identification.h"
+#include "instructor/instructor.h"
 #include "monitor/boeing737_checks.h"
 #include "monitor/check_rows.h"
 #include "simlink/aircraft_state.h"
@@ -136,7 +136,7 @@ const CheckRow kGroundEngineAntiIceRows[] = {
      Perhaps("b737\\EngineAntiIceWarmOff.wav", 33, 30, 4)},
     {"engine anti-ice off, cold",
      [](const PollContext& p) {
-       return GroundT(p) <= 10 && EnginesFiring() == 2 && p.now.BatteryMaster != 0 && !EngineAntiIce(p);
+       return GroundT(p) <= 10 && EnginesFiring(p.now) == 2 && p.now.BatteryMaster != 0 && !EngineAntiIce(p);
      },
      Perhaps("b737\\EngineAntiIceOn.wav", 38, 30, 4)},
 };
@@ -148,10 +148,10 @@ const CheckRow kAirWingAntiIceRows[] = {
 };
 const CheckRow kAirEngineAntiIceRows[] = {
     {"engine anti-ice on, no engine running, cold",
-     [](const PollContext& p) { return AirT(p) <= 10 && EnginesFiring() == 0 && EngineAntiIce(p); },
+     [](const PollContext& p) { return AirT(p) <= 10 && EnginesFiring(p.now) == 0 && EngineAntiIce(p); },
      Perhaps("b737\\EngineAntiIceNotRunningOff.wav", 38, 30, 8)},
     {"engine anti-ice off, an engine running, cold",
-     [](const PollContext& p) { return AirT(p) <= 10 && EnginesFiring() > 0 && !EngineAntiIce(p); },
+     [](const PollContext& p) { return AirT(p) <= 10 && EnginesFiring(p.now) > 0 && !EngineAntiIce(p); },
      Perhaps("b737\\EngineAntiIceOn.wav", 38, 30, 8)},
     {"engine anti-ice on, warm", [](const PollContext& p) { return AirT(p) > 11 && EngineAntiIce(p); },
      Perhaps("b737\\EngineAntiIceWarmOff.wav", 33, 30, 24)},
@@ -161,16 +161,16 @@ const CheckRow kAirEngineAntiIceRows[] = {
 
 Integer WholeDegrees(double celsius) { return CInt(celsius); }
 
-void EnginegeneratorSwitches(PollContext& p) {
+void Instructor::EnginegeneratorSwitches(PollContext& p) {
   Trap("EnginegeneratorSwitches", [&] {
     if (p.aircraft.boeing737 && Boeing737Flags(p)) RunRows(p, kGeneratorRows, Run::All);
   });
 }
 
-void CheckPumpsAndCrossfeed(PollContext& p) {
+void Instructor::CheckPumpsAndCrossfeed(PollContext& p) {
   Trap("CheckPumpsAndCrossfeed", [&] {
     if (!p.instructor.RunningFSX() || !Boeing737Flags(p) || p.now.BatteryMaster == 0) return;
-    if (ShutDownMode()) {
+    if (ShutDownMode(p)) {
       RunRows(p, kParkedPumpRows, Run::All);
       return;
     }
@@ -179,18 +179,18 @@ void CheckPumpsAndCrossfeed(PollContext& p) {
   });
 }
 
-void CheckAutoBrakes(PollContext& p) {
+void Instructor::CheckAutoBrakes(PollContext& p) {
   Trap("CheckAutoBrakes", [&] {
     if (p.aircraft.boeing737 && Boeing737Flags(p)) RunRows(p, kAutoBrakeRows, Run::All);
   });
 }
 
-void CheckAntiIce(PollContext& p) {
+void Instructor::CheckAntiIce(PollContext& p) {
   Trap("CheckAntiIce", [&] {
     const bool fsxFlags = FsxFlags(p);
     if (fsxFlags && OnTheGround(p)) {
       RunRows(p, kGroundAntiIceRows, Run::All);
-      if (ShutDownMode()) {
+      if (ShutDownMode(p)) {
         RunRows(p, kShutDownAntiIceRows, Run::All);
       } else if (!(TakingOff(p) && p.now.GroundSpeed > 3)) {
         RunRows(p, kGroundEngineAntiIceRows, Run::All);

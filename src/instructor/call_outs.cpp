@@ -1,38 +1,25 @@
-#include "instructor/call_outs.h"
-
-#include <cmath>
-#include <cstdlib>
-#include <optional>
+// The instructor's small call-outs, each made in the poll in which its condition becomes true:
+// heights on the approach, the last 50 ft, the marker beacons, a special transponder code and
+// the random remarks.
+// Split family: the obstacle warning and ballooning on the approach judge and count, and are the
+// monitor's (monitor/approach_calls.cpp).
+#include <iterator>
 
 #include "core/checked.h"
-#include "core/geodesy.h"
 #include "core/random.h"
 #include "core/trap.h"
-#include "flight/flight_state.h"
-#include "form/main_form.h"
+#include "instructor/instructor.h"
 #include "monitor/check_rows.h"
-#include "monitor/seams.h"
-#include "simlink/snapshot_state.h"
+#include "monitor/poll_context.h"
 
 namespace vantorra::instructor {
 namespace {
 
-// These call-outs are made outside a poll's context: through the installed sound front ends.
-void Ask(const Request& r) {
-  if (r.front == Front::Purge) {
-    CurrentSoundRequests().PlayAndPurge(r.wav, r.id, r.interval);
-  } else {
-    CurrentSoundRequests().PlayPerhaps(r.wav, r.id, r.interval, r.priority);
-  }
-}
-
 double Height(const SimSnapshot& s) { return s.RadioAltitude.ToDouble(); }
-bool Landing() { return IsTrue(flight::Flight().mode.FlightMode.Landing); }
-bool HeightCallsWanted() { return !form::frmMain().chkWantnoGPWS.Checked(); }
 
 // A descent into the band from 5 ft below to 15 ft above `height`.
-bool Crossed(double height) {
-  const double previous = Height(PreviousSnapshot()), current = Height(CurrentSnapshot());
+bool Crossed(const PollContext& p, double height) {
+  const double previous = Height(p.prev), current = Height(p.now);
   return previous > height + 15 && current > height - 5 && current <= height + 15;
 }
 
@@ -62,12 +49,12 @@ constexpr LastFeetCall kLastFeetCalls[] = {
 };
 
 template <size_t N>
-void CallLastFeet(const LastFeetCall (&calls)[N]) {
-  if (!HeightCallsWanted()) return;
-  const double previous = Height(PreviousSnapshot()), current = Height(CurrentSnapshot());
+void CallLastFeet(PollContext& p, const LastFeetCall (&calls)[N]) {
+  if (!p.options.heightCallOuts) return;
+  const double previous = Height(p.prev), current = Height(p.now);
   for (const LastFeetCall& call : calls) {
     if (previous > call.above && current > call.low && current <= call.high)
-      Ask(HeavyAircraft != False ? call.heavyRequest : call.request);
+      Send(p, p.Heavy() ? call.heavyRequest : call.request);
   }
 }
 
@@ -115,61 +102,50 @@ constexpr Remark kRemarks[] = {
 };
 constexpr int kRemarkDraws = 6400;
 
-bool InBand(Band band) {
-  const double height = Height(CurrentSnapshot());
-  const bool landingBand = height < 3000 && Landing();
+bool InBand(const PollContext& p, Band band) {
+  const double height = Height(p.now);
+  const bool landingBand = height < 3000 && p.Landing();
   switch (band) {
     case Band::Any: return true;
     case Band::OutsideLanding: return !landingBand;
     case Band::InsideLandingAbove2000: return landingBand && height > 2000;
-    case Band::NotHeavy: return HeavyAircraft == False;
+    case Band::NotHeavy: return !p.Heavy();
   }
   return false;
 }
 
 }  // namespace
 
-void AltitudeCallOuts() {
-  if (!HeightCallsWanted()) return;
+void Instructor::AltitudeCallOuts(PollContext& p) {
+  if (!p.options.heightCallOuts) return;
   for (const HeightCall& call : kHeightCalls)
-    if (Crossed(call.height)) Ask(call.request);
+    if (Crossed(p, call.height)) Send(p, call.request);
 }
 
-void CallOffLast50() {
-  Trap("CallOffLast50", [] { CallLastFeet(kLastFeetCalls); });
+void Instructor::CallOffLast50(PollContext& p) {
+  Trap("CallOffLast50", [&] { CallLastFeet(p, kLastFeetCalls); });
 }
 
-void AnnounceMarkers() {
-  Trap("AnnounceMarkers", [] {
-    if (!(Height(CurrentSnapshot()) > 100 && Landing())) return;
+void Instructor::AnnounceMarkers(PollContext& p) {
+  Trap("AnnounceMarkers", [&] {
+    if (!(Height(p.now) > 100 && p.Landing())) return;
     for (const MarkerCall& call : kMarkerCalls)
-      if (CurrentSnapshot().*call.marker != False && PreviousSnapshot().*call.marker == False) Ask(call.request);
+      if (p.now.*call.marker != False && p.prev.*call.marker == False) Send(p, call.request);
   });
 }
 
-void ShowTransponderCode() {
-  const Long code = CurrentSnapshot().Transponder;
-  if (code == PreviousSnapshot().Transponder) return;
+void Instructor::ShowTransponderCode(PollContext& p) {
+  const Long code = p.now.Transponder;
+  if (code == p.prev.Transponder) return;
   for (const TransponderNotice& notice : kTransponderNotices)
-    if (notice.code == code) CurrentSoundRequests().DisplayFSMessage(notice.text, 5);
+    if (notice.code == code) p.sound.DisplayFSMessage(notice.text, 5);
 }
 
-void RandomInstructorRemark() {
-  const auto draw = static_cast<size_t>(Int(Rnd() * kRemarkDraws));
+void Instructor::RandomInstructorRemark(PollContext& p) {
+  const auto draw = static_cast<size_t>(Int(p.random.Next() * kRemarkDraws));
   if (draw >= std::size(kRemarks)) return;
   const Remark& remark = kRemarks[draw];
-  if (InBand(remark.band)) Ask(Perhaps(remark.wav, remark.id, 30, 4));
-}
-
-double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double heading) {
-  const double distance = CalcDistance(lat1, lon1, lat2, lon2);
-  double bearing = CalcAngle(lat1, lon1, lat2, lon2) - CurrentSnapshot().MagneticVariation;
-  if (bearing < 0) bearing += 360;
-  double angle = bearing - heading;
-  if (angle < -180) angle += 360;
-  angle = std::fabs(angle);
-  if (angle > 90) angle = 180 - angle;
-  return distance * std::sin(angle * 3.14159265358979 / 180);
+  if (InBand(p, remark.band)) Send(p, Perhaps(remark.wav, remark.id, 30, 4));
 }
 
 }  // namespace vantorra::instructor

@@ -1,7 +1,12 @@
-#include "instructor/cessna_advice.h"
-
+// Coaching for the Cessna 172 and the Cessna 152: the cockpit when the key reaches start, the
+// engine, electrics and fuel, the climb and landing lessons at fixed heights; and the spoken
+// teaching tips on the program's own features. Each uses the Cessna 172's files when that
+// aircraft is identified, else the Cessna 152's when that one is, else does nothing.
+// Split family: the checks of the Cessnas' systems and their primer strokes are the monitor's
+// (monitor/cessna_checks.cpp, monitor/engine_start_up.cpp).
 #include "core/checked.h"
 #include "instructor/fuel_engine_flap_monitors.h"
+#include "instructor/instructor.h"
 #include "monitor/check_rows.h"
 #include "simlink/aircraft_state.h"
 
@@ -37,10 +42,10 @@ const CheckRow kStartUpC152[] = {
 bool FireBrokeOut(const PollContext& p) { return IsTrue(p.now.EngineFire1) && !IsTrue(p.prev.EngineFire1); }
 bool FireWithFuelValveOpen(const PollContext& p) { return IsTrue(p.now.EngineFire1) && IsTrue(p.now.FuelValve1Open); }
 bool GeneratorOff(const PollContext& p) {
-  return EnginesFiring() > 0 && !IsTrue(p.now.GeneratorSwitch1) && p.now.BatteryMaster != 0;
+  return EnginesFiring(p.now) > 0 && !IsTrue(p.now.GeneratorSwitch1) && p.now.BatteryMaster != 0;
 }
 bool AvionicsOff(const PollContext& p) {
-  return (EnginesFiring() > 0 || p.now.OnGround == 0) && !IsTrue(p.now.AvionicsMaster);
+  return (EnginesFiring(p.now) > 0 || p.now.OnGround == 0) && !IsTrue(p.now.AvionicsMaster);
 }
 
 const CheckRow kEngineC172[] = {
@@ -140,7 +145,7 @@ const CheckRow kTips[] = {
 
 }  // namespace
 
-void AdviseStartUpCessna(PollContext& p) {
+void Instructor::AdviseStartUpCessna(PollContext& p) {
   if (!KeyJustAtStart(p)) return;
   if (p.aircraft.cessna172) {
     RunRows(p, kStartUpC172, Run::All);
@@ -149,7 +154,7 @@ void AdviseStartUpCessna(PollContext& p) {
   }
 }
 
-void CheckEngineAndFuelCessna(PollContext& p) {
+void Instructor::CheckEngineAndFuelCessna(PollContext& p) {
   if (p.aircraft.cessna172) {
     RunRows(p, kEngineC172, Run::All);
     AnnounceFuelC172(p);
@@ -161,7 +166,7 @@ void CheckEngineAndFuelCessna(PollContext& p) {
   }
 }
 
-void AdviseFlightCessna(PollContext& p) {
+void Instructor::AdviseFlightCessna(PollContext& p) {
   if (p.aircraft.cessna172) {
     RunRows(p, kLessonsC172, Run::All);
   } else if (p.aircraft.cessna152) {
@@ -169,7 +174,7 @@ void AdviseFlightCessna(PollContext& p) {
   }
 }
 
-void TeachingTips(PollContext& p) {
+void Instructor::TeachingTips(PollContext& p) {
   if (p.now.RadioAltitude < Ft(1000) && p.Landing()) return;
   RunRows(p, kTips, Run::All);
 }

@@ -1,9 +1,12 @@
-#include "instructor/engine_run_up.h"
-
+// The piston engine run-up at the holding point: each engine's magneto check acknowledged once
+// per flight, and the run-up called complete when every engine has had its check.
+// Split family: the other checks before take-off are the monitor's (monitor/run_up_checks.cpp).
 #include <array>
 
 #include "core/trap.h"
 #include "flight/flight_record.h"
+#include "instructor/instructor.h"
+#include "monitor/poll_context.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -34,7 +37,7 @@ bool MagnetoCheckDone(const PollContext& p, const EngineSwitches& engine) {
 
 }  // namespace
 
-void CheckIfRunUpComplete(PollContext& p) {
+void Instructor::CheckIfRunUpComplete(PollContext& p) {
   Trap("CheckIfRunUpComplete", [&] {
     if (p.now.EngineType != "Piston" || !IsTrue(p.now.ParkingBrake) || p.Heavy() ||
         p.now.GroundSpeed > kRunUpGroundSpeed) {

@@ -10,11 +10,11 @@
 #include "core/trap.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
-#include "monitor/seams.h"
+#include "instructor/instructor.h"
+#include "monitor/poll_context.h"
 #include "simlink/aircraft_state.h"
 #include "simlink/poll_image.h"
 #include "simlink/sim_link.h"
-#include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -68,8 +68,8 @@ constexpr FailureRow kFailureRows[] = {
 
 bool BatteryOn(const SimSnapshot& s) { return s.BatteryMaster != 0; }
 
-// Rnd x range rounded to the nearest whole number, halves to the even one.
-int Draw(double range) { return static_cast<int>(CLng(Rnd() * range)); }
+// A draw x range rounded to the nearest whole number, halves to the even one.
+int Draw(Random& random, double range) { return static_cast<int>(CLng(random.Next() * range)); }
 
 std::string Stamp(const SimSnapshot& s) {
   return "Z" + Format(s.ZuluHour, "00", ".") + ":" + Format(s.ZuluMinute, "00", ".") + ":" +
@@ -103,37 +103,37 @@ bool NoticeWanted(const FailureRow& row, const SimSnapshot& s, Notice pass) {
 
 }  // namespace
 
-void FailEngine(int engine) {
+void FailEngine(const SimSnapshot& now, int engine) {
   Trap("FailEngine", [&] {
     if (engine < 1 || engine > 4) return;
-    Byte mask = CurrentSnapshot().EngineFailMask;
+    Byte mask = now.EngineFailMask;
     mask = static_cast<Byte>(mask | QueuedByteWrite(kEngineFailOffset).value_or(0));
     mask = static_cast<Byte>(mask | (1 << (engine - 1)));
     FailThis(kEngineFailOffset - kFsuipcBlockOffset, mask);
   });
 }
 
-void RandomFailure() {
-  Trap("RandomFailure", [] {
-    const int n = Draw(15);
+void RandomFailure(PollContext& p) {
+  Trap("RandomFailure", [&] {
+    const int n = Draw(p.random, 15);
     if (n != kEngineRow) {
       const Byte failed = 1;
       Long result = 0;
       QueueSimWrite(kFirstFailureOffset + n, 1, &failed, result);
       return;
     }
-    if (!(Rnd() < 0.1)) return;
-    const Integer engines = CurrentSnapshot().EngineCount;
-    FailEngine(std::min<int>(Draw(engines) + 1, engines));
+    if (!(p.random.Next() < 0.1)) return;
+    const Integer engines = p.now.EngineCount;
+    FailEngine(p.now, std::min<int>(Draw(p.random, engines) + 1, engines));
   });
 }
 
-void SimulateBirdStrike() {
-  CurrentSoundRequests().PlayAndPurge("EffectHardLanding.WAV", 0, 0);
-  flight::FailureEffects& effects = flight::Flight().failures;
+void SimulateBirdStrike(PollContext& p) {
+  p.sound.PlayAndPurge("EffectHardLanding.WAV", 0, 0);
+  flight::FailureEffects& effects = p.flight.failures;
   effects.FuelLeak = True;
   effects.EngineMask = 0;
-  const SimSnapshot& now = CurrentSnapshot();
+  const SimSnapshot& now = p.now;
   if (IsTrue(now.EngineRunning1) && now.EngineCount > 0) {
     effects.EngineMask = static_cast<Integer>((IsTrue(now.EngineFire2) ? 2 : 0) + (IsTrue(now.EngineFire3) ? 4 : 0) +
                                               (IsTrue(now.EngineFire4) ? 8 : 0));
@@ -141,12 +141,12 @@ void SimulateBirdStrike() {
   }
   const auto write = [](const ByteWrite& w) { FailThis(w.offset - kFsuipcBlockOffset, w.value); };
   std::ranges::for_each(kStrikeJolt, write);
-  FailEngine(1);
+  FailEngine(now, 1);
   std::ranges::for_each(kStrikeAftermath, write);
-  for (int i = 0; i < kBirdStrikeFailures; ++i) RandomFailure();
+  for (int i = 0; i < kBirdStrikeFailures; ++i) RandomFailure(p);
 }
 
-void SetCrashGraph() {
+void Instructor::SetCrashGraph() {
   Trap("SetCrashGraph", [] {
     const int32_t on = 2;
     Long result = 0;
@@ -155,11 +155,11 @@ void SetCrashGraph() {
   });
 }
 
-void BuildFailureEventList() {
-  Trap("BuildFailureEventList", [] {
-    const SimSnapshot& now = CurrentSnapshot();
-    const SimSnapshot& before = PreviousSnapshot();
-    std::string& list = flight::Flight().session.FailureEventList;
+void Instructor::BuildFailureEventList(PollContext& p) {
+  Trap("BuildFailureEventList", [&] {
+    const SimSnapshot& now = p.now;
+    const SimSnapshot& before = p.prev;
+    std::string& list = p.flight.session.FailureEventList;
     for (const FailureRow& row : kFailureRows) {
       const Change change = ChangeOf(row, now, before);
       if (change.failed) list += "Failure: " + Stamp(now) + " " + row.name + "\r\n";
@@ -168,15 +168,15 @@ void BuildFailureEventList() {
   });
 }
 
-void AnnounceIFInstructorNoticesFailures() {
-  Trap("AnnounceIFInstructorNoticesFailures", [] {
-    if (!form::frmMain().chkInstructorNoticesFailures.Checked()) return;
-    const SimSnapshot& now = CurrentSnapshot();
-    const SimSnapshot& before = PreviousSnapshot();
+void Instructor::AnnounceIFInstructorNoticesFailures(PollContext& p) {
+  Trap("AnnounceIFInstructorNoticesFailures", [&] {
+    if (!p.options.failureNotices) return;
+    const SimSnapshot& now = p.now;
+    const SimSnapshot& before = p.prev;
     for (Notice pass : {Notice::Always, Notice::WithFlag07A0}) {
       for (const FailureRow& row : kFailureRows) {
         if (row.flag == nullptr || !NoticeWanted(row, now, pass)) continue;
-        if (IsTrue(now.*row.flag) && !IsTrue(before.*row.flag)) CurrentSoundRequests().PlayPerhaps(row.wav, 14, 30, 8);
+        if (IsTrue(now.*row.flag) && !IsTrue(before.*row.flag)) p.sound.PlayPerhaps(row.wav, 14, 30, 8);
       }
     }
   });

@@ -8,8 +8,8 @@
 #include "core/checked.h"
 #include "core/numbers.h"
 #include "core/trap.h"
-#include "form/aircraft_values.h"
 #include "form/main_form.h"
+#include "instructor/instructor.h"
 #include "monitor/check_rows.h"
 #include "simlink/aircraft_state.h"
 
@@ -105,7 +105,7 @@ const CheckRow kC152EngineLossRows[] = {
      Perhaps("c152\\CarbHeatOn.wav", 40, 60, 16)},
 };
 const CheckRow kEnginesLossRows[] = {
-    {"all engines lost", [](const PollContext& p) { return EnginesFiring() == 0 && AnyWasRunning(p); },
+    {"all engines lost", [](const PollContext& p) { return EnginesFiring(p.now) == 0 && AnyWasRunning(p); },
      Perhaps("WeHaveLostAllEngines.wav", 81, 60, 8)},
     {"an engine lost", AnEngineLost, Perhaps("WeHaveLostAnEngine.wav", 81, 60, 8)},
 };
@@ -144,7 +144,7 @@ void FlapSpeedAdvice(PollContext& p, size_t notch) {
   p.sound.PlayAlways("b737\\YouCanHave.WAV");
   p.sound.SpeakThisNumberAlways(Int(CDbl(degrees)));  // whole numbers are said alike by both speakers
   p.sound.PlayAlways("b737\\DegreesOfFlapsBelow.WAV");
-  p.sound.SpeakThisNumberAlways(FlapSpeeds[std::min<size_t>(notch, 8)]);
+  p.sound.SpeakThisNumberAlways(p.figures.FlapSpeeds[std::min<size_t>(notch, 8)]);
   p.sound.PlayAlways("Knots.WAV");
 }
 
@@ -154,12 +154,12 @@ void AnnounceFuelC172(PollContext& p) {
   AnnounceFuel(p, MainTanks(p.now), MainTanks(p.prev), {"c172\\FuelOurTotalIsPercent.WAV", "c172\\Percent.WAV"});
 }
 
-void AnnounceFuel737(PollContext& p) {
+void Instructor::AnnounceFuel737(PollContext& p) {
   AnnounceFuel(p, Int(p.now.FuelTotalPercent), Int(p.prev.FuelTotalPercent),
                {"b737\\FuelOurTotalIsPercent.WAV", "b737\\Percent.WAV"});
 }
 
-void CheckMixtureForStart(PollContext& p) {
+void Instructor::CheckMixtureForStart(PollContext& p) {
   if (!p.options.monitorEngines || p.now.EngineType != "Piston" || p.Heavy()) return;
   for (size_t k = 0; k < Engines(p.now); ++k) {
     const EngineFields& e = kEngines[k];
@@ -168,11 +168,11 @@ void CheckMixtureForStart(PollContext& p) {
   }
 }
 
-void CheckEngineBalance(PollContext& p) {
+void Instructor::CheckEngineBalance(PollContext& p) {
   if (!IsTrue(p.Mode().Taxiing)) RunRows(p, kBalanceRows, Run::All);
 }
 
-void AnnounceEngineLossAirborne(PollContext& p) {
+void Instructor::AnnounceEngineLossAirborne(PollContext& p) {
   Trap("AnnounceEngineLossAirborne", [&] {
     if (p.now.OnGround >= 1) return;
     if (p.now.EngineCount == 1) {
@@ -188,7 +188,7 @@ void AnnounceEngineLossAirborne(PollContext& p) {
   });
 }
 
-void AdviseFlapSpeed(PollContext& p, size_t notch) {
+void Instructor::AdviseFlapSpeed(PollContext& p, size_t notch) {
   AircraftFlapWords(p, notch);
   FlapSpeedAdvice(p, notch);
 }

@@ -7,7 +7,9 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "core/trap.h"
+#include "instructor/instructor.h"
 #include "instructor/sound_requests.h"
+#include "monitor/poll_context.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -134,8 +136,9 @@ void SetupLocations() {
   });
 }
 
-Long CheckLocation(double longitude, double latitude, bool landed) {
+Long Instructor::CheckLocation(PollContext& p, bool landed) {
   return Trap("CheckLocation", [&] {
+    const double longitude = p.now.Longitude, latitude = p.now.Latitude;
     LocationLists& lists = Locations();
     const bool landedSound = landed && SoundFirstInside(lists.Landed, longitude, latitude, kLandedPriority);
     if (!landedSound) SoundFirstInside(lists.Flight, longitude, latitude, kFlightPriority);

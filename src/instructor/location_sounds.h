@@ -2,7 +2,10 @@
 // Location sounds: WAV files of the program's "locations" folder whose names give a small
 // latitude/longitude box ("N47_30_25#W122_15_5.wav" is centred on 47°30.25' N, 122°15.5' W).
 // A box's sound is asked for once as the aircraft enters it, and again only after it has left.
-// Names beginning "LANDED#" form a second list, checked when the aircraft has landed.
+// Names beginning "LANDED#" form a second list, checked when the aircraft has landed. The
+// Instructor's CheckLocation (instructor.h) asks, at the current position, for the sound of the
+// first armed box the position is in (a landed box first when landed), and re-arms every box the
+// position has left.
 #include <string>
 #include <vector>
 
@@ -31,8 +34,5 @@ bool ParseLocationName(const std::string& fileName, LocationSound& entry, bool& 
 
 // Fills both lists from the folder, at most 500 entries each (the scan stops when either is full).
 void SetupLocations();
-// Asks for the sound of the first armed box the position is in (a landed box first when landed);
-// re-arms every box the position has left. Returns 0.
-Long CheckLocation(double longitude, double latitude, bool landed);
 
 }  // namespace vantorra::instructor

@@ -15,7 +15,6 @@
 #include "core/trap.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
-#include "monitor/fs_polling.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -33,7 +32,7 @@ struct VolumeStep {
 constexpr VolumeStep kVolumeSteps[] = {{0, -10}, {1, -5}, {2, 0}, {3, 3}, {4, 6}, {-999, -30000}};
 
 bool Stale(const SoundQueueEntry& entry) {
-  return entry.Lifetime >= 1 && int64_t{PollCount} > int64_t{entry.Stamp} + entry.Lifetime;
+  return entry.Lifetime >= 1 && int64_t{flight::Flight().monitor.PollCount} > int64_t{entry.Stamp} + entry.Lifetime;
 }
 
 bool Muted() {

@@ -19,7 +19,7 @@ constexpr int kSoundChannels = 3;  // channel 2 is never used
 
 struct SoundQueueEntry {
   std::string Path;
-  Long Stamp = 0;     // PollCount when the entry was written
+  Long Stamp = 0;     // the poll count when the entry was written
   Long Lifetime = 0;  // polls; below 1 never stale
 };
 

@@ -9,7 +9,6 @@
 #include "flight/flight_state.h"
 #include "form/main_globals.h"
 #include "instructor/spoken_numbers.h"
-#include "monitor/fs_polling.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -21,9 +20,11 @@ constexpr Long kAlwaysPriority = 120;
 // The message's throttle entry: accepted when it last played more than `interval` polls ago.
 bool Accept(Long id, Long interval) {
   if (id < 0 || id >= flight::kMessageIds) RaiseSubscriptOutOfRange();
-  Long& last = flight::Flight().throttle.LastPlayed[static_cast<size_t>(id)];
-  if (!(int64_t{last} < int64_t{PollCount} - interval)) return false;
-  last = PollCount;
+  flight::FlightState& state = flight::Flight();
+  Long& last = state.throttle.LastPlayed[static_cast<size_t>(id)];
+  const Long pollCount = state.monitor.PollCount;
+  if (!(int64_t{last} < int64_t{pollCount} - interval)) return false;
+  last = pollCount;
   return true;
 }
 
@@ -58,7 +59,10 @@ void InstructorSoundRequests::PlayAlwaysSoundRoot(const std::string& wav) {
   Trap("PlayAlways", [&] { PlaySound(SoundRootPath(wav), kOrdinary, kAlwaysPriority, 0); });
 }
 
-void InstructorSoundRequests::SpeakThisNumberAlways(double number) { instructor::SpeakThisNumberAlways(number); }
+// The number's pieces are requested through the front ends installed, as every other request.
+void InstructorSoundRequests::SpeakThisNumberAlways(double number) {
+  instructor::SpeakThisNumberAlways(CurrentSoundRequests(), number);
+}
 
 void InstructorSoundRequests::PlayStringPhoneticallyAlways(const std::string& text) {
   Trap("PlayStringPhoneticallyAlways", [&] {

@@ -12,14 +12,13 @@
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/trap.h"
-#include "form/aircraft_values.h"
 #include "form/main_form.h"
 #include "instructor/atis.h"
+#include "instructor/instructor.h"
 #include "instructor/spoken_numbers.h"
 #include "instructor/speech.h"
 #include "monitor/flap_speeds.h"
-#include "monitor/seams.h"
-#include "simlink/snapshot_state.h"
+#include "monitor/poll_context.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -28,17 +27,17 @@ constexpr double kAtisRange = 0.2501;  // nm per knot of stall speed
 
 const approach::RunwayEntry& Landing() { return approach::FlightPlan().LandingRunway; }
 
-void SaySide(const std::string& side) {
-  if (side == "L") Say("left.wav");
-  if (side == "R") Say("right.wav");
-  if (side == "C") Say("centre.wav");
+void SaySide(SoundRequests& sound, const std::string& side) {
+  if (side == "L") Say(sound, "left.wav");
+  if (side == "R") Say(sound, "right.wav");
+  if (side == "C") Say(sound, "centre.wav");
 }
 
 // The runway number spelled and its side, from the last three characters of a name.
-void SayNumberAndSide(const std::string& upperName) {
+void SayNumberAndSide(SoundRequests& sound, const std::string& upperName) {
   const std::string tail = Trim(Right(upperName, 3));
-  Spell(Left(tail, 2));
-  SaySide(Right(tail, 1));
+  Spell(sound, Left(tail, 2));
+  SaySide(sound, Right(tail, 1));
 }
 
 struct CoverageWord {
@@ -53,100 +52,103 @@ constexpr std::array<const char*, 17> kSurfaces = {"ASPHALT", "BITUMINUS", "CONC
                                                    "SAND",    "SHALE",     "SNOW",       "STEELMATS",  "TARMAC",
                                                    "WATER"};
 
-double RangeOf(const SimSnapshot& s) {
+double RangeOf(const PollContext& p, const SimSnapshot& s) {
   const approach::RunwayEntry& landing = Landing();
-  return CalcDistance(s.Latitude, s.Longitude, landing.latitude, landing.longitude) / (IASStallCruise + 1.0);
+  return CalcDistance(s.Latitude, s.Longitude, landing.latitude, landing.longitude) / (p.figures.IASStallCruise + 1.0);
 }
 
-void SayFrequency(const std::string& frequency) {
-  Spell(Left(frequency, 3));
-  Say("Decimal.wav");
-  Spell(Right(frequency, 2));
+void SayFrequency(SoundRequests& sound, const std::string& frequency) {
+  Spell(sound, Left(frequency, 3));
+  Say(sound, "Decimal.wav");
+  Spell(sound, Right(frequency, 2));
 }
 
 }  // namespace
 
-void SayVisibility() {
-  Trap("SayVisibility", [] {
-    const Currency visibility = CurrentSnapshot().Visibility;
-    Say("VisibilityIs.wav");
+void Instructor::SayVisibility(PollContext& p) {
+  Trap("SayVisibility", [&] {
+    const Currency visibility = p.now.Visibility;
+    Say(p.sound, "VisibilityIs.wav");
     if (visibility <= CCur(1)) {
-      Say("VeryBad.wav");
+      Say(p.sound, "VeryBad.wav");
       return;
     }
-    Spell(Format(Int(visibility.ToDouble()), "0", "."));
-    Say("Miles.wav");
+    Spell(p.sound, Format(Int(visibility.ToDouble()), "0", "."));
+    Say(p.sound, "Miles.wav");
   });
 }
 
-void WeAreLandingAtRunway() {
+// The approach set-up calls this one outside any poll: it speaks through the installed front ends.
+void Instructor::WeAreLandingAtRunway() {
   Trap("WeAreLandingAtRunway", [] {
-    Say("WeAreLandingAtRunway.wav");
-    SayNumberAndSide(UCase(Trim(Landing().Name)));
-    Say("ElevationIs.wav");
-    Spell(std::to_string(Landing().Altitude));
-    Say("Feet.wav");
+    SoundRequests& sound = CurrentSoundRequests();
+    Say(sound, "WeAreLandingAtRunway.wav");
+    SayNumberAndSide(sound, UCase(Trim(Landing().Name)));
+    Say(sound, "ElevationIs.wav");
+    Spell(sound, std::to_string(Landing().Altitude));
+    Say(sound, "Feet.wav");
   });
 }
 
-void RunwayLengthIs() {
-  Trap("RunwayLengthIs", [] {
-    Say("RunwayLengthIs.wav");
-    Spell(std::to_string(Landing().Length));
-    Say("Feet.wav");
-    SayRunwaySurface();
+void RunwayLengthIs(SoundRequests& sound) {
+  Trap("RunwayLengthIs", [&] {
+    Say(sound, "RunwayLengthIs.wav");
+    Spell(sound, std::to_string(Landing().Length));
+    Say(sound, "Feet.wav");
+    SayRunwaySurface(sound);
   });
 }
 
-void RunwayHeading() {
-  Trap("RunwayHeading", [] {
-    Say("RunwayHeading.wav");
+void RunwayHeading(SoundRequests& sound) {
+  Trap("RunwayHeading", [&] {
+    Say(sound, "RunwayHeading.wav");
     const Integer heading = Landing().RunwayHeading;
-    Spell(heading == 0 ? std::string("360") : Format(heading, "000", "."));
-    Say("Degrees.wav");
+    Spell(sound, heading == 0 ? std::string("360") : Format(heading, "000", "."));
+    Say(sound, "Degrees.wav");
   });
 }
 
-double MoreFlapsAt() {
-  return Trap("MoreFlapsAt", [] {
-    const Long lever = CurrentSnapshot().FlapsAngle;
+double MoreFlapsAt(const PollContext& p) {
+  return Trap("MoreFlapsAt", [&] {
+    const Long lever = p.now.FlapsAngle;
     for (size_t notch = 0; notch <= 8; ++notch) {
-      if (!FlapsPastNotch(lever, notch)) return static_cast<double>(FlapSpeeds[notch]);
+      if (!FlapsPastNotch(p.figures, lever, notch)) return static_cast<double>(p.figures.FlapSpeeds[notch]);
     }
-    return static_cast<double>(FlapSpeeds[9]);
+    return static_cast<double>(p.figures.FlapSpeeds[9]);
   });
 }
 
-void Nav1IsTunedTo() {
-  Trap("Nav1IsTunedTo", [] {
-    const SimSnapshot& s = CurrentSnapshot();
+void Instructor::Nav1IsTunedTo(PollContext& p) {
+  Trap("Nav1IsTunedTo", [&] {
+    const SimSnapshot& s = p.now;
     const std::string ident = Trim(s.Vor1Ident);
     if (ident.size() <= 1) return;
     DisplayFSMessage("VOR1:" + s.Vor1Ident + "   " + s.Vor1Name, 7);
-    Say("Nav1IsTunedTo.wav");
-    Spell(ident);
+    Say(p.sound, "Nav1IsTunedTo.wav");
+    Spell(p.sound, ident);
     const std::string upper = UCase(Trim(s.Vor1Name));
     const std::string marked = "^" + upper;
     const auto has = [&](const std::string& text, const char* what) { return text.find(what) != std::string::npos; };
-    if (has(s.Vor1Name, "/DME") || has(marked, "^DME")) Say("DME.wav");
+    if (has(s.Vor1Name, "/DME") || has(marked, "^DME")) Say(p.sound, "DME.wav");
     if (has(s.Vor1Name, "ILS/") || has(marked, "^ILS")) {
-      Say("ILS.wav");
+      Say(p.sound, "ILS.wav");
     } else if (has(s.Vor1Name, "LOC/") || has(marked, "^LOC")) {
-      Say("localizer.wav");
+      Say(p.sound, "localizer.wav");
     } else {
       return;
     }
-    Say("runway.wav");
-    SayNumberAndSide(upper);
+    Say(p.sound, "runway.wav");
+    SayNumberAndSide(p.sound, upper);
   });
 }
 
-void SayCloudCoverage() {
-  Trap("SayCloudCoverage", [] {
-    const SimSnapshot& s = CurrentSnapshot();
+void SayCloudCoverage(PollContext& p) {
+  Trap("SayCloudCoverage", [&] {
+    const SimSnapshot& s = p.now;
+    SoundRequests& sound = p.sound;
     const Long lowerCover = s.CloudLayer3Cover, upperCover = s.CloudLayer2Cover;
     if (lowerCover == 0 && upperCover == 0) {
-      Say("NoSignificantCloud.wav");
+      Say(sound, "NoSignificantCloud.wav");
       return;
     }
     Long cover = 0, base = 0;
@@ -160,51 +162,51 @@ void SayCloudCoverage() {
       return;
     }
     for (const CoverageWord& word : kCoverageWords)
-      if (cover >= word.from && cover <= word.to) Say(word.wav);
+      if (cover >= word.from && cover <= word.to) Say(sound, word.wav);
     const Long hundreds = CLng(base / 100.0);
     if (hundreds > 99) {
-      Spell(std::to_string(int64_t{hundreds} * 100));
+      Spell(sound, std::to_string(int64_t{hundreds} * 100));
     } else if (hundreds % 10 != 0) {
-      SpeakThisNumberAlways(hundreds);
-      Say("hundred.wav");
+      SpeakThisNumberAlways(sound, hundreds);
+      Say(sound, "hundred.wav");
     } else {
-      SpeakThisNumberAlways(CLng(base / 1000.0));
-      Say("thousand.wav");
+      SpeakThisNumberAlways(sound, CLng(base / 1000.0));
+      Say(sound, "thousand.wav");
     }
-    Say("feet.wav");
+    Say(sound, "feet.wav");
   });
 }
 
-void SpeakRunwayAndATIS() {
-  Trap("SpeakRunwayAndATIS", [] {
+void Instructor::SpeakRunwayAndATIS(PollContext& p) {
+  Trap("SpeakRunwayAndATIS", [&] {
     if (Trim(Landing().Name).empty()) return;
-    if (!(RangeOf(CurrentSnapshot()) < kAtisRange && RangeOf(PreviousSnapshot()) >= kAtisRange)) return;
-    RunwayLengthIs();
+    if (!(RangeOf(p, p.now) < kAtisRange && RangeOf(p, p.prev) >= kAtisRange)) return;
+    RunwayLengthIs(p.sound);
     const std::string frequency = Trim(Landing().ATISFrequency);
     if (!(Val(frequency) > 0)) return;
-    if (form::frmMain().AutoTuneATIS.Checked()) {
-      Say("TuningCOM2ToATIS.wav");
-      SayFrequency(frequency);
-      QueueCom2AtisTuning(frequency);
+    if (p.options.autoTuneAtis) {
+      Say(p.sound, "TuningCOM2ToATIS.wav");
+      SayFrequency(p.sound, frequency);
+      QueueCom2AtisTuning(frequency, p.flight.tuning);
     } else {
-      Say("ATISFrequencyIs.wav");
-      SayFrequency(frequency);
+      Say(p.sound, "ATISFrequencyIs.wav");
+      SayFrequency(p.sound, frequency);
     }
   });
 }
 
-void SayRunwayNameAlways(std::string name) {
+void Instructor::SayRunwayNameAlways(PollContext& p, const std::string& name) {
   Trap("SayRunwayNameAlways", [&] {
-    Say("runway.wav");
-    SayNumberAndSide(UCase(Trim(name)));
+    Say(p.sound, "runway.wav");
+    SayNumberAndSide(p.sound, UCase(Trim(name)));
   });
 }
 
-void SayRunwaySurface() {
+void SayRunwaySurface(SoundRequests& sound) {
   const std::string surface = Landing().SurfaceType;
   if (Trim(surface).empty()) return;
-  Say("SurfaceIs.wav");
-  if (std::find(kSurfaces.begin(), kSurfaces.end(), surface) != kSurfaces.end()) Say("S" + surface + ".wav");
+  Say(sound, "SurfaceIs.wav");
+  if (std::find(kSurfaces.begin(), kSurfaces.end(), surface) != kSurfaces.end()) Say(sound, "S" + surface + ".wav");
 }
 
 }  // namespace vantorra::instructor

@@ -7,6 +7,7 @@
 #include "core/format.h"
 #include "core/text.h"
 #include "core/trap.h"
+#include "instructor/instructor.h"
 #include "instructor/speech.h"
 #include "monitor/seams.h"
 #include "simlink/fs_connect.h"
@@ -19,64 +20,64 @@ std::string Digits(double whole) { return Format(whole, "0", "."); }
 
 }  // namespace
 
-void SpeakThisNumberAlways(double value) {
+void SpeakThisNumberAlways(SoundRequests& sound, double value) {
   Trap("SpeakThisNumberAlways", [&] {
     double v = value;
     if (v < 0) {
-      Say("minus.WAV");
+      Say(sound, "minus.WAV");
       v = -v;
     }
-    if (v == 0) Say("0.WAV");
+    if (v == 0) Say(sound, "0.WAV");
     if (v >= 200) {
-      Spell(Digits(Int(v)));
+      Spell(sound, Digits(Int(v)));
       v -= Int(v);
     } else if (v >= 101) {
-      Say("100And.WAV");
+      Say(sound, "100And.WAV");
       v -= 100;
     } else if (v >= 100) {
-      Say("100.WAV");
+      Say(sound, "100.WAV");
       v -= 100;
     }
     const double whole = Int(v);
     if (v >= 1 && v < 10) {
-      Spell(Digits(whole));
+      Spell(sound, Digits(whole));
     } else if (v >= 10 && v < 20) {
-      Say(Format(whole, "00", ".") + ".WAV");
+      Say(sound, Format(whole, "00", ".") + ".WAV");
     } else if (v >= 20 && v < 100) {
       const double tens = Int(v / 10) * 10;
-      Say(Digits(tens) + ".WAV");
-      if (v >= tens + 1) Spell(Digits(whole - tens));
+      Say(sound, Digits(tens) + ".WAV");
+      if (v >= tens + 1) Spell(sound, Digits(whole - tens));
     }
     if (v * 100 != whole * 100) {
-      Say("Point.WAV");
-      Spell(Format((v - whole) * 100, "00", "."));
+      Say(sound, "Point.WAV");
+      Spell(sound, Format((v - whole) * 100, "00", "."));
     }
   });
 }
 
-void SpeakAsANumberAlways(Long value) {
+void SpeakAsANumberAlways(SoundRequests& sound, Long value) {
   Trap("SpeakAsANumberAlways", [&] {
     if (value < 200) {
-      SpeakThisNumberAlways(value);
+      SpeakThisNumberAlways(sound, value);
     } else {
-      Spell(std::to_string(value));
+      Spell(sound, std::to_string(value));
     }
   });
 }
 
-void SayAlwaysHoursAndMinutes(double minutes) {
+void SayAlwaysHoursAndMinutes(SoundRequests& sound, double minutes) {
   Trap("SayAlwaysHoursAndMinutes", [&] {
     const double hours = Int(minutes / 60);
     if (hours > 1) {
-      SpeakThisNumberAlways(hours);
-      Say("Hours.wav");
+      SpeakThisNumberAlways(sound, hours);
+      Say(sound, "Hours.wav");
     } else if (hours == 1) {
-      SpeakThisNumberAlways(1);
-      Say("Hour.wav");
+      SpeakThisNumberAlways(sound, 1);
+      Say(sound, "Hour.wav");
     }
     const double rest = minutes - 60 * hours;
-    SpeakThisNumberAlways(rest);
-    Say(rest == 1 ? "Minute.wav" : "Minutes.wav");
+    SpeakThisNumberAlways(sound, rest);
+    Say(sound, rest == 1 ? "Minute.wav" : "Minutes.wav");
   });
 }
 
@@ -89,7 +90,7 @@ Long RelativeBearing(Long a, Long b) {
   });
 }
 
-bool RunningFSX() {
+bool Instructor::RunningFSX() {
   return Trap("RunningFSX", [] {
     const Long version = LinkState().SimulatorVersion;
     if (version < 0 || version >= static_cast<Long>(SimulatorNames.size())) return false;

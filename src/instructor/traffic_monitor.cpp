@@ -9,10 +9,11 @@
 #include "core/text.h"
 #include "core/trap.h"
 #include "flight/flight_state.h"
+#include "instructor/instructor.h"
 #include "instructor/speech.h"
-#include "monitor/fs_polling.h"
+#include "instructor/spoken_numbers.h"
+#include "monitor/poll_context.h"
 #include "simlink/aircraft_state.h"
-#include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -33,8 +34,7 @@ constexpr int kAirborne = 140;
 constexpr int kLanding = 142;
 constexpr int kJustLanded = 143;
 
-bool Searching() { return PollCount > kSearchAfterPolls; }
-flight::FlightModeFlags& Mode() { return flight::Flight().mode.FlightMode; }
+bool Searching(const PollContext& p) { return p.pollCount > kSearchAfterPolls; }
 
 // Nearest slot of a table to the aircraft, written into the current snapshot's table (its slot
 // count and nearest distance) and into the monitor's findings; `skip` passes over a slot.
@@ -81,16 +81,16 @@ struct SpacingBand {
 };
 constexpr SpacingBand kSpacingBands[] = {{true, 1.0, 1.25}, {false, 0.66, 1.0}};
 
-void GroundSpacingWarnings(const SimSnapshot& now, const NearestTraffic& found) {
+void GroundSpacingWarnings(PollContext& p, const NearestTraffic& found) {
   const int n = found.Nearest;
-  if (now.GroundTraffic.GroundSpeed[n] <= 1 && now.GroundSpeed <= 1) return;
-  const double d = found.NearestDistance.ToDouble(), s = GroundSpacing.ToDouble();
+  if (p.now.GroundTraffic.GroundSpeed[n] <= 1 && p.now.GroundSpeed <= 1) return;
+  const double d = found.NearestDistance.ToDouble(), s = p.GroundSpacing().ToDouble();
   for (const SpacingBand& band : kSpacingBands) {
     if (band.ahead != Ahead(found.Clock)) continue;
     if (d < band.danger * s) {
-      CurrentSoundRequests().PlayPerhaps("TrafficGroundDangerClose.wav", 56, 90, 4);
+      p.sound.PlayPerhaps("TrafficGroundDangerClose.wav", 56, 90, 4);
     } else if (d < band.spacing * s) {
-      CurrentSoundRequests().PlayPerhaps("TrafficGroundMoreSpacing.wav", 57, 90, 4);
+      p.sound.PlayPerhaps("TrafficGroundMoreSpacing.wav", 57, 90, 4);
     }
   }
 }
@@ -103,12 +103,13 @@ bool GroundTrafficIsNew(const SimSnapshot& now, const SimSnapshot& prev, int n) 
            now.GroundTraffic.State[n] == prev.GroundTraffic.State[n] && !closedIn);
 }
 
-void GroundAnnouncement(const SimSnapshot& now, const SimSnapshot& prev, const NearestTraffic& found) {
+void GroundAnnouncement(PollContext& p, const NearestTraffic& found) {
   const int n = found.Nearest;
-  if (EnginesFiring() < 1 && now.GroundSpeed <= 5) return;
-  if (!GroundTrafficIsNew(now, prev, n)) return;
+  const SimSnapshot& now = p.now;
+  if (EnginesFiring(p.now) < 1 && now.GroundSpeed <= 5) return;
+  if (!GroundTrafficIsNew(now, p.prev, n)) return;
   if (!(found.NearestDistance < CCur(900)) || now.GroundTraffic.State[n] == kParkedOrLanded) return;
-  if (IsTrue(Mode().Taxiing) || (IsTrue(Mode().TakeOff) && now.GroundSpeed < 10)) AnnounceGroundTraffic();
+  if (IsTrue(p.Mode().Taxiing) || (IsTrue(p.Mode().TakeOff) && now.GroundSpeed < 10)) AnnounceGroundTraffic(p);
 }
 
 // Height of the nearest air traffic above the aircraft, ft.
@@ -125,42 +126,43 @@ constexpr Ring kRings[] = {{10, "TrafficAirDanger1.wav"},
                            {30, "TrafficAirDanger3.wav"},
                            {50, "TrafficAirDanger4.wav"}};
 
-void AirCollisionWarnings(const SimSnapshot& now, const SimSnapshot& prev, const NearestTraffic& found) {
+void AirCollisionWarnings(PollContext& p, const NearestTraffic& found) {
+  const SimSnapshot& now = p.now;
   if (!(std::abs(AltitudeDifference(now, found.Nearest)) < 300)) return;
   if (found.NearestDistance < CCur(1000)) {
     const bool fromTheSide = found.Clock >= 3 && found.Clock <= 6;
-    CurrentSoundRequests().PlayPerhaps(fromTheSide ? "TrafficAirDangerLetItPassUs.wav" : "TrafficAirDangerPassRight.wav", 55,
-                                       30, 4);
+    p.sound.PlayPerhaps(fromTheSide ? "TrafficAirDangerLetItPassUs.wav" : "TrafficAirDangerPassRight.wav", 55, 30, 4);
     return;
   }
   for (const Ring& ring : kRings) {
     const double radius = static_cast<double>(now.IndicatedAirspeed) * static_cast<double>(ring.airspeedFactor);
-    if (prev.AirTraffic.NearestDistance.ToDouble() > radius && now.AirTraffic.NearestDistance.ToDouble() < radius) {
-      SayTrafficAlert(ring.wav);
+    if (p.prev.AirTraffic.NearestDistance.ToDouble() > radius && now.AirTraffic.NearestDistance.ToDouble() < radius) {
+      SayTrafficAlert(p, ring.wav);
       return;
     }
   }
 }
 
-void AirAnnouncement(const SimSnapshot& now, const SimSnapshot& prev, const NearestTraffic& found) {
+void AirAnnouncement(PollContext& p, const NearestTraffic& found) {
   const int n = found.Nearest;
+  const SimSnapshot &now = p.now, &prev = p.prev;
   if (now.AirTraffic.State[n] == prev.AirTraffic.State[n] && now.AirTraffic.SlotCount == prev.AirTraffic.SlotCount) return;
   const bool low = now.RadioAltitude < CCur(250);
-  if (low && (IsTrue(Mode().Landing) || IsTrue(Mode().TakeOff))) return;
+  if (low && (IsTrue(p.Mode().Landing) || IsTrue(p.Mode().TakeOff))) return;
   if (std::abs(AltitudeDifference(now, n)) < 1500 &&
       found.NearestDistance.ToDouble() < static_cast<double>(now.IndicatedAirspeed) * 150)
-    AnnounceAirTraffic();
+    AnnounceAirTraffic(p);
 }
 
-void SayHigherOrLower(const SimSnapshot& now, int n) {
-  const double difference = AltitudeDifference(now, n);
-  if (difference > 400) Say("High.wav");
-  if (difference < -400) Say("Low.wav");
+void SayHigherOrLower(PollContext& p, int n) {
+  const double difference = AltitudeDifference(p.now, n);
+  if (difference > 400) Say(p.sound, "High.wav");
+  if (difference < -400) Say(p.sound, "Low.wav");
 }
 
-void SayClock(Long clock) {
-  CurrentSoundRequests().SpeakThisNumberAlways(static_cast<double>(clock));
-  Say("OClock.wav");
+void SayClock(SoundRequests& sound, Long clock) {
+  sound.SpeakThisNumberAlways(static_cast<double>(clock));
+  Say(sound, "OClock.wav");
 }
 
 struct StateWord {
@@ -236,70 +238,70 @@ Integer OClock(Long& angle) {
   });
 }
 
-void SayAircraftType(const std::string& code) {
+void SayAircraftType(SoundRequests& sound, const std::string& code) {
   const std::string trimmed = UCase(Trim(code));
   if (trimmed.empty()) return;
   const std::string key = "," + trimmed + ",";
   for (const TypeList& list : kTypeLists) {
     if (list.codes.find(key) != std::string_view::npos) {
-      Say(list.wav);
+      Say(sound, list.wav);
       return;
     }
   }
-  Say("Aircraft.wav");
+  Say(sound, "Aircraft.wav");
 }
 
-void SayTrafficAlert(const std::string& wav) {
-  const flight::NearestTraffic& air = flight::Flight().traffic.Air;
-  SayClock(air.Clock);
-  SayHigherOrLower(CurrentSnapshot(), air.Nearest);
-  Say(wav);
+void SayTrafficAlert(PollContext& p, const std::string& wav) {
+  const flight::NearestTraffic& air = p.flight.traffic.Air;
+  SayClock(p.sound, air.Clock);
+  SayHigherOrLower(p, air.Nearest);
+  Say(p.sound, wav);
 }
 
-void AnnounceGroundTraffic() {
-  const NearestTraffic& found = flight::Flight().traffic.Ground;
+void AnnounceGroundTraffic(PollContext& p) {
+  const NearestTraffic& found = p.flight.traffic.Ground;
   if (found.Nearest == kNoTrafficSlot || Behind(found.Clock)) return;
   const int n = found.Nearest;
-  const int c = CurrentSnapshot().GroundTraffic.State[n], p = PreviousSnapshot().GroundTraffic.State[n];
-  if (!(c > p + 1 || c < p || c > 135)) return;
-  SayClock(found.Clock);
-  SayAircraftType(CurrentSnapshot().GroundTraffic.AtcId[n]);
-  if (const char* word = GroundWord(c)) Say(word);
+  const int state = p.now.GroundTraffic.State[n], before = p.prev.GroundTraffic.State[n];
+  if (!(state > before + 1 || state < before || state > 135)) return;
+  SayClock(p.sound, found.Clock);
+  SayAircraftType(p.sound, p.now.GroundTraffic.AtcId[n]);
+  if (const char* word = GroundWord(state)) Say(p.sound, word);
 }
 
-void AnnounceAirTraffic() {
-  const NearestTraffic& found = flight::Flight().traffic.Air;
+void AnnounceAirTraffic(PollContext& p) {
+  const NearestTraffic& found = p.flight.traffic.Air;
   if (found.Nearest == kNoTrafficSlot || Behind(found.Clock)) return;
-  const SimSnapshot& now = CurrentSnapshot();
+  const SimSnapshot& now = p.now;
   const int n = found.Nearest;
-  SayClock(found.Clock);
-  SayHigherOrLower(now, n);
-  SayAircraftType(now.AirTraffic.AtcId[n]);
-  Say(AirWord(now.AirTraffic.State[n], PreviousSnapshot().AirTraffic.State[n], now.AirTraffic.VerticalSpeed[n]));
+  SayClock(p.sound, found.Clock);
+  SayHigherOrLower(p, n);
+  SayAircraftType(p.sound, now.AirTraffic.AtcId[n]);
+  Say(p.sound, AirWord(now.AirTraffic.State[n], p.prev.AirTraffic.State[n], now.AirTraffic.VerticalSpeed[n]));
 }
 
-void ProcessTCASGround() {
-  Trap("ProcessTCASGround", [] {
-    if (!Searching()) return;
-    SimSnapshot& now = CurrentSnapshot();
-    NearestTraffic& found = flight::Flight().traffic.Ground;
+void Instructor::ProcessTCASGround(PollContext& p) {
+  Trap("ProcessTCASGround", [&] {
+    if (!Searching(p)) return;
+    SimSnapshot& now = p.now;
+    NearestTraffic& found = p.flight.traffic.Ground;
     SearchNearest(now, now.GroundTraffic, found,
                   [&](int i) { return now.GroundTraffic.GroundSpeed[i] > 20 && now.GroundTraffic.State[i] == kTakingOff; });
     if (found.Nearest == kNoTrafficSlot) return;
-    if (now.OnGround != 0) GroundSpacingWarnings(now, found);
-    GroundAnnouncement(now, PreviousSnapshot(), found);
+    if (now.OnGround != 0) GroundSpacingWarnings(p, found);
+    GroundAnnouncement(p, found);
   });
 }
 
-void ProcessTCASAir() {
-  Trap("ProcessTCASAir", [] {
-    if (!Searching()) return;
-    SimSnapshot& now = CurrentSnapshot();
-    NearestTraffic& found = flight::Flight().traffic.Air;
+void Instructor::ProcessTCASAir(PollContext& p) {
+  Trap("ProcessTCASAir", [&] {
+    if (!Searching(p)) return;
+    SimSnapshot& now = p.now;
+    NearestTraffic& found = p.flight.traffic.Air;
     SearchNearest(now, now.AirTraffic, found, [&](int i) { return now.AirTraffic.State[i] == kJustLanded; });
     if (found.Nearest == kNoTrafficSlot) return;
-    if (now.OnGround == 0) AirCollisionWarnings(now, PreviousSnapshot(), found);
-    AirAnnouncement(now, PreviousSnapshot(), found);
+    if (now.OnGround == 0) AirCollisionWarnings(p, found);
+    AirAnnouncement(p, found);
   });
 }
 

@@ -10,10 +10,10 @@
 #include "core/trap.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
+#include "instructor/instructor.h"
 #include "instructor/speech.h"
-#include "monitor/poll_run.h"
+#include "monitor/poll_context.h"
 #include "simlink/snapshot_clock.h"
-#include "simlink/snapshot_state.h"
 
 namespace vantorra::instructor {
 namespace {
@@ -27,7 +27,7 @@ constexpr const char* kCompleted = "Completed";
 // Nautical miles around a waypoint for the light and the heavy aircraft.
 struct Radius {
   double light, heavy;
-  double Of() const { return IsTrue(HeavyAircraft) ? heavy : light; }
+  double Of(const PollContext& p) const { return p.Heavy() ? heavy : light; }
 };
 constexpr Radius kPassing{1, 3};
 constexpr Radius kApproaching{3, 9};
@@ -44,21 +44,23 @@ double DistanceTo(double latitude, double longitude, const PlanWaypoint& w) {
 }
 
 
-bool Spoken() { return CurrentSnapshot().RadioAltitude > CCur(200); }
+bool Spoken(const PollContext& p) { return p.now.RadioAltitude > CCur(200); }
 
-void SpellCourse(double trueCourse) { Spell(MagneticCourseText(trueCourse, CurrentSnapshot().MagneticVariation)); }
+void SpellCourse(PollContext& p, double trueCourse) {
+  Spell(p.sound, MagneticCourseText(trueCourse, p.now.MagneticVariation));
+}
 
-void SpellWhole(double value) { Spell(Format(Int(value), "0")); }
+void SpellWhole(PollContext& p, double value) { Spell(p.sound, Format(Int(value), "0")); }
 
-void Passed(double latitude, double longitude, Integer d) {
+void Passed(PollContext& p, Integer d) {
   auto& plan = FlightPlan();
   const PlanWaypoint& passed = Waypoint(d);
-  CurrentSoundRequests().DisplayFSMessage("Waypoint:WayPoint " + std::to_string(d) + ": " + Trim(passed.Ident), 4);
-  const bool spoken = Spoken();
+  p.sound.DisplayFSMessage("Waypoint:WayPoint " + std::to_string(d) + ": " + Trim(passed.Ident), 4);
+  const bool spoken = Spoken(p);
   if (spoken) {
-    Say("PassingWayPoint.wav");
-    Spell(std::to_string(d));
-    Spell(Trim(passed.Ident));
+    Say(p.sound, "PassingWayPoint.wav");
+    Spell(p.sound, std::to_string(d));
+    Spell(p.sound, Trim(passed.Ident));
   }
   if (d == plan.WaypointCount - 1) {
     plan.NextWayPoint = kCompleted;
@@ -70,14 +72,14 @@ void Passed(double latitude, double longitude, Integer d) {
   plan.NextWayPoint = Trim(ahead.Ident);
   plan.NextWayPointIndex = next;
   if (!spoken || !Readable(ahead)) return;
-  Say("WayPoint.wav");
-  Spell(std::to_string(next));
-  Spell(Trim(ahead.Ident));
-  SpellWhole(DistanceTo(latitude, longitude, ahead));
-  Say("Miles.wav");
-  Say("heading.wav");
-  const SimSnapshot& now = CurrentSnapshot();
-  SpellCourse(CalcAngle(now.Latitude, now.Longitude, ahead.Latitude, ahead.Longitude));
+  const SimSnapshot& now = p.now;
+  Say(p.sound, "WayPoint.wav");
+  Spell(p.sound, std::to_string(next));
+  Spell(p.sound, Trim(ahead.Ident));
+  SpellWhole(p, DistanceTo(now.Latitude, now.Longitude, ahead));
+  Say(p.sound, "Miles.wav");
+  Say(p.sound, "heading.wav");
+  SpellCourse(p, CalcAngle(now.Latitude, now.Longitude, ahead.Latitude, ahead.Longitude));
 }
 
 struct KindWord {
@@ -108,85 +110,83 @@ std::string MagneticCourseText(double trueCourse, Long magneticVariation) {
   return Format(Int(m.ToDouble()), "000");
 }
 
-void AnnounceProcessFlightPlan() {
+void Instructor::AnnounceProcessFlightPlan() {
   Trap("AnnounceProcessFlightPlan", [] { approach::ProcessFlightPlan(form::frmMain().lblFlightPlan.Tag()); });
 }
 
-double WayPointCheck(double latitude, double longitude) {
-  return Trap("WayPointCheck", [&] {
+void Instructor::WayPointCheck(PollContext& p) {
+  Trap("WayPointCheck", [&] {
     const Integer count = FlightPlan().WaypointCount;
-    if (count < 2) return 0.0;
+    if (count < 2) return;
+    const double latitude = p.now.Latitude, longitude = p.now.Longitude;
     for (Integer d = 1; d <= count - 1; ++d) {
       PlanWaypoint& w = Waypoint(d);
       if (!Readable(w)) continue;
       const double e = DistanceTo(latitude, longitude, w);
       if (!(e < w.ClosestDistance)) continue;
-      const double radius = kPassing.Of();
+      const double radius = kPassing.Of(p);
       const bool passing = w.ClosestDistance > radius && e <= radius;
       w.ClosestDistance = e;
-      w.PassedTime = GetFlightTime(ClockStamp(CurrentSnapshot()));
-      if (passing) Passed(latitude, longitude, d);
+      w.PassedTime = p.FlightTime();
+      if (passing) Passed(p, d);
     }
-    return 0.0;
   });
 }
 
-double NextWayPointCheck() {
-  return Trap("NextWayPointCheck", [] {
+void Instructor::NextWayPointCheck(PollContext& p) {
+  Trap("NextWayPointCheck", [&] {
     const auto& plan = FlightPlan();
     const Integer k = plan.NextWayPointIndex;
-    if (!(plan.WaypointCount > 1 && k > 0)) return 0.0;
+    if (!(plan.WaypointCount > 1 && k > 0)) return;
     const PlanWaypoint& next = Waypoint(k);
-    if (!Readable(next)) return 0.0;
-    const SimSnapshot &now = CurrentSnapshot(), &prev = PreviousOfThisRun(now, PreviousSnapshot());
-    const double radius = kApproaching.Of();
-    const double distance = DistanceTo(now.Latitude, now.Longitude, next);
-    const double before = DistanceTo(prev.Latitude, prev.Longitude, next);
-    if (!(before >= radius && distance < radius) || !Spoken()) return 0.0;
-    Say("ApproachingWayPoint.wav");
-    Spell(std::to_string(k));
-    Say("Pause500ms.wav");
-    Spell(Trim(next.Ident));
+    if (!Readable(next)) return;
+    const double radius = kApproaching.Of(p);
+    const double distance = DistanceTo(p.now.Latitude, p.now.Longitude, next);
+    const double before = DistanceTo(p.prev.Latitude, p.prev.Longitude, next);
+    if (!(before >= radius && distance < radius) || !Spoken(p)) return;
+    Say(p.sound, "ApproachingWayPoint.wav");
+    Spell(p.sound, std::to_string(k));
+    Say(p.sound, "Pause500ms.wav");
+    Spell(p.sound, Trim(next.Ident));
     for (const KindWord& kind : kKindWords)
-      if (Trim(next.WaypointType) == kind.type) Say(kind.wav);
-    if (k == plan.WaypointCount - 1) return 0.0;
+      if (Trim(next.WaypointType) == kind.type) Say(p.sound, kind.wav);
+    if (k == plan.WaypointCount - 1) return;
     const PlanWaypoint& after = Waypoint(k + 1);
-    if (!Readable(after)) return 0.0;
-    Say("WeWillTurnTo.wav");
-    SpellCourse(CalcAngle(next.Latitude, next.Longitude, after.Latitude, after.Longitude));
-    return 0.0;
+    if (!Readable(after)) return;
+    Say(p.sound, "WeWillTurnTo.wav");
+    SpellCourse(p, CalcAngle(next.Latitude, next.Longitude, after.Latitude, after.Longitude));
   });
 }
 
-Boolean SuggestNavAid() {
-  return Trap("SuggestNavAid", [] {
+Boolean Instructor::SuggestNavAid(PollContext& p) {
+  return Trap("SuggestNavAid", [&] {
     const auto& plan = FlightPlan();
     const Integer k = plan.NextWayPointIndex;
     if (plan.WaypointCount < 2 || k < 1) return True;
     const PlanWaypoint& next = Waypoint(k);
     if (!Readable(next)) return True;
-    const SimSnapshot& now = CurrentSnapshot();
+    const SimSnapshot& now = p.now;
     const double toNext = DistanceTo(now.Latitude, now.Longitude, next);
     const double fromPrevious = DistanceTo(now.Latitude, now.Longitude, Waypoint(k - 1));
-    if (!(toNext > kAwayFromNext.Of() && fromPrevious > kAwayFromPrevious.Of()) || !Spoken()) return True;
+    if (!(toNext > kAwayFromNext.Of(p) && fromPrevious > kAwayFromPrevious.Of(p)) || !Spoken(p)) return True;
     const std::string type = Trim(next.WaypointType), ident = Trim(next.Ident);
     for (const StationAdvice& advice : kStationAdvice) {
       if (type.empty() || type[0] != advice.letter || ident == Trim(now.*advice.tuned)) continue;
-      Say(advice.tuneTo);
-      Spell(ident);
-      Say(advice.course);
-      SpellCourse(CalcAngle(now.Latitude, now.Longitude, next.Latitude, next.Longitude));
+      Say(p.sound, advice.tuneTo);
+      Spell(p.sound, ident);
+      Say(p.sound, advice.course);
+      SpellCourse(p, CalcAngle(now.Latitude, now.Longitude, next.Latitude, next.Longitude));
     }
     return True;
   });
 }
 
-double FlightplanRemainder() {
-  return Trap("FlightplanRemainder", [] {
+double FlightplanRemainder(const PollContext& p) {
+  return Trap("FlightplanRemainder", [&] {
     auto& plan = FlightPlan();
     if (plan.NextWayPoint == kCompleted) return 0.0;
     const Integer k = plan.NextWayPointIndex;
-    const SimSnapshot& now = CurrentSnapshot();
+    const SimSnapshot& now = p.now;
     double r = DistanceTo(now.Latitude, now.Longitude, Waypoint(k));
     for (Integer d = k; d <= plan.WaypointCount - 2; ++d) {
       PlanWaypoint& from = Waypoint(d);
@@ -198,10 +198,10 @@ double FlightplanRemainder() {
   });
 }
 
-double ETR() {
-  return Trap("ETR", [] {
-    const double remaining = FlightplanRemainder();
-    return Int(remaining / (static_cast<double>(CurrentSnapshot().GroundSpeed) + 0.001) * 60) + 1;
+double ETR(const PollContext& p) {
+  return Trap("ETR", [&] {
+    const double remaining = FlightplanRemainder(p);
+    return Int(remaining / (static_cast<double>(p.now.GroundSpeed) + 0.001) * 60) + 1;
   });
 }
 

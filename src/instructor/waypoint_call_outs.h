@@ -1,28 +1,24 @@
 #pragma once
 // The flight plan's waypoints during the flight: passing them, approaching the next one, the
-// navaid to tune for it, and the distance and time left.
+// navaid to tune for it, and the distance and time left. The Instructor's procedures
+// (instructor.h): AnnounceProcessFlightPlan at the start of monitoring reads the plan file named
+// by lblFlightPlan's tag afresh, which starts its waypoints' progress over, and says nothing;
+// WayPointCheck, every poll of the monitor's checks, notes how close the aircraft has come to each
+// waypoint and announces the one it passes and the leg after it; NextWayPointCheck, with
+// "Waypoint Advice", the next waypoint, its kind and the course after it as the aircraft comes
+// within reach; SuggestNavAid, with "VOR/NDB Advice" every two minutes, the station of the next
+// waypoint to tune and the course to it (always true).
 #include <string>
 
 #include "core/types.h"
+#include "monitor/poll_context.h"
 
 namespace vantorra::instructor {
 
-// At the start of monitoring: the plan file named by lblFlightPlan's tag read afresh, which
-// starts its waypoints' progress over; nothing is said.
-void AnnounceProcessFlightPlan();
-// Every poll of the monitor's checks, with the aircraft's position: notes how close it has come
-// to each waypoint and announces the one it passes and the leg after it. Returns 0.
-double WayPointCheck(double latitude, double longitude);
-// With "Waypoint Advice": the next waypoint, its kind and the course after it as the aircraft
-// comes within reach. Returns 0.
-double NextWayPointCheck();
-// With "VOR/NDB Advice", every two minutes: the station of the next waypoint to tune and the
-// course to it. Always true.
-Boolean SuggestNavAid();
 // Nautical miles left from the aircraft along the plan: 0 once the last waypoint is passed.
-double FlightplanRemainder();
+double FlightplanRemainder(const PollContext& p);
 // Minutes left at the present ground speed, rounded down, plus one.
-double ETR();
+double ETR(const PollContext& p);
 // The magnetic course text of a true course: three digits, "000" to "360".
 std::string MagneticCourseText(double trueCourse, Long magneticVariation);
 

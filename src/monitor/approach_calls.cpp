@@ -3,7 +3,7 @@
 // 500-ft mark that arms the approach sampling, the height call-outs, the obstacle warning and
 // ballooning.
 // Split family: the call-outs of heights, markers and the last 50 ft advise, and are the
-// instructor's (instructor/call_outs.h).
+// instructor's (instructor/call_outs.cpp).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +12,6 @@
 #include "approach/flight_plan.h"
 #include "core/geodesy.h"
 #include "core/text.h"
-#include "form/aircraft_values.h"
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 
@@ -27,7 +26,7 @@ constexpr double kAnnounceReach = 0.3001;
 
 void AnnounceLandingRunway(PollContext& p) {
   const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
-  const double scale = static_cast<double>(IASStallCruise) + 1;
+  const double scale = static_cast<double>(p.figures.IASStallCruise) + 1;
   if (Trim(runway.Name).empty() || scale <= 0) return;
   auto reach = [&](const SimSnapshot& s) {
     return CalcDistance(s.Latitude, s.Longitude, runway.latitude, runway.longitude) / scale;
@@ -74,9 +73,9 @@ void CrosswindAt600(PollContext& p) {
 }
 
 // FlapSpeeds(0): the highest airspeed for the first notch; 0 is not known and asks nothing.
-bool SlowForFlaps(const PollContext& p) { return FlapSpeeds[0] > 0 && p.Ias() <= FlapSpeeds[0]; }
+bool SlowForFlaps(const PollContext& p) { return p.figures.FlapSpeeds[0] > 0 && p.Ias() <= p.figures.FlapSpeeds[0]; }
 bool NearlySlowForFlaps(const PollContext& p) {
-  return FlapSpeeds[0] > 0 && p.Ias() > FlapSpeeds[0] && p.Ias() <= 1.15 * FlapSpeeds[0];
+  return p.figures.FlapSpeeds[0] > 0 && p.Ias() > p.figures.FlapSpeeds[0] && p.Ias() <= 1.15 * p.figures.FlapSpeeds[0];
 }
 bool SlowAbove200(const PollContext& p) { return SlowForFlaps(p) && p.Ra() > Ft(200); }
 
@@ -147,7 +146,7 @@ void ObstacleOrLast50(PollContext& p) {
     p.sound.PlayAlways("YouFlewTooLow.wav");
     flight::Raise(p.Record().FlewLowOverObstacle);
   } else {
-    p.instructor.CallOffLast50();
+    p.instructor.CallOffLast50(p);
     RunRows(p, kBallooningRows, Run::All);
   }
 }
@@ -157,7 +156,7 @@ void ObstacleOrLast50(PollContext& p) {
 void LandingRunwayAnnouncement(PollContext& p) {
   if (p.OnGround()) return;
   AnnounceLandingRunway(p);
-  p.instructor.SpeakRunwayAndATIS();
+  p.instructor.SpeakRunwayAndATIS(p);
   DmeDistance(p);
 }
 
@@ -169,7 +168,7 @@ void CrosswindAndFlaps(PollContext& p) {
 
 void HeightCallOuts(PollContext& p) {
   MarkFiveHundredFeet(p);
-  p.instructor.AltitudeCallOuts();
+  p.instructor.AltitudeCallOuts(p);
   ObstacleOrLast50(p);
 }
 

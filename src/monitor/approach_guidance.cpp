@@ -5,7 +5,6 @@
 
 #include "approach/flight_plan.h"
 #include "core/headings.h"
-#include "form/aircraft_values.h"
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 
@@ -18,12 +17,12 @@ constexpr Request kAboveGlideSlope = PerhapsEither("AboveGlideSlope.wav", "Above
 constexpr Request kBelowGlideSlope = Perhaps("BelowGlideSlope.wav", 51, 30, 4);
 
 Currency DistanceToThreshold(PollContext& p) {
-  return p.evaluation.DistanceAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude);
+  return p.evaluation.DistanceAirportWithoutILSCheck(p);
 }
 
 void CentreLineByBearing(PollContext& p) {
   if (!(DistanceToThreshold(p) < CCur(2)) || !(p.Ra() > Ft(100)) || !p.Descending() || !p.Landing()) return;
-  const Currency course = p.evaluation.BearingAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude);
+  const Currency course = p.evaluation.BearingAirportWithoutILSCheck(p);
   if (course == kNoRunwayThreshold) return;
   const Long bearing = CLng(course.ToDouble());
   const Long off = RelativeBearing(p.now.Nav1Obs, bearing);
@@ -42,14 +41,14 @@ void CentreLineByNeedle(PollContext& p) {
 const CheckRow kReducePowerRows[] = {
     {"reduce power",
      [](const PollContext& p) {
-       return p.now.EngineFailMask == 0 && ApproachSpeed > 0 && p.Ias() > ApproachSpeed && p.now.Throttle1 > 2200;
+       return p.now.EngineFailMask == 0 && p.figures.ApproachSpeed > 0 && p.Ias() > p.figures.ApproachSpeed && p.now.Throttle1 > 2200;
      },
      PerhapsEither("ReduceThrottle.wav", "ReduceThrottle2.wav", 50, 30, 4)},
 };
 const CheckRow kAddPowerRows[] = {
     {"add power",
      [](const PollContext& p) {
-       return p.now.EngineFailMask == 0 && ApproachSpeed > 0 && p.Ias() < ApproachSpeed && p.now.Throttle1 < 2200;
+       return p.now.EngineFailMask == 0 && p.figures.ApproachSpeed > 0 && p.Ias() < p.figures.ApproachSpeed && p.now.Throttle1 < 2200;
      },
      PerhapsEither("IncreaseThrottle.wav", "IncreaseThrottle2.wav", 52, 30, 4)},
 };

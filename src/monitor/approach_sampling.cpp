@@ -64,12 +64,12 @@ void SampleVisual(PollContext& p) {
   const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
   if (p.now.RadioAltitude > Ft(50)) {
     const double height = static_cast<double>(p.now.IndicatedAltitude) - static_cast<double>(runway.DestinationAltitude);
-    const double miles = p.evaluation.DistanceAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude).ToDouble();
+    const double miles = p.evaluation.DistanceAirportWithoutILSCheck(p).ToDouble();
     const double expected = (p.flight.monitor.GlidePathFactor - 95) * miles;
     visual.GlideslopeDeviationSum = CLng(std::abs(height - expected) + visual.GlideslopeDeviationSum);
     visual.GlideslopeSamples = CheckedAdd<Long>(visual.GlideslopeSamples, 1);
   }
-  if (p.evaluation.BearingAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude) != kNoRunwayThreshold) {
+  if (p.evaluation.BearingAirportWithoutILSCheck(p) != kNoRunwayThreshold) {
     // The runway's course, threshold to far end, and the aircraft's to the threshold.
     const Currency runwayHeading =
         Magnetic(CalcAngle(runway.latitude, runway.longitude, runway.EndPointLatitude, runway.EndPointLongitude),

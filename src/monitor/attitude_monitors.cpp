@@ -4,7 +4,6 @@
 // count.
 #include <cstdlib>
 
-#include "form/aircraft_values.h"
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 
@@ -84,7 +83,7 @@ const CheckRow kNoseRows[] = {
     // An unknown approach speed (0) is no limit.
     {"nose low",
      [](const PollContext& p) {
-       return p.Ra() > Currency() && ApproachSpeed > 0 && p.now.IndicatedAirspeed > ApproachSpeed &&
+       return p.Ra() > Currency() && p.figures.ApproachSpeed > 0 && p.now.IndicatedAirspeed > p.figures.ApproachSpeed &&
               (p.now.Pitch < -14 || (p.now.Pitch < -7 && !p.Landing()));
      },
      Perhaps("RaiseTheNose.wav", 55, 30, 4), &FlightRecord::NoseTooLow},

@@ -15,7 +15,7 @@ constexpr double kFeetPerMetre = 3.281;
 
 bool FlapsUp(const PollContext& p) { return p.now.FlapsAngle <= kFlapsUp; }
 bool Autopilot(const PollContext& p) { return IsTrue(p.now.AutopilotMaster); }
-bool EngineRunning() { return EnginesFiring() >= 1; }
+bool EngineRunning(const PollContext& p) { return EnginesFiring(p.now) >= 1; }
 bool TakingOff(const PollContext& p) { return IsTrue(p.Mode().TakeOff); }
 bool Climbing(const PollContext& p) { return p.Rose(3) && TakingOff(p); }
 bool Descending(const PollContext& p) { return p.Fell(3) && p.Landing(); }
@@ -28,7 +28,7 @@ bool PassedBelow(const PollContext& p, Long above) {
 }
 
 bool SpeedAdvice(const PollContext& p) {
-  return EngineRunning() && Boeing737Flags(p) && Autopilot(p) && p.options.mcpSpeed && p.Ra() > Ft(1100);
+  return EngineRunning(p) && Boeing737Flags(p) && Autopilot(p) && p.options.mcpSpeed && p.Ra() > Ft(1100);
 }
 
 const CheckRow kClimbAndCruiseRows[] = {
@@ -39,7 +39,7 @@ const CheckRow kClimbAndCruiseRows[] = {
     {"250 kt below 10000 ft", [](const PollContext& p) { return Climbing(p) && p.Ra() > Ft(3330) && p.Ra() < Ft(3470); },
      Perhaps("b737\\IAS250Below10000MSL.wav", 66, 30, 16)},
     {"autopilot on",
-     [](const PollContext& p) { return p.Ra() > Ft(1000) && EngineRunning() && Boeing737Flags(p) && !Autopilot(p); },
+     [](const PollContext& p) { return p.Ra() > Ft(1000) && EngineRunning(p) && Boeing737Flags(p) && !Autopilot(p); },
      Perhaps("b737\\APOn.wav", 64, 30, 8)},
     {"flaps at altitude", [](const PollContext& p) { return p.now.IndicatedAltitude > 20000 && !FlapsUp(p); },
      Perhaps("b737\\MaxAltFlaps.wav", 62, 30, 4)},
@@ -56,18 +56,18 @@ const CheckRow kClimbAndCruiseRows[] = {
      Perhaps("b737\\EngageMCPSpeed.wav", 94, 15, 8)},
     {"MCP altitude",
      [](const PollContext& p) {
-       return EngineRunning() && Boeing737Flags(p) && Autopilot(p) && p.options.mcpAltitude && p.Ra() > Ft(1150) &&
+       return EngineRunning(p) && Boeing737Flags(p) && Autopilot(p) && p.options.mcpAltitude && p.Ra() > Ft(1150) &&
               p.now.AutopilotApproachHold == 0 && p.now.AutopilotAltitudeHold != 1;
      },
      Perhaps("b737\\EngageMCPAltitude.wav", 95, 15, 8)},
     {"MCP heading",
      [](const PollContext& p) {
-       return EngineRunning() && Boeing737Flags(p) && Autopilot(p) && p.options.mcpHeading && p.Ra() > Ft(1200) &&
+       return EngineRunning(p) && Boeing737Flags(p) && Autopilot(p) && p.options.mcpHeading && p.Ra() > Ft(1200) &&
               !(p.now.AutopilotApproachHold != 0 && p.Landing()) && p.now.AutopilotNav1Hold != 1 &&
               p.now.AutopilotHeadingHold != 1;
      },
      Perhaps("b737\\EngageMCPHeading.wav", 96, 15, 8)},
-    {"flaps up", [](const PollContext& p) { return EngineRunning() && p.Ra() > Ft(2100) && TakingOff(p) && !FlapsUp(p); },
+    {"flaps up", [](const PollContext& p) { return EngineRunning(p) && p.Ra() > Ft(2100) && TakingOff(p) && !FlapsUp(p); },
      Perhaps("b737\\FlapsUp.wav", 56, 8, 4)},
 };
 

@@ -24,7 +24,7 @@ constexpr Long kEngine2MixtureHigh = 0x0929;
 constexpr Byte kFullRich = 64;
 
 bool Rises(Long now, Long prev) { return now == 1 && prev != 1; }
-bool ShutDown(const PollContext& p) { return p.instructor.ShutDownMode(); }
+bool ShutDown(const PollContext& p) { return p.instructor.ShutDownMode(p); }
 bool FSX(const PollContext& p) { return Boeing737FlagsOnFSX(p); }
 bool PanelLights(const PollContext& p) { return (p.now.Lights & kPanelLights) != 0; }
 bool NotYetFlown(const PollContext& p) { return p.OnGround() && !IsTrue(p.flight.session.HasBeenAirborne); }
@@ -59,13 +59,13 @@ const CheckRow kPanelRows[] = {
      Perhaps("b737\\MaxAlt.wav", 34, 120, 4)},
     {"pitot heat on",
      [](const PollContext& p) {
-       return (EnginesFiring() == 2 || !p.OnGround()) && !p.instructor.TaxiingInMode() && BatteryOn(p) &&
+       return (EnginesFiring(p.now) == 2 || !p.OnGround()) && !p.instructor.TaxiingInMode(p) && BatteryOn(p) &&
               !IsTrue(p.now.PitotHeat);
      },
      Perhaps("b737\\PitotOn.wav", 91, 30, 4)},
     {"pitot heat off",
      [](const PollContext& p) {
-       return ((EnginesFiring() == 0 && p.now.OnGround == 1) || p.instructor.TaxiingInMode()) && IsTrue(p.now.PitotHeat);
+       return ((EnginesFiring(p.now) == 0 && p.now.OnGround == 1) || p.instructor.TaxiingInMode(p)) && IsTrue(p.now.PitotHeat);
      },
      Perhaps("b737\\PitotOff.wav", 92, 30, 4)},
     {"panel lights off",
@@ -86,7 +86,7 @@ const CheckRow kCockpitRows[] = {
      Perhaps("b737\\HydraulicPumpsOff.wav", 31, 30, 4)},
     {"hydraulic pumps on",
      [](const PollContext& p) {
-       return FSX(p) && !ShutDown(p) && EnginesFiring() >= 1 && BatteryOn(p) &&
+       return FSX(p) && !ShutDown(p) && EnginesFiring(p.now) >= 1 && BatteryOn(p) &&
               (p.now.HydraulicPressure1 < 3 || p.now.HydraulicPressure2 < 3);
      },
      Perhaps("b737\\HydraulicPumpsOn.wav", 37, 30, 4)},
@@ -97,7 +97,7 @@ const CheckRow kCockpitRows[] = {
      Perhaps("b737\\AutoThrottleOff.wav", 26, 30, 4)},
     {"autothrottle on",
      [](const PollContext& p) {
-       return Boeing737Flags(p) && !AutothrottleOffWanted(p) && EnginesFiring() >= 1 && p.now.AutoThrottleArm != 1;
+       return Boeing737Flags(p) && !AutothrottleOffWanted(p) && EnginesFiring(p.now) >= 1 && p.now.AutoThrottleArm != 1;
      },
      Perhaps("b737\\AutoThrottleOn.wav", 26, 120, 16)},
     {"flight director on",
@@ -105,7 +105,7 @@ const CheckRow kCockpitRows[] = {
      Perhaps("b737\\FDOn.wav", 86, 30, 4)},
     {"flight director off",
      [](const PollContext& p) {
-       return Boeing737Flags(p) && TaxiingThroughout(p) && p.instructor.TaxiingInMode() && p.now.FlightDirector >= 1;
+       return Boeing737Flags(p) && TaxiingThroughout(p) && p.instructor.TaxiingInMode(p) && p.now.FlightDirector >= 1;
      },
      Perhaps("b737\\FDOff.wav", 21, 30, 4)},
     {"fuel control levers off",

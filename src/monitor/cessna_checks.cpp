@@ -1,6 +1,6 @@
 // The light Cessnas' systems: carburettor heat, fuel selector, oil pressure after the start and
 // the fuel pump. From 16 s of flight time on.
-// Split family: the coaching of the Cessnas is the instructor's (instructor/cessna_advice.h).
+// Split family: the coaching of the Cessnas is the instructor's (instructor/cessna_advice.cpp).
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 #include "simlink/aircraft_state.h"
@@ -34,13 +34,13 @@ const CheckRow kCessnaRows[] = {
      Perhaps("c152\\CarbHeatOff.wav", 40, 60, 8)},
     {"fuel selector on both with the engine off",
      [](const PollContext& p) {
-       return Cessna172(p) && EnginesFiring() == 0 && p.now.OnGround == 1 && p.now.FuelSelector == kSelectorBoth;
+       return Cessna172(p) && EnginesFiring(p.now) == 0 && p.now.OnGround == 1 && p.now.FuelSelector == kSelectorBoth;
      },
      Perhaps("c172\\FuelSelectorOnGroundEngOff.wav", 55, 120, 4)},
     {"fuel selector on one tank",
      [](const PollContext& p) {
        const bool oneTank = p.now.FuelSelector == kSelectorLeft || p.now.FuelSelector == kSelectorRight;
-       const bool runningOnGround = EnginesFiring() >= 1 && p.now.OnGround == 1;
+       const bool runningOnGround = EnginesFiring(p.now) >= 1 && p.now.OnGround == 1;
        const bool airborneNotCruising = p.now.OnGround == 0 && !IsTrue(p.Mode().Cruise);
        return Cessna172(p) && oneTank && (runningOnGround || airborneNotCruising);
      },

@@ -17,7 +17,7 @@ void AutoDisconnectAfterCrash(PollContext& p) {
   form::MainForm& f = form::frmMain();
   f.DisconnectFromFS();
   f.txtLogBook.SetText("AUTO-Disconnection due to:\r\nCrash");
-  p.evaluation.GenerateCrashReport();
+  p.evaluation.GenerateCrashReport(p);
 }
 
 void ReactToCrash(PollContext& p) {

@@ -2,7 +2,7 @@
 // starter switch goes to 1, the Cessna 152's primer strokes, the instructor's engine and Cessna
 // procedures, and the Boeing 737's engine fires and fuel report at battery switch-on.
 // Split family: the engine and Cessna procedures it asks for advise, and are the instructor's
-// (instructor/fuel_engine_flap_monitors.h, instructor/cessna_advice.h).
+// (instructor/fuel_engine_flap_monitors.h, instructor/cessna_advice.cpp).
 #include <cmath>
 
 #include "monitor/check_rows.h"
@@ -44,7 +44,7 @@ const CheckRow kBoeing737FireRows[] = {
 // One stroke is the primer rising from 0 to above 10. Strokes count only before the engine runs.
 void Cessna152Primer(PollContext& p) {
   if (!(p.now.PrimerPosition > kPrimerStroke && p.prev.PrimerPosition == 0)) return;
-  if (EnginesFiring() != 0) {
+  if (EnginesFiring(p.now) != 0) {
     Send(p, Perhaps("c152\\PrimerUseWhenStarting.wav", 64, 30, 4));
     return;
   }

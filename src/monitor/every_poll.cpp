@@ -1,6 +1,6 @@
 // The every-poll section, run by every monitored poll before the ready gate: the simulator's
 // flight plan taken over once, the aircraft option frames, crash test 1, the ground track, the
-// status labels, the nearby runways, the copy of the flight mode, the landing runway chosen at
+// status labels and the route's point, the nearby runways, the copy of the flight mode, the landing runway chosen at
 // 500 ft on approach and its course, and the flight's aircraft title.
 #include <cmath>
 
@@ -18,6 +18,14 @@ void TakeOverSimulatorPlan(PollContext& p) {
   p.flight.session.FSXPlanLoaded = True;  // tried once per monitoring run, whatever was found
 }
 
+// A point of the flight's route every kTrackPointInterval polls while there is room for it.
+void RecordTrackPoint(PollContext& p) {
+  flight::Track& track = p.flight.track;
+  if (Mod(p.pollCount, flight::kTrackPointInterval) != 0 || track.Count >= flight::kMaxTrackPoints) return;
+  At(track.Points, track.Count) = {p.now.Longitude, p.now.Latitude};
+  track.Count = CheckedAdd<Long>(track.Count, 1);
+}
+
 void SampleGroundTrack(PollContext& p) {
   if (p.pollCount % 4 != 0) return;
   auto& m = p.flight.monitor;
@@ -33,12 +41,13 @@ void SampleGroundTrack(PollContext& p) {
 
 void EveryPollSection(PollContext& p) {
   TakeOverSimulatorPlan(p);
-  p.instructor.Set737Options();
-  p.instructor.SetC172Options();
-  p.instructor.SetC152Options();
+  p.instructor.Set737Options(p);
+  p.instructor.SetC172Options(p);
+  p.instructor.SetC152Options(p);
   CrashTest1(p);
   SampleGroundTrack(p);
-  UpdateStats(p.pollCount);
+  UpdateStats(p.now);
+  RecordTrackPoint(p);
   if (p.pollCount % 32 == 0) RefreshCloseRunways(p);
   p.flight.mode.PreviousFlightMode = p.flight.mode.FlightMode;
   LandingRunwayChoice(p);

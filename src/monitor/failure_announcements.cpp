@@ -7,7 +7,7 @@ namespace vantorra {
 // Not on a low approach: below 300 ft in the air in Landing mode the pilot is not disturbed.
 void AnnounceFailures(PollContext& p) {
   if (p.now.RadioAltitude < Ft(300) && !p.OnGround() && IsTrue(p.Mode().Landing)) return;
-  p.instructor.AnnounceIFInstructorNoticesFailures();
+  p.instructor.AnnounceIFInstructorNoticesFailures(p);
 }
 
 }  // namespace vantorra

@@ -131,7 +131,7 @@ void FailureLoadAndHelp(PollContext& p) {
   Com1EmergencyAdvice(p);
   if (DescendingThrough900(p)) RunRows(p, kHelpRows, Run::First);
   RunRows(p, kCruiseRows, Run::All);
-  if (p.pollCount % kNavAidPolls == 0 && p.options.adviceVorNdb) p.instructor.SuggestNavAid();
+  if (p.pollCount % kNavAidPolls == 0 && p.options.adviceVorNdb) p.instructor.SuggestNavAid(p);
   p.instructor.AnnounceEngineLossAirborne(p);
   if (p.options.spokenTips) p.instructor.TeachingTips(p);
 }

@@ -1,6 +1,5 @@
 #include "monitor/flap_speeds.h"
 
-#include "form/aircraft_values.h"
 #include "monitor/check_rows.h"
 
 namespace vantorra {
@@ -11,7 +10,7 @@ constexpr Long kNotchMargin = 245;
 
 template <int Notch, int Speed = Notch>
 bool OverNotch(const PollContext& p) {
-  return FlapsPastNotch(p.now.FlapsAngle, Notch) && p.now.IndicatedAirspeed > FlapSpeeds[Speed];
+  return FlapsPastNotch(p.figures, p.now.FlapsAngle, Notch) && p.now.IndicatedAirspeed > p.figures.FlapSpeeds[Speed];
 }
 
 const CheckRow kFlapNotchRows[] = {
@@ -29,9 +28,9 @@ const CheckRow kFlapNotchRows[] = {
 
 }  // namespace
 
-bool FlapsPastNotch(Long lever, size_t notch) {
+bool FlapsPastNotch(const AircraftFigures& figures, Long lever, size_t notch) {
   if (notch == 0) return lever > kFlapsUp;
-  return static_cast<long long>(lever) > static_cast<long long>(FlapPositions[notch]) + kNotchMargin;
+  return static_cast<long long>(lever) > static_cast<long long>(figures.FlapPositions[notch]) + kNotchMargin;
 }
 
 void FlapSpeedLimits(PollContext& p) {

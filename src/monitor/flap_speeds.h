@@ -12,7 +12,7 @@ namespace vantorra {
 
 // The flap lever past a notch of the aircraft's flap table: past the up position for notch 0,
 // else more than a margin past the notch's position. A notch's speed holds up to that point.
-bool FlapsPastNotch(Long lever, size_t notch);
+bool FlapsPastNotch(const AircraftFigures& figures, Long lever, size_t notch);
 
 // The finding, then the instructor's words for its notch.
 void FlapSpeedLimits(PollContext& p);

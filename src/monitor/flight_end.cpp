@@ -19,7 +19,7 @@ bool EnginesOff(const PollContext& p) {
 
 bool Stopped(const PollContext& p) { return p.now.GroundSpeed == 0 && IsTrue(p.flight.touchdown.TouchedDown); }
 
-void EndTheFlight(PollContext& p) { p.evaluation.EndFlight(p.flight.scores.FlightNumber); }
+void EndTheFlight(PollContext& p) { p.evaluation.EndFlight(p); }
 
 LandingInputs ApproachFlown(const FlightState& f) {
   const auto& ils = f.sampling.ILS;
@@ -49,7 +49,7 @@ void StartLandingEvaluation(PollContext& p) {
   }
   SetPhase(p.Mode(), Phase::Landing);
   p.Record().FlightDuration = p.FlightTime();
-  if (p.Record().FlightDuration >= 31) p.evaluation.LandingComputeAndSpeak(ApproachFlown(p.flight));
+  if (p.Record().FlightDuration >= 31) p.evaluation.LandingComputeAndSpeak(p, ApproachFlown(p.flight));
   ResetApproachSampling(p.flight);
 }
 

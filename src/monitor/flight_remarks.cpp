@@ -10,13 +10,13 @@ const CheckRow kPraiseRows[] = {
     {"climbing through 2000 ft without a problem",
      [](const PollContext& p) {
        return IsTrue(p.Mode().TakeOff) && p.now.RadioAltitude > Ft(2000) && p.prev.RadioAltitude > Ft(1900) &&
-              p.prev.RadioAltitude <= Ft(2000) && p.evaluation.FlightPPScore() == 0;
+              p.prev.RadioAltitude <= Ft(2000) && p.evaluation.FlightPPScore(p) == 0;
      },
      Perhaps("FlightGoodSoFar2.wav", 98, 120, 4)},
     {"descending through 2000 ft without a problem",
      [](const PollContext& p) {
        return IsTrue(p.Mode().Landing) && p.now.RadioAltitude < Ft(2000) && p.prev.RadioAltitude >= Ft(2000) &&
-              p.prev.RadioAltitude < Ft(2100) && p.evaluation.FlightPPScore() == 0;
+              p.prev.RadioAltitude < Ft(2100) && p.evaluation.FlightPPScore(p) == 0;
      },
      Perhaps("FlightGoodSoFar3.wav", 98, 120, 4)},
 };

@@ -13,14 +13,8 @@
 
 namespace vantorra {
 
-// The count of monitored polls: successful polls of a monitored session since the program
-// started. The poll advances it before each decode; it is not cleared at connect, so intervals
-// counted in polls (every 20 polls a track point, message intervals, reminders) run on across
-// sessions. 30 polls are 15 seconds.
-extern Long PollCount;
-
-// Failed polls since start or since the link was last taken as lost; successes do not clear it.
-extern Long ReadErrorCount;
+// The poll counts itself in the flight state's monitor group: PollCount, advanced before each
+// decode, and ReadErrorCount, the failed polls; at the tenth failure the link is taken as lost.
 inline constexpr Long kReadErrorLimit = 10;
 
 // What a monitored poll does after the decode: the every-poll section, the ready gate and the

@@ -23,19 +23,19 @@ void DamageSound(PollContext& p, Integer FlightRecord::*counter) {
 
 // The left tanks lose a point every second poll.
 void FuelLeak(PollContext& p) {
-  if (IsTrue(p.flight.failures.FuelLeak) && (p.pollCount & 1) != 0) SetLeftFuel(-1);
+  if (IsTrue(p.flight.failures.FuelLeak) && (p.pollCount & 1) != 0) SetLeftFuel(p.now, -1);
 }
 
 void Waypoints(PollContext& p) {
-  p.instructor.WayPointCheck(p.now.Latitude, p.now.Longitude);
-  if (p.options.adviceWaypoints) p.instructor.NextWayPointCheck();
+  p.instructor.WayPointCheck(p);
+  if (p.options.adviceWaypoints) p.instructor.NextWayPointCheck(p);
 }
 
 void BackgroundChatter(PollContext& p) {
   if (!p.options.backgroundSounds) return;
   if (p.aircraft.boeing737 && IsTrue(p.Mode().TakeOff) && p.now.RadioAltitude < Ft(2950)) return;
-  if (p.now.RadioAltitude > Ft(950)) p.instructor.CheckLocation(p.now.Longitude, p.now.Latitude, false);
-  if (p.now.RadioAltitude > Ft(950)) p.instructor.RandomInstructorRemark();
+  if (p.now.RadioAltitude > Ft(950)) p.instructor.CheckLocation(p, false);
+  if (p.now.RadioAltitude > Ft(950)) p.instructor.RandomInstructorRemark(p);
 }
 
 bool AutopilotAllowed(const PollContext& p) {

@@ -20,7 +20,7 @@ void LiftOff(PollContext& p) {
   FlightMode& mode = p.Mode();
   if (p.prev.OnGround == 1 &&
       (IsTrue(p.flight.monitor.WasTouchAndGo) || IsTrue(mode.Taxiing) || IsTrue(mode.TakeOff))) {
-    StartFlightTimer(ClockStamp(p.now));
+    StartFlightTimer(p.flight.timers.FlightTimerStart, ClockStamp(p.now));
     if (!IsTrue(mode.TakeOff)) p.sound.DisplayFSMessage("Take Off...", 3);
     SetPhase(mode, Phase::TakeOff);
     p.Record().CompleteFlight = True;

@@ -36,7 +36,7 @@ void Pursue(PollContext& p, Currency& due, const char* wav) {
   }
 }
 
-bool NoEngineOnGround(const PollContext& p) { return EnginesFiring() < 1 && p.now.OnGround != 0; }
+bool NoEngineOnGround(const PollContext& p) { return EnginesFiring(p.now) < 1 && p.now.OnGround != 0; }
 bool Airborne(const FlightMode& m) { return IsTrue(m.TakeOff) || IsTrue(m.Landing) || IsTrue(m.Cruise); }
 
 bool ShutDown(const PollContext& p, const SimSnapshot& s) {
@@ -67,7 +67,7 @@ const char* StrobesOff(const PollContext& p) {
 }
 
 bool TaxiLightWanted(const PollContext& p) {
-  return EnginesFiring() >= 1 && IsTrue(p.Mode().Taxiing) && (p.Heavy() || p.now.TimeOfDay != 1);
+  return EnginesFiring(p.now) >= 1 && IsTrue(p.Mode().Taxiing) && (p.Heavy() || p.now.TimeOfDay != 1);
 }
 const char* TaxiOn(const PollContext& p) {
   if (TaxiLightWanted(p)) return nullptr;

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "form/main_form.h"
 #include "monitor/flight_modes.h"
+#include "monitor/poll_run.h"
 #include "monitor/steps.h"
 #include "simlink/snapshot_clock.h"
 
@@ -26,10 +27,11 @@ void StartMonitoring(PollContext& p) {
   p.flight.session.MonitoringStarted = True;
   p.flight.monitor.MonitoringStartPoll = CCur(p.pollCount);
   form::frmMain().AircraftChanged();
+  p.options = ReadPollOptions();
   p.flight.session.CrashDetected = False;
   p.instructor.SetCrashGraph();
-  StartFlightTimer(ClockStamp(p.now));
-  StartBlockTimer(ClockStamp(p.now));
+  StartFlightTimer(p.flight.timers.FlightTimerStart, ClockStamp(p.now));
+  StartBlockTimer(p.flight.timers.BlockTimerStart, ClockStamp(p.now));
   p.instructor.AnnounceProcessFlightPlan();
   p.flight.reports = flight::Reports{};
   const std::string& next = approach::FlightPlan().NextWayPoint;

@@ -13,7 +13,7 @@ void SwitchToCruise(PollContext& p) {
   SetPhase(p.Mode(), Phase::Cruise);
   p.sound.DisplayFSMessage("Cruise...", 7);
   p.sound.PlayPerhaps("Cruise.wav", 6, 30, 4);
-  if (p.evaluation.FlightPPScore() == 0) p.sound.PlayPerhaps("FlightGoodSoFar.wav", 97, 30, 12);
+  if (p.evaluation.FlightPPScore(p) == 0) p.sound.PlayPerhaps("FlightGoodSoFar.wav", 97, 30, 12);
   if (p.aircraft.cessna172) {
     p.sound.PlayPerhaps("c172\\BeginCruise.wav", 63, 30, 24);
   } else if (p.aircraft.cessna152) {

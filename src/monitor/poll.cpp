@@ -18,9 +18,6 @@
 
 namespace vantorra {
 
-Long PollCount = 0;
-Long ReadErrorCount = 0;
-
 namespace {
 
 bool polling = false;
@@ -33,8 +30,9 @@ void QueueTrafficControlBytes() {
 void FailPoll(const std::string& prefix, Long result) {
   form::MainForm& form = form::frmMain();
   form.lblFSUIPCStatus.SetCaption(prefix + At(SimLinkErrorText, result));
-  ReadErrorCount = CheckedAdd<Long>(ReadErrorCount, 1);
-  form.lblReadErrors.SetCaption(Str(ReadErrorCount));
+  Long& errors = flight::Flight().monitor.ReadErrorCount;
+  errors = CheckedAdd<Long>(errors, 1);
+  form.lblReadErrors.SetCaption(Str(errors));
 }
 
 // The flight-time block: checks that wait for 16 s of flight time.
@@ -65,9 +63,9 @@ void OnGroundSection(PollContext& p) {
 
 void ReadySection(PollContext& p) {
   if (!IsTrue(p.flight.session.MonitoringStarted)) StartMonitoring(p);
-  p.evaluation.CountFailureDurations();
+  p.evaluation.CountFailureDurations(p);
   AnnounceFailures(p);
-  p.instructor.BuildFailureEventList();
+  p.instructor.BuildFailureEventList(p);
   if (CrashTest2(p)) return;
 
   ReadyPollRoutine(p);
@@ -98,7 +96,7 @@ void ReadySection(PollContext& p) {
   LandingModeNearGround(p);
   ApproachSampling(p);
   FlightAccounting(p);
-  p.instructor.AnnounceMarkers();
+  p.instructor.AnnounceMarkers(p);
   AttitudeMonitors(p);
   LandingRunwayAnnouncement(p);
   StallWarning(p);
@@ -126,7 +124,7 @@ void MonitorDecodedPoll() {
 namespace {
 
 void Poll() {
-  if (!SimLinkOpen) {
+  if (!IsTrue(LinkState().Open)) {
     CloseSimLink();
     FSConnect();
     return;
@@ -144,7 +142,8 @@ void Poll() {
     return;
   }
 
-  PollCount = CheckedAdd<Long>(PollCount, 1);
+  Long& count = flight::Flight().monitor.PollCount;
+  count = CheckedAdd<Long>(count, 1);
   QueueTrafficControlBytes();
   ProcessFSData();
   MonitorDecodedPoll();
@@ -161,9 +160,10 @@ void FSPolling() {
   RunPoll([] {
     Trap("FSPolling", [] {
       Poll();
-      if (ReadErrorCount >= kReadErrorLimit) {
-        SimLinkOpen = False;
-        ReadErrorCount = 0;
+      Long& errors = flight::Flight().monitor.ReadErrorCount;
+      if (errors >= kReadErrorLimit) {
+        LinkState().Open = False;
+        errors = 0;
       }
     });
   });

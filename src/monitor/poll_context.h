@@ -1,7 +1,7 @@
 #pragma once
 // What one poll's checks work on: the two snapshots, the flight state, the seams, the options
-// the user alone changes between polls, the aircraft as identified once for the poll, the
-// random source and the poll's count. Built once per monitored poll.
+// the user alone changes between polls, the aircraft's figures, the aircraft as identified once
+// for the poll, the random source and the poll's count. Built once per monitored poll.
 //
 // Before the first swap of a monitoring run there is no previous snapshot of this run (the
 // other slot holds an older run's poll, or zeros): `prev` is then the current snapshot itself,
@@ -13,6 +13,7 @@
 #include "core/types.h"
 #include "flight/flight_record.h"
 #include "flight/flight_state.h"
+#include "form/aircraft_values.h"
 #include "monitor/seams.h"
 #include "simlink/snapshot.h"
 
@@ -22,7 +23,8 @@ using FlightState = flight::FlightState;
 using FlightRecord = flight::FlightRecord;
 using FlightMode = flight::FlightModeFlags;
 
-// Check boxes and option buttons read as the poll begins.
+// Check boxes and option buttons read as the poll begins, and again right after a monitoring
+// start: the aircraft's change in it sets some of them.
 struct PollOptions {
   bool loadFSXPlanOnConnect = false;  // chkLoadFSXPlanOnConnect
   bool autoDetectCruise = false;      // AutoDetectModeCruise
@@ -38,6 +40,7 @@ struct PollOptions {
   bool yokePressure = false;          // HaveYokePressure not 0
   bool rudderController = false;      // chkRudderController not 0
   bool retractableGear = false;       // chkRetractableGear not 0
+  bool retractableGearTicked = false; // chkRetractableGear 1
   bool mcpHeading = false;            // chkBoeing(1): Monitor MCP Heading
   bool mcpSpeed = false;              // chkBoeing(2): Monitor MCP Speed
   bool mcpAltitude = false;           // chkBoeing(3): Monitor MCP Altitude
@@ -48,6 +51,9 @@ struct PollOptions {
   std::array<bool, 5> monitorLights{};
   bool monitorEngines = false;        // MonitorEngines
   bool adviceVorNdb = false;          // AdviceVORNDB
+  bool heightCallOuts = false;        // chkWantnoGPWS unchecked
+  bool failureNotices = false;        // chkInstructorNoticesFailures checked
+  bool autoTuneAtis = false;          // AutoTuneATIS checked
 };
 
 // The aircraft identification, asked once per poll.
@@ -63,14 +69,18 @@ struct AircraftKind {
 constexpr Currency Ft(long long feet) { return Currency::FromRaw(feet * 10000); }
 
 struct PollContext {
-  const SimSnapshot& now;
+  // The current slot: the traffic monitors write their findings into its traffic tables.
+  SimSnapshot& now;
   const SimSnapshot& prev;
   FlightState& flight;
   SoundRequests& sound;
   InstructorCalls& instructor;
   EvaluationCalls& evaluation;
   FlightPlanCalls& plan;
-  const PollOptions& options;
+  // Read as the poll begins, and again when the monitoring starts in it: the aircraft's change
+  // then sets its own boxes.
+  PollOptions& options;
+  const AircraftFigures& figures;
   AircraftKind aircraft;
   Random& random;
   Long pollCount;
@@ -85,7 +95,10 @@ struct PollContext {
   // The current radio altitude and indicated airspeed.
   Currency Ra() const { return now.RadioAltitude; }
   Long Ias() const { return now.IndicatedAirspeed; }
+  // A heavy aircraft, and the least spacing (ft) to ask of the nearest ground traffic: both by
+  // the current zero-fuel weight.
   bool Heavy() const;
+  Currency GroundSpacing() const;
   FlightMode& Mode() const { return flight.mode.FlightMode; }
   const FlightMode& PreviousMode() const { return flight.mode.PreviousFlightMode; }
 

@@ -24,6 +24,7 @@ PollOptions ReadPollOptions() {
   o.yokePressure = f.HaveYokePressure.Value() != 0;
   o.rudderController = f.chkRudderController.Value() != 0;
   o.retractableGear = f.chkRetractableGear.Value() != 0;
+  o.retractableGearTicked = f.chkRetractableGear.Value() == 1;
   o.mcpHeading = f.chkBoeing(1).Value() == 1;
   o.mcpSpeed = f.chkBoeing(2).Value() == 1;
   o.mcpAltitude = f.chkBoeing(3).Value() == 1;
@@ -33,15 +34,18 @@ PollOptions ReadPollOptions() {
   for (int i = 0; i < static_cast<int>(o.monitorLights.size()); ++i) o.monitorLights[i] = f.MonitorLights(i).Value() == 1;
   o.monitorEngines = f.MonitorEngines.Value() == 1;
   o.adviceVorNdb = f.AdviceVORNDB.Value() == 1;
+  o.heightCallOuts = !f.chkWantnoGPWS.Checked();
+  o.failureNotices = f.chkInstructorNoticesFailures.Checked();
+  o.autoTuneAtis = f.AutoTuneATIS.Checked();
   return o;
 }
 
-AircraftKind IdentifyAircraft() {
+AircraftKind IdentifyAircraft(const SimSnapshot& now) {
   AircraftIdentity& identity = CurrentAircraftIdentity();
   AircraftKind kind;
-  kind.boeing737 = identity.IsSupportedBoeing737();
-  kind.cessna172 = identity.IsSupportedCessna172();
-  kind.cessna152 = identity.IsSupportedCessna152();
+  kind.boeing737 = identity.IsSupportedBoeing737(now);
+  kind.cessna172 = identity.IsSupportedCessna172(now);
+  kind.cessna152 = identity.IsSupportedCessna152(now);
   kind.boeing737FlagA = identity.Boeing737FlagA();
   kind.boeing737FlagB = identity.Boeing737FlagB();
   return kind;
@@ -51,7 +55,7 @@ const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapsh
   return IsTrue(flight::Flight().monitor.HavePrevious) ? previous : current;
 }
 
-PollRun::PollRun(const SimSnapshot& current, const SimSnapshot& previous)
+PollRun::PollRun(SimSnapshot& current, const SimSnapshot& previous)
     : options_(ReadPollOptions()),
       context_{current,
                PreviousOfThisRun(current, previous),
@@ -61,9 +65,10 @@ PollRun::PollRun(const SimSnapshot& current, const SimSnapshot& previous)
                CurrentEvaluationCalls(),
                CurrentFlightPlanCalls(),
                options_,
-               IdentifyAircraft(),
+               CurrentAircraftFigures,
+               IdentifyAircraft(current),
                CurrentRandom(),
-               PollCount} {}
+               flight::Flight().monitor.PollCount} {}
 
 void PollRun::EndOfPoll() {
   auto& m = context_.flight.monitor;

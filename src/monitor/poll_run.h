@@ -8,7 +8,7 @@ namespace vantorra {
 
 class PollRun {
  public:
-  PollRun(const SimSnapshot& current, const SimSnapshot& previous);
+  PollRun(SimSnapshot& current, const SimSnapshot& previous);
   PollRun(const PollRun&) = delete;
   PollRun& operator=(const PollRun&) = delete;
 
@@ -27,6 +27,7 @@ PollOptions ReadPollOptions();
 // The snapshot before `current` in this monitoring run; `current` itself at the run's first poll,
 // so that nothing counts as changed then.
 const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapshot& previous);
-AircraftKind IdentifyAircraft();
+// The aircraft of the snapshot as the installed identification tells it.
+AircraftKind IdentifyAircraft(const SimSnapshot& now);
 
 }  // namespace vantorra

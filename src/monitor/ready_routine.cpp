@@ -23,19 +23,19 @@ void NoteEstimatedProfile(PollContext& p) {
 void ReportNav1Change(PollContext& p) {
   const bool considered = p.now.RadioAltitude > Ft(600) || (p.OnGround() && p.now.GroundSpeed <= 30);
   if (!considered || p.now.Vor1Ident == p.prev.Vor1Ident || Trim(p.now.Vor1Ident).size() <= 1) return;
-  if (p.aircraft.boeing737 && p.OnGround() && EnginesFiring() < 2) return;
-  p.instructor.Nav1IsTunedTo();
+  if (p.aircraft.boeing737 && p.OnGround() && EnginesFiring(p.now) < 2) return;
+  p.instructor.Nav1IsTunedTo(p);
 }
 
 }  // namespace
 
 void ReadyPollRoutine(PollContext& p) {
   NoteEstimatedProfile(p);
-  p.instructor.VoiceHotKeyAction();
+  p.instructor.VoiceHotKeyAction(p);
   UpdateGlidePathFactor(p);
   ReportNav1Change(p);
   if (p.now.RadioAltitude > Ft(50) && !p.OnGround()) p.flight.session.HasBeenAirborne = True;
-  p.instructor.ShowTransponderCode();
+  p.instructor.ShowTransponderCode(p);
 }
 
 }  // namespace vantorra

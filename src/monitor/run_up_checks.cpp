@@ -2,8 +2,7 @@
 // stopped, flaps full and back up, elevator, ailerons and rudder to both stops. Each is
 // confirmed once per flight.
 // Split family: the magneto checks of the run-up are acknowledged by the instructor
-// (instructor/engine_run_up.h).
-#include "form/aircraft_values.h"
+// (instructor/engine_run_up.cpp).
 #include "monitor/check_rows.h"
 #include "monitor/steps.h"
 
@@ -22,9 +21,9 @@ void MainExit(PollContext& p) {
 // Full flaps seen once they pass the full-flap value less one notch's margin; confirmed when
 // back up. Without a known full-flap value there is nothing to check against.
 void FlapCheck(PollContext& p) {
-  if (FullFlapsValue <= Currency()) return;
+  if (p.figures.FullFlapsValue <= Currency()) return;
   FlightRecord& r = p.Record();
-  const double almostFull = FullFlapsValue.ToDouble() - 255;
+  const double almostFull = p.figures.FullFlapsValue.ToDouble() - 255;
   if (p.prev.FlapsAngle <= almostFull && p.now.FlapsAngle > almostFull) r.FlapsCheckFullSeen = True;
   if (p.now.FlapsAngle < 255 && IsTrue(r.FlapsCheckFullSeen) && !IsTrue(r.FlapsCheckDone)) {
     p.sound.PlayPerhaps("FlapsCheckComplete.wav", 100, 30, 4);

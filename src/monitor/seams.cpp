@@ -1,7 +1,7 @@
 #include "monitor/seams.h"
 #include "core/display_messages.h"
 
-#include "flight/flight_state.h"
+#include "monitor/poll_context.h"
 #include "platform/installed.h"
 
 namespace vantorra {
@@ -25,10 +25,10 @@ bool SoundRequests::DisplayOnlyThisTextFSMessage(const std::string&, Long) { ret
 bool SoundRequests::DisplayVoiceIfWanted(const std::string&, Long) { return false; }
 
 // Without an evaluation a flight still ends: the next record, Taxiing unless touch-and-go.
-void EvaluationCalls::EndFlight(Integer& flightNumber) {
-  flight::FlightState& flight = flight::Flight();
+void EvaluationCalls::EndFlight(PollContext& poll) {
+  flight::FlightState& flight = poll.flight;
   if (!IsTrue(flight.touchdown.TouchAndGo)) flight.mode.FlightMode = {.Taxiing = True};
-  flightNumber = CheckedAdd<Integer>(flightNumber, 1);
+  flight.scores.FlightNumber = CheckedAdd<Integer>(flight.scores.FlightNumber, 1);
   flight.touchdown.TouchedDown = False;
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "approach/landing_runway_calls.h"
 #include "core/checked.h"
 #include "core/display_messages.h"
 #include "core/types.h"
@@ -36,34 +37,33 @@ class SoundRequests {
   virtual bool DisplayVoiceIfWanted(const std::string& text, Long seconds);
 };
 
-// The instructor's procedures the poll calls in its fixed places.
-class InstructorCalls {
+// The instructor: the procedures the poll calls in its fixed places and the evaluation at a
+// flight's end, each on the poll that calls it. The two the approach set-up calls as well are
+// declared with that library (approach/landing_runway_calls.h).
+class InstructorCalls : public approach::LandingRunwayCalls {
  public:
-  virtual ~InstructorCalls() = default;
   // At monitoring start.
   virtual void SetCrashGraph() {}
   virtual void AnnounceProcessFlightPlan() {}
   // Every monitored poll: the aircraft option frames of the main window.
-  virtual void Set737Options() {}
-  virtual void SetC172Options() {}
-  virtual void SetC152Options() {}
-  // The landing runway's name and field elevation, spoken when it is chosen.
-  virtual void WeAreLandingAtRunway() {}
+  virtual void Set737Options(PollContext& /*poll*/) {}
+  virtual void SetC172Options(PollContext& /*poll*/) {}
+  virtual void SetC152Options(PollContext& /*poll*/) {}
   // The ready-poll routine.
-  virtual void VoiceHotKeyAction() {}
-  virtual void Nav1IsTunedTo() {}
-  virtual void ShowTransponderCode() {}
+  virtual void VoiceHotKeyAction(PollContext& /*poll*/) {}
+  virtual void Nav1IsTunedTo(PollContext& /*poll*/) {}
+  virtual void ShowTransponderCode(PollContext& /*poll*/) {}
   // Failures.
-  virtual void AnnounceIFInstructorNoticesFailures() {}
-  virtual void BuildFailureEventList() {}
+  virtual void AnnounceIFInstructorNoticesFailures(PollContext& /*poll*/) {}
+  virtual void BuildFailureEventList(PollContext& /*poll*/) {}
   // Traffic monitors.
-  virtual void ProcessTCASGround() {}
-  virtual void ProcessTCASAir() {}
+  virtual void ProcessTCASGround(PollContext& /*poll*/) {}
+  virtual void ProcessTCASAir(PollContext& /*poll*/) {}
   // The take-off announcement: the runway's name and the visibility spoken; for the Boeing 737
   // the V-speed boxes filled (read back in the same poll).
-  virtual void SayRunwayNameAlways(const std::string& /*name*/) {}
-  virtual void SayVisibility() {}
-  virtual void VSpeeds() {}
+  virtual void SayRunwayNameAlways(PollContext& /*poll*/, const std::string& /*name*/) {}
+  virtual void SayVisibility(PollContext& /*poll*/) {}
+  virtual void VSpeeds(PollContext& /*poll*/) {}
   // The simulator is FSX.
   virtual bool RunningFSX() { return false; }
   // The Boeing 737's systems advice: generators, fuel pumps and crossfeed, auto brakes, anti-ice.
@@ -72,33 +72,28 @@ class InstructorCalls {
   virtual void CheckAutoBrakes(PollContext& /*poll*/) {}
   virtual void CheckAntiIce(PollContext& /*poll*/) {}
   // The taxi phase after a flight, and in it parked with the brake set.
-  virtual bool TaxiingInMode() { return false; }
-  virtual bool ShutDownMode() { return false; }
+  virtual bool TaxiingInMode(const PollContext& /*poll*/) { return false; }
+  virtual bool ShutDownMode(const PollContext& /*poll*/) { return false; }
   // The engine run-up check, every taxiing poll of the run-up checks.
   virtual void CheckIfRunUpComplete(PollContext& /*poll*/) {}
   // Marker-beacon call-outs, the first of the attitude block.
-  virtual void AnnounceMarkers() {}
-  // Location sounds: the position as longitude, latitude; airport true for the airport list.
-  virtual Long CheckLocation(double /*longitude*/, double /*latitude*/, bool /*airport*/) { return 0; }
+  virtual void AnnounceMarkers(PollContext& /*poll*/) {}
+  // Location sounds at the current position; landed for the list of the airports.
+  virtual Long CheckLocation(PollContext& /*poll*/, bool /*landed*/) { return 0; }
   // The in-flight services: the flight plan's waypoints, the background chatter and the
   // Cessna coaching.
-  virtual void WayPointCheck(double /*latitude*/, double /*longitude*/) {}
-  virtual void NextWayPointCheck() {}
+  virtual void WayPointCheck(PollContext& /*poll*/) {}
+  virtual void NextWayPointCheck(PollContext& /*poll*/) {}
   // With "VOR/NDB Advice", every 240 polls: the station to tune for the next waypoint.
-  virtual Boolean SuggestNavAid() { return True; }
-  virtual void RandomInstructorRemark() {}
+  virtual Boolean SuggestNavAid(PollContext& /*poll*/) { return True; }
+  virtual void RandomInstructorRemark(PollContext& /*poll*/) {}
   virtual void AdviseFlightCessna(PollContext& /*poll*/) {}
   // The approach: runway length and ATIS, the words after a flap-speed finding at a notch, the
   // height call-outs and the call-outs of the last 50 ft.
-  virtual void SpeakRunwayAndATIS() {}
+  virtual void SpeakRunwayAndATIS(PollContext& /*poll*/) {}
   virtual void AdviseFlapSpeed(PollContext& /*poll*/, size_t /*notch*/) {}
-  virtual void AltitudeCallOuts() {}
-  virtual void CallOffLast50() {}
-  // Nautical miles of point 2 off the line through point 1 on the course (signed).
-  virtual double CrossTrackDistance(double /*lat1*/, double /*lon1*/, double /*lat2*/, double /*lon2*/,
-                                    double /*course*/) {
-    return 0;
-  }
+  virtual void AltitudeCallOuts(PollContext& /*poll*/) {}
+  virtual void CallOffLast50(PollContext& /*poll*/) {}
   // The engine start-up block: the Cessna's start-up and engine advice, the mixture at the start,
   // the engines' balance and the Boeing 737's fuel report.
   virtual void AdviseStartUpCessna(PollContext& /*poll*/) {}
@@ -129,27 +124,29 @@ struct LandingInputs {
 // The distance and the course to the threshold while no landing runway is set.
 inline constexpr Currency kNoRunwayThreshold = Currency::FromRaw(int64_t{-99999} * 10000);
 
-// The flight evaluation: the record's counters, the ends of a flight and its reports.
+// The flight evaluation: the record's counters, the ends of a flight and its reports. Each call
+// works on the poll that makes it: its snapshots, flight state, options, figures and seams.
 class EvaluationCalls {
  public:
   virtual ~EvaluationCalls() = default;
   // One tick more on the counter of every active simulator failure.
-  virtual void CountFailureDurations() {}
+  virtual void CountFailureDurations(PollContext& /*poll*/) {}
   // Problems counted so far in the current flight record; 0: none.
-  virtual Long FlightPPScore() { return 0; }
+  virtual Long FlightPPScore(const PollContext& /*poll*/) { return 0; }
   // Evaluates the current flight (unless it is short and not crashed), switches to Taxiing
-  // unless it ended in a touch-and-go, advances flightNumber and starts the next record.
-  virtual void EndFlight(Integer& flightNumber);
+  // unless it ended in a touch-and-go, advances the flight state's FlightNumber and starts the
+  // next record.
+  virtual void EndFlight(PollContext& poll);
   // The landing score, its report and the spoken score.
-  virtual void LandingComputeAndSpeak(const LandingInputs& /*approach*/) {}
+  virtual void LandingComputeAndSpeak(PollContext& /*poll*/, const LandingInputs& /*approach*/) {}
   // The crash entry of the log book.
-  virtual std::string GenerateCrashReport() { return ""; }
-  // Distance (nm) and magnetic course from the position to the landing runway's threshold;
-  // kNoRunwayThreshold when no landing runway is set.
-  virtual Currency DistanceAirportWithoutILSCheck(double, double) { return kNoRunwayThreshold; }
-  virtual Currency BearingAirportWithoutILSCheck(double, double) { return kNoRunwayThreshold; }
-  // Records the touchdown point against the landing runway.
-  virtual Long LandAirportWithoutILSCheck(double /*latitude*/, double /*longitude*/) { return 0; }
+  virtual std::string GenerateCrashReport(PollContext& /*poll*/) { return ""; }
+  // Distance (nm) and magnetic course from the current position to the landing runway's
+  // threshold; kNoRunwayThreshold when no landing runway is set.
+  virtual Currency DistanceAirportWithoutILSCheck(const PollContext& /*poll*/) { return kNoRunwayThreshold; }
+  virtual Currency BearingAirportWithoutILSCheck(const PollContext& /*poll*/) { return kNoRunwayThreshold; }
+  // Records the current position, the touchdown point, against the landing runway.
+  virtual Long LandAirportWithoutILSCheck(PollContext& /*poll*/) { return 0; }
 };
 
 // The flight plan in the main window.

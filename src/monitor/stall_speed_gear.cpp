@@ -5,7 +5,6 @@
 // A profile speed of 0 is not known and sets no limit: no row compares with it.
 #include <cstdlib>
 
-#include "form/aircraft_values.h"
 #include "monitor/check_rows.h"
 #include "monitor/flap_speeds.h"
 #include "monitor/steps.h"
@@ -22,14 +21,14 @@ bool Known(Long speed) { return speed > 0; }
 const CheckRow kDangerOfStallRows[] = {
     {"below the clean stall speed",
      [](const PollContext& p) {
-       return p.Ra() > Ft(100) && Known(IASStallCruise) && p.Ias() < IASStallCruise && p.now.FlapsAngle <= kFlapsUp;
+       return p.Ra() > Ft(100) && Known(p.figures.IASStallCruise) && p.Ias() < p.figures.IASStallCruise && p.now.FlapsAngle <= kFlapsUp;
      },
      PerhapsEither("SpeedUp.wav", "DontStall.wav", 46, 30, 4), &FlightRecord::DangerOfStall},
     {"below the landing stall speed",
-     [](const PollContext& p) { return p.Ra() > Ft(100) && Known(IASStallLanding) && p.Ias() < IASStallLanding; },
+     [](const PollContext& p) { return p.Ra() > Ft(100) && Known(p.figures.IASStallLanding) && p.Ias() < p.figures.IASStallLanding; },
      PerhapsEither("SpeedUp.wav", "DontStall.wav", 46, 30, 4), &FlightRecord::DangerOfStall},
     {"low and below the landing stall speed",
-     [](const PollContext& p) { return p.Ra() > Ft(50) && Known(IASStallLanding) && p.Ias() < IASStallLanding; },
+     [](const PollContext& p) { return p.Ra() > Ft(50) && Known(p.figures.IASStallLanding) && p.Ias() < p.figures.IASStallLanding; },
      Perhaps("DontStall.wav", 46, 30, 4), &FlightRecord::DangerOfStall},
 };
 
@@ -51,15 +50,15 @@ bool AirspeedTrusted(const PollContext& p) {
 
 // ---- Too fast to land and low in Cruise mode.
 
-double TooFastLimit() { return 1.6 * TooFastToLandSpeed; }
+double TooFastLimit(const PollContext& p) { return 1.6 * p.figures.TooFastToLandSpeed; }
 
 const CheckRow kTooFastRows[] = {
     {"too fast to land",
-     [](const PollContext& p) { return p.Landing() && Known(TooFastToLandSpeed) && p.Ias() > TooFastLimit(); },
+     [](const PollContext& p) { return p.Landing() && Known(p.figures.TooFastToLandSpeed) && p.Ias() > TooFastLimit(p); },
      Perhaps("TooFastToLandSoAbort.wav", 58, 30, 4), &FlightRecord::TooFastToLand},
     {"fast and low, not landing",
      [](const PollContext& p) {
-       return !p.Landing() && Known(TooFastToLandSpeed) && p.Ias() > TooFastLimit() && IsTrue(p.Mode().Cruise);
+       return !p.Landing() && Known(p.figures.TooFastToLandSpeed) && p.Ias() > TooFastLimit(p) && IsTrue(p.Mode().Cruise);
      },
      Perhaps("TooFastLowNotLanding.wav", 58, 30, 4), &FlightRecord::CruisingFastAndLow, "Are you LANDING?", 5},
 };
@@ -74,7 +73,7 @@ const CheckRow kLowInCruiseRows[] = {
 // ---- Gear and speed limits.
 
 // Below an unknown extension speed the gear may always come down.
-bool BelowGearSpeed(const PollContext& p) { return !Known(MaxGearExtension) || p.Ias() < MaxGearExtension; }
+bool BelowGearSpeed(const PollContext& p) { return !Known(p.figures.MaxGearExtension) || p.Ias() < p.figures.MaxGearExtension; }
 
 const CheckRow kLowerGearRows[] = {
     {"lower the gear", [](const PollContext& p) { return BelowGearSpeed(p); }, Perhaps("LowerGear.wav", 73, 30, 4)},
@@ -84,11 +83,11 @@ const CheckRow kLowerGearRows[] = {
 
 const CheckRow kRaiseGearRows[] = {
     {"gear out above its speed",
-     [](const PollContext& p) { return Known(MaxGearExtension) && p.Ias() > MaxGearExtension; },
+     [](const PollContext& p) { return Known(p.figures.MaxGearExtension) && p.Ias() > p.figures.MaxGearExtension; },
      Perhaps("RaiseGear.wav", 89, 30, 4), &FlightRecord::GearSpeedExceeded},
     {"gear out in the climb",
      [](const PollContext& p) {
-       return (!Known(MaxGearExtension) || p.Ias() <= MaxGearExtension) && p.Ra() > Ft(200) && !p.Landing();
+       return (!Known(p.figures.MaxGearExtension) || p.Ias() <= p.figures.MaxGearExtension) && p.Ra() > Ft(200) && !p.Landing();
      },
      Perhaps("RaiseGear.wav", 89, 30, 4)},
 };

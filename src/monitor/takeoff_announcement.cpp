@@ -25,11 +25,11 @@ void SayRunway(PollContext& p) {
   if (approach::Runways().CloseRunways.empty()) return;
   const auto found = approach::FindClosestRunway(p.now.Latitude, p.now.Longitude,
                                                  Narrow<Integer>(p.now.TrueHeading), 1, false);
-  if (found) p.instructor.SayRunwayNameAlways(found->Name);
+  if (found) p.instructor.SayRunwayNameAlways(p, found->Name);
 }
 
 void SayWind(PollContext& p) {
-  p.instructor.SayVisibility();
+  p.instructor.SayVisibility(p);
   p.sound.PlayAlways("Wind.wav");
   if (p.now.SurfaceLayerWindSpeed > 0) {
     p.sound.PlayStringPhoneticallyAlways(SpokenWindDirection(p.now.SurfaceLayerWindDirection));
@@ -50,7 +50,7 @@ void TakeOffAnnouncement(PollContext& p) {
   p.sound.DisplayVoiceIfWanted("OK - You've finished taxiing and are about to take off.", 5);
   SayRunway(p);
   if (p.options.spokenTips) p.sound.PlayAlwaysSoundRoot(p.Heavy() ? "TeachTOGA.wav" : "TeachLightTakeOffPower.wav");
-  if (p.aircraft.boeing737) p.instructor.VSpeeds();
+  if (p.aircraft.boeing737) p.instructor.VSpeeds(p);
   p.flight.monitor.TakeOffHeading = p.now.MagneticHeading;
   SayWind(p);
 }

@@ -8,7 +8,6 @@
 
 #include "core/headings.h"
 #include "core/numbers.h"
-#include "form/aircraft_values.h"
 #include "form/main_form.h"
 #include "monitor/boeing737_checks.h"
 #include "monitor/check_rows.h"
@@ -102,7 +101,7 @@ struct CessnaRow {
 
 const CessnaRow kCessnaRows[] = {
     {"flaps beyond the first notch",
-     [](const PollContext& p) { return FlapPositions[1] > 0 && p.now.FlapsAngle > FlapPositions[1] + 245; },
+     [](const PollContext& p) { return p.figures.FlapPositions[1] > 0 && p.now.FlapsAngle > p.figures.FlapPositions[1] + 245; },
      "TakeOffFlapsTooMuch.wav", true, false, 63},
     {"autopilot on", [](const PollContext& p) { return IsTrue(p.now.AutopilotMaster); }, "c172\\APOff.wav", false,
      true, 63},
@@ -147,16 +146,16 @@ bool NoseNotRising(const PollContext& p) { return p.now.Pitch - p.prev.Pitch <= 
 
 const CheckRow kRotationRows[] = {
     {"late rotation",
-     [](const PollContext& p) { return p.now.IndicatedAirspeed > 1.15 * IASStallCruise && NoseNotRising(p); },
+     [](const PollContext& p) { return p.now.IndicatedAirspeed > 1.15 * p.figures.IASStallCruise && NoseNotRising(p); },
      Perhaps("OKLetsRotate.wav", 109, 30, 4), &FlightRecord::LateRotation},
     {"late rotation, amber",
-     [](const PollContext& p) { return p.now.IndicatedAirspeed > 1.05 * IASStallCruise && NoseNotRising(p); },
+     [](const PollContext& p) { return p.now.IndicatedAirspeed > 1.05 * p.figures.IASStallCruise && NoseNotRising(p); },
      Perhaps("AmberOKLetsRotate.wav", 106, 30, 4)},
 };
 
 // Without a rotation speed in its box, and only for a known clean stall speed.
 void RotationAdvice(PollContext& p) {
-  if (Val(form::frmMain().txtVr.Text()) > 0 || IASStallCruise <= 0) return;
+  if (Val(form::frmMain().txtVr.Text()) > 0 || p.figures.IASStallCruise <= 0) return;
   RunRows(p, kRotationRows, Run::First);
 }
 

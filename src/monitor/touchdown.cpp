@@ -49,7 +49,7 @@ void TouchdownCall(PollContext& p) {
   } else if (p.FlightTime() > 10) {
     p.sound.PlayAndPurge("Touchdown.WAV", 0, 0);
   }
-  p.evaluation.LandAirportWithoutILSCheck(p.now.Latitude, p.now.Longitude);
+  p.evaluation.LandAirportWithoutILSCheck(p);
   p.flight.touchdown.TouchedDown = True;
 }
 

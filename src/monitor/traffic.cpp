@@ -7,9 +7,9 @@ namespace vantorra {
 
 void Traffic(PollContext& p) {
   if (p.OnGround()) {
-    if (p.options.monitorGroundTraffic) p.instructor.ProcessTCASGround();
+    if (p.options.monitorGroundTraffic) p.instructor.ProcessTCASGround(p);
   } else if (p.options.monitorAirTraffic) {
-    p.instructor.ProcessTCASAir();
+    p.instructor.ProcessTCASAir(p);
   }
 }
 

@@ -25,9 +25,8 @@ T HeldToPercent(T level) {
 
 }  // namespace
 
-Integer EnginesFiring() {
-  return Trap("EnginesFiring", [] {
-    const SimSnapshot& s = CurrentSnapshot();
+Integer EnginesFiring(const SimSnapshot& s) {
+  return Trap("EnginesFiring", [&] {
     if (s.EngineCount < 1 || s.EngineCount > 4) return Integer{0};
     const Boolean running[] = {s.EngineRunning1, s.EngineRunning2, s.EngineRunning3, s.EngineRunning4};
     Integer count = 0;
@@ -65,9 +64,8 @@ void FailThis(Long index, Byte value) {
   });
 }
 
-Boolean SetLeftFuel(Integer delta) {
+Boolean SetLeftFuel(const SimSnapshot& s, Integer delta) {
   return Trap("SetLeftFuel", [&] {
-    const SimSnapshot& s = CurrentSnapshot();
     const Integer main = HeldToPercent(CInt(s.TankLeftMainPercent + delta));
     QueueTankLevel(0x0B7C, main);
     const Integer aux = HeldToPercent(CheckedAdd(s.TankLeftAuxPercent, delta));

@@ -27,7 +27,7 @@ void DecodeDme1Distance(DecodeContext& c) {
 }
 
 void OverrideMaxSpeed(DecodeContext& c) {
-  if (!c.hooks.IsSupportedCessna152()) return;
+  if (!c.hooks.IsSupportedCessna152(c.out)) return;
   std::string path;
   ReadText(path, c, 0x3C00);
   // The model file's own folder (".../MyModel/model.air" gives "MyModel").

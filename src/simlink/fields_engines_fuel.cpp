@@ -11,8 +11,6 @@ using S = SimSnapshot;
 // whole number, so a full tank reads a little over 100.
 constexpr double kLevelPerPercent = 83886;
 
-void DecodeGroundSpacing(DecodeContext& c) { c.hooks.SetGroundSpacing(GroundSpacingFor(c.out.ZeroFuelWeightHigh)); }
-
 void DecodeFuelTotalCapacity(DecodeContext& c) {
   c.out.FuelTotalCapacity =
       CheckedAdd(CheckedAdd(c.out.TankLeftMainCapacity, c.out.TankCentreCapacity), c.out.TankRightMainCapacity);
@@ -33,7 +31,6 @@ const Row kRows[] = {
     // The zero-fuel weight is kept as pounds x 256 in four bytes at 0x3BFC.
     {12960, Field<0x3BFE, Read::UnsignedWord, &S::ZeroFuelWeightHigh>},  // units of 256 lb
     {13001, Field<0x3BFD, Read::ThreeBytes, &S::ZeroFuelWeight>},        // whole pounds
-    {13007, DecodeGroundSpacing},
     {13372, Over<0x08D8, Read::UnsignedWord, 4.0, &S::HydraulicPressure1>},  // psi x 4
     {13382, Over<0x0970, Read::UnsignedWord, 4.0, &S::HydraulicPressure2>},
     {13431, Field<0x0B78, Read::ThreeBytes, &S::TankCentreCapacity>},  // US gallons

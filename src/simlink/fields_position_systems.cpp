@@ -21,8 +21,6 @@ void DecodeLongitude(DecodeContext& c) {
 
 void DecodeDecisionHeight(DecodeContext& c) { c.out.DecisionHeight = ReadDouble(c.At(0x3428)); }
 
-void DecodeHeavyAircraft(DecodeContext& c) { c.hooks.SetHeavyAircraft(HeavyAircraftFor(c.out.ZeroFuelWeightHigh)); }
-
 // Where the surface wind comes from relative to the nose and to the NAV1 course; positive from
 // the right.
 void DecodeWindAngleToHeading(DecodeContext& c) {
@@ -92,7 +90,6 @@ const Row kRows[] = {
     {14920, Field<0x3148, Read::Text, &S::AtcAirline>},
     {14930, Field<0x3160, Read::Text, &S::AtcType>},
     {14935, Field<0x0130, Read::Text, &S::FlightPlanPath>},
-    {14940, DecodeHeavyAircraft},
     {14950, DecodeWindAngleToHeading},
     {14960, DecodeWindAngleToObs},
     {15089, Field<0x0AF8, Read::UnsignedWord, &S::FuelSelector>},

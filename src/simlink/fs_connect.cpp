@@ -14,13 +14,7 @@
 
 namespace vantorra {
 
-std::vector<std::string> SimLinkErrorText;
-std::vector<std::string> SimulatorNames;
-Boolean SimLinkOpen = False;
-
-namespace {
-
-constexpr std::array<const char*, 16> kErrorTexts = {
+const std::vector<std::string> SimLinkErrorText = {
     "Okay",
     "Attempt to Open when already Open",
     "Cannot link to FSUIPC or WideClient",
@@ -38,10 +32,12 @@ constexpr std::array<const char*, 16> kErrorTexts = {
     "Maybe running on WideClient, but FS not running on Server, or wrong FSUIPC",
     "Read or Write request cannot be added, memory for Process is full",
 };
-
-constexpr std::array<const char*, 9> kSimulatorNames = {
+const std::vector<std::string> SimulatorNames = {
     "Any", "FS98", "FS2K", "CFS2", "CFS1", "FLY", "FS2002", "FS2004", "FSX",
 };
+
+namespace {
+
 
 // Colours as 0x00BBGGRR.
 constexpr Long kRed = 0x0000C0;
@@ -49,11 +45,6 @@ constexpr Long kGrey = 0x808080;
 constexpr Long kButtonText = form::kDefaultColor;
 
 constexpr double kMinimumVersionShown = 3.22;
-
-void BuildTables() {
-  SimLinkErrorText.assign(kErrorTexts.begin(), kErrorTexts.end());
-  SimulatorNames.assign(kSimulatorNames.begin(), kSimulatorNames.end());
-}
 
 bool MarkerFilePresent() { return FileExists(ProgramFolder + "/" + kNoVersionCheckFile); }
 
@@ -89,14 +80,13 @@ std::string ProductVersionTag() {
 
 void FSConnect() {
   Trap("FSConnect", [&] {
-    BuildTables();
     Long result = simlink::Okay;
     const bool opened = OpenSimLink(0, result);
     form::MainForm& form = form::frmMain();
 
     if (!opened) {
       form.lblFSUIPCStatus.SetCaption("Can't Connect - " + At(SimLinkErrorText, result));
-      SimLinkOpen = False;
+      LinkState().Open = False;
       form.lblStatus.SetForeColor(kRed);
       form.lblStatus.SetCaption("Status: No Flight Simulator Found" + ProductVersionTag());
       form.cmdConnect.SetEnabled(false);
@@ -118,7 +108,7 @@ void FSConnect() {
       if (letter <= 0xFF) version += static_cast<char>(letter);
     }
     form.lblVer.SetCaption(version);
-    SimLinkOpen = True;
+    LinkState().Open = True;
 
     if (MarkerFilePresent() || versionNumber >= kMinimumVersionShown) {
       form.lblStatus.SetForeColor(kButtonText);

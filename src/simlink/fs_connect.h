@@ -14,15 +14,12 @@ constexpr int kProgramMajor = 3;
 constexpr int kProgramMinor = 0;
 constexpr int kProgramRevision = 0;
 
-// Texts of the link's result codes, indexed by the code; rebuilt by every FSConnect.
-extern std::vector<std::string> SimLinkErrorText;
-// Simulator names indexed by the simulator code; rebuilt by every FSConnect.
-extern std::vector<std::string> SimulatorNames;
+// Texts of the link's result codes, indexed by the code.
+extern const std::vector<std::string> SimLinkErrorText;
+// Simulator names indexed by the simulator code.
+extern const std::vector<std::string> SimulatorNames;
 // The name shown for a simulator code that has no entry of its own.
 inline constexpr const char* kUnknownSimulatorName = "FS Unknown";
-// The link is open (also when its version checks then rejected it); the monitor retries while
-// it is false.
-extern Boolean SimLinkOpen;
 
 // The marker file that lifts the minimum version of the link module.
 inline constexpr const char* kNoVersionCheckFile = "NoVersionCheck.txt";

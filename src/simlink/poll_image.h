@@ -37,6 +37,7 @@ struct TrafficControlByte {
 };
 inline constexpr std::array<TrafficControlByte, 3> kTrafficControlBytes = {{{0xE06A, 5}, {0xF06A, 5}, {0xF068, 8}}};
 
+// Global: the link copies a batch's answers into them, which stay put from the read to its answer.
 extern std::array<Byte, kFsuipcBlockSize + 1> FsuipcBlock;
 extern std::array<Byte, kTcasBlockSize + 1> TcasBlock;
 

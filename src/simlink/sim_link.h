@@ -36,6 +36,9 @@ constexpr Long kMinimumVersion = 0x19980005;
 }  // namespace simlink
 
 struct SimLinkState {
+  // The link is open (also when its version checks then rejected it); the monitor retries while
+  // it is false.
+  Boolean Open = False;
   intptr_t LinkWindow = 0;
   uint32_t LinkMessage = 0;
   Long LinkAtom = 0;

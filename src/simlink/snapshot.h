@@ -46,7 +46,8 @@
 //   ApAltitude, ApAirspeed             AutopilotAltitude, AutopilotAirspeed
 //   AtcId (of the user aircraft)       AtcAircraftId
 //   WeightClass                        ZeroFuelWeightHigh
-//   GroundSpacingFeet (global)         GroundSpacing (snapshot_state.h)
+//   GroundSpacingFeet (global)         GroundSpacingFor(ZeroFuelWeightHigh) (snapshot_decode.h)
+//   HeavyAircraft (global)             HeavyAircraftFor(ZeroFuelWeightHigh) (snapshot_decode.h)
 //   GroundTrafficLatitude ... State    GroundTraffic.Latitude ... .State
 //   GroundTrafficSpeed                 GroundTraffic.GroundSpeed
 //   GroundTrafficIdent                 GroundTraffic.AtcId

@@ -17,13 +17,11 @@ class DecodeHooks {
   virtual ~DecodeHooks() = default;
   // The aircraft option "Spoilers" (HasSpoilers follows it at every poll).
   virtual Boolean HasSpoilers() { return False; }
-  // The aircraft identity test behind the fixed maximum speed of one add-on model.
-  virtual bool IsSupportedCessna152() { return false; }
+  // The aircraft identity test behind the fixed maximum speed of one add-on model, asked of the
+  // snapshot being decoded.
+  virtual bool IsSupportedCessna152(const SimSnapshot&) { return false; }
   // Runs right after MagneticVariation is decoded: the sixth-poll repeat of the placement.
   virtual void AfterMagneticVariation(const SimSnapshot&) {}
-  // The two values the decode sets beside the record.
-  virtual void SetGroundSpacing(Currency) {}
-  virtual void SetHeavyAircraft(Boolean) {}
 };
 
 // `step` holds the number of the step being decoded, for the error report.
@@ -32,7 +30,7 @@ void DecodeSnapshot(const Byte* fsuipcBlock, const Byte* tcasBlock, SimSnapshot&
 void DecodeSnapshot(const Byte* fsuipcBlock, const Byte* tcasBlock, SimSnapshot& out);
 
 // The least spacing, in feet, to ask of the nearest ground traffic for a zero-fuel weight in
-// units of 256 lb.
+// units of 256 lb (a snapshot's ZeroFuelWeightHigh).
 Currency GroundSpacingFor(Currency zeroFuelWeightHigh);
 
 // Heavy: a zero-fuel weight above 100 x 256 lb.

@@ -7,7 +7,7 @@ namespace {
 
 class NoIdentity final : public AircraftIdentity {
  public:
-  bool IsSupportedCessna152() override { return false; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return false; }
 };
 
 platform::Installed<AircraftIdentity, NoIdentity> identity;

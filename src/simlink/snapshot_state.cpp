@@ -13,8 +13,6 @@ std::array<SimSnapshot, 3> Snapshots{};
 Integer CurrentSlot = 0;
 Integer PreviousSlot = 1;
 Integer ConnectPollCount = 0;
-Currency GroundSpacing{};
-Boolean HeavyAircraft = False;
 
 namespace {
 
@@ -25,10 +23,8 @@ constexpr int kFirstDecodeStep = 10000;
 class ProgramDecodeHooks final : public DecodeHooks {
  public:
   Boolean HasSpoilers() override { return ToBoolean(form::frmMain().chkSpoilers.Value() == 1); }
-  bool IsSupportedCessna152() override { return CurrentAircraftIdentity().IsSupportedCessna152(); }
+  bool IsSupportedCessna152(const SimSnapshot& s) override { return CurrentAircraftIdentity().IsSupportedCessna152(s); }
   void AfterMagneticVariation(const SimSnapshot& snapshot) override { RepeatPlacementIfDue(snapshot.MagneticVariation); }
-  void SetGroundSpacing(Currency spacing) override { GroundSpacing = spacing; }
-  void SetHeavyAircraft(Boolean heavy) override { HeavyAircraft = heavy; }
 };
 
 }  // namespace

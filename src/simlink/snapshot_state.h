@@ -12,18 +12,15 @@
 
 namespace vantorra {
 
+// Global: the decode writes them; only the poll (for its context) and the approach set-up read them.
 extern std::array<SimSnapshot, 3> Snapshots;
 extern Integer CurrentSlot;   // 0 at start
 extern Integer PreviousSlot;  // 1 at start
 
 // Decoded polls of the present session, counted up to 6; Connect sets it to 0 before its
 // placement, and the sixth decoded poll repeats the placement with the simulator's variation.
+// Global: the decode counts it below the flight state; Connect and the approach set-up read it.
 extern Integer ConnectPollCount;
-
-// Set by every decode from the zero-fuel weight: the least spacing (ft) to ask of the nearest
-// ground traffic, and whether the aircraft is heavy.
-extern Currency GroundSpacing;
-extern Boolean HeavyAircraft;
 
 // The records at CurrentSlot and PreviousSlot (a slot outside 0 to 2 is a SubscriptOutOfRange
 // fault).

@@ -82,7 +82,7 @@ TEST_F(AircraftData, PropertiesFollowTheirOwnRules) {
   ASSERT_TRUE(LoadCfg("", "", "[airplane_geometry]\r\nspoiler_limit=0\r\n"));
   EXPECT_FALSE(f().chkSpoilers.Checked());
   // A heavy aircraft may taxi with flaps down.
-  HeavyAircraft = True;
+  CurrentSnapshot().ZeroFuelWeightHigh = CCur(101);
   ASSERT_TRUE(LoadCfg("", ""));
   EXPECT_TRUE(f().chkFlapsDownDuringTaxi.Checked());
 

@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "aircraft/instructor_calls.h"
+#include "aircraft/instructor_settings.h"
 #include "form/main_form.h"
 #include "core/globals.h"
 #include "simlink/poll_image.h"
 #include "simlink/snapshot_state.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::testsupport {
 
-class RecordingInstructorCalls final : public aircraft::InstructorCalls {
+class RecordingInstructorSettings final : public aircraft::InstructorSettings {
  public:
   bool LoadCFGData() override {
     ++cfgReads;
@@ -32,21 +33,16 @@ class RecordingInstructorCalls final : public aircraft::InstructorCalls {
 class AircraftTest : public ::testing::Test {
  protected:
   AircraftTest() {
+    ResetProgramState();
     ProgramFolder = folder.Folder();
-    DecimalSeparator = ".";
-    HeavyAircraft = False;
-    FsuipcBlock.fill(0);
     form = std::make_unique<form::MainForm>();
     form::InstallForm(form.get());
-    aircraft::InstallInstructorCalls(&instructor);
+    aircraft::InstallInstructorSettings(&instructor);
   }
   ~AircraftTest() override {
-    aircraft::InstallInstructorCalls(nullptr);
+    aircraft::InstallInstructorSettings(nullptr);
     form::InstallForm(nullptr);
-    ProgramFolder.clear();
-    DecimalSeparator = ".";
-    HeavyAircraft = False;
-    FsuipcBlock.fill(0);
+    ResetProgramState();
   }
 
   // The path of the aircraft's file as the simulator reports it at offset 0x3C00.
@@ -77,7 +73,7 @@ class AircraftTest : public ::testing::Test {
 
   FaultCapture capture;
   TempFolder folder{"vantorra-aircraft"};
-  RecordingInstructorCalls instructor;
+  RecordingInstructorSettings instructor;
   std::unique_ptr<form::MainForm> form;
 };
 

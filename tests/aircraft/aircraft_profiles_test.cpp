@@ -175,7 +175,7 @@ TEST_F(AircraftProfiles, StoredSourceDecidesTheFileAndFallsBackToWhatExists) {
     EXPECT_EQ(f().txtIASStallCruise.Text(), stall);
     // With 0 stored, the published figures survive where aircraft.cfg has no key.
     if (c.stored && std::string(c.stored) == "0" && c.published) {
-      EXPECT_EQ(IASStallLanding, 33);
+      EXPECT_EQ(CurrentAircraftFigures.IASStallLanding, 33);
     }
     // The data source itself is read, never stored.
     EXPECT_EQ(Dat(), c.stored ? std::string("C172=") + c.stored + "\r\n" : "");
@@ -190,7 +190,7 @@ TEST_F(AircraftProfiles, NoLoadKeepsThePageAndTheOptions) {
   aircraft::AircraftChanged();
   EXPECT_TRUE(f().optAviandraData.Value());
   EXPECT_EQ(f().txtIASStallCruise.Text(), "47");
-  EXPECT_EQ(IASStallCruise, 47);
+  EXPECT_EQ(CurrentAircraftFigures.IASStallCruise, 47);
   EXPECT_EQ(instructor.cfgReads, 2);  // the published file, then aircraft.cfg
 }
 

@@ -21,8 +21,8 @@ class AircraftValues : public AircraftTest {
       f().txtFlapPos(i).SetText("0.0");
       f().txtFlapSpeed(i).SetText("0");
     }
-    FlapPositions.fill(-1);
-    FlapSpeeds.fill(-1);
+    CurrentAircraftFigures.FlapPositions.fill(-1);
+    CurrentAircraftFigures.FlapSpeeds.fill(-1);
   }
   void SetNotches(std::array<const char*, 3> degrees, std::array<const char*, 3> speeds) {
     for (int i = 0; i < 3; ++i) {
@@ -35,16 +35,16 @@ class AircraftValues : public AircraftTest {
 TEST_F(AircraftValues, NotchesOfZeroRepeatTheNotchBefore) {
   SetNotches({"10", "20", "30"}, {"110", "0", "90"});
   SetupAircraftValues();
-  EXPECT_EQ(FlapPositions, (std::array<Long, 10>{-1, 2570, 5130, 7690, 7690, 7690, 7690, 7690, 7690, 7690}));
-  EXPECT_EQ(FlapSpeeds, (std::array<Long, 10>{110, 110, 90, 90, 90, 90, 90, 90, 90, -1}));
-  EXPECT_EQ(FullFlapsValue, CCur(7690));
+  EXPECT_EQ(CurrentAircraftFigures.FlapPositions, (std::array<Long, 10>{-1, 2570, 5130, 7690, 7690, 7690, 7690, 7690, 7690, 7690}));
+  EXPECT_EQ(CurrentAircraftFigures.FlapSpeeds, (std::array<Long, 10>{110, 110, 90, 90, 90, 90, 90, 90, 90, -1}));
+  EXPECT_EQ(CurrentAircraftFigures.FullFlapsValue, CCur(7690));
 
   SetNotches({"0", "20", "30"}, {"0", "100", "90"});
   SetupAircraftValues();
-  EXPECT_EQ(FlapPositions[1], 0);
-  EXPECT_EQ(FlapPositions[2], 5130);
-  EXPECT_EQ(FlapSpeeds[0], 0);
-  EXPECT_EQ(FullFlapsValue, CCur(0));  // full flaps need a first notch
+  EXPECT_EQ(CurrentAircraftFigures.FlapPositions[1], 0);
+  EXPECT_EQ(CurrentAircraftFigures.FlapPositions[2], 5130);
+  EXPECT_EQ(CurrentAircraftFigures.FlapSpeeds[0], 0);
+  EXPECT_EQ(CurrentAircraftFigures.FullFlapsValue, CCur(0));  // full flaps need a first notch
 }
 
 TEST_F(AircraftValues, BoxTextsRoundHalvesToEvenByTheLocale) {
@@ -52,25 +52,25 @@ TEST_F(AircraftValues, BoxTextsRoundHalvesToEvenByTheLocale) {
   for (const auto& [text, knots] : cases) {
     f().txtIASStallCruise.SetText(text);
     SetupAircraftValues();
-    EXPECT_EQ(IASStallCruise, knots) << text;
+    EXPECT_EQ(CurrentAircraftFigures.IASStallCruise, knots) << text;
   }
   DecimalSeparator = ",";
   f().txtIASStallCruise.SetText("55,5");
   f().txtFlapPos(0).SetText("10.5");  // a deflection is read with "." as well
   SetupAircraftValues();
-  EXPECT_EQ(IASStallCruise, 56);
-  EXPECT_EQ(FlapPositions[1], 10.5 * 256 + 10);
+  EXPECT_EQ(CurrentAircraftFigures.IASStallCruise, 56);
+  EXPECT_EQ(CurrentAircraftFigures.FlapPositions[1], 10.5 * 256 + 10);
 }
 
 TEST_F(AircraftValues, LandingSpeedsFollowTheLandingStallSpeed) {
   f().txtIASStallLanding.SetText("50");
   f().txtMaxGearExtension.SetText("0");
   SetupAircraftValues();
-  EXPECT_EQ(IASStallLanding, 50);
-  EXPECT_EQ(ApproachSpeed, 60);
-  EXPECT_EQ(TooFastToLandSpeed, 70);
-  EXPECT_EQ(MaxTouchdownSpeed, 65);
-  EXPECT_EQ(MaxGearExtension, 0);
+  EXPECT_EQ(CurrentAircraftFigures.IASStallLanding, 50);
+  EXPECT_EQ(CurrentAircraftFigures.ApproachSpeed, 60);
+  EXPECT_EQ(CurrentAircraftFigures.TooFastToLandSpeed, 70);
+  EXPECT_EQ(CurrentAircraftFigures.MaxTouchdownSpeed, 65);
+  EXPECT_EQ(CurrentAircraftFigures.MaxGearExtension, 0);
 }
 
 TEST_F(AircraftValues, UnknownFiguresAreZeroNotThePlaceholder) {
@@ -78,15 +78,15 @@ TEST_F(AircraftValues, UnknownFiguresAreZeroNotThePlaceholder) {
   form = std::make_unique<form::MainForm>();
   form::InstallForm(form.get());
   SetupAircraftValues();
-  EXPECT_EQ(IASStallCruise, 0);
-  EXPECT_EQ(IASStallLanding, 0);
-  EXPECT_EQ(ApproachSpeed, 0);
-  EXPECT_EQ(TooFastToLandSpeed, 0);
-  EXPECT_EQ(MaxTouchdownSpeed, 0);
-  EXPECT_EQ(MaxGearExtension, 0);
-  EXPECT_EQ(FlapPositions, (std::array<Long, 10>{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(FlapSpeeds, (std::array<Long, 10>{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}));
-  EXPECT_EQ(FullFlapsValue, CCur(0));
+  EXPECT_EQ(CurrentAircraftFigures.IASStallCruise, 0);
+  EXPECT_EQ(CurrentAircraftFigures.IASStallLanding, 0);
+  EXPECT_EQ(CurrentAircraftFigures.ApproachSpeed, 0);
+  EXPECT_EQ(CurrentAircraftFigures.TooFastToLandSpeed, 0);
+  EXPECT_EQ(CurrentAircraftFigures.MaxTouchdownSpeed, 0);
+  EXPECT_EQ(CurrentAircraftFigures.MaxGearExtension, 0);
+  EXPECT_EQ(CurrentAircraftFigures.FlapPositions, (std::array<Long, 10>{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(CurrentAircraftFigures.FlapSpeeds, (std::array<Long, 10>{0, 0, 0, 0, 0, 0, 0, 0, 0, -1}));
+  EXPECT_EQ(CurrentAircraftFigures.FullFlapsValue, CCur(0));
   EXPECT_EQ(f().txtIASStallCruise.Text(), "88888");  // the page keeps its texts
 
   // An aircraft.cfg without stall speeds: the notch speeds the spread copied from the clean
@@ -96,11 +96,11 @@ TEST_F(AircraftValues, UnknownFiguresAreZeroNotThePlaceholder) {
   ASSERT_TRUE(aircraft::LoadAircraftData(aircraft::DataSource::SimulatorCfg));
   EXPECT_EQ(f().txtFlapSpeed(0).Text(), "88888");
   SetupAircraftValues();
-  EXPECT_EQ(FlapSpeeds[0], 0);
-  EXPECT_EQ(FlapSpeeds[1], 0);
-  EXPECT_EQ(IASStallLanding, 0);
-  EXPECT_EQ(ApproachSpeed, 0);
-  EXPECT_EQ(FlapPositions[2], 5130);
+  EXPECT_EQ(CurrentAircraftFigures.FlapSpeeds[0], 0);
+  EXPECT_EQ(CurrentAircraftFigures.FlapSpeeds[1], 0);
+  EXPECT_EQ(CurrentAircraftFigures.IASStallLanding, 0);
+  EXPECT_EQ(CurrentAircraftFigures.ApproachSpeed, 0);
+  EXPECT_EQ(CurrentAircraftFigures.FlapPositions[2], 5130);
 }
 
 TEST_F(AircraftValues, BoxThatIsNoNumberEndsTheProgramWithItsReport) {

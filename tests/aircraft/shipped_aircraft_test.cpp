@@ -53,7 +53,8 @@ TEST_F(ShippedAircraft, EachAircraftLoadsFromEachSourceWithItsFigures) {
     form = std::make_unique<form::MainForm>();
     form::InstallForm(form.get());
     aircraft::ConnectAircraftHandlers();
-    HeavyAircraft = std::string(c.aircraft) == "b737_800" ? True : False;  // as the stand-in's weights decode
+    // As the stand-in's weights decode: the Boeing is heavy.
+    CurrentSnapshot().ZeroFuelWeightHigh = CCur(std::string(c.aircraft) == "b737_800" ? 101 : 0);
     Install(c.aircraft, c.source);
     aircraft::AircraftChanged();
 
@@ -62,12 +63,12 @@ TEST_F(ShippedAircraft, EachAircraftLoadsFromEachSourceWithItsFigures) {
     EXPECT_EQ(loaded.substr(loaded.size() - std::string(c.file).size()), c.file);
     EXPECT_EQ(f().optAviandraData.Value(), std::string(c.source) == "1");
     EXPECT_EQ(f().optFSData.Value(), std::string(c.source) == "0");
-    EXPECT_EQ(IASStallCruise, c.stall);
-    EXPECT_EQ(IASStallLanding, c.landingStall);
-    EXPECT_EQ(FlapSpeeds[0], c.firstNotchSpeed);
-    EXPECT_EQ(FlapSpeeds[2], c.thirdNotchSpeed);
-    EXPECT_EQ(MaxGearExtension, c.gear);
-    EXPECT_EQ(FullFlapsValue, CCur(c.fullFlaps));
+    EXPECT_EQ(CurrentAircraftFigures.IASStallCruise, c.stall);
+    EXPECT_EQ(CurrentAircraftFigures.IASStallLanding, c.landingStall);
+    EXPECT_EQ(CurrentAircraftFigures.FlapSpeeds[0], c.firstNotchSpeed);
+    EXPECT_EQ(CurrentAircraftFigures.FlapSpeeds[2], c.thirdNotchSpeed);
+    EXPECT_EQ(CurrentAircraftFigures.MaxGearExtension, c.gear);
+    EXPECT_EQ(CurrentAircraftFigures.FullFlapsValue, CCur(c.fullFlaps));
     EXPECT_EQ(f().chkSpoilers.Checked(), c.spoilers);
     EXPECT_EQ(f().chkFlapsDownDuringTaxi.Checked(), c.flapsDownDuringTaxi);
     EXPECT_TRUE(capture.dialogs.shown.empty());

@@ -18,6 +18,7 @@
 #include "recording_services.h"
 #include "simlink/snapshot_state.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/recording_placement.h"
 #include "support/temp_folder.h"
 
@@ -34,7 +35,7 @@ class ScriptedInstanceGuard final : public app::InstanceGuard {
 class AppTest : public ::testing::Test {
  protected:
   AppTest() {
-    ResetProgramGlobals();
+    ResetProgramState();
     ProgramFolder = folder.Folder();
     app::InstallInstanceGuard(&guard);
     form = std::make_unique<form::MainForm>();
@@ -45,14 +46,16 @@ class AppTest : public ::testing::Test {
     form::InstallForm(nullptr);
     app::InstallInstanceGuard(nullptr);
     app::SetDataFolder("");
-    ProgramFolder.clear();
+    ResetProgramState();
   }
 
-  // Connects every handler as the program does, with the recording placement in place of the
-  // approach's; the next use of the form then loads it.
+  // Connects every handler as the program does, with the recording placement, sound requests and
+  // instructor's settings in place of the program's; the next use of the form then loads it.
   void Wire() {
     app::WireMainWindow();
     InstallPlacementService(&placement);
+    InstallSoundRequests(&services.sound);
+    aircraft::InstallInstructorSettings(&services.settings);
   }
   // Connects the window's handlers without its Load handler, for tests of single handlers.
   void ConnectHandlersOnly() {
@@ -62,19 +65,6 @@ class AppTest : public ::testing::Test {
   // The form's Load, as the link start-up's first use of the window runs it.
   void Load() { form::frmMain(); }
   form::MainForm& f() { return *form; }
-
-  static void ResetProgramGlobals() {
-    DuplicateInstance = False;
-    AutoLoadScenarioFileName.clear();
-    InstructorFolder.clear();
-    StartupTipDone = False;
-    flight::ResetAtStart(flight::Flight());
-    app::SettingsPilotFile.clear();
-    DecimalSeparator = ".";
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    ConnectPollCount = 0;
-  }
 
   FaultCapture capture;
   RecordingServices services;

@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "app/instance_guard.h"
+#include "simlink/sim_link.h"
+#include "flight/flight_state.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
 #include "app/view/qt_instance_guard.h"
@@ -14,6 +16,7 @@
 #include "form/main_globals.h"
 #include "simlink/fs_connect.h"
 #include "simlink/snapshot_state.h"
+#include "support/program_state.h"
 #include "support/standin.h"
 #include "world_standin.h"
 
@@ -38,14 +41,12 @@ TEST(ApproachEndToEnd, ConnectPlacesTheAircraftOnTheChosenApproach) {
 
   testsupport::TempFolder home;
   testsupport::FaultCapture capture;
+  testsupport::ResetProgramState();
   ProgramFolder = app::ResolveProgramFolder({"vantorra", "--program-folder", home.Folder() + "program"});
   app::SetDataFolder(app::InstalledDataFolder());
   home.Write("fsx/AVDR2011.TXT", kRunway27);
   view::QtInstanceGuard guard(ProgramFolder);
   app::InstallInstanceGuard(&guard);
-  DuplicateInstance = False;
-  AutoLoadScenarioFileName.clear();
-  flight::ResetAtStart(flight::Flight());
 
   auto form = std::make_unique<form::MainForm>();
   form::InstallForm(form.get());
@@ -53,7 +54,7 @@ TEST(ApproachEndToEnd, ConnectPlacesTheAircraftOnTheChosenApproach) {
   app::WireMainWindow();
   app::Main();
   ASSERT_TRUE(form->Loaded());
-  ASSERT_EQ(SimLinkOpen, True);
+  ASSERT_EQ(LinkState().Open, True);
   form->txtFSXFolder.SetText(home.Folder() + "fsx/");
   capture.dialogs.shown.clear();
 
@@ -114,6 +115,7 @@ TEST(ApproachEndToEnd, ConnectPlacesTheAircraftOnTheChosenApproach) {
   form->Unload();
   form::InstallForm(nullptr);
   app::InstallInstanceGuard(nullptr);
+  testsupport::ResetProgramState();
 }
 
 }  // namespace

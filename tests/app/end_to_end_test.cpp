@@ -12,6 +12,8 @@
 #include <map>
 
 #include "form/main_globals.h"
+#include "simlink/sim_link.h"
+#include "flight/flight_state.h"
 #include "app/instance_guard.h"
 #include "app/program_folder.h"
 #include "app/settings_file.h"
@@ -19,6 +21,7 @@
 #include "app/view/qt_instance_guard.h"
 #include "app_fixture.h"
 #include "simlink/fs_connect.h"
+#include "support/program_state.h"
 #include "support/standin.h"
 #include "monitor/fs_polling.h"
 #include "world_standin.h"
@@ -81,6 +84,7 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   testsupport::TempFolder home;
   testsupport::FaultCapture capture;
   testsupport::RecordingPlacement placement;
+  testsupport::ResetProgramState();
   ProgramFolder = app::ResolveProgramFolder({"vantorra", "--program-folder", home.Folder() + "program"});
   app::SetDataFolder(app::InstalledDataFolder());
   // The runway data the start-up loads for the linked simulator.
@@ -89,8 +93,6 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
              "44.304199|-89.052002\r\n");
   view::QtInstanceGuard guard(ProgramFolder);
   app::InstallInstanceGuard(&guard);
-  DuplicateInstance = False;
-  AutoLoadScenarioFileName.clear();
 
   // Start: the window loads inside the link start-up.
   auto form = std::make_unique<form::MainForm>();
@@ -101,7 +103,7 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   app::Main();
   ASSERT_TRUE(form->Loaded());
   ASSERT_TRUE(app::LoadFinished());
-  EXPECT_EQ(SimLinkOpen, True);
+  EXPECT_EQ(LinkState().Open, True);
   EXPECT_EQ(form->lblSim.Caption(), "FSX");
   // The first start reads the simulator folders from the registry, after a notice.
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
@@ -123,7 +125,7 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
 
   // A polled link without a session only keeps the link.
   form->FSPoll.Tick();
-  EXPECT_EQ(PollCount, 0);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 0);
 
   form->cmdConnect.Click();
   ASSERT_EQ(form->cmdConnect.Caption(), "Disconnect");
@@ -133,7 +135,7 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
     form->FSPoll.Tick();
     EXPECT_EQ(placement.calls.size(), poll < 6 ? 1u : 2u) << "poll " << poll;
   }
-  EXPECT_EQ(PollCount, 12);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 12);
   EXPECT_EQ(placement.calls.back(), 2);  // the stand-in's variation, 2 degrees east
   EXPECT_EQ(form->lblFSUIPCStatus.Caption(), "OK");
   EXPECT_FALSE(form->lblClock.Caption().empty());
@@ -142,7 +144,7 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   EXPECT_EQ(form->cmdConnect.Caption(), "Connect");
   EXPECT_EQ(form->SurfaceWindSpeed(0).Text(), "12");  // the worsening-weather step
   form->FSPoll.Tick();
-  EXPECT_EQ(PollCount, 12);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 12);
 
   // Exit.
   form->Unload();
@@ -196,11 +198,11 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   EXPECT_TRUE(testsupport::WaitFor([&] { return entries() > entriesBefore; }, 60000));
   kill(writer, SIGKILL);
   waitpid(writer, nullptr, 0);
-  AutoLoadScenarioFileName.clear();
   EXPECT_EQ(home.Read("program/settings.ini"), saved);
 
   form::InstallForm(nullptr);
   app::InstallInstanceGuard(nullptr);
   app::SetDataFolder("");
   server->Stop();
+  testsupport::ResetProgramState();
 }

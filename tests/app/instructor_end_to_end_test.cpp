@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "app/instance_guard.h"
+#include "simlink/sim_link.h"
+#include "flight/flight_state.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
 #include "app/view/qt_instance_guard.h"
 #include "app_fixture.h"
 #include "core/request_log.h"
 #include "instructor/failures.h"
+#include "monitor/poll_run.h"
 #include "monitor/fs_polling.h"
 #include "simlink/fs_connect.h"
+#include "support/program_state.h"
 #include "support/scripted_random.h"
 #include "support/standin.h"
 #include "world_standin.h"
@@ -61,6 +65,7 @@ class InstructorEndToEnd : public ::testing::Test {
     server = testsupport::StartServer(simFolder, options, world.get());
     ASSERT_TRUE(server);
 
+    testsupport::ResetProgramState();
     ProgramFolder = app::ResolveProgramFolder({"vantorra", "--program-folder", home.Folder() + "program"});
     app::SetDataFolder(app::InstalledDataFolder());
     home.Write("program/FSX.RWY",
@@ -68,9 +73,6 @@ class InstructorEndToEnd : public ::testing::Test {
                "44.304199|-89.052002\r\n");
     guard = std::make_unique<view::QtInstanceGuard>(ProgramFolder);
     app::InstallInstanceGuard(guard.get());
-    DuplicateInstance = False;
-    AutoLoadScenarioFileName.clear();
-    flight::ResetAtStart(flight::Flight());
     Requests().Clear();
 
     form = std::make_unique<form::MainForm>();
@@ -80,7 +82,7 @@ class InstructorEndToEnd : public ::testing::Test {
     InstallPlacementService(&placement);
     app::Main();
     ASSERT_TRUE(form->Loaded());
-    ASSERT_EQ(SimLinkOpen, True);
+    ASSERT_EQ(LinkState().Open, True);
     form->chkStartingPosition.SetValue(0);
     form->cmdConnect.Click();
     ASSERT_EQ(form->cmdConnect.Caption(), "Disconnect");
@@ -96,6 +98,7 @@ class InstructorEndToEnd : public ::testing::Test {
     InstallPlacementService(nullptr);
     app::SetDataFolder("");
     if (server) server->Stop();
+    testsupport::ResetProgramState();
   }
 
   void Poll(int polls = 1) {
@@ -161,7 +164,8 @@ TEST_F(InstructorEndToEnd, ABirdStrikeOnATwinReachesTheStandInInOrderAndStopsBot
   testsupport::ScriptedRandom random;
   random.numbers = {7.0 / 15, 0.05, 0.75};
   const size_t before = Writes().size();
-  instructor::SimulateBirdStrike();
+  PollRun between(CurrentSnapshot(), PreviousSnapshot());  // the strike as a voice command makes it
+  instructor::SimulateBirdStrike(between.Context());
   Poll();
 
   const std::vector<LoggedWrite> all = Writes();

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "aircraft/instructor_settings.h"
+#include "flight/flight_state.h"
 #include "app/neighbour_services.h"
+#include "instructor/sound_channels.h"
 #include "monitor/fs_polling.h"
+#include "monitor/seams.h"
 
 namespace vantorra::testsupport {
 
@@ -32,18 +36,36 @@ class RecordingApproach final : public app::ApproachServices {
   CallLog& log_;
 };
 
+// The sound requests of start-up and session control.
+class RecordingSoundRequests final : public SoundRequests {
+ public:
+  explicit RecordingSoundRequests(CallLog& log) : log_(log) {}
+  void PlayAlways(const std::string& name) override { log_.push_back("PlayAlways " + name); }
+  void PlayAlwaysSoundRoot(const std::string& name) override { log_.push_back("PlayAlwaysSoundRoot " + name); }
+  void PlayAndPurge(const std::string& name, Long id, Long interval) override {
+    log_.push_back("PlayAndPurge " + name + " " + std::to_string(id) + " " + std::to_string(interval));
+  }
+
+ private:
+  CallLog& log_;
+};
+
+// The volume, recorded and then set on the first audio player as the program's instructor does.
+class RecordingInstructorSettings final : public aircraft::InstructorSettings {
+ public:
+  explicit RecordingInstructorSettings(CallLog& log) : log_(log) {}
+  void SetInstructorVolume(Integer index) override {
+    log_.push_back("SetInstructorVolume " + std::to_string(index));
+    instructor::SetInstructorVolume(index);
+  }
+
+ private:
+  CallLog& log_;
+};
+
 class RecordingInstructor final : public app::InstructorServices {
  public:
   explicit RecordingInstructor(CallLog& log) : log_(log) {}
-  void PlayAlways(const std::string& name) override { log_.push_back("PlayAlways " + name); }
-  void PlayAlwaysSoundRoot(const std::string& name) override { log_.push_back("PlayAlwaysSoundRoot " + name); }
-  void PlayAndPurge(const std::string& name, Integer id, Long interval) override {
-    log_.push_back("PlayAndPurge " + name + " " + std::to_string(id) + " " + std::to_string(interval));
-  }
-  void SetInstructorVolume(Integer index) override {
-    log_.push_back("SetInstructorVolume " + std::to_string(index));
-    InstructorServices::SetInstructorVolume(index);
-  }
   void InitSound() override { log_.push_back("InitSound"); }
   void SetupLocations() override { log_.push_back("SetupLocations"); }
   void InitHotkeysQWE() override { log_.push_back("InitHotkeysQWE"); }
@@ -67,7 +89,6 @@ class RecordingMonitor final : public app::MonitorServices {
       if (duringPoll) duringPoll();
     });
   }
-  void ResetPollCount() override { log_.push_back("ResetPollCount"); }
   void ClearTouchdownSnapshots() override { log_.push_back("ClearTouchdownSnapshots"); }
   Long TrackPointCount() override { return trackPoints; }
   void ClearTrack() override {
@@ -109,16 +130,18 @@ class RecordingPages final : public app::PageServices {
   CallLog& log_;
 };
 
-// All five installed for the lifetime of a test.
+// All five, the sound requests and the instructor's settings installed for the lifetime of a test.
 class RecordingServices {
  public:
   RecordingServices()
-      : approach(log), instructor(log), monitor(log), evaluation(log), pages(log) {
+      : approach(log), instructor(log), monitor(log), evaluation(log), pages(log), sound(log), settings(log) {
     app::InstallApproachServices(&approach);
     app::InstallInstructorServices(&instructor);
     app::InstallMonitorServices(&monitor);
     app::InstallEvaluationServices(&evaluation);
     app::InstallPageServices(&pages);
+    InstallSoundRequests(&sound);
+    aircraft::InstallInstructorSettings(&settings);
   }
   ~RecordingServices() {
     app::InstallApproachServices(nullptr);
@@ -126,6 +149,8 @@ class RecordingServices {
     app::InstallMonitorServices(nullptr);
     app::InstallEvaluationServices(nullptr);
     app::InstallPageServices(nullptr);
+    InstallSoundRequests(nullptr);
+    aircraft::InstallInstructorSettings(nullptr);
   }
   RecordingServices(const RecordingServices&) = delete;
   RecordingServices& operator=(const RecordingServices&) = delete;
@@ -150,6 +175,8 @@ class RecordingServices {
   RecordingMonitor monitor;
   RecordingEvaluation evaluation;
   RecordingPages pages;
+  RecordingSoundRequests sound;
+  RecordingInstructorSettings settings;
 };
 
 }  // namespace vantorra::testsupport

@@ -26,6 +26,7 @@ TEST_F(Session, ResetFlightStateSetsTheFlightStateAndStartsThePollTimer) {
   Flight().scores.LandingScore = 80;
   Flight().reminders.APUShutdownTime = Currency::FromDouble(5);
   Snapshots[0].AircraftTitle = "Old";
+  Flight().monitor.PollCount = 12;
   app::ResetFlightState();
   EXPECT_EQ(CurrentSlot, 0);
   EXPECT_EQ(PreviousSlot, 1);
@@ -36,7 +37,8 @@ TEST_F(Session, ResetFlightStateSetsTheFlightStateAndStartsThePollTimer) {
   EXPECT_EQ(Flight().reminders.LightsNavOffDue, Currency::FromDouble(999999));
   EXPECT_EQ(Snapshots[0].AircraftTitle, "");
   EXPECT_EQ(Snapshots[0].AirTraffic.NearestDistance, Currency::FromDouble(999));
-  EXPECT_TRUE(services.InOrder({"ResetPollCount", "FailThis 57450 5", "FailThis 61546 5", "FailThis 61544 8"}));
+  EXPECT_EQ(Flight().monitor.PollCount, 0);
+  EXPECT_TRUE(services.InOrder({"FailThis 57450 5", "FailThis 61546 5", "FailThis 61544 8"}));
   EXPECT_TRUE(f().FSPoll.Running());
   EXPECT_EQ(f().FSPoll.Interval(), 500);
 }

@@ -44,7 +44,7 @@ TEST_F(SettingsFile, EveryKeyTheLoaderReadsIsWrittenAndReadBack) {
   f().chkLoadFSXPlanOnConnect.SetValue(1);
   f().chkSpokenTips.SetValue(0);
   f().lstVoiceCommand.SetListIndex(0);
-  app::SettingsPilotFile = "/pilots/start.scn";
+  SettingsPilotFile = "/pilots/start.scn";
   app::SaveSettingsTab();
 
   const std::string text = folder.Read("settings.ini");
@@ -58,8 +58,6 @@ TEST_F(SettingsFile, EveryKeyTheLoaderReadsIsWrittenAndReadBack) {
   services.pages.onLoadScenario = [&](const std::string& path) { scenariosLoaded.push_back(path); };
   auto fresh = std::make_unique<form::MainForm>();
   form::InstallForm(fresh.get());
-  AutoLoadScenarioFileName.clear();
-  app::SettingsPilotFile.clear();
   app::LoadSettingsTab();
   EXPECT_EQ(fresh->txtFS2002Folder.Text(), "/games/fs2002/");
   EXPECT_EQ(fresh->txtFS2004Folder.Text(), "/games/fs9/");
@@ -163,7 +161,6 @@ TEST_F(SettingsFile, AWriteKilledHalfWayLeavesTheOldFileWhole) {
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
-  AutoLoadScenarioFileName.clear();
   EXPECT_TRUE(caughtWriting);
   EXPECT_EQ(folder.Read("settings.ini"), old);
 }

@@ -1,8 +1,9 @@
 #include "app/startup.h"
 
 #include "app/tab_bar.h"
-#include "approach/approach_calls.h"
 #include "approach/flight_plan.h"
+#include "approach/landing_runway_calls.h"
+#include "instructor/instructor.h"
 #include "monitor/seams.h"
 
 #include "form/main_globals.h"
@@ -40,10 +41,12 @@ TEST_F(Startup, TheLoadRunsItsStepsInOrder) {
   int tipClicks = 0, planClears = 0;
   f().cmdCheckLists(0).OnClick.Connect([&] { ++tipClicks; });
   f().cmdClearFlightPlan.OnClick.Connect([&] { ++planClears; });
+  flight::Flight().monitor.PollCount = 7;
   Load();
   EXPECT_TRUE(app::LoadFinished());
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 0) << "the flight state as the program starts";
   EXPECT_TRUE(services.InOrder({"CreateRunwayIndex", "SetupButtonBar", "SetInstructorVolume 2", "InitSound",
-                                "SetupLocations", "InitHotkeysQWE", "ResetPollCount", "FailThis 57450 5"}));
+                                "SetupLocations", "InitHotkeysQWE", "FailThis 57450 5"}));
   EXPECT_EQ(tipClicks, 1);
   EXPECT_EQ(planClears, 1);
   EXPECT_TRUE(f().SoundTimer(0).Running());
@@ -316,19 +319,22 @@ TEST_F(Startup, WiringConnectsTheTabBarAndTheTipsButtons) {
   EXPECT_FALSE(f().txtCheckList.Text().empty());
 }
 
-// The approach set-up's and the monitor's calls reach the one flight-plan frame.
+// The monitor's calls reach the flight-plan frame.
+// One instructor answers the poll, the evaluation and the approach set-up.
+TEST_F(Startup, TheOneInstructorIsWiredWhereverItIsCalled) {
+  InstructorCalls& instructor = instructor::ProgramInstructor();
+  EXPECT_EQ(&CurrentInstructorCalls(), &instructor);
+  EXPECT_EQ(&approach::CurrentLandingRunwayCalls(), static_cast<approach::LandingRunwayCalls*>(&instructor));
+}
+
 TEST_F(Startup, TheFlightPlanCallsReachTheFrame) {
   Load();
   auto& plan = approach::FlightPlan();
   plan.PlanDistance = 12.5;
   plan.LandingRunway.Name = "09";
   f().lblFlightPlanInfo.SetTag("Departure: A\r\nDestination: B");
-  for (auto show : {+[] { CurrentFlightPlanCalls().ShowLandingRunwayInfo(); },
-                    +[] { approach::CurrentApproachCalls().ShowLandingRunwayInfo(); }}) {
-    f().lblFlightPlanInfo.SetCaption("");
-    show();
-    EXPECT_EQ(f().lblFlightPlanInfo.Caption().rfind("Departure: A\r\nDestination: B  Rwy:09, Hdg:0", 0), 0u);
-  }
+  CurrentFlightPlanCalls().ShowLandingRunwayInfo();
+  EXPECT_EQ(f().lblFlightPlanInfo.Caption().rfind("Departure: A\r\nDestination: B  Rwy:09, Hdg:0", 0), 0u);
   EXPECT_EQ(CurrentFlightPlanCalls().PlanDistance(), 12.5);
   f().lblSim.SetCaption("FS2004");
   CurrentFlightPlanCalls().LoadFSXFlightPlan("button");

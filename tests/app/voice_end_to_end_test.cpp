@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/instance_guard.h"
+#include "simlink/sim_link.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
 #include "app/view/qt_instance_guard.h"
@@ -14,6 +15,7 @@
 #include "form/main_form.h"
 #include "monitor/seams.h"
 #include "simlink/fs_connect.h"
+#include "support/program_state.h"
 #include "support/fault_capture.h"
 #include "support/temp_folder.h"
 #include "flight/flight_state.h"
@@ -52,14 +54,12 @@ class VoiceEndToEnd : public ::testing::Test {
     options.writeLog = home.Path("writes.log");
     server = testsupport::StartServer(simFolder, options, &world);
     ASSERT_TRUE(server);
+    testsupport::ResetProgramState();
     ProgramFolder = app::ResolveProgramFolder({"vantorra", "--program-folder", home.Folder() + "program"});
     app::SetDataFolder(app::InstalledDataFolder());
     home.Write("program/settings.ini", "[Voice]\r\nMode=2\r\n");
     guard = std::make_unique<view::QtInstanceGuard>(ProgramFolder);
     app::InstallInstanceGuard(guard.get());
-    DuplicateInstance = False;
-    AutoLoadScenarioFileName.clear();
-    flight::ResetAtStart(flight::Flight());
   }
   void Start() {
     form = std::make_unique<form::MainForm>();
@@ -68,7 +68,7 @@ class VoiceEndToEnd : public ::testing::Test {
     app::WireMainWindow();
     app::Main();
     ASSERT_TRUE(form->Loaded());
-    ASSERT_EQ(SimLinkOpen, True);
+    ASSERT_EQ(LinkState().Open, True);
   }
   void TearDown() override {
     if (form) {
@@ -76,6 +76,7 @@ class VoiceEndToEnd : public ::testing::Test {
       form->Unload();
       form::InstallForm(nullptr);
     }
+    testsupport::ResetProgramState();
   }
   // Polls until the sound requests hold `wav`; at most `polls` polls.
   bool PollUntilSaid(const std::string& wav, int polls) {
@@ -128,7 +129,7 @@ TEST_F(VoiceEndToEnd, GroundSpeedSpokenIntoTheMicrophoneIsAnsweredInTheNextReady
   // The number chain the instructor says for the stand-in's ground speed.
   const Long groundSpeed = CurrentSnapshot().GroundSpeed;
   sound->requests.clear();
-  instructor::SpeakAsANumberAlways(groundSpeed);
+  instructor::SpeakAsANumberAlways(CurrentSoundRequests(), groundSpeed);
   std::vector<std::string> expected = {"PlayAlways\tGroundspeedis.wav"};
   expected.insert(expected.end(), sound->requests.begin(), sound->requests.end());
   expected.push_back("PlayAlways\tKnots.wav");

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "approach/approach_calls.h"
+#include "approach/landing_runway_calls.h"
 #include "approach/set_initial_position.h"
 #include "approach_fixture.h"
 #include "core/numbers.h"
@@ -13,12 +13,16 @@ namespace {
 
 using testsupport::TestRunway;
 
-class RecordingApproachCalls final : public ApproachCalls {
+// The instructor's part as the approach set-up calls it; the announcement notes what the
+// flight-plan frame shows of the landing runway by then.
+class RecordingLandingRunwayCalls final : public LandingRunwayCalls {
  public:
-  RecordingApproachCalls() { InstallApproachCalls(this); }
-  ~RecordingApproachCalls() override { InstallApproachCalls(nullptr); }
-  void ShowLandingRunwayInfo() override { calls.push_back("ShowLandingRunwayInfo"); }
-  void WeAreLandingAtRunway() override { calls.push_back("WeAreLandingAtRunway"); }
+  RecordingLandingRunwayCalls() { InstallLandingRunwayCalls(this); }
+  ~RecordingLandingRunwayCalls() override { InstallLandingRunwayCalls(nullptr); }
+  void WeAreLandingAtRunway() override {
+    const std::string& shown = form::frmMain().lblFlightPlanInfo.Caption();
+    calls.push_back("WeAreLandingAtRunway, shown:" + shown.substr(0, shown.find(", Hdg")));
+  }
   void SetATIS() override { calls.push_back("SetATIS " + FlightPlan().LandingRunway.Name); }
   std::vector<std::string> calls;
 };
@@ -40,7 +44,7 @@ class ConditionsTest : public testsupport::ApproachTest {
     if (writes.size() < 11) return writes;
     return {writes.begin() + 11, writes.end()};
   }
-  RecordingApproachCalls calls;
+  RecordingLandingRunwayCalls calls;
 };
 
 TEST_F(ConditionsTest, AtConnectOnlyAtisTimeAndVisibility) {
@@ -75,7 +79,7 @@ TEST_F(ConditionsTest, AtTheSixthPollTheWholeSetUp) {
                                       "0F72:10", "0F74:0", "0F75:223", "0F78:0", "0238:6", "0239:45", "023A:0",
                                       "0F8D:1", "0F8C:242"}));
   EXPECT_EQ(calls.calls,
-            (std::vector<std::string>{"ShowLandingRunwayInfo", "WeAreLandingAtRunway", "SetATIS 27"}));
+            (std::vector<std::string>{"WeAreLandingAtRunway, shown:  Rwy:27", "SetATIS 27"}));
   const RunwayEntry& landing = FlightPlan().LandingRunway;
   EXPECT_TRUE(IsTrue(landing.IsSet));
   EXPECT_EQ(landing.ATISFrequency, "127.25");

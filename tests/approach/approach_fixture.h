@@ -37,12 +37,10 @@ class ApproachTest : public RunwayWindowTest {
  protected:
   void SetUp() override {
     RunwayWindowTest::SetUp();
-    ResetSnapshotState();
     window.lblSim.SetCaption("FSX");
     folder.MakeFolder("FSX");
     window.txtFSXFolder.SetText(folder.Folder() + "FSX/");
     approach::ConnectApproachPage();
-    flight::ResetAtStart(flight::Flight());
     approach::ApproachRunways() = {};
     approach::AirportTable() = {};
     approach::ClearFlightPlan();
@@ -54,7 +52,6 @@ class ApproachTest : public RunwayWindowTest {
     approach::ApproachRunways() = {};
     approach::AirportTable() = {};
     approach::ClearFlightPlan();
-    ResetSnapshotState();
     RunwayWindowTest::TearDown();
   }
   void WriteRunwayFile(const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 #include "approach/plan_coordinates.h"
 #include "approach/plan_files.h"
 #include "core/globals.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::approach {
@@ -78,12 +79,12 @@ TEST(PlanCoOrdinates, GetStringBetween) {
 class PlanFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DecimalSeparator = ".";
+    testsupport::ResetProgramState();
     ClearFlightPlan();
   }
   void TearDown() override {
     ClearFlightPlan();
-    DecimalSeparator = ".";
+    testsupport::ResetProgramState();
   }
   // An INI plan of the given type and waypoint values (waypoint.0, waypoint.1, ...).
   std::string IniPlan(const std::vector<std::string>& waypoints, const std::string& type = "IFR") {

@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "platform/dialogs.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::testsupport {
@@ -43,12 +44,13 @@ class RunwayWindowTest : public ::testing::Test {
   void SetUp() override {
     form::InstallForm(&window);
     platform::InstallDialogs(&dialogs);
+    ResetProgramState();
     ProgramFolder = folder.Folder();
-    DecimalSeparator = ".";
     approach::CreateRunwayIndex();
   }
   void TearDown() override {
     approach::CreateRunwayIndex();
+    ResetProgramState();
     platform::InstallDialogs(nullptr);
     form::InstallForm(nullptr);
   }

@@ -8,6 +8,7 @@
 #include "simlink/sim_link.h"
 #include "simlink/snapshot_state.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::approach {
@@ -17,9 +18,13 @@ class RunwayGeneratorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form::InstallForm(&window);
+    testsupport::ResetProgramState();
     ProgramFolder = folder.Folder();
   }
-  void TearDown() override { form::InstallForm(nullptr); }
+  void TearDown() override {
+    testsupport::ResetProgramState();
+    form::InstallForm(nullptr);
+  }
   void WriteGenerator(std::initializer_list<const char*> names) {
     for (const char* name : names) folder.Write(name, "x");
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runway_fixture.h"
+#include "support/program_state.h"
 
 namespace vantorra::approach {
 namespace {
@@ -12,10 +13,11 @@ using testsupport::RunwayLine;
 class RunwayTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DecimalSeparator = ".";
+    testsupport::ResetProgramState();
     AirportTable() = AirportRunways();
     AirportTable().RunwayCount = SetupNonILSData();
   }
+  void TearDown() override { testsupport::ResetProgramState(); }
   bool Load(const std::string& ident, const std::string& text) {
     return LoadAirportRunways(ident, folder.Write("AVDR2011.TXT", text));
   }

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/program_folder.h"
+#include "flight/flight_state.h"
 #include "audio/sound_server.h"
 #include "form/main_form.h"
 #include "core/globals.h"
@@ -62,7 +63,7 @@ TEST(ChannelPlayback, AShippedVoiceFileIsHeardFromTheFirstChannel) {
   ASSERT_GE(player.WaveOutDeviceID(), 0) << "the null sink is not among the outputs";
 
   instructor::SoundChannel& channel = instructor::Playback().SoundQueue[0];
-  channel.Entries[0] = {wav, PollCount, 0};
+  channel.Entries[0] = {wav, flight::Flight().monitor.PollCount, 0};
   channel.WriteIndex = 0;
   channel.Count = 1;
   const long loud = LoudWhile(

@@ -58,6 +58,16 @@ TEST(CalcAngle, DueNorthIsNeverZero) {
   }
 }
 
+TEST(CrossTrackDistance, IsTheDistanceOffTheLineAlongTheMagneticHeading) {
+  // One nautical mile east of a point, seen along a northerly heading: a mile off the line.
+  const double mileEast = -88.0 + 1 / (60 * std::cos(44.0 * kPi / 180));
+  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0, mileEast, 0, 0), 1.0, 0.01);
+  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0 + 1 / 60.0, -88.0, 0, 0), 0.0, 0.001);
+  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0 + 1 / 60.0, -88.0, 180, 0), 0.0, 0.001);
+  // A variation of 90 turns the point east into one dead ahead on a magnetic heading of 360.
+  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0, mileEast, 360, 90), 0.0, 0.001);
+}
+
 TEST(ACos, FollowsItsBranchesAndGivesZeroOutsideTheRange) {
   const std::pair<double, double> cases[] = {
       {1, 0}, {0, kPi / 2}, {-1, kPi}, {0.5, 1.0471975511966}, {-0.5, 2.0943951023932},

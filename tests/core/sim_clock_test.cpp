@@ -6,32 +6,32 @@
 using namespace vantorra;
 
 namespace {
+// The two timers' start stamps, as the flight state keeps them: zero when the program starts.
 class SimClockTimers : public ::testing::Test {
  protected:
-  void SetUp() override { BlockTimerStart = FlightTimerStart = SimClockStamp{}; }
-  void TearDown() override { SetUp(); }
+  SimClockStamp block, flight;
 };
 }  // namespace
 
 TEST_F(SimClockTimers, BeforeAnyStartBothGiveMinusTwo) {
-  EXPECT_EQ(GetBlockTime({100, 10, 0, 0}), -2);
-  EXPECT_EQ(GetFlightTime({0, 0, 0, 0}), -2);
+  EXPECT_EQ(GetBlockTime(block, {100, 10, 0, 0}), -2);
+  EXPECT_EQ(GetFlightTime(flight, {0, 0, 0, 0}), -2);
 }
 
 TEST_F(SimClockTimers, AStartWithoutSimulatorTimeIsRefusedAndKeepsTheStamp) {
-  EXPECT_FALSE(StartBlockTimer({0, 12, 0, 0}));
-  EXPECT_EQ(GetBlockTime({100, 12, 0, 0}), -2);
-  EXPECT_TRUE(StartBlockTimer({100, 12, 0, 0}));
-  EXPECT_FALSE(StartBlockTimer({0, 13, 0, 0}));
-  EXPECT_EQ(BlockTimerStart, (SimClockStamp{100, 12, 0, 0}));
-  EXPECT_EQ(GetBlockTime({0, 0, 0, 0}), -1);  // no decoded poll yet
+  EXPECT_FALSE(StartBlockTimer(block, {0, 12, 0, 0}));
+  EXPECT_EQ(GetBlockTime(block, {100, 12, 0, 0}), -2);
+  EXPECT_TRUE(StartBlockTimer(block, {100, 12, 0, 0}));
+  EXPECT_FALSE(StartBlockTimer(block, {0, 13, 0, 0}));
+  EXPECT_EQ(block, (SimClockStamp{100, 12, 0, 0}));
+  EXPECT_EQ(GetBlockTime(block, {0, 0, 0, 0}), -1);  // no decoded poll yet
 }
 
 TEST_F(SimClockTimers, TheTwoTimersAreIndependent) {
-  EXPECT_TRUE(StartBlockTimer({100, 10, 0, 0}));
-  EXPECT_TRUE(StartFlightTimer({100, 10, 5, 0}));
-  EXPECT_EQ(GetBlockTime({100, 10, 10, 0}), 600);
-  EXPECT_EQ(GetFlightTime({100, 10, 10, 0}), 300);
+  EXPECT_TRUE(StartBlockTimer(block, {100, 10, 0, 0}));
+  EXPECT_TRUE(StartFlightTimer(flight, {100, 10, 5, 0}));
+  EXPECT_EQ(GetBlockTime(block, {100, 10, 10, 0}), 600);
+  EXPECT_EQ(GetFlightTime(flight, {100, 10, 10, 0}), 300);
 }
 
 TEST(SecondsSince, CountsSimulatorSecondsAcrossDaysAndYears) {
@@ -55,8 +55,8 @@ TEST(SecondsSince, CountsSimulatorSecondsAcrossDaysAndYears) {
 
 TEST_F(SimClockTimers, AnOverflowIsReportedUnderTheTimersName) {
   testsupport::FaultCapture capture;
-  EXPECT_TRUE(StartFlightTimer({1, 0, 0, 0}));
-  EXPECT_THROW(GetFlightTime({32767, 0, 0, 0}), ProgramEnded);
+  EXPECT_TRUE(StartFlightTimer(flight, {1, 0, 0, 0}));
+  EXPECT_THROW(GetFlightTime(flight, {32767, 0, 0, 0}), ProgramEnded);
   EXPECT_NE(capture.dialogs.shown.at(0).text.find("Error: 6 - Overflow\r\nLocation: GetFlightTime"),
             std::string::npos);
 }

@@ -8,9 +8,10 @@
 #include "core/globals.h"
 #include "core/sim_clock.h"
 #include "core/text.h"
-#include "evaluation/recording_outside.h"
 #include "form/main_form.h"
 #include "support/fault_capture.h"
+#include "support/poll_parts.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra {
@@ -18,14 +19,10 @@ namespace {
 
 using flight::FlightRecord;
 
-class FixedRandom final : public Random {
- public:
-  double Next() override { return 0.5; }
-};
-
 class FlightEndSteps : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgramState();
     form::InstallForm(&form);
     form.lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Pilot.SCN"));
     folder.MakeFolder("Scenarios");
@@ -34,16 +31,22 @@ class FlightEndSteps : public ::testing::Test {
     now.DayOfYear = 100;
     now.ZuluHour = 10;
     now.AircraftTitle = "Cessna 172";
-    BlockTimerStart = {100, 9, 0, 0};
+    state->timers.BlockTimerStart = {100, 9, 0, 0};
     state->scores.FlightNumber = 1;
+    parts.figures.IASStallLanding = 50;
+    parts.figures.MaxGearExtension = 120;
+    form.cmdClearFlightPlan.OnClick.Connect([this] { parts.seams.log.Add("call", "ClearFlightPlan"); });
+    platform::InstallDialogs(&dialogs);
   }
   void TearDown() override {
+    platform::InstallDialogs(nullptr);
     form::InstallForm(nullptr);
-    BlockTimerStart = {};
-    FlightTimerStart = {};
+    testsupport::ResetProgramState();
   }
+  // The flight's end of a poll on `now` and `prior`.
   FlightEndContext Context() {
-    return {*state, now, prior, plan, 50, 120, false, "FSX", "", outside, random, clock};
+    poll = std::make_unique<PollContext>(parts.Context(now, prior, *state));
+    return {*poll, plan, "FSX", "", clock};
   }
   FlightRecord& Record() { return CurrentRecord(*state); }
   std::vector<std::string> LogLines() { return Split(folder.Read("Scenarios/Pilot.dat"), "\r\n"); }
@@ -53,8 +56,9 @@ class FlightEndSteps : public ::testing::Test {
   std::unique_ptr<flight::FlightState> state = std::make_unique<flight::FlightState>();
   SimSnapshot now, prior;
   PlanView plan;
-  testsupport::RecordingOutside outside;
-  FixedRandom random;
+  testsupport::PollParts parts;
+  std::unique_ptr<PollContext> poll;
+  testsupport::ScriptedDialogs dialogs;
   platform::FixedLocalClock clock{{2026, 12, 12, 9, 5, 0}};
 };
 
@@ -65,8 +69,8 @@ TEST_F(FlightEndSteps, AShortFlightIsNotEvaluatedButTheNextOneStarts) {
   auto c = Context();
   EndFlight(c);
   EXPECT_EQ(state->scores.FlightNumber, 2);
-  EXPECT_EQ(outside.calls,
-            (std::vector<std::string>{"location landed", "StartingANewFlight.wav", "clear plan"}));
+  EXPECT_EQ(parts.Asked(), (std::vector<std::string>{"CheckLocation\t0.000000\t0.000000\tTrue",
+                                                      "PlayAlways\tStartingANewFlight.wav", "ClearFlightPlan"}));
   EXPECT_EQ(state->reports.FlightReport, "");
   EXPECT_EQ(state->session.FailureEventList, "");
   EXPECT_EQ(state->mode.FlightMode.Taxiing, True);
@@ -104,7 +108,7 @@ TEST_F(FlightEndSteps, ACrashIsReportedLoggedAtZeroAndNotLinked) {
   state->scores.CircuitScore = 60;
   Record().Crashed = True;
   Record().CompleteFlight = True;
-  FlightTimerStart = {100, 9, 59, 0};
+  state->timers.FlightTimerStart = {100, 9, 59, 0};
   form.txtLogBook.SetTag("earlier flights");
   prior.VerticalSpeed = -2000;
   prior.EngineCount = 1;
@@ -136,15 +140,17 @@ TEST_F(FlightEndSteps, TheTwoHundredthFlightEndsTheSession) {
   auto c = Context();
   EndFlight(c);
   EXPECT_EQ(state->scores.FlightNumber, 201);
-  EXPECT_EQ(outside.calls.back(), std::string("end session: ") + kFlightTableFull);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown.back().text, kFlightTableFull);
   EXPECT_EQ(LogLines().size(), 3u);
   // Whatever the rest of the poll does reaches the spare and is never logged.
   flight::Raise(CurrentRecord(*state).Stalled);
   CurrentRecord(*state).Crashed = True;
-  outside.calls.clear();
+  parts.seams.log.Clear();
   EndFlight(c);
   EXPECT_EQ(state->scores.FlightNumber, 201);
-  EXPECT_TRUE(outside.calls.empty());
+  EXPECT_TRUE(parts.Asked().empty());
+  EXPECT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(LogLines().size(), 3u);
 }
 
@@ -156,7 +162,6 @@ TEST_F(FlightEndSteps, WithoutAScenarioTheDefaultPilotKeepsTheFlight) {
   form.txtLogBook.SetTag("[SCORE]Landing Score:80[/SCORE]");
   auto c = Context();
   EndFlight(c);
-  ProgramFolder.clear();
   const auto lines = Split(folder.Read("Scenarios/Default Pilot.dat"), "\r\n");
   ASSERT_EQ(lines.size(), 3u) << "header, the flight, and the end of its line";
   EXPECT_EQ(lines[1].substr(0, 11), "1212260905\t");

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
-#include "evaluation/recording_outside.h"
+#include "evaluation/heard_sounds.h"
 
 namespace vantorra {
 namespace {
 
 using flight::FlightRecord;
 
-using testsupport::RecordingOutside;
+using testsupport::HeardSounds;
 
 // Every check's points: what a flight without take-off gathers with all counters clear.
 constexpr double kAllPoints = 2 + 2 + 5 + 5 + 3 + 2 + 3 + 3 + 3 + 3 + 3 + 3 + 3 + 3 + 3 + 3 + 3 + 3 + 3 + 3 + 6 + 5 +
@@ -66,17 +66,17 @@ TEST(FlightEnd, Scores) {
       {"negative becomes 0", roughTurns, Weight(0), -3.2 - (kAllPoints - 2), 0},
   };
   for (const auto& c : cases) {
-    RecordingOutside outside;
-    EXPECT_DOUBLE_EQ(EvaluateFlight(c.record, c.in, c.start, outside).score, c.score) << c.name;
+    HeardSounds outside;
+    EXPECT_DOUBLE_EQ(EvaluateFlight(c.record, c.in, c.start, outside.sound).score, c.score) << c.name;
   }
 }
 
 TEST(FlightEnd, CleanFlightEntry) {
   DecimalSeparator = ",";
-  RecordingOutside outside;
+  HeardSounds outside;
   FlightEndInputs in = Weight(0);
   in.hasFlaps = true;
-  const FlightEvaluation e = EvaluateFlight(Flown(0), in, 0, outside);
+  const FlightEvaluation e = EvaluateFlight(Flown(0), in, 0, outside.sound);
   DecimalSeparator = ".";
   EXPECT_EQ(e.problems, "");
   EXPECT_NE(e.goodPoints.find("* Correct matching of flaps to speeds.\r\n"), std::string::npos);
@@ -84,7 +84,7 @@ TEST(FlightEnd, CleanFlightEntry) {
   EXPECT_TRUE(e.entry.starts_with("\r\n\r\n[SCORE]Flight Score:100,00[/SCORE]\r\n\r\n")) << e.entry;
   EXPECT_NE(e.entry.find("\r\nFlight commended in the following areas:[LIST]\r\n* Smooth turns.\r\n"), std::string::npos);
   EXPECT_TRUE(e.entry.ends_with("[/LIST]   \r\nA smooth flight!")) << e.entry;
-  EXPECT_EQ(outside.calls, std::vector<std::string>{"GoodFlight.wav"});
+  EXPECT_EQ(outside.Said(), std::vector<std::string>{"GoodFlight.wav"});
 }
 
 TEST(FlightEnd, ProblemsInOrderWithTheirSounds) {
@@ -99,11 +99,11 @@ TEST(FlightEnd, ProblemsInOrderWithTheirSounds) {
   in.waypoints.resize(2);
   in.waypoints[1].closestDistance = 0.5;
   in.waypoints[1].passedTime = 10;
-  RecordingOutside outside;
-  const FlightEvaluation e = EvaluateFlight(r, in, 0, outside);
-  EXPECT_EQ(outside.calls, (std::vector<std::string>{"YouNeedToImprove.wav", "RoughTurns.wav", "ExceedStall.wav",
-                                                     "ProblemsYouNeedToWorkOn.wav", "spell 1",
-                                                     "WayPointsWereCrossedCorrectly.wav", "spell 1",
+  HeardSounds outside;
+  const FlightEvaluation e = EvaluateFlight(r, in, 0, outside.sound);
+  EXPECT_EQ(outside.Said(), (std::vector<std::string>{"YouNeedToImprove.wav", "RoughTurns.wav", "ExceedStall.wav",
+                                                     "ProblemsYouNeedToWorkOn.wav", "PlayStringPhoneticallyAlways\t1",
+                                                     "WayPointsWereCrossedCorrectly.wav", "PlayStringPhoneticallyAlways\t1",
                                                      "WayPointsWereInTheirCorrectSequence.wav"}));
   EXPECT_EQ(e.problems,
             "* Rough turns - your passengers spilt their drinks and have a pain in their necks.\r\n"
@@ -126,8 +126,8 @@ TEST(FlightEnd, NothingCommendedWithoutTakeOff) {
                      &r.TooFastToLand, &r.CruisingFastAndLow, &r.FlewLowOverObstacle})
     *c = 1;
   r.PoorTrimUse = 10;
-  RecordingOutside outside;
-  const FlightEvaluation e = EvaluateFlight(r, Weight(0), 0, outside);
+  HeardSounds outside;
+  const FlightEvaluation e = EvaluateFlight(r, Weight(0), 0, outside.sound);
   EXPECT_EQ(e.score, 0);
   EXPECT_NE(e.entry.find("Flight Score:0.00 (Flight did not include take off...)[/SCORE]"), std::string::npos);
   EXPECT_NE(e.entry.find("\r\nAn awful flight.\r\nFlight included the following problems:[LIST]"), std::string::npos);

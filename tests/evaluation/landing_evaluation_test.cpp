@@ -9,17 +9,14 @@
 #include "core/globals.h"
 #include "core/random.h"
 #include "evaluation/good_touchdown.h"
-#include "evaluation/recording_outside.h"
+#include "evaluation/heard_sounds.h"
 #include "form/main_form.h"
 #include "support/fault_capture.h"
+#include "support/poll_parts.h"
+#include "support/program_state.h"
 
 namespace vantorra {
 namespace {
-
-class FixedRandom final : public Random {
- public:
-  double Next() override { return 0.5; }
-};
 
 class LongDateClock final : public platform::LocalClock {
  public:
@@ -32,6 +29,7 @@ class LongDateClock final : public platform::LocalClock {
 class LandingEvaluation : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgramState();
     form::InstallForm(&form);
     form.txtPilotName.SetText("Joe");
     now.AircraftTitle = "Cessna 172";
@@ -52,26 +50,31 @@ class LandingEvaluation : public ::testing::Test {
     approach.NonILSLocalizerSamples = 10;
     approach.VisualGlideslopeHeldToFlare = True;
     state->session.MonitoringStarted = True;
+    parts.figures.IASStallLanding = 50;
+    parts.figures.MaxGearExtension = 120;
+    parts.figures.MaxTouchdownSpeed = 70;
   }
   void TearDown() override {
     approach::ClearFlightPlan();
     form::InstallForm(nullptr);
+    testsupport::ResetProgramState();
   }
   flight::FlightRecord& Record() { return CurrentRecord(*state); }
   void Evaluate() {
-    FlightEndContext c{*state, now, prior, plan, 50, 120, false, "FSX", "", outside, random, clock, 70};
+    PollContext poll = parts.Context(now, prior, *state);
+    FlightEndContext c{poll, plan, "FSX", "", clock};
     LandingComputeAndSpeak(c, approach);
   }
   const std::string& Report() const { return state->reports.LandingReport; }
   bool Says(const std::string& line) const { return Report().find(line + "\r\n") != std::string::npos; }
+  std::vector<std::string> Said() const { return testsupport::Said(parts.seams.log); }
 
   form::MainForm form;
   std::unique_ptr<flight::FlightState> state = std::make_unique<flight::FlightState>();
   SimSnapshot now, prior;
   PlanView plan;
   LandingInputs approach;
-  testsupport::RecordingOutside outside;
-  FixedRandom random;
+  testsupport::PollParts parts;
   LongDateClock clock;
 };
 
@@ -123,10 +126,10 @@ TEST_F(LandingEvaluation, TheWholeReportUnderEitherSeparator) {
 
 TEST_F(LandingEvaluation, SpeaksTheScoreThenTheApproach) {
   Evaluate();
-  EXPECT_EQ(outside.calls, (std::vector<std::string>{"IRateYourLandingAt.WAV", "number 80.000000", "Points.WAV",
-                                                      "ApproachWas.wav", "number 100.000000", "Percent.WAV",
-                                                      "ForTheGlideSlopeAnd.wav", "number 100.000000", "Percent.WAV",
-                                                      "ForTheLocalizer.wav"}));
+  EXPECT_EQ(Said(), (std::vector<std::string>{"IRateYourLandingAt.WAV", "SpeakThisNumberAlways\t80", "Points.WAV",
+                                               "ApproachWas.wav", "SpeakThisNumberAlways\t100", "Percent.WAV",
+                                               "ForTheGlideSlopeAnd.wav", "SpeakThisNumberAlways\t100", "Percent.WAV",
+                                               "ForTheLocalizer.wav"}));
 }
 
 TEST_F(LandingEvaluation, TimeSplitForTheReport) {
@@ -213,14 +216,14 @@ TEST_F(LandingEvaluation, NoApproachDataSaysSoTwice) {
 }
 
 TEST_F(LandingEvaluation, AFloatPlaneHasNoApproachLinesOrRatings) {
-  form.chkFloatPlane.SetValue(1);
+  parts.options.floatPlane = true;
   approach.ILSGlideslopeDeviationSum = 5;
   approach.ILSGlideslopeSamples = 5;
   Evaluate();
   EXPECT_EQ(Report().find("approach."), std::string::npos) << Report();
   EXPECT_EQ(Report().find("approach -"), std::string::npos);
   EXPECT_EQ(Record().IlsGlideslopeRating, 0);
-  EXPECT_EQ(outside.calls.back(), "Points.WAV");
+  EXPECT_EQ(Said().back(), "Points.WAV");
 }
 
 struct CrashCase {
@@ -238,12 +241,12 @@ TEST_F(LandingEvaluation, CrashJudgedOnTheGround) {
     state->session.MonitoringStarted = False;
     now.Bank = k.bank;
     now.Pitch = k.pitch;
-    outside.calls.clear();
+    parts.seams.log.Clear();
     Evaluate();
     EXPECT_EQ(IsTrue(Record().Crashed), k.crash) << k.name;
     EXPECT_EQ(IsTrue(state->session.CrashedSinceConnect), k.crash) << k.name;
     EXPECT_EQ(Record().LandingRating, k.crash ? 0 : 80) << k.name;
-    EXPECT_EQ(outside.calls.front(), k.crash ? "purge LooksLikeYouveCrashedThePlane.WAV 0 0" : "IRateYourLandingAt.WAV")
+    EXPECT_EQ(Said().front(), k.crash ? "PlayAndPurge\tLooksLikeYouveCrashedThePlane.WAV\t0\t0" : "IRateYourLandingAt.WAV")
         << k.name;
     EXPECT_EQ(state->scores.FlightNumber, 1) << "without monitoring no crash report ends the flight: " << k.name;
   }
@@ -327,7 +330,7 @@ TEST_F(LandingEvaluation, ThePassNeverReadsPastTheTable) {
   state->scores.FlightNumber = flight::kLastFlight + 1;
   Evaluate();
   EXPECT_EQ(Report(), "");
-  EXPECT_TRUE(outside.calls.empty());
+  EXPECT_TRUE(parts.seams.log.events.empty());
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include "core/geodesy.h"
 #include "evaluation/landing_airport.h"
-#include "evaluation/recording_outside.h"
+#include "evaluation/heard_sounds.h"
 
 namespace vantorra {
 namespace {
 
 using flight::FlightRecord;
 
-using testsupport::RecordingOutside;
+using testsupport::HeardSounds;
 
 TEST(ProblemCount, CountsTheJudgedCountersOnly) {
   FlightRecord r;
@@ -68,7 +68,7 @@ TEST(ProblemCount, DistanceAndBearingToTheThreshold) {
 struct TouchdownCase {
   const char* name;
   double alongNm;       // from the threshold, along the runway (negative: behind it)
-  double offCentreFt;   // what CrossTrackDistance answers, in feet
+  double offCentreFt;   // east of the centre line, in feet
   Boolean before;       // LandedOnRunway before the check
   Boolean landed;
   bool greeted;
@@ -84,33 +84,32 @@ TEST(ProblemCount, TouchdownAgainstTheRunway) {
       {"2.5 nm out: no greeting", 2.5, 0, False, False, false},
   };
   for (const auto& c : cases) {
-    RecordingOutside outside;
-    outside.crossTrack = c.offCentreFt / 6076;
+    HeardSounds outside;
     FlightRecord r;
     r.LandedOnRunway = c.before;
-    LandAirportWithoutILSCheck(r, NorthRunway(), c.alongNm / 60, 0, " EGLL ", outside);
+    LandAirportWithoutILSCheck(r, NorthRunway(), c.alongNm / 60, c.offCentreFt / 6076 / 60, 0, " EGLL ", outside.sound);
     EXPECT_EQ(r.LandedOnRunway, c.landed) << c.name;
-    EXPECT_EQ(outside.calls == std::vector<std::string>{"spell EGLL"}, c.greeted) << c.name;
-    EXPECT_NEAR(r.DistanceFromNumbers, std::abs(c.alongNm), 1e-4) << c.name;
+    EXPECT_EQ(outside.Said() == std::vector<std::string>{"PlayStringPhoneticallyAlways\tEGLL"}, c.greeted) << c.name;
+    EXPECT_NEAR(r.DistanceFromNumbers, std::hypot(c.alongNm, c.offCentreFt / 6076), 1e-4) << c.name;
   }
-  RecordingOutside outside;
+  HeardSounds outside;
   FlightRecord r;
-  LandAirportWithoutILSCheck(r, NorthRunway(), 0.1646 / 60, 0, "", outside);
+  LandAirportWithoutILSCheck(r, NorthRunway(), 0.1646 / 60, 0, 0, "", outside.sound);
   EXPECT_NEAR(r.DistanceFromThreshold, 0.1646 - 500 / 6076.0, 1e-4);
   EXPECT_NEAR(std::remainder(r.TouchdownBearing, 360), 0, 0.01) << "straight along the runway";
 }
 
 TEST(ProblemCount, NoLandingRunwayLeavesTheRecordAlone) {
-  RecordingOutside outside;
+  HeardSounds outside;
   FlightRecord r;
   RunwayView cleared = NorthRunway();
   cleared.isSet = false;
-  LandAirportWithoutILSCheck(r, cleared, 0.001, 0, "EGLL", outside);
+  LandAirportWithoutILSCheck(r, cleared, 0.001, 0, 0, "EGLL", outside.sound);
   EXPECT_EQ(r.DistanceFromNumbers, 0);
   EXPECT_EQ(r.DistanceFromThreshold, 0);
   EXPECT_EQ(r.TouchdownBearing, 0);
   EXPECT_EQ(r.LandedOnRunway, False);
-  EXPECT_TRUE(outside.calls.empty());
+  EXPECT_TRUE(outside.Said().empty());
 }
 
 struct WaypointCase {
@@ -120,33 +119,34 @@ struct WaypointCase {
   double distance;  // of the passed ones
   bool heavy;
   double bonus;
-  const char* crossed;
+  const char* crossed;  // the number of waypoints crossed, spelled
 };
 
 TEST(ProblemCount, WaypointBonus) {
   const WaypointCase cases[] = {
       {"one waypoint: nothing", 1, 0, 0.5, false, 0, nullptr},
-      {"5, all passed", 5, 0, 0.5, false, 2, "spell 4"},
-      {"5, waypoint 3 missed", 5, 3, 0.5, false, 0, "spell 3"},
-      {"25 capped at 10", 25, 0, 1.0, false, 10, "spell 24"},
-      {"2.5 nm, light", 5, 0, 2.5, false, 0, "spell 0"},
-      {"2.5 nm, heavy", 5, 0, 2.5, true, 2, "spell 4"},
+      {"5, all passed", 5, 0, 0.5, false, 2, "4"},
+      {"5, waypoint 3 missed", 5, 3, 0.5, false, 0, "3"},
+      {"25 capped at 10", 25, 0, 1.0, false, 10, "24"},
+      {"2.5 nm, light", 5, 0, 2.5, false, 0, "0"},
+      {"2.5 nm, heavy", 5, 0, 2.5, true, 2, "4"},
   };
   for (const auto& c : cases) {
     std::vector<WaypointPass> plan(static_cast<size_t>(c.count));
     for (int i = 1; i < c.count; ++i) {
       plan[static_cast<size_t>(i)] = {i == c.missed ? 50.0 : c.distance, i * 100};
     }
-    RecordingOutside outside;
-    EXPECT_EQ(WayPointFinalAnalysis(plan, c.heavy, outside), c.bonus) << c.name;
+    HeardSounds outside;
+    EXPECT_EQ(WayPointFinalAnalysis(plan, c.heavy, outside.sound), c.bonus) << c.name;
+    const std::vector<std::string> said = outside.Said();
     if (!c.crossed) {
-      EXPECT_TRUE(outside.calls.empty()) << c.name;
+      EXPECT_TRUE(said.empty()) << c.name;
       continue;
     }
-    ASSERT_EQ(outside.calls.size(), 4u) << c.name;
-    EXPECT_EQ(outside.calls[0], c.crossed) << c.name;
-    EXPECT_EQ(outside.calls[1], "WayPointsWereCrossedCorrectly.wav");
-    EXPECT_EQ(outside.calls[3], "WayPointsWereInTheirCorrectSequence.wav");
+    ASSERT_EQ(said.size(), 4u) << c.name;
+    EXPECT_EQ(said[0], std::string("PlayStringPhoneticallyAlways\t") + c.crossed) << c.name;
+    EXPECT_EQ(said[1], "WayPointsWereCrossedCorrectly.wav");
+    EXPECT_EQ(said[3], "WayPointsWereInTheirCorrectSequence.wav");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
+#include "support/program_state.h"
 
 namespace vantorra {
 namespace {
@@ -13,8 +14,8 @@ MarkupValues FsxValues(std::string picture = "") {
 
 class ReportMarkup : public ::testing::Test {
  protected:
-  void SetUp() override { DecimalSeparator = "."; }
-  void TearDown() override { DecimalSeparator = "."; }
+  void SetUp() override { testsupport::ResetProgramState(); }
+  void TearDown() override { testsupport::ResetProgramState(); }
 };
 
 TEST_F(ReportMarkup, WorkedListExampleByteForByte) {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "evaluation/good_touchdown.h"
-#include "evaluation/recording_outside.h"
+#include "evaluation/heard_sounds.h"
 
 namespace vantorra {
 namespace {
@@ -18,11 +18,11 @@ struct Landing {
             visualSamples, heavy,        floatPlane, retractableGear, iasStallLanding, maxTouchdownSpeed};
   }
   void Check() {
-    LandingLines lines{good, problems, score, outside};
+    LandingLines lines{good, problems, score, outside.sound};
     RunTouchdownChecks(Inputs(), {glideslopeHeld, visualHeld}, lines);
   }
   void Rules() {
-    LandingLines lines{good, problems, score, outside};
+    LandingLines lines{good, problems, score, outside.sound};
     ApplyLandingScoreRules(Inputs(), lines);
   }
   bool Said(const std::string& line) const {
@@ -39,7 +39,7 @@ struct Landing {
   Boolean glideslopeHeld = False, visualHeld = True;
   std::string good, problems;
   double score = 0;
-  testsupport::RecordingOutside outside;
+  testsupport::HeardSounds outside;
 };
 
 struct TouchdownCase {
@@ -202,7 +202,7 @@ TEST(TouchdownChecks, SoundsFollowTheirLinesInOrder) {
   l.first.Bank = 5;
   l.second.Throttle1 = 5000;
   l.Check();
-  EXPECT_EQ(l.outside.calls,
+  EXPECT_EQ(l.outside.Said(),
             (std::vector<std::string>{"LandedTooHard.WAV", "NotLevelAtLanding.WAV", "ThrottleShouldBeIdleAtLanding.WAV"}));
 }
 

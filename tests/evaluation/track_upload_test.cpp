@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "flight/flight_state.h"
 #include "core/numbers.h"
 #include "evaluation/track_upload.h"
 #include "form/main_form.h"
 #include "platform/http_client.h"
-#include "simlink/track_points.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/raw_http_server.h"
 #include "support/recording_clipboard.h"
 #include "support/recording_http_client.h"
@@ -46,8 +47,8 @@ std::string BodyOf(const std::string& request) { return request.substr(request.f
 
 // Point i lies at longitude i, latitude i / 1000, so a sent longitude names the point.
 void RecordTrack(Long count) {
-  TrackPointCount = count;
-  for (Long i = 0; i < count; ++i) TrackPoints[static_cast<size_t>(i)] = {static_cast<double>(i), i / 1000.0};
+  flight::Flight().track.Count = count;
+  for (Long i = 0; i < count; ++i) flight::Flight().track.Points[static_cast<size_t>(i)] = {static_cast<double>(i), i / 1000.0};
 }
 
 class TrackUpload : public ::testing::Test {
@@ -60,6 +61,7 @@ class TrackUpload : public ::testing::Test {
         QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
   }
   void SetUp() override {
+    testsupport::ResetProgramState();
     form::InstallForm(&form);
     for (int i = 0; i <= 1; ++i)
       form.cmdViewFlightRoute(i).OnClick.Connect([i] { cmdViewFlightRoute_Click(static_cast<Integer>(i)); });
@@ -73,8 +75,7 @@ class TrackUpload : public ::testing::Test {
     platform::InstallHttpClient(nullptr);
     form::InstallForm(nullptr);
     unsetenv("VANTORRA_WEB_URL");
-    DecimalSeparator = ".";
-    TrackPointCount = 0;
+    testsupport::ResetProgramState();
   }
   // Presses the button and turns the event loop until the upload has its outcome.
   void Press(int index) {
@@ -124,7 +125,7 @@ TEST_F(TrackUpload, SamplesTheTrackByRepeatedSteps) {
                                 {254, 251, 1, 253},  {500, 250, 2, 498},   {20000, 250, 80, 19920}};
   for (const SamplingCase& c : cases) {
     RecordTrack(c.count);
-    const Fields fields = SplitFields(BuildTrackData());
+    const Fields fields = SplitFields(BuildTrackData(flight::Flight().track));
     ASSERT_EQ(fields.size(), 3 * c.sent) << c.count;
     std::vector<std::string> sentPoints;
     for (size_t n = 1; n <= c.sent; ++n) {
@@ -224,7 +225,7 @@ TEST_F(TrackUpload, AnyOtherAnswerShowsTheFailureAndCopiesTheBodyWithoutTheKey) 
       {200, "http://127.0.0.1:1/" + std::string(2030, 'a'), ""},
   };
   form.cmdViewFlightRoute(0).SetCaption("Send Map");
-  const std::string expectedCopy = BuildTrackData() + "v=blah&k=";
+  const std::string expectedCopy = BuildTrackData(flight::Flight().track) + "v=blah&k=";
   for (const FailedAnswer& c : cases) {
     server.Answer(c.status, c.body, c.extraHeaders);
     server.requests.clear();
@@ -323,7 +324,7 @@ TEST(TrackUploadBody, IsBuiltBeforeTheSend) {
   http.Answer(answer);
   EXPECT_EQ(clipboard.text, "lng1=0&lat1=0&speed1=0&v=blah&k=");
   form::InstallForm(nullptr);
-  TrackPointCount = 0;
+  testsupport::ResetProgramState();
 }
 
 }  // namespace

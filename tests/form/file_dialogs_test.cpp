@@ -5,6 +5,7 @@
 #include "form/main_globals.h"
 #include "core/globals.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 using namespace vantorra;
@@ -16,18 +17,15 @@ namespace {
 class FileDialogs : public ::testing::Test {
  protected:
   FileDialogs() {
+    testsupport::ResetProgramState();
     ProgramFolder = folder.Folder();
     scenarios = folder.MakeFolder("Scenarios");
     for (const char* name : {"x.scn", "Y.SCN", "b.Scn", "notes.txt", "scn", "plan.pln"}) folder.Write("Scenarios/" + std::string(name));
     InstallForm(&form);
-    DialogArgument.clear();
-    DialogFileName.clear();
   }
   ~FileDialogs() override {
     InstallForm(nullptr);
-    ProgramFolder.clear();
-    DialogArgument.clear();
-    DialogFileName.clear();
+    testsupport::ResetProgramState();
   }
   std::vector<std::string> Messages() const {
     std::vector<std::string> texts;

@@ -3,14 +3,22 @@
 #include "core/globals.h"
 #include "form/main_form.h"
 #include "form/pilot_options.h"
+#include "support/program_state.h"
 
 using namespace vantorra::form;
+namespace testsupport = vantorra::testsupport;
 
 namespace {
 class PilotOptions : public ::testing::Test {
  protected:
-  void SetUp() override { InstallForm(&form); }
-  void TearDown() override { InstallForm(nullptr); }
+  void SetUp() override {
+    testsupport::ResetProgramState();
+    InstallForm(&form);
+  }
+  void TearDown() override {
+    InstallForm(nullptr);
+    testsupport::ResetProgramState();
+  }
   MainForm form;
 };
 }  // namespace
@@ -30,12 +38,10 @@ TEST_F(PilotOptions, PilotFilesSitBesideTheScenario) {
 }
 
 TEST_F(PilotOptions, WithoutAScenarioTheDefaultPilotsFilesAreUsed) {
-  const std::string kept = vantorra::ProgramFolder;
   vantorra::ProgramFolder = "/home/pilot/.local/share/vantorra/";
   form.lblCurrentPilotFile.SetTag("");
   EXPECT_EQ(GetPilotFile(".htm"), "/home/pilot/.local/share/vantorra/Scenarios/Default Pilot.htm");
   EXPECT_EQ(GetPilotFile(".dat"), "/home/pilot/.local/share/vantorra/Scenarios/Default Pilot.dat");
-  vantorra::ProgramFolder = kept;
 }
 
 TEST_F(PilotOptions, SpokenTipsFollowTheCheckBox) {

@@ -45,9 +45,9 @@ TEST_F(Identification, TheOptionFramesFollowTheLoadedAircraft) {
   };
   for (const auto& c : cases) {
     Load(c.folder, c.title, c.atc, c.engines, c.count);
-    Set737Options();
-    SetC172Options();
-    SetC152Options();
+    instructor.Set737Options(Poll());
+    instructor.SetC172Options(Poll());
+    instructor.SetC152Options(Poll());
     EXPECT_EQ(window.FrameX(1).Enabled(), c.boeing) << c.title;
     EXPECT_EQ(window.chkBoeing(5).Enabled(), c.boeing) << c.title;
     EXPECT_EQ(window.FrameX(2).Enabled(), c.c172) << c.title;
@@ -61,23 +61,23 @@ TEST_F(Identification, TheMonitorsAskTheFrameTestAndTheMonitorBox) {
   InstructorAircraftIdentity& id = Identity();
   Load("B737_800", "Boeing 737-800", "Boeing", "Jet", 2);
   window.chkBoeing(0).SetValue(0);
-  EXPECT_FALSE(id.IsSupportedBoeing737());
+  EXPECT_FALSE(id.IsSupportedBoeing737(CurrentSnapshot()));
   EXPECT_TRUE(id.Boeing737FlagA() && id.Boeing737FlagB()) << "the flags are set whatever the box";
   window.chkBoeing(0).SetValue(1);
-  EXPECT_TRUE(id.IsSupportedBoeing737());
+  EXPECT_TRUE(id.IsSupportedBoeing737(CurrentSnapshot()));
   Load("B737_800", "Boeing 737-800", "Boeing", "Jet", 1);
-  EXPECT_FALSE(id.IsSupportedBoeing737());
+  EXPECT_FALSE(id.IsSupportedBoeing737(CurrentSnapshot()));
   EXPECT_TRUE(id.Boeing737FlagA());
   EXPECT_FALSE(id.Boeing737FlagB());
 
   Load("c152", "Cessna 152", "");
   window.chkBoeing(6).SetValue(0);
-  EXPECT_FALSE(id.IsSupportedCessna152());
+  EXPECT_FALSE(id.IsSupportedCessna152(CurrentSnapshot()));
   window.chkBoeing(6).SetValue(1);
-  EXPECT_TRUE(id.IsSupportedCessna152());
+  EXPECT_TRUE(id.IsSupportedCessna152(CurrentSnapshot()));
   Load("C172SP", "Cessna Skyhawk", "");
   window.chkBoeing(11).SetValue(0);
-  EXPECT_TRUE(id.IsSupportedCessna172());
+  EXPECT_TRUE(id.IsSupportedCessna172(CurrentSnapshot()));
 }
 
 TEST_F(Identification, ShutDownNeedsTheBrakeInTwoPollsOfTaxiingAfterAFlight) {
@@ -85,20 +85,20 @@ TEST_F(Identification, ShutDownNeedsTheBrakeInTwoPollsOfTaxiingAfterAFlight) {
   state.mode.FlightMode.Taxiing = True;
   state.mode.PreviousFlightMode.Taxiing = True;
   CurrentSnapshot().ParkingBrake = True;
-  EXPECT_FALSE(ShutDownMode()) << "the brake was set in this poll";
+  EXPECT_FALSE(instructor.ShutDownMode(Poll())) << "the brake was set in this poll";
   PreviousSnapshot().ParkingBrake = True;
-  EXPECT_FALSE(ShutDownMode()) << "not flown yet";
-  EXPECT_FALSE(TaxiingInMode());
+  EXPECT_FALSE(instructor.ShutDownMode(Poll())) << "not flown yet";
+  EXPECT_FALSE(instructor.TaxiingInMode(Poll()));
   state.session.HasBeenAirborne = True;
-  EXPECT_TRUE(ShutDownMode());
-  EXPECT_TRUE(TaxiingInMode());
+  EXPECT_TRUE(instructor.ShutDownMode(Poll()));
+  EXPECT_TRUE(instructor.TaxiingInMode(Poll()));
   state.mode.PreviousFlightMode.Taxiing = False;
-  EXPECT_FALSE(ShutDownMode());
-  EXPECT_FALSE(TaxiingInMode());
+  EXPECT_FALSE(instructor.ShutDownMode(Poll()));
+  EXPECT_FALSE(instructor.TaxiingInMode(Poll()));
 }
 
 TEST_F(Identification, TakeOffSpeedsFillOnlyBoxesWithoutAPositiveNumber) {
-  IASStallCruise = 140;
+  CurrentAircraftFigures.IASStallCruise = 140;
   const struct {
     const char *vr, *v1, *v2;
     const char *outVr, *outV1, *outV2;
@@ -111,7 +111,7 @@ TEST_F(Identification, TakeOffSpeedsFillOnlyBoxesWithoutAPositiveNumber) {
     window.txtVr.SetText(c.vr);
     window.txtV1.SetText(c.v1);
     window.txtV2.SetText(c.v2);
-    VSpeeds();
+    instructor.VSpeeds(Poll());
     EXPECT_EQ(window.txtVr.Text(), c.outVr);
     EXPECT_EQ(window.txtV1.Text(), c.outV1);
     EXPECT_EQ(window.txtV2.Text(), c.outV2);

@@ -1,5 +1,6 @@
 // Tuning COM2 to the landing runway's ATIS frequency.
 #include "instructor/atis.h"
+#include "instructor/instructor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "form/main_form.h"
 #include "simlink/sim_link.h"
 #include "support/open_fake_link.h"
+#include "support/program_state.h"
 #include "support/queued_writes.h"
 
 namespace vantorra::instructor {
@@ -16,12 +18,14 @@ namespace {
 class AtisTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgramState();
     form::InstallForm(&window);
     ASSERT_TRUE(link.opened);
   }
   void TearDown() override {
     form::InstallForm(nullptr);
     approach::FlightPlan().LandingRunway = {};
+    testsupport::ResetProgramState();
   }
   form::MainForm window;
   testsupport::OpenFakeLink link;
@@ -47,7 +51,7 @@ TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {
     approach::FlightPlan().LandingRunway.ATISFrequency = c.atis;
     approach::FlightPlan().LandingRunway.Name = c.name;
     window.AutoTuneATIS.SetValue(c.option ? 1 : 0);
-    SetATIS();
+    ProgramInstructor().SetATIS();
     EXPECT_EQ(testsupport::WriteList(testsupport::QueuedWrites()), c.writes) << "'" << c.atis << "' " << c.name;
     Long result = 0;
     ProcessSimRequests(result);
@@ -57,14 +61,13 @@ TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {
 // The word written is noted, so that the monitor does not take the change for the pilot's; no
 // tuning, no note.
 TEST_F(AtisTest, NotesTheCom2WordItWrote) {
-  flight::ResetAtStart(flight::Flight());
   approach::FlightPlan().LandingRunway.Name = "27";
   approach::FlightPlan().LandingRunway.ATISFrequency = "121.9";
   window.AutoTuneATIS.SetValue(0);
-  SetATIS();
+  ProgramInstructor().SetATIS();
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, flight::kNoAtisTuning);
   window.AutoTuneATIS.SetValue(1);
-  SetATIS();
+  ProgramInstructor().SetATIS();
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, 0x2190);
   flight::ResetAtConnect(flight::Flight());
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, flight::kNoAtisTuning);

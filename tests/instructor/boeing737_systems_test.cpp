@@ -7,9 +7,9 @@
 namespace vantorra::testsupport {
 namespace {
 
-using instructor::CheckAntiIce;
-using instructor::CheckAutoBrakes;
-using instructor::CheckPumpsAndCrossfeed;
+constexpr auto CheckAntiIce = ByInstructor<&instructor::Instructor::CheckAntiIce>;
+constexpr auto CheckAutoBrakes = ByInstructor<&instructor::Instructor::CheckAutoBrakes>;
+constexpr auto CheckPumpsAndCrossfeed = ByInstructor<&instructor::Instructor::CheckPumpsAndCrossfeed>;
 
 void Tanks(CheckTable& t, double left, double right, bool leftPump, bool rightPump, bool crossfeed) {
   t.now.TankLeftMainWeight = left;

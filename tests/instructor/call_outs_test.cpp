@@ -1,5 +1,4 @@
 // The call-outs: each in the poll in which its condition becomes true.
-#include "instructor/call_outs.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +9,7 @@
 #include "instructor/instructor_fixture.h"
 #include "instructor/sound_requests.h"
 #include "monitor/fs_polling.h"
+#include "simlink/snapshot_fixture.h"
 #include "simlink/snapshot_state.h"
 #include "support/recording_seams.h"
 
@@ -20,7 +20,6 @@ class CallOuts : public testsupport::InstructorSoundTest {
  protected:
   void SetUp() override {
     InstructorSoundTest::SetUp();
-    HeavyAircraft = False;
   }
   void TearDown() override {
     InstallRandom(nullptr);
@@ -48,12 +47,12 @@ TEST_F(CallOuts, HeightsAreCalledOnADescentIntoTheirBand) {
   };
   for (const auto& c : cases) {
     Heights(c.previous, c.current);
-    AltitudeCallOuts();
+    instructor.AltitudeCallOuts(Poll());
     EXPECT_EQ(Sounds(), c.sounds) << c.previous << " -> " << c.current;
   }
   window.chkWantnoGPWS.SetValue(1);
   Heights(520, 510);
-  AltitudeCallOuts();
+  instructor.AltitudeCallOuts(Poll());
   EXPECT_TRUE(Sounds().empty());
 }
 
@@ -77,10 +76,10 @@ TEST_F(CallOuts, TheLastFiftyFeet) {
   for (const auto& c : cases) {
     flight::ResetAtConnect(flight::Flight());
     SetLanding(true);
-    HeavyAircraft = c.heavy ? True : False;
+    testsupport::SetHeavy(CurrentSnapshot(), c.heavy);
     window.chkWantnoGPWS.SetValue(c.noCalls ? 1 : 0);
     Heights(c.previous, c.current);
-    CallOffLast50();
+    instructor.CallOffLast50(Poll());
     EXPECT_EQ(Sounds(), c.sounds) << c.previous << " -> " << c.current;
     EXPECT_EQ(flight::CurrentRecord(flight::Flight()).Ballooning, 0);
   }
@@ -90,20 +89,19 @@ TEST_F(CallOuts, TheSharedIdHoldsBackTheNextHeightWithinThirtyPolls) {
   InstructorSoundRequests front;
   InstallSoundRequests(&front);
   Requests().Clear();
-  PollCount = 100;
+  flight::Flight().monitor.PollCount = 100;
   Heights(1020, 1000);
-  AltitudeCallOuts();
-  PollCount = 120;
+  instructor.AltitudeCallOuts(Poll());
+  flight::Flight().monitor.PollCount = 120;
   Heights(520, 500);
-  AltitudeCallOuts();
-  PollCount = 131;
+  instructor.AltitudeCallOuts(Poll());
+  flight::Flight().monitor.PollCount = 131;
   Heights(420, 400);
-  AltitudeCallOuts();
+  instructor.AltitudeCallOuts(Poll());
   InstallSoundRequests(&sound);
   std::vector<std::string> played;
   for (const RequestRecord& r : Requests().Records()) played.push_back(r.subject.substr(r.subject.rfind('\\') + 1));
   EXPECT_EQ(played, (std::vector<std::string>{"n1000.wav", "n400.wav"}));
-  PollCount = 0;
 }
 
 TEST_F(CallOuts, MarkersWhenReceivedAnewAboveAHundredFeetOnLanding) {
@@ -112,13 +110,13 @@ TEST_F(CallOuts, MarkersWhenReceivedAnewAboveAHundredFeetOnLanding) {
   CurrentSnapshot().OuterMarker = True;
   CurrentSnapshot().InnerMarker = True;
   PreviousSnapshot().InnerMarker = True;
-  AnnounceMarkers();
+  instructor.AnnounceMarkers(Poll());
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"PlayPerhaps\tOuterMarker.wav\t85\t30\t4"}));
   Heights(100, 100);
-  AnnounceMarkers();
+  instructor.AnnounceMarkers(Poll());
   SetLanding(false);
   Heights(900, 900);
-  AnnounceMarkers();
+  instructor.AnnounceMarkers(Poll());
   EXPECT_TRUE(Sounds().empty());
 }
 
@@ -136,7 +134,7 @@ TEST_F(CallOuts, ATransponderCodeIsReadAsFourBcdDigitsOnChange) {
   for (const auto& c : cases) {
     PreviousSnapshot().Transponder = c.previous;
     CurrentSnapshot().Transponder = c.current;
-    ShowTransponderCode();
+    instructor.ShowTransponderCode(Poll());
     EXPECT_EQ(log.Of("display"), c.shown) << std::hex << c.current;
     log.Clear();
   }
@@ -168,8 +166,8 @@ TEST_F(CallOuts, RemarksByTheDrawAndTheBand) {
     draw.value = (c.x + 0.5) / 6400;
     Heights(c.height, c.height);
     SetLanding(c.landing);
-    HeavyAircraft = c.heavy ? True : False;
-    RandomInstructorRemark();
+    testsupport::SetHeavy(CurrentSnapshot(), c.heavy);
+    instructor.RandomInstructorRemark(Poll());
     const auto sounds = Sounds();
     if (c.wav) {
       ASSERT_EQ(sounds.size(), 1u) << c.x;
@@ -178,14 +176,6 @@ TEST_F(CallOuts, RemarksByTheDrawAndTheBand) {
       EXPECT_TRUE(sounds.empty()) << c.x;
     }
   }
-}
-
-TEST_F(CallOuts, CrossTrackDistanceFromTheLineAlongTheHeading) {
-  CurrentSnapshot().MagneticVariation = 0;
-  // One nautical mile east of a point, seen along a northerly heading: a mile off the line.
-  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0, -88.0 + 1 / (60 * std::cos(44.0 * M_PI / 180)), 0), 1.0, 0.01);
-  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0 + 1 / 60.0, -88.0, 0), 0.0, 0.001);
-  EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0 + 1 / 60.0, -88.0, 180), 0.0, 0.001);
 }
 
 }  // namespace

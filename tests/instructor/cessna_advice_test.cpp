@@ -1,16 +1,14 @@
 // The Cessnas' coaching: the cockpit at the key's start position, engine and fuel, the climb and
 // landing lessons, and the teaching tips.
-#include "instructor/cessna_advice.h"
-
 #include "instructor/instructor_cases.h"
 
 namespace vantorra::testsupport {
 namespace {
 
-using instructor::AdviseFlightCessna;
-using instructor::AdviseStartUpCessna;
-using instructor::CheckEngineAndFuelCessna;
-using instructor::TeachingTips;
+constexpr auto AdviseFlightCessna = ByInstructor<&instructor::Instructor::AdviseFlightCessna>;
+constexpr auto AdviseStartUpCessna = ByInstructor<&instructor::Instructor::AdviseStartUpCessna>;
+constexpr auto CheckEngineAndFuelCessna = ByInstructor<&instructor::Instructor::CheckEngineAndFuelCessna>;
+constexpr auto TeachingTips = ByInstructor<&instructor::Instructor::TeachingTips>;
 
 class CessnaAdvice : public CheckTable {
  public:

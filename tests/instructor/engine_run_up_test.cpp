@@ -1,12 +1,10 @@
 // The run-up: each engine's magneto check acknowledged once per flight, the whole run-up once.
-#include "instructor/engine_run_up.h"
-
 #include "instructor/instructor_cases.h"
 
 namespace vantorra::testsupport {
 namespace {
 
-using instructor::CheckIfRunUpComplete;
+constexpr auto CheckIfRunUpComplete = ByInstructor<&instructor::Instructor::CheckIfRunUpComplete>;
 
 // Engine `k` (1..4) from `from` to `to` at speed byte `speed`.
 void Magnetos(CheckTable& t, int k, Long from, Long to, Integer speed = 30) {
@@ -62,7 +60,7 @@ TEST_F(RunUp, ASingleEngineSaysOnlyThatTheRunUpIsComplete) {
           {"a heavy aircraft",
            [](CheckTable& t) {
              Magnetos(t, 1, 1, 3);
-             HeavyAircraft = True;
+             SetHeavy(t.now);
            },
            {}},
           {"an engine count of 5: engine 1 noted, nothing complete",

@@ -52,12 +52,12 @@ class Failures : public testsupport::InstructorTest {
 
 TEST_F(Failures, FailEngineKeepsTheEnginesFailedBeforeAndThoseQueuedInTheSameBatch) {
   CurrentSnapshot().EngineFailMask = 1;
-  FailEngine(3);
+  FailEngine(CurrentSnapshot(), 3);
   EXPECT_EQ(Writes(), (std::vector<std::string>{"0B6B:5"}));
   CurrentSnapshot().EngineFailMask = 0;
-  FailEngine(2);
+  FailEngine(CurrentSnapshot(), 2);
   EXPECT_EQ(Writes().back(), "0B6B:7") << "engine 1 and 3 queued earlier in this batch stay failed";
-  FailEngine(5);
+  FailEngine(CurrentSnapshot(), 5);
   EXPECT_EQ(Writes().size(), 2u);
   FailThis(0x3346, 0);
   EXPECT_EQ(Writes().back(), "3366:0");
@@ -82,7 +82,7 @@ TEST_F(Failures, RandomFailureDrawsAnInstrumentOrRarelyAnEngine) {
     Long result = 0;
     ProcessSimRequests(result);
     draws.draws = c.draws;
-    RandomFailure();
+    RandomFailure(Poll());
     EXPECT_EQ(Writes(), c.writes) << c.draws.front();
   }
 }
@@ -94,7 +94,7 @@ TEST_F(Failures, ABirdStrikeOnATwinWritesInOrderAndKeepsTheEnginesOnFireAndFaile
   now.EngineFire2 = True;
   // The first random failure draws the engines, then engine 2; the other nineteen draw the ADF.
   draws.draws = {7.0 / 15, 0.05, 0.75};
-  SimulateBirdStrike();
+  SimulateBirdStrike(Poll());
   std::vector<std::string> expected = {"3366:3", "0BB2:255", "0BB3:20", "0B6B:1", "07BC:0", "0BB2:0", "0BB3:16",
                                        "0BB6:0", "0BB7:24",  "0BBA:0",  "0BBB:24", "0B62:1", "32F8:7", "0B6B:3"};
   expected.insert(expected.end(), 19, "0B64:1");
@@ -107,7 +107,7 @@ TEST_F(Failures, ABirdStrikeOnATwinWritesInOrderAndKeepsTheEnginesOnFireAndFaile
 TEST_F(Failures, ABirdStrikeSetsNoFireWhenEngineOneIsNotRunning) {
   CurrentSnapshot().EngineCount = 1;
   flight::Flight().failures.EngineMask = 6;
-  SimulateBirdStrike();
+  SimulateBirdStrike(Poll());
   const std::vector<std::string> writes = Writes();
   ASSERT_FALSE(writes.empty());
   EXPECT_EQ(writes.front(), "0BB2:255");
@@ -115,11 +115,11 @@ TEST_F(Failures, ABirdStrikeSetsNoFireWhenEngineOneIsNotRunning) {
 }
 
 TEST_F(Failures, CrashGraphSaysWhetherItWasQueued) {
-  SetCrashGraph();
+  instructor.SetCrashGraph();
   EXPECT_EQ(Writes(), (std::vector<std::string>{"0830:2"}));
   EXPECT_EQ(window.lblLastFail.Caption(), "Graph Crash On");
   CloseSimLink();
-  SetCrashGraph();
+  instructor.SetCrashGraph();
   EXPECT_EQ(window.lblLastFail.Caption(), "FSUIPC Write Failed! (GRAPH)");
 }
 
@@ -134,7 +134,7 @@ TEST_F(Failures, TheEventListHasALineForEachChangeInTableOrder) {
   before.FailVacuum = True;
   now.EngineFailMask = 2;
   now.FailElectrics = True;  // battery off: no line
-  BuildFailureEventList();
+  instructor.BuildFailureEventList(Poll());
   EXPECT_EQ(flight::Flight().session.FailureEventList,
             "Failure: Z14:05:09 ADF\r\n"
             "Failure: Z14:05:09 ASI\r\n"
@@ -145,13 +145,13 @@ TEST_F(Failures, TheEventListHasALineForEachChangeInTableOrder) {
   before = now;
   now.BatteryMaster = 1;  // switched on with the failure still set: the flag did not change
   now.EngineFailMask = 0;
-  BuildFailureEventList();
+  instructor.BuildFailureEventList(Poll());
   EXPECT_EQ(flight::Flight().session.FailureEventList, "Working: Z14:05:09 Engine(s)\r\n");
 
   flight::Flight().session.FailureEventList.clear();
   before = now;
   before.FailElectrics = False;
-  BuildFailureEventList();
+  instructor.BuildFailureEventList(Poll());
   EXPECT_EQ(flight::Flight().session.FailureEventList, "Failure: Z14:05:09 Electrical System\r\n");
 }
 
@@ -162,17 +162,17 @@ TEST_F(Failures, NoticesOnlyWhenAskedForTheAlwaysRowsFirst) {
   now.FailAsi = True;
   now.FailElectrics = True;
   window.chkInstructorNoticesFailures.SetValue(0);
-  AnnounceIFInstructorNoticesFailures();
+  instructor.AnnounceIFInstructorNoticesFailures(Poll());
   EXPECT_TRUE(log.Of("sound").empty());
 
   window.chkInstructorNoticesFailures.SetValue(1);
-  AnnounceIFInstructorNoticesFailures();
+  instructor.AnnounceIFInstructorNoticesFailures(Poll());
   EXPECT_EQ(log.Of("sound"), (std::vector<std::string>{"PlayPerhaps\tFS_FAIL_ASI.wav\t14\t30\t8",
                                                        "PlayPerhaps\tFS_FAIL_PITOT.wav\t14\t30\t8"}));
   log.Clear();
   now.Flag07A0 = True;
   now.BatteryMaster = 1;
-  AnnounceIFInstructorNoticesFailures();
+  instructor.AnnounceIFInstructorNoticesFailures(Poll());
   EXPECT_EQ(log.Of("sound"), (std::vector<std::string>{"PlayPerhaps\tFS_FAIL_ASI.wav\t14\t30\t8",
                                                        "PlayPerhaps\tFS_FAIL_PITOT.wav\t14\t30\t8",
                                                        "PlayPerhaps\tFS_FAIL_ADF.wav\t14\t30\t8",

@@ -1,17 +1,15 @@
 // The fuel call-outs, the engines' balance and loss, the mixture at start and the words after a
 // flap-speed finding.
-#include "instructor/fuel_engine_flap_monitors.h"
 
 #include "instructor/instructor_cases.h"
 
 namespace vantorra::testsupport {
 namespace {
 
-using instructor::AnnounceEngineLossAirborne;
-using instructor::AnnounceFuel737;
-using instructor::CheckEngineBalance;
-using instructor::AdviseFlapSpeed;
-using instructor::CheckMixtureForStart;
+constexpr auto AnnounceEngineLossAirborne = ByInstructor<&instructor::Instructor::AnnounceEngineLossAirborne>;
+constexpr auto AnnounceFuel737 = ByInstructor<&instructor::Instructor::AnnounceFuel737>;
+constexpr auto CheckEngineBalance = ByInstructor<&instructor::Instructor::CheckEngineBalance>;
+constexpr auto CheckMixtureForStart = ByInstructor<&instructor::Instructor::CheckMixtureForStart>;
 
 class Monitors : public CheckTable {
  public:
@@ -164,7 +162,7 @@ TEST_F(Monitors, TheAircraftsWordsForTheNotch) {
     c.aircraft(aircraft);
     pollCount = 601;  // not a third second: no Boeing advice
     PollContext p = Context();
-    AdviseFlapSpeed(p, c.notch);
+    instructor::ProgramInstructor().AdviseFlapSpeed(p, c.notch);
     EXPECT_EQ(Sounds(), c.sounds);
   }
 }
@@ -172,17 +170,17 @@ TEST_F(Monitors, TheAircraftsWordsForTheNotch) {
 TEST_F(Monitors, Boeing737FlapAdviceReadsTheNotchBox) {
   aircraft.boeing737 = true;
   pollCount = 600;
-  FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
+  figures.FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
   form.txtFlapPos(2).SetText("5.7");
   PollContext p = Context();
-  AdviseFlapSpeed(p, 2);
+  instructor::ProgramInstructor().AdviseFlapSpeed(p, 2);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{Always("b737\\YouCanHave.WAV"), Number(5),
                                                Always("b737\\DegreesOfFlapsBelow.WAV"), Number(160), Always("Knots.WAV")}));
 
   // A box that holds no number leaves the advice out.
   seams.log.Clear();
   form.txtFlapPos(2).SetText("abc");
-  AdviseFlapSpeed(p, 2);
+  instructor::ProgramInstructor().AdviseFlapSpeed(p, 2);
   EXPECT_TRUE(Sounds().empty());
   // The finding is the monitor's to count.
   EXPECT_EQ(CurrentFlightRecord().FlapSpeedExceeded, 0);

@@ -1,11 +1,21 @@
 #pragma once
-// The instructor's tests: a main window installed, both snapshot slots empty with slot 0
-// current, and the flight state as at start.
+// The instructor's tests: a main window installed, the program's state as at start (both
+// snapshot slots empty, slot 0 current), and the program's instructor installed in the monitor's
+// seam. Poll() gives the context of a poll on the two slots as the program builds it, made afresh
+// at each call: the options read from the window then, the seams installed then.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "core/random.h"
 #include "flight/flight_state.h"
+#include "form/aircraft_values.h"
 #include "form/main_form.h"
+#include "instructor/instructor.h"
+#include "monitor/fs_polling.h"
+#include "monitor/poll_run.h"
 #include "simlink/snapshot_state.h"
+#include "support/program_state.h"
 #include "support/recording_seams.h"
 
 namespace vantorra::testsupport {
@@ -14,14 +24,27 @@ class InstructorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form::InstallForm(&window);
-    Snapshots = {};
-    CurrentSlot = 0;
-    PreviousSlot = 1;
-    flight::ResetAtStart(flight::Flight());
+    ResetProgramState();
+    InstallInstructorCalls(&instructor);
   }
-  void TearDown() override { form::InstallForm(nullptr); }
+  void TearDown() override {
+    InstallInstructorCalls(nullptr);
+    ResetProgramState();
+    form::InstallForm(nullptr);
+  }
+
+  PollContext& Poll() {
+    options = ReadPollOptions();
+    poll.emplace(PollContext{CurrentSnapshot(), PreviousSnapshot(), flight::Flight(), CurrentSoundRequests(),
+                             CurrentInstructorCalls(), CurrentEvaluationCalls(), CurrentFlightPlanCalls(), options,
+                             CurrentAircraftFigures, IdentifyAircraft(CurrentSnapshot()), CurrentRandom(), flight::Flight().monitor.PollCount});
+    return *poll;
+  }
 
   form::MainForm window;
+  instructor::Instructor& instructor = instructor::ProgramInstructor();
+  PollOptions options;
+  std::optional<PollContext> poll;
 };
 
 // The same, with the sound front ends recorded: Sounds() hands over the sound requests made since

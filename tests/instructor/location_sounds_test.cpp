@@ -52,8 +52,13 @@ class Locations_ : public testsupport::InstructorTest {
   }
   void TearDown() override {
     Locations() = {};
-    ProgramFolder.clear();
     InstructorTest::TearDown();
+  }
+  // The location sounds of a poll at the position.
+  void CheckLocation(double longitude, double latitude, bool landed) {
+    CurrentSnapshot().Longitude = longitude;
+    CurrentSnapshot().Latitude = latitude;
+    instructor.CheckLocation(Poll(), landed);
   }
   std::vector<std::string> Played() {
     std::vector<std::string> out;

@@ -13,6 +13,7 @@
 #include "form/main_form.h"
 #include "monitor/fs_polling.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/recording_audio.h"
 #include "support/temp_folder.h"
 
@@ -25,20 +26,17 @@ class SoundChannels : public ::testing::Test {
     form::InstallForm(&window);
     platform::InstallAudioSystem(&audio);
     ConnectSoundHandlers(window);
+    testsupport::ResetProgramState();
     ProgramFolder = home.Folder();
     std::filesystem::create_directories(home.Root() / "Sound" / "Alex" / "b737");
-    flight::ResetAtStart(flight::Flight());
     Playback() = {};
-    Captions.Clear();
-    PollCount = 0;
     window.chkCaptions.SetValue(1);
     window.chkDisableSound.SetValue(0);
   }
   void TearDown() override {
     platform::InstallAudioSystem(nullptr);
     form::InstallForm(nullptr);
-    Captions.Clear();
-    ProgramFolder.clear();
+    testsupport::ResetProgramState();
   }
   // A file of the voice folder that exists, by its program path.
   std::string Voice(const std::string& name) {
@@ -88,7 +86,7 @@ TEST_F(SoundChannels, AnEntryPlaysUnlessStaleOrMutedAndIsConsumedEitherWay) {
     Playback().QuietFlag = c.quiet ? True : False;
     window.chkDisableSound.SetValue(c.disableSound ? 1 : 0);
     window.chkCaptions.SetValue(c.captions ? 1 : 0);
-    PollCount = c.pollCount;
+    flight::Flight().monitor.PollCount = c.pollCount;
     Queue(0, path, c.stamp, c.lifetime);
     Tick();
     const SoundChannel& channel = Playback().SoundQueue[0];

@@ -13,6 +13,7 @@
 #include "form/main_globals.h"
 #include "monitor/fs_polling.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::instructor {
@@ -21,17 +22,16 @@ namespace {
 class SoundRequestsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    testsupport::ResetProgramState();
     ProgramFolder = "C:\\Vantorra\\";
     InstructorFolder = "Alex";
-    flight::ResetAtStart(flight::Flight());
-    PollCount = 0;
-    SetRequestPollSource([] { return PollCount; });
+    SetRequestPollSource([] { return flight::Flight().monitor.PollCount; });
     Requests().Clear();
   }
   void TearDown() override {
     SetRequestPollSource(nullptr);
     Requests().Clear();
-    ProgramFolder.clear();
+    testsupport::ResetProgramState();
   }
   // "path kind priority" of each PlaySound, in order.
   static std::vector<std::string> Played() {
@@ -44,7 +44,7 @@ class SoundRequestsTest : public ::testing::Test {
 };
 
 TEST_F(SoundRequestsTest, EachFrontEndBuildsItsPathKindAndPriority) {
-  PollCount = 1;
+  flight::Flight().monitor.PollCount = 1;
   sound.PlayPerhaps("Cruise.wav", 6, 0, 4);
   sound.PlayAndPurge("c172\\BeginCruise.wav", 7, 0);
   sound.PlayAlways("Stall.wav");
@@ -80,7 +80,7 @@ TEST_F(SoundRequestsTest, TheThrottleCountsPollsFromTheLastAcceptance) {
       {"interval 0, next poll", 101, false, 9, 0, true},
   };
   for (const Step& s : steps) {
-    PollCount = s.poll;
+    flight::Flight().monitor.PollCount = s.poll;
     const size_t before = Played().size();
     if (s.purge) {
       sound.PlayAndPurge("Other.wav", s.id, s.interval);
@@ -92,9 +92,9 @@ TEST_F(SoundRequestsTest, TheThrottleCountsPollsFromTheLastAcceptance) {
 }
 
 TEST_F(SoundRequestsTest, ConnectClearsTheThrottleButNotThePollCount) {
-  PollCount = 50;
+  flight::Flight().monitor.PollCount = 50;
   sound.PlayPerhaps("Cruise.wav", 6, 30, 1);
-  PollCount = 60;
+  flight::Flight().monitor.PollCount = 60;
   flight::ResetAtConnect(flight::Flight());
   sound.PlayPerhaps("Cruise.wav", 6, 30, 1);
   EXPECT_EQ(Played().size(), 2u);
@@ -115,7 +115,7 @@ TEST_F(SoundRequestsTest, AMessageIdOutsideTheThrottleEndsTheProgramUnderTheFron
     ASSERT_EQ(capture.dialogs.shown.size(), 1u);
     EXPECT_NE(capture.dialogs.shown[0].text.find(c.location), std::string::npos) << capture.dialogs.shown[0].text;
   }
-  PollCount = 1;
+  flight::Flight().monitor.PollCount = 1;
   sound.PlayPerhaps("A.wav", 200, 0, 0);
   EXPECT_EQ(Played().size(), 1u);
 }
@@ -124,7 +124,7 @@ TEST_F(SoundRequestsTest, TheRequestLogKeepsTheNewestAndCanBeWrittenToAFile) {
   testsupport::TempFolder folder;
   const std::string file = folder.Folder() + "requests.txt";
   setenv("VANTORRA_REQUEST_LOG", file.c_str(), 1);
-  PollCount = 12;
+  flight::Flight().monitor.PollCount = 12;
   sound.PlayAlways("Stall.wav");
   sound.DisplayFSMessage("Gear\r\ndown", 5);
   unsetenv("VANTORRA_REQUEST_LOG");
@@ -138,7 +138,7 @@ TEST_F(SoundRequestsTest, TheRequestLogKeepsTheNewestAndCanBeWrittenToAFile) {
 
   Requests().Clear();
   for (size_t i = 0; i < RequestLog::kCapacity + 5; ++i) {
-    PollCount = static_cast<Long>(i);
+    flight::Flight().monitor.PollCount = static_cast<Long>(i);
     sound.PlayAlways("A.wav");
   }
   EXPECT_EQ(Requests().Records().size(), RequestLog::kCapacity);

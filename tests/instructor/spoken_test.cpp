@@ -70,12 +70,12 @@ TEST_F(Spoken, NumbersBelowTwoHundredAndSpelledAbove) {
       {1234.25, {"1", "2", "3", "4", "Point.WAV", "2", "5"}},
   };
   for (const auto& c : cases) {
-    SpeakThisNumberAlways(c.value);
+    SpeakThisNumberAlways(sound, c.value);
     EXPECT_EQ(Said(), c.said) << c.value;
   }
-  SpeakAsANumberAlways(199);
+  SpeakAsANumberAlways(sound, 199);
   EXPECT_EQ(Said(), (Chain{"100And.WAV", "90.WAV", "9"}));
-  SpeakAsANumberAlways(200);
+  SpeakAsANumberAlways(sound, 200);
   EXPECT_EQ(Said(), (Chain{"2", "0", "0"}));
 }
 
@@ -90,7 +90,7 @@ TEST_F(Spoken, HoursAndMinutesAndBearings) {
       {150, {"2", "Hours.wav", "30.WAV", "Minutes.wav"}},
   };
   for (const auto& c : cases) {
-    SayAlwaysHoursAndMinutes(c.minutes);
+    SayAlwaysHoursAndMinutes(sound, c.minutes);
     EXPECT_EQ(Said(), c.said) << c.minutes;
   }
   EXPECT_EQ(RelativeBearing(10, 350), 20);
@@ -102,32 +102,32 @@ TEST_F(Spoken, HoursAndMinutesAndBearings) {
 TEST_F(Spoken, RunwayNameSideElevationLengthHeadingAndSurface) {
   Landing().Name = " 09l";
   Landing().Altitude = 640;
-  WeAreLandingAtRunway();
+  instructor.WeAreLandingAtRunway();
   EXPECT_EQ(Said(), (Chain{"WeAreLandingAtRunway.wav", "0", "9", "left.wav", "ElevationIs.wav", "6", "4", "0", "Feet.wav"}));
 
   std::string name = "27";
-  SayRunwayNameAlways(name);
+  instructor.SayRunwayNameAlways(Poll(), name);
   EXPECT_EQ(Said(), (Chain{"runway.wav", "2", "7"}));
   EXPECT_EQ(name, "27");
-  SayRunwayNameAlways("RWY 36C");
+  instructor.SayRunwayNameAlways(Poll(), "RWY 36C");
   EXPECT_EQ(Said(), (Chain{"runway.wav", "3", "6", "centre.wav"}));
 
   Landing().Length = 7200;
   Landing().SurfaceType = "ASPHALT";
-  RunwayLengthIs();
+  RunwayLengthIs(sound);
   EXPECT_EQ(Said(), (Chain{"RunwayLengthIs.wav", "7", "2", "0", "0", "Feet.wav", "SurfaceIs.wav", "SASPHALT.wav"}));
   for (const char* surface : {"asphalt", "UNKNOWN"}) {
     Landing().SurfaceType = surface;
-    SayRunwaySurface();
+    SayRunwaySurface(sound);
     EXPECT_EQ(Said(), (Chain{"SurfaceIs.wav"})) << surface;
   }
   Landing().SurfaceType = " ";
-  SayRunwaySurface();
+  SayRunwaySurface(sound);
   EXPECT_TRUE(Said().empty());
 
   for (const auto& [heading, digits] : std::vector<std::pair<Integer, Chain>>{{0, {"3", "6", "0"}}, {45, {"0", "4", "5"}}}) {
     Landing().RunwayHeading = heading;
-    RunwayHeading();
+    RunwayHeading(sound);
     Chain expected{"RunwayHeading.wav"};
     expected.insert(expected.end(), digits.begin(), digits.end());
     expected.push_back("Degrees.wav");
@@ -142,7 +142,7 @@ TEST_F(Spoken, VisibilityAndCloud) {
   } visibility[] = {{1, {"VisibilityIs.wav", "VeryBad.wav"}}, {1.01, {"VisibilityIs.wav", "1", "Miles.wav"}}, {12.9, {"VisibilityIs.wav", "1", "2", "Miles.wav"}}};
   for (const auto& c : visibility) {
     CurrentSnapshot().Visibility = CCur(c.miles);
-    SayVisibility();
+    instructor.SayVisibility(Poll());
     EXPECT_EQ(Said(), c.said) << c.miles;
   }
 
@@ -163,7 +163,7 @@ TEST_F(Spoken, VisibilityAndCloud) {
     CurrentSnapshot().CloudLayer3Base = c.lowerBase;
     CurrentSnapshot().CloudLayer2Cover = c.upperCover;
     CurrentSnapshot().CloudLayer2Base = c.upperBase;
-    SayCloudCoverage();
+    SayCloudCoverage(Poll());
     EXPECT_EQ(Said(), c.said) << c.lowerBase << " " << c.upperBase;
   }
 }
@@ -184,22 +184,22 @@ TEST_F(Spoken, Nav1ByKindOfStation) {
   for (const auto& c : cases) {
     CurrentSnapshot().Vor1Ident = c.ident;
     CurrentSnapshot().Vor1Name = c.name;
-    Nav1IsTunedTo();
+    instructor.Nav1IsTunedTo(Poll());
     EXPECT_EQ(Said(), c.said) << c.name;
     EXPECT_EQ(log.Of("display").size(), 0u);
   }
 }
 
 TEST_F(Spoken, FlapSpeedOfTheNextNotch) {
-  FlapPositions = {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
-  FlapSpeeds = {230, 210, 200, 190, 180, 170, 160, 150, 140, 130};
+  CurrentAircraftFigures.FlapPositions = {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000};
+  CurrentAircraftFigures.FlapSpeeds = {230, 210, 200, 190, 180, 170, 160, 150, 140, 130};
   const struct {
     Long lever;
     double speed;
   } cases[] = {{0, 230}, {255, 230}, {256, 210}, {1245, 210}, {1246, 200}, {8245, 140}, {8246, 130}};
   for (const auto& c : cases) {
     CurrentSnapshot().FlapsAngle = c.lever;
-    EXPECT_EQ(MoreFlapsAt(), c.speed) << c.lever;
+    EXPECT_EQ(MoreFlapsAt(Poll()), c.speed) << c.lever;
   }
 }
 
@@ -209,7 +209,7 @@ class SpokenAtis : public Spoken {
     Spoken::SetUp();
     link = std::make_unique<testsupport::OpenFakeLink>();
     ASSERT_TRUE(link->opened);
-    IASStallCruise = 50;
+    CurrentAircraftFigures.IASStallCruise = 50;
     Landing().Name = "27";
     Landing().Length = 5000;
     Landing().latitude = 44.0;
@@ -226,7 +226,7 @@ class SpokenAtis : public Spoken {
     PreviousSnapshot().Longitude = -88.0;
     CurrentSnapshot().Latitude = 44.0 - current / 60.0;
     CurrentSnapshot().Longitude = -88.0;
-    SpeakRunwayAndATIS();
+    instructor.SpeakRunwayAndATIS(Poll());
   }
   std::unique_ptr<testsupport::OpenFakeLink> link;
 };

@@ -25,17 +25,11 @@ class Traffic : public testsupport::InstructorSoundTest {
  protected:
   void SetUp() override {
     InstructorSoundTest::SetUp();
-    PollCount = 23;
-    GroundSpacing = CCur(150);
+    flight::Flight().monitor.PollCount = 23;
     flight::Flight().mode.FlightMode.Taxiing = True;
     Now().OnGround = 1;
     Now().GroundSpeed = 8;
     Prev().OnGround = 1;
-  }
-  void TearDown() override {
-    PollCount = 0;
-    GroundSpacing = Currency();
-    InstructorSoundTest::TearDown();
   }
   static SimSnapshot& Now() { return CurrentSnapshot(); }
   static SimSnapshot& Prev() { return PreviousSnapshot(); }
@@ -83,7 +77,7 @@ TEST_F(Traffic, AircraftTypesByTheirLists) {
       {"   ", {}},
   };
   for (const auto& c : cases) {
-    SayAircraftType(c.code);
+    SayAircraftType(sound, c.code);
     EXPECT_EQ(Sounds(), c.sounds) << '"' << c.code << '"';
   }
 }
@@ -92,14 +86,14 @@ TEST_F(Traffic, NothingBeforeThe23rdPoll) {
   PutTraffic(Now().GroundTraffic, 4, 0);
   AircraftFrom(100, true);
   Now().GroundTraffic.SlotCount = 17;
-  PollCount = 22;
-  ProcessTCASGround();
-  ProcessTCASAir();
+  flight::Flight().monitor.PollCount = 22;
+  instructor.ProcessTCASGround(Poll());
+  instructor.ProcessTCASAir(Poll());
   EXPECT_EQ(Now().GroundTraffic.SlotCount, 17);
   EXPECT_EQ(flight::Flight().traffic.Ground.Nearest, flight::kNoTrafficSlot);
   EXPECT_TRUE(Sounds().empty());
-  PollCount = 23;
-  ProcessTCASGround();
+  flight::Flight().monitor.PollCount = 23;
+  instructor.ProcessTCASGround(Poll());
   EXPECT_EQ(Now().GroundTraffic.SlotCount, 4);
   EXPECT_EQ(flight::Flight().traffic.Ground.Nearest, 4);
 }
@@ -114,7 +108,7 @@ TEST_F(Traffic, TheNearestSlotAmongAllOf1To95) {
   PutTraffic(Now().GroundTraffic, 60, 0);
   PutTraffic(Now().GroundTraffic, 2, 0, "", CCur(Now().Latitude).ToDouble(), Now().Longitude);
   Now().Latitude = CCur(Now().Latitude).ToDouble();
-  ProcessTCASGround();
+  instructor.ProcessTCASGround(Poll());
   EXPECT_EQ(Now().GroundTraffic.SlotCount, 60);
   EXPECT_EQ(flight::Flight().traffic.Ground.Nearest, 60);
   EXPECT_EQ(Now().GroundTraffic.NearestDistance, CCur(std::floor(Now().GroundTraffic.NearestDistance.ToDouble())));
@@ -123,7 +117,7 @@ TEST_F(Traffic, TheNearestSlotAmongAllOf1To95) {
   // A fast ground slot taking off is passed over.
   Now().GroundTraffic.GroundSpeed[60] = 21;
   Now().GroundTraffic.State[60] = 138;
-  ProcessTCASGround();
+  instructor.ProcessTCASGround(Poll());
   EXPECT_EQ(flight::Flight().traffic.Ground.Nearest, 95);
 }
 
@@ -143,13 +137,13 @@ TEST_F(Traffic, GroundSpacingByClockPosition) {
   for (const auto& c : cases) {
     PutTraffic(Now().GroundTraffic, 7, 0);
     AircraftFrom(c.feet, c.ahead);
-    ProcessTCASGround();
+    instructor.ProcessTCASGround(Poll());
     EXPECT_EQ(Sounds(), c.sounds) << c.feet << (c.ahead ? " ahead" : " at 3");
   }
   // Both standing still: no warning.
   Now().GroundSpeed = 1;
   AircraftFrom(90, false);
-  ProcessTCASGround();
+  instructor.ProcessTCASGround(Poll());
   EXPECT_TRUE(Sounds().empty());
 }
 
@@ -179,7 +173,7 @@ TEST_F(Traffic, GroundAnnouncementOfAChange) {
     Prev().GroundTraffic.NearestDistance = CCur(c.previousFeet);
     PutTraffic(Now().GroundTraffic, 9, c.state, "B738");
     AircraftFrom(c.feet, true);
-    ProcessTCASGround();
+    instructor.ProcessTCASGround(Poll());
     EXPECT_EQ(Sounds(), c.sounds) << c.name;
   }
 }
@@ -189,9 +183,9 @@ TEST_F(Traffic, GroundReportOfAStateWithoutWordEndsInTheType) {
   PutTraffic(Prev().GroundTraffic, 9, 255);
   PutTraffic(Now().GroundTraffic, 9, 255, "C172");
   AircraftFrom(400, true);
-  ProcessTCASGround();
+  instructor.ProcessTCASGround(Poll());
   Sounds();
-  AnnounceGroundTraffic();
+  AnnounceGroundTraffic(Poll());
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"SpeakThisNumberAlways\t12", "PlayAlways\tOClock.wav", "PlayAlways\tCESSNA172.wav"}));
 }
 
@@ -230,7 +224,7 @@ TEST_F(AirTraffic, RingsCrossedInward) {
   };
   for (const auto& c : cases) {
     Crossing(c.previousFeet, c.feet, c.above);
-    ProcessTCASAir();
+    instructor.ProcessTCASAir(Poll());
     EXPECT_EQ(Sounds(), c.sounds) << c.previousFeet << " -> " << c.feet;
   }
 }
@@ -239,14 +233,14 @@ TEST_F(AirTraffic, AnnouncementOfANewStateWithHeightAndVerticalSpeed) {
   Crossing(9000, 8000, 600);
   Prev().AirTraffic.State[5] = 138;
   Now().AirTraffic.VerticalSpeed[5] = -300;
-  ProcessTCASAir();
+  instructor.ProcessTCASAir(Poll());
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"SpeakThisNumberAlways\t12", "PlayAlways\tOClock.wav", "PlayAlways\tHigh.wav",
                                                 "PlayAlways\t737.wav", "PlayAlways\tIsDescending.wav"}));
   // Low in the landing phase: nothing.
   flight::Flight().mode.FlightMode = {};
   flight::Flight().mode.FlightMode.Landing = True;
   Now().RadioAltitude = CCur(200);
-  ProcessTCASAir();
+  instructor.ProcessTCASAir(Poll());
   EXPECT_TRUE(Sounds().empty());
 }
 

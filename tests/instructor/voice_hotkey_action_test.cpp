@@ -34,10 +34,10 @@ class ScriptedAnswers final : public VoiceAnswerSources {
  public:
   explicit ScriptedAnswers(testsupport::SeamLog& log) : log_(log) { InstallVoiceAnswerSources(this); }
   ~ScriptedAnswers() override { InstallVoiceAnswerSources(nullptr); }
-  void AnnounceGroundTraffic() override { log_.Add("call", "AnnounceGroundTraffic"); }
-  void AnnounceAirTraffic() override { log_.Add("call", "AnnounceAirTraffic"); }
-  double FlightplanRemainder() override { return remainder; }
-  double ETR() override { return minutes; }
+  void AnnounceGroundTraffic(PollContext&) override { log_.Add("call", "AnnounceGroundTraffic"); }
+  void AnnounceAirTraffic(PollContext&) override { log_.Add("call", "AnnounceAirTraffic"); }
+  double FlightplanRemainder(const PollContext&) override { return remainder; }
+  double ETR(const PollContext&) override { return minutes; }
   double remainder = 0, minutes = 0;
 
  private:
@@ -55,7 +55,7 @@ class VoiceActions : public testsupport::InstructorTest {
   void SetUp() override {
     InstructorTest::SetUp();
     approach::ClearFlightPlan();
-    MaxGearExtension = 0;
+    CurrentAircraftFigures.MaxGearExtension = 0;
     Playback().QuietFlag = False;
   }
   void TearDown() override {
@@ -66,7 +66,7 @@ class VoiceActions : public testsupport::InstructorTest {
   std::vector<std::string> Run(Integer code) {
     log.Clear();
     flight::Flight().voice.VoiceCommand = code;
-    VoiceHotKeyAction();
+    instructor.VoiceHotKeyAction(Poll());
     return log.Of("sound");
   }
   SimSnapshot& Now() { return CurrentSnapshot(); }
@@ -159,10 +159,10 @@ TEST_F(VoiceActions, GearExtensionSpeedIsSpokenBelow200AndSpelledAbove) {
       {0, {}},
   };
   for (const auto& c : cases) {
-    MaxGearExtension = c.speed;
+    CurrentAircraftFigures.MaxGearExtension = c.speed;
     EXPECT_EQ(Run(115), c.heard) << c.speed;
   }
-  MaxGearExtension = 140;
+  CurrentAircraftFigures.MaxGearExtension = 140;
   window.chkRetractableGear.SetValue(0);
   EXPECT_TRUE(Run(115).empty());
 }

@@ -8,6 +8,7 @@
 #include "flight/flight_state.h"
 #include "instructor/instructor_fixture.h"
 #include "support/temp_folder.h"
+#include "simlink/snapshot_fixture.h"
 #include "simlink/snapshot_state.h"
 #include "support/recording_seams.h"
 
@@ -25,7 +26,6 @@ class Waypoints : public testsupport::InstructorSoundTest {
   void SetUp() override {
     InstructorSoundTest::SetUp();
     approach::ClearFlightPlan();
-    HeavyAircraft = False;
     auto& plan = FlightPlan();
     plan.WaypointCount = 5;
     for (int i = 0; i < 5; ++i) {
@@ -48,12 +48,12 @@ class Waypoints : public testsupport::InstructorSoundTest {
     CurrentSnapshot().RadioAltitude = CCur(feet);
     PreviousSnapshot().RadioAltitude = CCur(feet);
   }
-  static void Fly(double latitude) {
+  void Fly(double latitude) {
     PreviousSnapshot().Latitude = CurrentSnapshot().Latitude;
     PreviousSnapshot().Longitude = CurrentSnapshot().Longitude;
     CurrentSnapshot().Latitude = latitude;
     CurrentSnapshot().Longitude = kLongitude;
-    WayPointCheck(latitude, kLongitude);
+    instructor.WayPointCheck(Poll());
   }
 };
 
@@ -86,10 +86,10 @@ TEST_F(Waypoints, PassingMessageShownAndBelow200FtNothingSpoken) {
 }
 
 TEST_F(Waypoints, HeavyAircraftPassAtThreeMilesAndAtTheReadingWithinReach) {
-  HeavyAircraft = True;
+  testsupport::SetHeavy(CurrentSnapshot());
   Fly(SouthOf(47.3, 2.9));  // the first check after the reading: closest distance 999999 before
   EXPECT_EQ(FlightPlan().NextWayPointIndex, 4);
-  HeavyAircraft = False;
+  testsupport::SetHeavy(CurrentSnapshot(), false);
 }
 
 TEST_F(Waypoints, TheLastWaypointCompletesThePlanAndLeavesNothingRemaining) {
@@ -100,9 +100,9 @@ TEST_F(Waypoints, TheLastWaypointCompletesThePlanAndLeavesNothingRemaining) {
                                                 "PlayStringPhoneticallyAlways\tWP4"}));
   EXPECT_EQ(FlightPlan().NextWayPoint, "Completed");
   EXPECT_EQ(FlightPlan().NextWayPointIndex, 0);
-  EXPECT_EQ(FlightplanRemainder(), 0);
-  NextWayPointCheck();
-  SuggestNavAid();
+  EXPECT_EQ(FlightplanRemainder(Poll()), 0);
+  instructor.NextWayPointCheck(Poll());
+  instructor.SuggestNavAid(Poll());
   EXPECT_TRUE(Sounds().empty());
 }
 
@@ -117,24 +117,25 @@ TEST_F(Waypoints, UnreadableWaypointsAndShortPlans) {
   FlightPlan().WaypointCount = 1;
   Fly(SouthOf(47.1, 2.0));
   Fly(SouthOf(47.1, 0.1));
-  NextWayPointCheck();
-  SuggestNavAid();
+  instructor.NextWayPointCheck(Poll());
+  instructor.SuggestNavAid(Poll());
   EXPECT_TRUE(Sounds().empty());
   EXPECT_EQ(FlightPlan().NextWayPointIndex, 1);
 }
 
 TEST_F(Waypoints, ApproachingTheNextWaypointNamesItsKindAndTheNextLeg) {
   FlightPlan().NextWayPointIndex = 2;
-  // The first poll of a run has no previous poll of its own: within 3 nm already, nothing.
+  // The first poll of a run has no previous poll of its own (the poll compares it with itself):
+  // within 3 nm already, nothing.
   Fly(SouthOf(47.2, 2.9));
-  NextWayPointCheck();
+  PollRun first(CurrentSnapshot(), PreviousSnapshot());
+  instructor.NextWayPointCheck(first.Context());
   EXPECT_TRUE(Sounds().empty());
-  flight::Flight().monitor.HavePrevious = True;
   Fly(SouthOf(47.2, 3.5));
-  NextWayPointCheck();
+  instructor.NextWayPointCheck(Poll());
   EXPECT_TRUE(Sounds().empty());
   Fly(SouthOf(47.2, 2.5));
-  NextWayPointCheck();
+  instructor.NextWayPointCheck(Poll());
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"PlayAlways\tApproachingWayPoint.wav", "PlayStringPhoneticallyAlways\t2",
                                                 "PlayAlways\tPause500ms.wav", "PlayStringPhoneticallyAlways\tWP2",
                                                 "PlayAlways\tVOR.wav", "PlayAlways\tWeWillTurnTo.wav",
@@ -144,29 +145,29 @@ TEST_F(Waypoints, ApproachingTheNextWaypointNamesItsKindAndTheNextLeg) {
 TEST_F(Waypoints, NavaidAdviceUnlessTunedOrNear) {
   FlightPlan().NextWayPointIndex = 2;
   Fly(SouthOf(47.2, 4));  // 2 nm past waypoint 1, 4 nm before 2: too near
-  SuggestNavAid();
+  instructor.SuggestNavAid(Poll());
   EXPECT_TRUE(Sounds().empty());
   FlightPlan().NextWayPointIndex = 3;  // 10 nm before waypoint 3
-  EXPECT_EQ(SuggestNavAid(), True);
+  EXPECT_EQ(instructor.SuggestNavAid(Poll()), True);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"PlayAlways\tIfYouTuneNAV1ToTheVORAt.wav", "PlayStringPhoneticallyAlways\tWP3",
                                                 "PlayAlways\tWeCanApproachItOnRadial.wav",
                                                 "PlayStringPhoneticallyAlways\t360"}));
   CurrentSnapshot().Vor1Ident = "WP3";
-  SuggestNavAid();
+  instructor.SuggestNavAid(Poll());
   EXPECT_TRUE(Sounds().empty());
 }
 
 TEST_F(Waypoints, RemainderAndTimeLeft) {
   FlightPlan().NextWayPointIndex = 3;
   Fly(SouthOf(47.3, 6));
-  EXPECT_NEAR(FlightplanRemainder(), 12, 1e-6);
+  EXPECT_NEAR(FlightplanRemainder(Poll()), 12, 1e-6);
   // 60 nm at 120 kt: 30 minutes; 61 nm: 31.
   FlightPlan().NextWayPointIndex = 4;
   Fly(SouthOf(47.4, 60));
   CurrentSnapshot().GroundSpeed = 120;
-  EXPECT_EQ(ETR(), 30);
+  EXPECT_EQ(ETR(Poll()), 30);
   Fly(SouthOf(47.4, 61));
-  EXPECT_EQ(ETR(), 31);
+  EXPECT_EQ(ETR(Poll()), 31);
 }
 
 TEST_F(Waypoints, MonitoringStartReadsThePlanAfresh) {
@@ -174,7 +175,7 @@ TEST_F(Waypoints, MonitoringStartReadsThePlanAfresh) {
   ASSERT_EQ(FlightPlan().NextWayPointIndex, 2);
   Sounds();
   window.lblFlightPlan.SetTag("");
-  AnnounceProcessFlightPlan();  // no plan named: the progress stays
+  instructor.AnnounceProcessFlightPlan();  // no plan named: the progress stays
   EXPECT_EQ(FlightPlan().NextWayPointIndex, 2);
 
   testsupport::TempFolder folder{"vplan"};
@@ -182,7 +183,7 @@ TEST_F(Waypoints, MonitoringStartReadsThePlanAfresh) {
                                            "[flightplan]\r\ntype=VFR\r\n"
                                            "waypoint.0=ONE, A, N47* 00.00', E8* 00.00', +001416.00,\r\n"
                                            "waypoint.1=TWO, V, N47* 06.00', E8* 00.00', +003000.00,\r\n"));
-  AnnounceProcessFlightPlan();
+  instructor.AnnounceProcessFlightPlan();
   EXPECT_EQ(FlightPlan().WaypointCount, 2);
   EXPECT_EQ(FlightPlan().NextWayPointIndex, 1);
   EXPECT_EQ(FlightPlan().Waypoints[1].ClosestDistance, 999999);

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "logbook/briefing_trend.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::logbook {
@@ -53,8 +54,11 @@ TEST(BriefingRows, Capitalise) {
 
 class BriefingWindow : public ::testing::Test {
  protected:
-  BriefingWindow() { ProgramFolder = folder.Folder(); }
-  ~BriefingWindow() override { ProgramFolder.clear(); }
+  BriefingWindow() {
+    testsupport::ResetProgramState();
+    ProgramFolder = folder.Folder();
+  }
+  ~BriefingWindow() override { testsupport::ResetProgramState(); }
 
   // A log book whose entry i holds the lines lines(i).
   std::string Book(int entries, const std::function<std::string(int)>& lines) {

@@ -7,6 +7,7 @@
 #include "form/main_globals.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::logbook {
@@ -26,7 +27,8 @@ class GraphWindow : public ::testing::Test {
     DialogFileName = folder.Write("Joe.dat", FlightLogFile(lines));
     window.Load();
   }
-  void TearDown() override { DialogFileName.clear(); }
+  void SetUp() override { testsupport::ResetProgramState(); }
+  void TearDown() override { testsupport::ResetProgramState(); }
   static std::vector<FlightLogLine> Flights(int count, const std::string& aircraft = "Cessna 172 Skyhawk") {
     std::vector<FlightLogLine> lines;
     for (int i = 1; i <= count; ++i) lines.push_back(LoggedFlight(i, aircraft).Set(93, std::to_string(i)));

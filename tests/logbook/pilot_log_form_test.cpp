@@ -9,6 +9,7 @@
 #include "separator_scope.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
+#include "support/program_state.h"
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
 
@@ -41,10 +42,8 @@ class PilotLogWindow : public ::testing::Test {
     DialogArgument = pilot;
     window.Load();
   }
-  void TearDown() override {
-    DialogFileName.clear();
-    DialogArgument.clear();
-  }
+  void SetUp() override { testsupport::ResetProgramState(); }
+  void TearDown() override { testsupport::ResetProgramState(); }
   // The page's flight numbers (column 100) in order.
   std::vector<int> FlightsShown() const {
     std::vector<int> numbers;

@@ -16,6 +16,7 @@
 #include "logbook/view/qt_log_book_windows.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::view {
@@ -30,7 +31,8 @@ class GraphDialogTest : public ::testing::Test {
     DialogFileName = folder.Write("Joe.dat", testsupport::FlightLogFile(lines));
     form.Load();
   }
-  void TearDown() override { DialogFileName.clear(); }
+  void SetUp() override { testsupport::ResetProgramState(); }
+  void TearDown() override { testsupport::ResetProgramState(); }
   QImage Picture() {
     QApplication::processEvents();
     return dialog.grab().toImage();

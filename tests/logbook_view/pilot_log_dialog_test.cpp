@@ -12,6 +12,7 @@
 #include "logbook/view/qt_printer.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::view {
@@ -34,9 +35,9 @@ class PilotLogDialogTest : public ::testing::Test {
     DialogArgument = "Joe";
     form.Load();
   }
+  void SetUp() override { testsupport::ResetProgramState(); }
   void TearDown() override {
-    DialogFileName.clear();
-    DialogArgument.clear();
+    testsupport::ResetProgramState();
     platform::InstallPrinter(nullptr);
   }
   template <class W>

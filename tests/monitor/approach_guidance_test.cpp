@@ -79,7 +79,7 @@ TEST_F(ApproachGuidanceTable, TheLandingRunwayIsAnnouncedOnceWithinReach) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stall << " kt, " << c.before << " to " << c.after << " nm");
     seams.log.Clear();
-    IASStallCruise = c.stall;
+    figures.IASStallCruise = c.stall;
     prev.Latitude = c.before / 60;
     now.Latitude = c.after / 60;
     PollContext unknown = Context();
@@ -249,7 +249,7 @@ TEST_F(ApproachGuidanceTable, CrosswindAndFlapsForLanding) {
           {"flap speed unknown: nothing",
            [](CheckTable& t) {
              Slow(t, 105);
-             FlapSpeeds[0] = 0;
+             t.figures.FlapSpeeds[0] = 0;
            },
            {}},
           {"a crosswind exempts the approach",

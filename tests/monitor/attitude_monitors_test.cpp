@@ -76,7 +76,7 @@ TEST_F(Attitude, TrimAndCoordinationOnlyWithTheirOptions) {
            [](CheckTable& t) {
              t.options.rudderController = true;
              t.now.TurnCoordinatorBall = 101;
-             HeavyAircraft = True;
+             SetHeavy(t.now);
            },
            {}},
       },
@@ -104,13 +104,13 @@ TEST_F(Attitude, NoseHighLowAndTailStrike) {
            {Perhaps("RaiseTheNose.wav", 55)}, {{&FlightRecord::NoseTooLow, 1}}},
           {"pitch -15 with the approach speed unknown",
            [](CheckTable& t) {
-             ApproachSpeed = 0;
+             t.figures.ApproachSpeed = 0;
              t.now.Pitch = -15;
            },
            {}},
           {"heavy, 20 up below 30 ft",
            [](CheckTable& t) {
-             HeavyAircraft = True;
+             SetHeavy(t.now);
              At(t.now, 20);
              t.now.Pitch = 20;
            },

@@ -237,10 +237,6 @@ class ApuRestart : public CheckTable {
     PollContext p = Context();
     Boeing737SystemChecks(p);
   }
-  void TearDown() override {
-    FlightTimerStart = {};
-    CheckTable::TearDown();
-  }
 };
 
 TEST_F(ApuRestart, AskedOnlyBetweenSixAndSixtySecondsAfterTheLastStart) {
@@ -254,7 +250,7 @@ TEST_F(ApuRestart, AskedOnlyBetweenSixAndSixtySecondsAfterTheLastStart) {
     CheckTable::TearDown();
     CheckTable::SetUp();
     Boeing(*this);
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     StartApuAt(20);
     EXPECT_TRUE(Sounds().empty()) << "the first start";
     StartApuAt(c.again);

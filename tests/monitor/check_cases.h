@@ -41,19 +41,16 @@ class CheckTable : public StepTest {
     StepTest::SetUp();
     seams.instructor.LogEveryCall(true);
     random.value = 0.5;
-    IASStallCruise = 50;
-    IASStallLanding = 45;
-    ApproachSpeed = 55;
-    TooFastToLandSpeed = 65;
-    MaxGearExtension = 140;
-    FlapSpeeds = {};
-    FlapSpeeds[0] = 110;
+    figures.IASStallCruise = 50;
+    figures.IASStallLanding = 45;
+    figures.ApproachSpeed = 55;
+    figures.TooFastToLandSpeed = 65;
+    figures.MaxGearExtension = 140;
+    figures.FlapSpeeds[0] = 110;
     now.MaxSpeed = 160;
     prev.MaxSpeed = 160;
   }
   void TearDown() override {
-    IASStallCruise = IASStallLanding = ApproachSpeed = TooFastToLandSpeed = MaxGearExtension = 0;
-    FlapSpeeds = {};
     approach::ClearFlightPlan();
     StepTest::TearDown();
   }

@@ -146,15 +146,14 @@ TEST_F(EngineAdvice, TheFirstPollOfARunSetsNoFire) {
   PreviousSnapshot() = now;  // COM2 elsewhere in the older run
   for (int poll = 0; poll < 2; ++poll) {
     CurrentSnapshot() = s;
-    ++PollCount;
-    MonitorDecodedPoll();
+    ProgramPoll();
   }
   for (const std::string& write : WriteList(QueuedWrites())) EXPECT_NE(write.substr(0, 5), "3366:");
   EXPECT_EQ(seams.log.Count("PlayPerhaps\tClearThroat1.wav"), 0);
 }
 
 TEST_F(EngineAdvice, StartUpBlock) {
-  StartFlightTimer({100, 10, 0, 0});
+  StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
   const auto boeing = [](CheckTable& t) {
     t.aircraft.boeing737 = true;
     t.Both([](SimSnapshot& s) {

@@ -13,9 +13,9 @@ using FlapSpeedLimitsTable = CheckTable;
 
 // Flaps at `notch` of a table of notches 10 apart (lever 266, 276, ...) at `knots`, 3000 ft up.
 void FlapsAt(CheckTable& t, int notch, Long knots) {
-  for (int k = 1; k <= 9; ++k) FlapPositions[k] = 256 + 10 * k;
-  FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
-  t.now.FlapsAngle = notch == 0 ? 0 : FlapPositions[notch] + 246;
+  for (int k = 1; k <= 9; ++k) t.figures.FlapPositions[k] = 256 + 10 * k;
+  t.figures.FlapSpeeds = {180, 170, 160, 150, 140, 130, 120, 110, 100};
+  t.now.FlapsAngle = notch == 0 ? 0 : t.figures.FlapPositions[notch] + 246;
   t.now.IndicatedAirspeed = t.prev.IndicatedAirspeed = knots;
 }
 
@@ -63,7 +63,6 @@ TEST_F(FlapSpeedLimitsTable, TheFirstNotchOverItsSpeedIsTheFinding) {
       if (call.rfind("AdviseFlapSpeed", 0) == 0) advice.push_back(call);
     EXPECT_EQ(advice, c.calls);
   }
-  FlapPositions = {};
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class FlightEnd : public StepTest {
  protected:
   void SetUp() override {
     StepTest::SetUp();
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     now = OnTheGround();
     now.ZuluMinute = 1;
     prev = now;
@@ -111,7 +111,7 @@ TEST_F(FlightEnd, SlowingBelowTaxiSpeedSwitchesToTaxiingWithoutAMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     Flight().touchdown.TouchedDown = False;
     now.GroundSpeed = c.speed;
     OnGround();
@@ -144,7 +144,7 @@ TEST_F(FlightEnd, NoTouchAndGoForHeavyAircraftOrWithoutRisingSpeed) {
   prev.GroundSpeed = 45;
   now.Throttle1 = 14000;
   OnGround();
-  HeavyAircraft = True;
+  SetHeavy(now);
   prev.GroundSpeed = 40;
   OnGround();
   EXPECT_EQ(seams.log.Count("EndFlight"), 0);

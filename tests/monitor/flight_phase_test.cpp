@@ -80,6 +80,23 @@ TEST_F(Flights, MonitoringStartClearsReportsNextWaypointAndFuelLeak) {
   approach::FlightPlan().NextWayPointIndex = 0;
 }
 
+// The aircraft's change at the monitoring start sets its own boxes: the steps after it in that
+// poll, and the evaluation, read them as set, not as the poll began.
+TEST_F(Flights, TheMonitoringStartReadsTheOptionsTheAircraftChangeSet) {
+  Flight().session.MonitoringStarted = False;
+  form.chkRetractableGear.SetValue(0);
+  form.chkFloatPlane.SetValue(0);
+  form.AircraftChanged.Set([this] {
+    form.chkRetractableGear.SetValue(1);
+    form.chkFloatPlane.SetValue(1);
+  });
+  options.retractableGear = false;
+  PollContext p = Context();
+  StartMonitoring(p);
+  EXPECT_TRUE(p.options.retractableGear);
+  EXPECT_TRUE(p.options.floatPlane);
+}
+
 TEST_F(Flights, ASwitchEarlierInThePollCountsAsJustSwitchedOn) {
   SetMode(Mode(false, false, false, true));
   PollContext p = Context();
@@ -128,9 +145,9 @@ TEST_F(Flights, CruiseNeedsASteadyClimbAboveTheLowLimits) {
     SCOPED_TRACE(c.name);
     SetUp();
     seams.log.Clear();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     options.autoDetectCruise = true;
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     now.ZuluHour = 10;
     SetMode(Mode(false, true, false, false));
     HoldLevel(*this, c.polls, c.feet, c.seconds);
@@ -177,7 +194,7 @@ TEST_F(Flights, LandingDetectionAfterMoreThan40PollsOfDescent) {
     SCOPED_TRACE(c.name);
     SetUp();
     options.autoDetectLanding = true;
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     SetMode(Mode(false, false, true, false));
     now.RadioAltitude = CCur(4000);
     now.VerticalSpeed = c.verticalSpeed;
@@ -264,7 +281,7 @@ TEST_F(Flights, DescentDuringTakeOffWarnsBeforeItsAmberTier) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     SetMode(Mode(false, true, false, false));
     const auto at = [](SimSnapshot& s, int metres) {
       s.Altitude = static_cast<Long>(std::nearbyint(metres * 3.281));

@@ -19,23 +19,17 @@ class Boeing737 final : public AircraftIdentity {
   ~Boeing737() override { InstallAircraftIdentity(nullptr); }
   Boeing737(const Boeing737&) = delete;
   Boeing737& operator=(const Boeing737&) = delete;
-  bool IsSupportedCessna152() override { return false; }
-  bool IsSupportedBoeing737() override { return true; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return false; }
+  bool IsSupportedBoeing737(const SimSnapshot&) override { return true; }
   bool Boeing737FlagA() override { return true; }
   bool Boeing737FlagB() override { return true; }
 };
 
-class FlightTimeBlockOrder : public CheckTable {
- protected:
-  void TearDown() override {
-    FlightTimerStart = {};
-    CheckTable::TearDown();
-  }
-};
+using FlightTimeBlockOrder = CheckTable;
 
 TEST_F(FlightTimeBlockOrder, BriefingThenDoorThenStartThenSystemChecks) {
   Boeing737 identity;
-  StartFlightTimer({100, 10, 0, 0});
+  StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
   SetMode(Mode(true, false, false, false));
   SimSnapshot before = OnTheGround();
   before.ClockSecond = 27;
@@ -50,8 +44,7 @@ TEST_F(FlightTimeBlockOrder, BriefingThenDoorThenStartThenSystemChecks) {
   s.Magnetos1 = 1;
   PreviousSnapshot() = before;
   CurrentSnapshot() = s;
-  ++PollCount;
-  MonitorDecodedPoll();
+  ProgramPoll();
 
   const std::vector<std::string> wanted = {
       Boeing737Perhaps("FuelOneOrBothTanksLow.wav", 66), PerhapsRequest("DoorIsOpenPanic.wav", 14),

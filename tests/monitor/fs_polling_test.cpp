@@ -1,6 +1,8 @@
 // The poll: linking, the monitored read, decode and swap, the failure count and the re-entry
 // guard, against the stand-in.
 #include "poll_fixture.h"
+#include "simlink/sim_link.h"
+#include "flight/flight_state.h"
 
 namespace vantorra {
 namespace {
@@ -9,20 +11,20 @@ using testsupport::MonitoredSession;
 
 TEST_F(MonitoredSession, UnlinkedPollOpensTheLinkAndReadsNothing) {
   FSPolling();
-  EXPECT_EQ(SimLinkOpen, True);
+  EXPECT_EQ(LinkState().Open, True);
   EXPECT_EQ(form->lblStatus.Caption(), "Status: Monitoring FSX       [Vantorra PRO 2015 v3.0.0]");
-  EXPECT_EQ(PollCount, 0);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 0);
   EXPECT_EQ(CurrentSlot, 0);
 }
 
 TEST_F(MonitoredSession, UnmonitoredLinkIsNeitherReadNorSwapped) {
   FSPolling();
-  ASSERT_EQ(SimLinkOpen, True);
+  ASSERT_EQ(LinkState().Open, True);
   form->lblClock.SetCaption("before");
   const uint64_t frames = server->FramesReceived();
   for (int i = 0; i < 3; ++i) FSPolling();  // the caption is still "Connect"
   EXPECT_EQ(server->FramesReceived(), frames);
-  EXPECT_EQ(PollCount, 0);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 0);
   EXPECT_EQ(CurrentSlot, 0);
   EXPECT_EQ(PreviousSlot, 1);
   EXPECT_EQ(form->lblClock.Caption(), "before");
@@ -35,7 +37,7 @@ TEST_F(MonitoredSession, MonitoredPollsDecodeIntoAlternatingSlots) {
   world->SetState(aircraft);
 
   FSPolling();
-  EXPECT_EQ(PollCount, 1);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 1);
   EXPECT_EQ(CurrentSlot, 1);
   EXPECT_EQ(PreviousSlot, 0);
   EXPECT_EQ(Snapshots[0].AircraftTitle, "Stand-in Cessna 172");
@@ -47,7 +49,7 @@ TEST_F(MonitoredSession, MonitoredPollsDecodeIntoAlternatingSlots) {
   aircraft.zuluSeconds += 60;
   world->SetState(aircraft);
   FSPolling();
-  EXPECT_EQ(PollCount, 2);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 2);
   EXPECT_EQ(Snapshots[1].ZuluMinute, 4);
   EXPECT_EQ(Snapshots[0].ZuluMinute, 3);  // the previous poll's record stays for comparison
   EXPECT_EQ(CurrentSlot, 0);
@@ -80,17 +82,17 @@ TEST_F(MonitoredSession, FailedBatchDecodesAndSwapsNothing) {
   FSPolling();
   EXPECT_EQ(form->lblFSUIPCStatus.Caption(), "Failed Process - IPC request contains bad data");
   EXPECT_EQ(form->lblReadErrors.Caption(), " 1");
-  EXPECT_EQ(ReadErrorCount, 1);
-  EXPECT_EQ(PollCount, 1);
+  EXPECT_EQ(flight::Flight().monitor.ReadErrorCount, 1);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 1);
   EXPECT_EQ(CurrentSlot, 1);
   EXPECT_EQ(Snapshots, before);
-  EXPECT_EQ(SimLinkOpen, True);
+  EXPECT_EQ(LinkState().Open, True);
 
   server->SetAnswerMode(sim::AnswerMode::Normal);
   FSPolling();  // decodes into the slot the failed poll left current
   EXPECT_EQ(Snapshots[1].AircraftTitle, "changed");
   EXPECT_EQ(CurrentSlot, 0);
-  EXPECT_EQ(ReadErrorCount, 1);  // a good poll does not clear the count
+  EXPECT_EQ(flight::Flight().monitor.ReadErrorCount, 1);  // a good poll does not clear the count
   EXPECT_EQ(form->lblFSUIPCStatus.Caption(), "OK");
 }
 
@@ -99,8 +101,8 @@ TEST_F(MonitoredSession, ReadThatCannotBeQueuedFailsThePoll) {
   CloseSimLink();  // the link is gone while the program still takes it as open
   FSPolling();
   EXPECT_EQ(form->lblFSUIPCStatus.Caption(), "Failed Read - Call cannot execute, link not Open");
-  EXPECT_EQ(ReadErrorCount, 1);
-  EXPECT_EQ(PollCount, 0);
+  EXPECT_EQ(flight::Flight().monitor.ReadErrorCount, 1);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 0);
   EXPECT_EQ(CurrentSlot, 0);
 }
 
@@ -108,24 +110,24 @@ TEST_F(MonitoredSession, TenthFailureTakesTheLinkAsLostAndTheNextPollReopensIt) 
   LinkAndConnect();
   server->SetAnswerMode(sim::AnswerMode::Zero);
   for (int i = 0; i < 9; ++i) FSPolling();
-  EXPECT_EQ(ReadErrorCount, 9);
+  EXPECT_EQ(flight::Flight().monitor.ReadErrorCount, 9);
   server->SetAnswerMode(sim::AnswerMode::Normal);
   for (int i = 0; i < 3; ++i) FSPolling();
-  EXPECT_EQ(PollCount, 3);
-  EXPECT_EQ(ReadErrorCount, 9);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 3);
+  EXPECT_EQ(flight::Flight().monitor.ReadErrorCount, 9);
 
   server->SetAnswerMode(sim::AnswerMode::Zero);
   FSPolling();
-  EXPECT_EQ(SimLinkOpen, False);
-  EXPECT_EQ(ReadErrorCount, 0);
+  EXPECT_EQ(LinkState().Open, False);
+  EXPECT_EQ(flight::Flight().monitor.ReadErrorCount, 0);
   EXPECT_EQ(form->lblReadErrors.Caption(), " 10");
 
   server->SetAnswerMode(sim::AnswerMode::Normal);
   FSPolling();  // closes and re-opens the link, and reads nothing
-  EXPECT_EQ(SimLinkOpen, True);
-  EXPECT_EQ(PollCount, 3);
+  EXPECT_EQ(LinkState().Open, True);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 3);
   FSPolling();
-  EXPECT_EQ(PollCount, 4);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 4);
 }
 
 TEST_F(MonitoredSession, APollNeverRunsInsideItself) {
@@ -138,7 +140,7 @@ TEST_F(MonitoredSession, APollNeverRunsInsideItself) {
   });
   FSPolling();
   EXPECT_EQ(nested, 1);
-  EXPECT_EQ(PollCount, 1);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, 1);
   EXPECT_EQ(CurrentSlot, 1);
 }
 

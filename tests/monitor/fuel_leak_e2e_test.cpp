@@ -1,6 +1,7 @@
 // The fuel leak through the real link: the left tanks lose a point in every odd poll while the
 // leak lasts, and the stand-in's tanks read back what was written.
 #include "poll_fixture.h"
+#include "flight/flight_state.h"
 
 namespace vantorra {
 namespace {
@@ -17,7 +18,7 @@ TEST_F(MonitoredSession, TheLeftTanksLoseAPointEveryOddPollOfTheLeak) {
   world->SetState(airborne);
   LinkAndConnect();
   FSPolling();  // poll 1: monitoring starts and clears the leak
-  ASSERT_EQ(PollCount, 1);
+  ASSERT_EQ(flight::Flight().monitor.PollCount, 1);
   flight::Flight().failures.FuelLeak = True;
   for (int poll = 2; poll <= 6; ++poll) FSPolling();  // odd polls 3 and 5 write a level
   flight::Flight().failures.FuelLeak = False;

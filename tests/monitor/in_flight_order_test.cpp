@@ -17,8 +17,8 @@ class Cessna172 final : public AircraftIdentity {
   ~Cessna172() override { InstallAircraftIdentity(nullptr); }
   Cessna172(const Cessna172&) = delete;
   Cessna172& operator=(const Cessna172&) = delete;
-  bool IsSupportedCessna152() override { return false; }
-  bool IsSupportedCessna172() override { return true; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return false; }
+  bool IsSupportedCessna172(const SimSnapshot&) override { return true; }
 };
 
 class InFlightOrder : public CheckTable {
@@ -27,8 +27,7 @@ class InFlightOrder : public CheckTable {
   void Poll(const SimSnapshot& before, const SimSnapshot& s) {
     PreviousSnapshot() = before;
     CurrentSnapshot() = s;
-    ++PollCount;
-    MonitorDecodedPoll();
+    ProgramPoll();
   }
   static long IndexOf(const std::vector<std::string>& events, const std::string& wanted) {
     for (size_t i = 0; i < events.size(); ++i)
@@ -40,7 +39,7 @@ class InFlightOrder : public CheckTable {
 
 TEST_F(InFlightOrder, TheStallReminderComesBeforeTheAmberFlapReminder) {
   Cessna172 identity;
-  FlapSpeeds[0] = 45;  // 49 kt is nearly slow enough for flaps, and 1 kt under the clean stall speed
+  figures.FlapSpeeds[0] = 45;  // 49 kt is nearly slow enough for flaps, and 1 kt under the clean stall speed
   Landing();
   SimSnapshot before = Airborne();
   At(before, 810);

@@ -59,7 +59,7 @@ TEST_F(InFlight, TheAutopilotCountsOutsideThePhasesThatAllowIt) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     SetMode(c.mode);
     Both([&](SimSnapshot& s) {
       At(s, c.feet);
@@ -88,7 +88,7 @@ TEST_F(InFlight, GearUpCallAndChatter) {
   Run({
           {"heavy, climbing 11 ft through 650 ft with the gear down",
            [](CheckTable& t) {
-             HeavyAircraft = True;
+             SetHeavy(t.now);
              t.TakeOff();
              At(t.prev, 639);
              At(t.now, 650);
@@ -103,7 +103,7 @@ TEST_F(InFlight, GearUpCallAndChatter) {
            {}},
           {"heavy, climbing 10 ft: nothing",
            [](CheckTable& t) {
-             HeavyAircraft = True;
+             SetHeavy(t.now);
              t.TakeOff();
              At(t.prev, 640);
              At(t.now, 650);

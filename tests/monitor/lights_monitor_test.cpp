@@ -20,7 +20,7 @@ class Lights : public CheckTable {
  public:
   void SetUp() override {
     CheckTable::SetUp();
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     options.monitorUseOfLights = true;
     options.monitorLights = {true, true, true, true, true};
     // A light aircraft taxiing by day, engine running, the lights as they should be.
@@ -64,7 +64,7 @@ TEST_F(Lights, WhichReminderSpeaksWhenDue) {
       {"heavy by day, taxi light off",
        [](CheckTable& t) {
          static_cast<Lights&>(t).AllDue();
-         HeavyAircraft = True;
+         SetHeavy(t.now);
        },
        {Light("LightsTaxiOn.wav")}},
       {"mixture cut in the due poll",
@@ -141,26 +141,26 @@ TEST_F(Lights, NearTheGroundAndAroundTenThousandFeet) {
       {"heavy aircraft at 1000 ft: quiet",
        [](CheckTable& t) {
          WrongInTheAir(t, 1000, 2000);
-         HeavyAircraft = True;
+         SetHeavy(t.now);
        },
        {}},
       {"heavy aircraft at 1001 ft",
        [](CheckTable& t) {
          WrongInTheAir(t, 1001, 2001);
-         HeavyAircraft = True;
+         SetHeavy(t.now);
        },
        {Light("LightsNavOn.wav"), Light("LightsBeaconOn.wav"), Light("LightsStrobesOn.wav"), Light("LightsTaxiOff.wav"),
         Light("LightsLandingOn.wav")}},
       {"heavy at 9899 ft", [](CheckTable& t) {
          WrongInTheAir(t, 8899, 9899);
-         HeavyAircraft = True;
+         SetHeavy(t.now);
          t.now.Lights = kNav | kBeacon | kStrobes;
        },
        {Light("LightsLandingOn.wav")}},
       {"heavy at 9900 ft: the band",
        [](CheckTable& t) {
          WrongInTheAir(t, 8900, 9900);
-         HeavyAircraft = True;
+         SetHeavy(t.now);
          t.now.Lights = kNav | kBeacon | kStrobes;
        },
        {}},
@@ -269,8 +269,7 @@ TEST_F(Lights, ALightReminderComesBeforeTheCom1AdviceInAPoll) {
   Flight().reminders.LightsTaxiOnDue = CCur(20);
   PreviousSnapshot() = now;
   CurrentSnapshot() = now;
-  ++PollCount;
-  MonitorDecodedPoll();
+  ProgramPoll();
   std::vector<std::string> id14;
   for (const std::string& sound : Sounds())
     if (sound.find("\t14\t") != std::string::npos) id14.push_back(sound);

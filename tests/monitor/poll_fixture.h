@@ -17,8 +17,8 @@
 #include "simlink/sim_link.h"
 #include "simlink/snapshot_fixture.h"
 #include "simlink/snapshot_state.h"
-#include "simlink/track_points.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 #include "world_standin.h"
 
@@ -29,9 +29,9 @@ class MonitoredSession : public ::testing::Test {
   void SetUp() override {
     form::InstallForm(form.get());
     form->AircraftChanged.Set([] {});  // the aircraft page is not under test here
+    ResetSimLinkState();
     ResetProgramState();
     ProgramFolder = programFolder.Folder();
-    DecimalSeparator = ".";
     FastLinkTimings(500);
     world = std::make_unique<sim::StandInWorld>(sim::DefaultAircraft(), [this] { return clock.load(); });
     server = StartServer(folder, {}, world.get());
@@ -42,24 +42,15 @@ class MonitoredSession : public ::testing::Test {
     CloseSimLink();
     server->Stop();
     SetSimLinkTimingsForTest({});
+    ResetSimLinkState();
     ResetProgramState();
     form::InstallForm(nullptr);
-    ProgramFolder.clear();
-  }
-
-  static void ResetProgramState() {
-    ResetSimLinkState();
-    SimLinkOpen = False;
-    ReadErrorCount = 0;
-    PollCount = 0;
-    ResetSnapshotState();
-    flight::ResetAtStart(flight::Flight());
   }
 
   // The first poll opens the link; then Connect starts monitoring.
   void LinkAndConnect() {
     FSPolling();
-    ASSERT_EQ(SimLinkOpen, True) << form->lblFSUIPCStatus.Caption();
+    ASSERT_EQ(LinkState().Open, True) << form->lblFSUIPCStatus.Caption();
     form->cmdConnect.SetCaption("Disconnect");
   }
 

@@ -26,12 +26,8 @@ class Preflight : public CheckTable {
     prev = now;
     SetMode(Mode(true, false, false, false));
   }
-  void TearDown() override {
-    FlightTimerStart = {};
-    CheckTable::TearDown();
-  }
   void StartAt(Integer startSecond) {
-    StartFlightTimer({100, 10, 0, startSecond});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, startSecond});
     now.ClockSecond = prev.ClockSecond = startSecond;
   }
   // Polls from the timer's start until `seconds` of flight time have passed, running the
@@ -113,7 +109,7 @@ TEST_F(Preflight, Boeing737BriefingReadsTheTotalAndWaitsForTaxiingThroughout) {
 }
 
 void Taxiing172At26(CheckTable& t) {
-  StartFlightTimer({100, 10, 0, 0});
+  StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
   t.now.ClockSecond = 26;
   t.aircraft.cessna172 = true;
 }
@@ -157,7 +153,7 @@ TEST_F(Preflight, TaxiInstrumentAdvice) {
 
 // The light Cessnas from 16 s of flight time: a 152 in Cruise, engine running, door shut.
 void Cessna152(CheckTable& t) {
-  StartFlightTimer({100, 10, 0, 0});
+  StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
   t.now.ZuluMinute = 1;
   t.aircraft.cessna152 = true;
   t.Cruise();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "poll_fixture.h"
+#include "flight/flight_state.h"
 #include "script.h"
 
 namespace vantorra {
@@ -79,16 +80,16 @@ TEST_F(MonitoredSession, ScriptedFlightDecodesToItsScript) {
     if (HasFailure()) break;
   }
   EXPECT_TRUE(sawAirborne);
-  EXPECT_EQ(PollCount, polls);
-  EXPECT_EQ(ReadErrorCount, 1);
+  EXPECT_EQ(flight::Flight().monitor.PollCount, polls);
+  EXPECT_EQ(flight::Flight().monitor.ReadErrorCount, 1);
 
   // The track: a point every 20 polls, where the script had the aircraft at that poll.
-  ASSERT_EQ(TrackPointCount, polls / 20);
-  for (Long i = 0; i < TrackPointCount; ++i) {
+  ASSERT_EQ(flight::Flight().track.Count, polls / 20);
+  for (Long i = 0; i < flight::Flight().track.Count; ++i) {
     sim::AircraftState expected = sim::DefaultAircraft();
     sim::ApplyScript(*script, (i + 1) * 20 * kPollSeconds, expected);
-    EXPECT_NEAR(TrackPoints[i].Longitude, expected.longitudeDeg, 1e-9) << i;
-    EXPECT_NEAR(TrackPoints[i].Latitude, expected.latitudeDeg, 1e-9) << i;
+    EXPECT_NEAR(flight::Flight().track.Points[i].Longitude, expected.longitudeDeg, 1e-9) << i;
+    EXPECT_NEAR(flight::Flight().track.Points[i].Latitude, expected.latitudeDeg, 1e-9) << i;
   }
 }
 

@@ -2,6 +2,7 @@
 // start, the early exits (crash test 2; a ground poll after the touchdown handling), the first
 // poll of a run without a previous snapshot, and a restart carried out at the poll's end.
 #include "approach/runway_index.h"
+#include "flight/flight_state.h"
 #include "monitor/flight_modes.h"
 #include "monitor/fs_polling.h"
 #include "core/display_messages.h"
@@ -20,7 +21,7 @@ class Spine : public StepTest {
     StepTest::SetUp();
     Flight().session.MonitoringStarted = False;
     Flight().monitor.HavePrevious = False;
-    PollCount = 100;
+    flight::Flight().monitor.PollCount = 100;
     // Session control sits above the monitor: the Connect button as far as the monitor sees it.
     form.cmdConnect.OnClick.Connect([this] {
       if (form.cmdConnect.Caption() != "Connect") return;
@@ -32,8 +33,7 @@ class Spine : public StepTest {
   // One monitored poll on the current slot, then the next poll's slot gets `next`.
   void Poll(const SimSnapshot& s) {
     CurrentSnapshot() = s;
-    ++PollCount;
-    MonitorDecodedPoll();
+    ProgramPoll();
   }
   int connects = 0;
 };
@@ -76,7 +76,7 @@ TEST_F(Spine, AGroundPollAfterTheTouchdownHandlingEndsAfterTheGroundSection) {
 
 TEST_F(Spine, ThePhantomTouchdownAfterReconnectingOnTheGroundIsKept) {
   Flight().touchdown.AwaitingTouchdown = 1;  // a run ended in the air
-  StartFlightTimer({100, 9, 0, 0});
+  StartFlightTimer(Flight().timers.FlightTimerStart, {100, 9, 0, 0});
   SimSnapshot s = OnTheGround();
   Poll(s);
   EXPECT_EQ(Flight().touchdown.TouchdownHandled, 1);
@@ -97,7 +97,7 @@ TEST_F(Spine, TheFirstPollOfARunSeesNoChange) {
 
 TEST_F(Spine, ARestartIsCarriedOutAtThePollsEndAfterTheFlightHasEnded) {
   form.chkRepeatAfterLanding.SetValue(1);
-  StartFlightTimer({100, 9, 0, 0});
+  StartFlightTimer(Flight().timers.FlightTimerStart, {100, 9, 0, 0});
   SimSnapshot rolling = OnTheGround();
   rolling.GroundSpeed = 3;
   Poll(rolling);

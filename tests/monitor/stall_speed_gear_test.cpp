@@ -86,7 +86,7 @@ TEST_F(StallSpeedGear, StallWarningAndTheDangerOfAStall) {
           {"stall speeds unknown: no test",
            [](CheckTable& t) {
              SlowAndClean(t);
-             IASStallCruise = IASStallLanding = 0;
+             t.figures.IASStallCruise = t.figures.IASStallLanding = 0;
            },
            {}},
       },
@@ -120,7 +120,7 @@ TEST_F(StallSpeedGear, TooFastToLandAndLowInCruise) {
           {"100 ft in Landing mode, too-fast speed unknown",
            [](CheckTable& t) {
              t.Landing();
-             TooFastToLandSpeed = 0;
+             t.figures.TooFastToLandSpeed = 0;
              At(t.now, 100);
              t.now.IndicatedAirspeed = 105;
            },
@@ -189,7 +189,7 @@ TEST_F(StallSpeedGear, GearAndSpeedLimits) {
            {Perhaps("RaiseGear.wav", 89)}, {{&FlightRecord::GearSpeedExceeded, 1}}},
           {"gear extension speed unknown: no over-speed",
            [](CheckTable& t) {
-             MaxGearExtension = 0;
+             t.figures.MaxGearExtension = 0;
              t.options.retractableGear = true;
              t.now.LeftGearExtended = True;
              t.Landing();

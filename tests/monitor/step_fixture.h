@@ -1,8 +1,8 @@
 #pragma once
 // The monitor's steps without a server: a main window, two snapshots the test sets, the flight
 // state reset as at program start and at Connect, the current flight record, recording seams,
-// options, a fixed random source and the poll count. Context() builds the poll context of one
-// poll; Poll() moves the current snapshot into the previous one for the next.
+// options, the aircraft's figures, a fixed random source and the poll count. Context() builds the
+// poll context of one poll; Poll() moves the current snapshot into the previous one for the next.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,41 +13,37 @@
 #include "flight/flight_record.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
+#include "monitor/fs_polling.h"
 #include "monitor/poll_context.h"
 #include "monitor/steps.h"
 #include "simlink/snapshot_fixture.h"
+#include "support/program_state.h"
 #include "support/recording_seams.h"
+#include "support/scripted_random.h"
 
 namespace vantorra {
 using flight::Flight;
+using testsupport::SetHeavy;
 inline FlightRecord& CurrentFlightRecord() { return flight::CurrentRecord(Flight()); }
 }  // namespace vantorra
 
 namespace vantorra::testsupport {
-
-// Always the same number.
-class FixedRandom final : public Random {
- public:
-  double Next() override { return value; }
-  double value = 0.5;
-};
 
 class StepTest : public ::testing::Test {
  public:
   void SetUp() override {
     form::InstallForm(&form);
     form.AircraftChanged.Set([] {});  // the aircraft page is not under test here
-    ResetSnapshotState();
-    ResetAtStart(Flight());
+    ResetProgramState();
     ResetAtConnect(Flight());
     seams.log.Clear();
     seams.evaluation.problems = 0;
     options = PollOptions{};
+    figures = AircraftFigures{};
     aircraft = AircraftKind{};
     pollCount = 100;
     Flight().session.MonitoringStarted = True;
     Flight().monitor.HavePrevious = True;
-    HeavyAircraft = False;
     form.cmdConnect.SetCaption("Disconnect");
     // Session control sits above the monitor: its disconnect, as far as the monitor sees it.
     form.DisconnectFromFS.Set([this] {
@@ -59,8 +55,7 @@ class StepTest : public ::testing::Test {
     prev = now;
   }
   void TearDown() override {
-    ResetAtStart(Flight());
-    ResetSnapshotState();
+    ResetProgramState();
     form::InstallForm(nullptr);
   }
 
@@ -88,8 +83,15 @@ class StepTest : public ::testing::Test {
   }
 
   PollContext Context() {
-    return PollContext{now,  prev,     Flight(), seams.sound, seams.instructor, seams.evaluation, seams.flightPlan,
-                       options, aircraft, random,   pollCount};
+    return PollContext{now,     prev,    Flight(),  seams.sound, seams.instructor, seams.evaluation, seams.flightPlan,
+                       options, figures, aircraft, random,      pollCount};
+  }
+
+  // The program's own poll on the snapshot slots, with the fixture's figures as the aircraft's.
+  void ProgramPoll() {
+    CurrentAircraftFigures = figures;
+    ++flight::Flight().monitor.PollCount;
+    MonitorDecodedPoll();
   }
 
   // The current snapshot becomes the previous one; the clock moves on half a second (a second
@@ -119,6 +121,7 @@ class StepTest : public ::testing::Test {
   SimSnapshot now;
   SimSnapshot prev;
   PollOptions options;
+  AircraftFigures figures;
   AircraftKind aircraft;
   RecordingSeams seams;
   FixedRandom random;

@@ -26,11 +26,6 @@ class TakeOffRoll : public StepTest {
     Flight().touchdown.TouchdownHandled = 1;
     SetMode(Mode(false, true, false, false));
   }
-  void TearDown() override {
-    IASStallCruise = 0;
-    FlapPositions = {};
-    StepTest::TearDown();
-  }
   void Roll() {
     PollContext p = Context();
     TakeOffAnnouncement(p);
@@ -66,7 +61,7 @@ TEST_F(TakeOffRoll, HeavyAircraftCallTheSpeedsAsTheyAreReached) {
   for (const SpeedCase& c : cases) {
     SCOPED_TRACE(c.name);
     seams.log.Clear();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     prev.IndicatedAirspeed = c.from;
     now.IndicatedAirspeed = c.to;
     Roll();
@@ -75,7 +70,7 @@ TEST_F(TakeOffRoll, HeavyAircraftCallTheSpeedsAsTheyAreReached) {
 }
 
 TEST_F(TakeOffRoll, Crossing78KtCallsOnly80Knots) {
-  HeavyAircraft = True;
+  SetHeavy(now);
   form.txtV1.SetText("79");  // would apply as well
   prev.IndicatedAirspeed = 77;
   now.IndicatedAirspeed = 78;
@@ -86,7 +81,7 @@ TEST_F(TakeOffRoll, Crossing78KtCallsOnly80Knots) {
 // The boxes are filled by the 737's V-speeds as the take-off is announced, and read in the
 // same poll.
 TEST_F(TakeOffRoll, VSpeedsFilledByTheAnnouncementAreReadInTheSamePoll) {
-  HeavyAircraft = True;
+  SetHeavy(now);
   aircraft.boeing737 = true;
   now.EngineN1_1 = now.EngineN1_2 = 90;
   SetMode(Mode(true, false, false, false));
@@ -209,7 +204,7 @@ TEST_F(TakeOffRoll, TheBoeingTableRowByRow) {
 }
 
 TEST_F(TakeOffRoll, CessnaRowsTakeTheTypesFolder) {
-  FlapPositions[1] = 2570;
+  figures.FlapPositions[1] = 2570;
   now.FlapsAngle = 2816;
   now.AutopilotMaster = True;
   prev.GroundSpeed = 10;
@@ -225,7 +220,7 @@ TEST_F(TakeOffRoll, CessnaRowsTakeTheTypesFolder) {
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"PlayPerhaps\tc172\\APOff.wav\t63\t30\t4",
                                                 "PlayPerhaps\tc172\\RotationSpeed.wav\t81\t30\t4"}));
   seams.log.Clear();
-  FlapPositions[1] = 0;  // no first notch known: no limit
+  figures.FlapPositions[1] = 0;  // no first notch known: no limit
   now.FlapsAngle = 5000;
   now.AutopilotMaster = False;
   prev.GroundSpeed = now.GroundSpeed;
@@ -256,7 +251,7 @@ TEST_F(TakeOffRoll, RotationAdviceAboveTheStallSpeed) {
     SCOPED_TRACE(c.name);
     seams.log.Clear();
     CurrentFlightRecord().LateRotation = 0;
-    IASStallCruise = c.stall;
+    figures.IASStallCruise = c.stall;
     form.txtVr.SetText(c.vr);
     prev.IndicatedAirspeed = now.IndicatedAirspeed = c.ias;
     now.Pitch = prev.Pitch + c.pitchRise;
@@ -300,7 +295,7 @@ TEST_F(TakeOffRoll, TurnsBrakesSpoilersAndReverse) {
   EXPECT_EQ(CurrentFlightRecord().RoughTurnsOnGround, 1);
   EXPECT_EQ(CurrentFlightRecord().BrakingDuringTakeoff, 1);
   seams.log.Clear();
-  HeavyAircraft = True;
+  SetHeavy(now);
   SetMode(Mode(false, false, false, true));
   now.Throttle1 = 60001;
   now.GroundSpeed = 56;

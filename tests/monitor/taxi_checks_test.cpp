@@ -23,10 +23,6 @@ class Taxi : public StepTest {
     SetMode(Mode(true, false, false, false));
     options.taxiInWindAdvice = true;
   }
-  void TearDown() override {
-    FullFlapsValue = Currency();
-    StepTest::TearDown();
-  }
   void Run() {
     PollContext p = Context();
     RunUpChecks(p);
@@ -102,7 +98,7 @@ TEST_F(Taxi, NoWindAdviceForHeavyAircraftOrWithoutTheOption) {
   options.taxiInWindAdvice = false;
   Run();
   options.taxiInWindAdvice = true;
-  HeavyAircraft = True;
+  SetHeavy(now);
   Run();
   EXPECT_EQ(Sounds(), std::vector<std::string>{});
 }
@@ -203,7 +199,7 @@ TEST_F(Taxi, FlapsLeftDown) {
     SCOPED_TRACE(c.name);
     seams.log.Clear();
     aircraft.boeing737 = c.boeing;
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     Flight().session.HasBeenAirborne = ToBoolean(c.flown);
     prev.GroundSpeed = now.GroundSpeed = c.speed;
     now.FlapsAngle = 256;
@@ -235,7 +231,7 @@ TEST_F(Taxi, StopsAreBeyond12000AndTheRudderNeedsItsOption) {
 }
 
 TEST_F(Taxi, FlapsMustGoFullAndBackWhileStopped) {
-  FullFlapsValue = CCur(10250);
+  figures.FullFlapsValue = CCur(10250);
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 10250; });
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 0; });
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 10250; });
@@ -252,7 +248,7 @@ TEST_F(Taxi, FlapsMustGoFullAndBackWhileStopped) {
   EXPECT_EQ(Sounds(), std::vector<std::string>{});
 
   // Without a known full-flap value nothing is checked.
-  FullFlapsValue = Currency();
+  figures.FullFlapsValue = Currency();
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 5000; });
   StoppedPoll([](SimSnapshot& s) { s.FlapsAngle = 0; });
   EXPECT_EQ(Sounds(), std::vector<std::string>{});

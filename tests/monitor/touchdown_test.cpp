@@ -86,7 +86,7 @@ class TouchdownCases : public StepTest {
  protected:
   void SetUp() override {
     StepTest::SetUp();
-    StartFlightTimer({100, 10, 0, 0});
+    StartFlightTimer(Flight().timers.FlightTimerStart, {100, 10, 0, 0});
     now = OnTheGround();
     now.ZuluMinute = 1;  // 60 s of flight time
     now.GroundSpeed = 50;
@@ -156,7 +156,7 @@ TEST_F(TouchdownCases, SinkRateDecidesHardLandingByWeight) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    HeavyAircraft = ToBoolean(c.heavy);
+    SetHeavy(now, c.heavy);
     prev.VerticalSpeed = c.verticalSpeed;
     Touch();
     EXPECT_EQ(Sounds(), std::vector<std::string>{std::string("PlayAndPurge\t") + c.sound + "\t0\t0"});

@@ -11,6 +11,7 @@
 #include "form/main_globals.h"
 #include "core/globals.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::testsupport {
@@ -18,11 +19,9 @@ namespace vantorra::testsupport {
 class ScenarioTest : public ::testing::Test {
  protected:
   ScenarioTest() {
+    ResetProgramState();
     ProgramFolder = folder.Folder();
     scenarios = folder.MakeFolder("Scenarios");
-    AutoLoadScenarioFileName.clear();
-    DialogArgument.clear();
-    DialogFileName.clear();
     form = std::make_unique<form::MainForm>();
     form::InstallForm(form.get());
     auto& w = *form;
@@ -40,8 +39,7 @@ class ScenarioTest : public ::testing::Test {
   }
   ~ScenarioTest() override {
     form::InstallForm(nullptr);
-    AutoLoadScenarioFileName.clear();
-    ProgramFolder.clear();
+    ResetProgramState();
   }
 
   form::MainForm& f() { return *form; }

@@ -9,14 +9,15 @@
 #include "simlink/snapshot_state.h"
 #include "snapshot_fixture.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 
 namespace vantorra {
 namespace {
 
 class CurrentAircraft : public ::testing::Test {
  protected:
-  void SetUp() override { testsupport::ResetSnapshotState(); }
-  void TearDown() override { testsupport::ResetSnapshotState(); }
+  void SetUp() override { testsupport::ResetProgramState(); }
+  void TearDown() override { testsupport::ResetProgramState(); }
 };
 
 TEST_F(CurrentAircraft, EnginesFiringCountsRunningEnginesUpToTheEngineCount) {
@@ -42,16 +43,8 @@ TEST_F(CurrentAircraft, EnginesFiringCountsRunningEnginesUpToTheEngineCount) {
     s.EngineRunning2 = c.running[1];
     s.EngineRunning3 = c.running[2];
     s.EngineRunning4 = c.running[3];
-    EXPECT_EQ(EnginesFiring(), c.firing) << c.count;
+    EXPECT_EQ(EnginesFiring(s), c.firing) << c.count;
   }
-}
-
-TEST_F(CurrentAircraft, EnginesFiringReportsASlotOutOfRange) {
-  CurrentSlot = 3;
-  testsupport::FaultCapture capture;
-  EXPECT_THROW(EnginesFiring(), ProgramEnded);
-  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
-  EXPECT_NE(capture.dialogs.shown[0].text.find("Location: EnginesFiring"), std::string::npos);
 }
 
 TEST(FullFlaps, LastPositiveNotchBeforeTheFirstThatIsNot) {
@@ -125,7 +118,7 @@ TEST_F(QueuedWrites, LeftFuelLevelsAreHeldWithinZeroToOneHundred) {
     s.TankLeftAuxPercent = c.aux;
     s.TankLeftTipPercent = c.tip;
     MarkLeftTanks();
-    const Boolean anyFuel = SetLeftFuel(c.delta);
+    const Boolean anyFuel = SetLeftFuel(s, c.delta);
     Send();
     EXPECT_EQ(anyFuel, c.anyFuel) << c.main;
     EXPECT_EQ(link->offsets.Get<uint32_t>(0x0B7C), c.mainWord) << c.main;
@@ -137,7 +130,7 @@ TEST_F(QueuedWrites, LeftFuelLevelsAreHeldWithinZeroToOneHundred) {
 TEST_F(QueuedWrites, ALevelChangeBeyondSixteenBitsIsReportedUnderItsName) {
   CurrentSnapshot().TankLeftAuxPercent = 100;
   testsupport::FaultCapture capture;
-  EXPECT_THROW(SetLeftFuel(32767), ProgramEnded);
+  EXPECT_THROW(SetLeftFuel(CurrentSnapshot(), 32767), ProgramEnded);
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
   EXPECT_NE(capture.dialogs.shown[0].text.find("Error: 6 - Overflow\r\nLocation: SetLeftFuel"), std::string::npos);
 }

@@ -74,7 +74,7 @@ TEST(ClockNavigationSpeedFields, DmeTextBeyondTheFixedPointRangeIsHeldToIt) {
 
 class Cessna152 final : public DecodeHooks {
  public:
-  bool IsSupportedCessna152() override {
+  bool IsSupportedCessna152(const SimSnapshot&) override {
     ++asked;
     return supported;
   }

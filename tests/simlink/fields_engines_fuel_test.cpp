@@ -64,14 +64,6 @@ TEST(EngineFuelWeightFields, FuelTotalCapacityCountsTheThreeMainTanks) {
   EXPECT_EQ(images.Decode().FuelTotalCapacity, 150);
 }
 
-class SideValues final : public DecodeHooks {
- public:
-  void SetGroundSpacing(Currency value) override { spacing = value; }
-  void SetHeavyAircraft(Boolean value) override { heavy = value; }
-  Currency spacing = CCur(-1);
-  Boolean heavy = 1;
-};
-
 TEST(EngineFuelWeightFields, GroundSpacingLadderByZeroFuelWeight) {
   struct Case {
     uint32_t pounds;
@@ -84,9 +76,7 @@ TEST(EngineFuelWeightFields, GroundSpacingLadderByZeroFuelWeight) {
   for (const Case& c : cases) {
     PollImages images;
     images.U32(0x3BFC, c.pounds * 256);
-    SideValues side;
-    images.Decode(side);
-    EXPECT_EQ(side.spacing, CCur(c.spacing)) << c.pounds;
+    EXPECT_EQ(GroundSpacingFor(images.Decode().ZeroFuelWeightHigh), CCur(c.spacing)) << c.pounds;
     EXPECT_EQ(GroundSpacingFor(CCur(c.pounds / 256)), CCur(c.spacing)) << c.pounds;
   }
 }
@@ -95,9 +85,7 @@ TEST(EngineFuelWeightFields, HeavyAircraftAboveOneHundredUnitsOf256Pounds) {
   for (auto [high, heavy] : {std::pair{100u, False}, std::pair{101u, True}, std::pair{0u, False}}) {
     PollImages images;
     images.U16(0x3BFE, high);
-    SideValues side;
-    images.Decode(side);
-    EXPECT_EQ(side.heavy, heavy) << high;
+    EXPECT_EQ(HeavyAircraftFor(images.Decode().ZeroFuelWeightHigh), heavy) << high;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/runtime_fault.h"
 #include "link_fake_peer.h"
+#include "support/program_state.h"
 #include "support/standin.h"
 #include "platform/link_fake_transport.h"
 #include "simlink/fs_connect.h"
@@ -31,16 +32,15 @@ class FSConnectTest : public ::testing::Test {
     fake.peer = offsets.AsPeer();
     ResetSimLinkState();
     SetSimLinkTimingsForTest({2000, 0, 0});
+    testsupport::ResetProgramState();
     ProgramFolder = programFolder.Folder();
-    DecimalSeparator = ".";
   }
   void TearDown() override {
     CloseSimLink();
     platform::InstallLinkTransport(nullptr);
     form::InstallForm(nullptr);
     SetSimLinkTimingsForTest({});
-    ProgramFolder.clear();
-    DecimalSeparator = ".";
+    testsupport::ResetProgramState();
   }
   void PlaceMarker(const std::string& name) { programFolder.Write(name); }
 
@@ -54,14 +54,14 @@ class FSConnectTest : public ::testing::Test {
 TEST_F(FSConnectTest, NoSimulatorFound) {
   fake.windowClass = platform::LinkWindowClass::None;
   form->cmdSimHelp.SetVisible(false);
-  SimLinkOpen = True;
+  LinkState().Open = True;
   FSConnect();
   EXPECT_EQ(form->lblFSUIPCStatus.Caption(), "Can't Connect - Cannot link to FSUIPC or WideClient");
   EXPECT_EQ(form->lblStatus.Caption(), "Status: No Flight Simulator Found" + kTag);
   EXPECT_EQ(form->lblStatus.ForeColor(), kRed);
   EXPECT_FALSE(form->cmdConnect.Enabled());
   EXPECT_TRUE(form->cmdSimHelp.Visible());
-  EXPECT_EQ(SimLinkOpen, False);
+  EXPECT_EQ(LinkState().Open, False);
   EXPECT_EQ(SimLinkErrorText.size(), 16u);
   EXPECT_EQ(SimulatorNames.size(), 9u);
 }
@@ -70,7 +70,7 @@ TEST_F(FSConnectTest, OpenFailureShowsTheCodesText) {
   offsets.Handshake(0x19980004, 7);
   FSConnect();
   EXPECT_EQ(form->lblFSUIPCStatus.Caption(), "Can't Connect - Incorrect version of FSUIPC, or not FSUIPC");
-  EXPECT_EQ(SimLinkOpen, False);
+  EXPECT_EQ(LinkState().Open, False);
 }
 
 TEST_F(FSConnectTest, VersionsAndSimulators) {
@@ -115,7 +115,7 @@ TEST_F(FSConnectTest, VersionsAndSimulators) {
     offsets.Handshake(c.version, c.simulator);
     form = std::make_unique<form::MainForm>();
     form::InstallForm(form.get());
-    SimLinkOpen = False;
+    LinkState().Open = False;
 
     FSConnect();
 
@@ -130,7 +130,7 @@ TEST_F(FSConnectTest, VersionsAndSimulators) {
     }
     EXPECT_EQ(form->MilesOut(3).Text(), "AUTO");
     EXPECT_EQ(form->MilesOut(4).Text(), "AUTO");
-    EXPECT_EQ(SimLinkOpen, True);  // a rejected version or simulator still counts as linked
+    EXPECT_EQ(LinkState().Open, True);  // a rejected version or simulator still counts as linked
     CloseSimLink();
   }
 }
@@ -167,7 +167,7 @@ TEST(FSConnectWithStandIn, MonitoringFSX) {
   EXPECT_EQ(mainForm->lblVer.Caption(), "4.974");
   EXPECT_EQ(mainForm->lblStatus.Caption(), "Status: Monitoring FSX       [Vantorra PRO 2015 v3.0.0]");
   EXPECT_TRUE(mainForm->cmdConnect.Enabled());
-  EXPECT_EQ(SimLinkOpen, True);
+  EXPECT_EQ(LinkState().Open, True);
   CloseSimLink();
   form::InstallForm(nullptr);
 }

@@ -8,20 +8,15 @@
 
 #include "simlink/poll_image.h"
 #include "support/fault_capture.h"
+#include "support/program_state.h"
 
 namespace vantorra {
 namespace {
 
 class ImageText : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FsuipcBlock.fill(0);
-    TcasBlock.fill(0);
-  }
-  void TearDown() override {
-    FsuipcBlock.fill(0);
-    TcasBlock.fill(0);
-  }
+  void SetUp() override { testsupport::ResetProgramState(); }
+  void TearDown() override { testsupport::ResetProgramState(); }
 };
 
 TEST_F(ImageText, TextEndsAtTheFirstZeroByte) {

@@ -1,36 +1,26 @@
 #pragma once
-// The program state a monitored poll reads and leaves behind, cleared for a test: the snapshot
-// slots, the raw blocks, the poll counts and what the connect worked out about the aircraft.
+// The poll's state cleared for a test, and a heavy aircraft's weight for a snapshot.
 #include <gtest/gtest.h>
 
 #include "form/main_form.h"
 #include "simlink/poll_image.h"
 #include "simlink/snapshot_state.h"
-#include "simlink/track_points.h"
+#include "support/program_state.h"
 
 namespace vantorra::testsupport {
 
-inline void ResetSnapshotState() {
-  Snapshots = {};
-  CurrentSlot = 0;
-  PreviousSlot = 1;
-  ConnectPollCount = 0;
-  TrackPointCount = 0;
-  GroundSpacing = {};
-  HeavyAircraft = False;
-  FsuipcBlock.fill(0);
-  TcasBlock.fill(0);
-}
+// A zero-fuel weight that makes the aircraft heavy (above 100 x 256 lb), or none.
+inline void SetHeavy(SimSnapshot& s, bool heavy = true) { s.ZeroFuelWeightHigh = heavy ? CCur(101) : Currency(); }
 
-// A main window installed for the test, with the poll state cleared before and after.
+// A main window installed for the test, with the program's state put back before and after.
 class SnapshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     form::InstallForm(&form);
-    ResetSnapshotState();
+    ResetProgramState();
   }
   void TearDown() override {
-    ResetSnapshotState();
+    ResetProgramState();
     form::InstallForm(nullptr);
   }
 

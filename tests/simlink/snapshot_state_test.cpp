@@ -4,6 +4,7 @@
 
 #include "form/main_form.h"
 #include "simlink/poll_image.h"
+#include "simlink/snapshot_decode.h"
 #include "simlink/snapshot_identity.h"
 #include "simlink/snapshot_state.h"
 #include "snapshot_fixture.h"
@@ -73,15 +74,15 @@ TEST_F(SnapshotSlots, AFieldThePollDoesNotRewriteHoldsTheValueOfTwoPollsBefore) 
   EXPECT_EQ(CurrentSnapshot().GroundTraffic.State[1], 42);
 }
 
-TEST_F(SnapshotSlots, TheDecodeSetsGroundSpacingAndHeavyAircraft) {
+TEST_F(SnapshotSlots, GroundSpacingAndHeavyFollowTheDecodedWeight) {
   SetWord(0x3BFE, 101);
   ProcessFSData();
-  EXPECT_EQ(GroundSpacing, CCur(200));
-  EXPECT_EQ(HeavyAircraft, True);
+  EXPECT_EQ(GroundSpacingFor(CurrentSnapshot().ZeroFuelWeightHigh), CCur(200));
+  EXPECT_EQ(HeavyAircraftFor(CurrentSnapshot().ZeroFuelWeightHigh), True);
   SetWord(0x3BFE, 5);
   ProcessFSData();
-  EXPECT_EQ(GroundSpacing, CCur(150));
-  EXPECT_EQ(HeavyAircraft, False);
+  EXPECT_EQ(GroundSpacingFor(CurrentSnapshot().ZeroFuelWeightHigh), CCur(150));
+  EXPECT_EQ(HeavyAircraftFor(CurrentSnapshot().ZeroFuelWeightHigh), False);
 }
 
 TEST_F(SnapshotSlots, HasSpoilersIsSetOnlyWhileTheOptionIsChecked) {
@@ -96,7 +97,7 @@ class AlwaysCessna152 final : public AircraftIdentity {
  public:
   AlwaysCessna152() { InstallAircraftIdentity(this); }
   ~AlwaysCessna152() override { InstallAircraftIdentity(nullptr); }
-  bool IsSupportedCessna152() override { return true; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return true; }
 };
 
 TEST_F(SnapshotSlots, TheInstalledAircraftIdentityDecidesTheMaximumSpeedOverride) {
@@ -123,7 +124,7 @@ TEST_F(SnapshotSlots, AFailureIsReportedWithTheStepBeingDecoded) {
        "Error: 91 - Object variable or With block variable not set\r\nLocation: ProcessFSData\r\nLine: 10420"},
   };
   for (const Case& c : cases) {
-    testsupport::ResetSnapshotState();
+    testsupport::ResetProgramState();
     form::InstallForm(&form);
     c.arrange();
     testsupport::FaultCapture capture;

@@ -1,10 +1,8 @@
-// The status labels of a monitored poll and the track point they record.
+// The status labels of a monitored poll.
 #include <gtest/gtest.h>
 
 #include "form/main_form.h"
-#include "simlink/snapshot_state.h"
 #include "simlink/status_labels.h"
-#include "simlink/track_points.h"
 #include "snapshot_fixture.h"
 #include "support/fault_capture.h"
 
@@ -21,20 +19,10 @@ TEST_F(StatusLabels, ShowTheAircraftTheLinkAndTheClock) {
   now.ClockSecond = 9;
   now.Paused = True;  // the labels follow the simulator while it is paused too
   form.lblFSUIPCStatus.SetCaption("Failed Process - IPC timed out all retries");
-  UpdateStats(1);
+  UpdateStats(now);
   EXPECT_EQ(form.lblCurrentAircraft.Caption(), "Stand-in Cessna 172");
   EXPECT_EQ(form.lblFSUIPCStatus.Caption(), "OK");
   EXPECT_EQ(form.lblClock.Caption(), "07:03:09");
-  EXPECT_EQ(TrackPointCount, 0);
-}
-
-TEST_F(StatusLabels, ReadTheCurrentSlot) {
-  Snapshots[0].AircraftTitle = "slot 0";
-  Snapshots[1].AircraftTitle = "slot 1";
-  CurrentSlot = 1;
-  PreviousSlot = 0;
-  UpdateStats(1);
-  EXPECT_EQ(form.lblCurrentAircraft.Caption(), "slot 1");
 }
 
 TEST_F(StatusLabels, ClockText) {
@@ -43,19 +31,10 @@ TEST_F(StatusLabels, ClockText) {
   EXPECT_EQ(ClockLabelText(200, 5, 100), "200:05:100");
 }
 
-TEST_F(StatusLabels, RecordTheTrackOnTheTwentiethPoll) {
-  Snapshots[0].Longitude = 8.55;
-  Snapshots[0].Latitude = 47.46;
-  for (Long poll = 41; poll <= 60; ++poll) UpdateStats(poll);
-  ASSERT_EQ(TrackPointCount, 1);
-  EXPECT_EQ(TrackPoints[0].Longitude, 8.55);
-  EXPECT_EQ(TrackPoints[0].Latitude, 47.46);
-}
-
 TEST_F(StatusLabels, FailureIsReportedUnderItsOwnName) {
   testsupport::FaultCapture capture;
-  CurrentSlot = 3;
-  EXPECT_THROW(UpdateStats(1), ProgramEnded);
+  form::InstallForm(nullptr);  // no main window to show them on
+  EXPECT_THROW(UpdateStats(SimSnapshot{}), ProgramEnded);
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
   EXPECT_NE(capture.dialogs.shown[0].text.find("Location: UpdateStats"), std::string::npos) << capture.dialogs.shown[0].text;
 }

@@ -2,14 +2,13 @@
 // Recording doubles of the monitor's seams: every call becomes one event, in call order, in one
 // shared log. The evaluation double's EndFlight records, then ends the flight as the default
 // does (next flight number, touchdown cleared, Taxiing unless touch-and-go), or passes every
-// call on to another evaluation; the instructor double answers the cross-track distance from
-// another instructor's geometry when given one. Installing is
-// scoped to the object's lifetime. Header only.
+// call on to another evaluation. Installing is scoped to the object's lifetime. Header only.
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "monitor/poll_context.h"
 #include "monitor/seams.h"
 #include "core/c_number.h"
 #include "core/display_messages.h"
@@ -123,38 +122,40 @@ class RecordingInstructor final : public InstructorCalls {
 
   void SetCrashGraph() override { log_.Add("call", "SetCrashGraph"); }
   void AnnounceProcessFlightPlan() override { log_.Add("call", "AnnounceProcessFlightPlan"); }
-  void Set737Options() override { Routine("Set737Options"); }
-  void SetC172Options() override { Routine("SetC172Options"); }
-  void SetC152Options() override { Routine("SetC152Options"); }
+  void Set737Options(PollContext&) override { Routine("Set737Options"); }
+  void SetC172Options(PollContext&) override { Routine("SetC172Options"); }
+  void SetC152Options(PollContext&) override { Routine("SetC152Options"); }
   void WeAreLandingAtRunway() override { log_.Add("call", "WeAreLandingAtRunway"); }
-  void VoiceHotKeyAction() override {
+  void VoiceHotKeyAction(PollContext&) override {
     Routine("VoiceHotKeyAction");
     if (onVoiceHotKeyAction) onVoiceHotKeyAction();
   }
-  void Nav1IsTunedTo() override { log_.Add("call", "Nav1IsTunedTo"); }
-  void ShowTransponderCode() override { Routine("ShowTransponderCode"); }
-  void AnnounceIFInstructorNoticesFailures() override { Routine("AnnounceIFInstructorNoticesFailures"); }
-  void BuildFailureEventList() override { Routine("BuildFailureEventList"); }
-  void ProcessTCASGround() override { Routine("ProcessTCASGround"); }
-  void ProcessTCASAir() override { Routine("ProcessTCASAir"); }
-  void AnnounceMarkers() override { Routine("AnnounceMarkers"); }
+  void Nav1IsTunedTo(PollContext&) override { log_.Add("call", "Nav1IsTunedTo"); }
+  void ShowTransponderCode(PollContext&) override { Routine("ShowTransponderCode"); }
+  void AnnounceIFInstructorNoticesFailures(PollContext&) override { Routine("AnnounceIFInstructorNoticesFailures"); }
+  void BuildFailureEventList(PollContext&) override { Routine("BuildFailureEventList"); }
+  void ProcessTCASGround(PollContext&) override { Routine("ProcessTCASGround"); }
+  void ProcessTCASAir(PollContext&) override { Routine("ProcessTCASAir"); }
+  void AnnounceMarkers(PollContext&) override { Routine("AnnounceMarkers"); }
   // Whether the routine calls are logged too.
   void LogEveryCall(bool every) { everyCall_ = every; }
-  void WayPointCheck(double latitude, double longitude) override {
-    if (everyCall_) log_.Add("call", Tabbed({"WayPointCheck", std::to_string(latitude), std::to_string(longitude)}));
+  void WayPointCheck(PollContext& p) override {
+    if (everyCall_) log_.Add("call", Tabbed({"WayPointCheck", std::to_string(p.now.Latitude), std::to_string(p.now.Longitude)}));
   }
-  void NextWayPointCheck() override { Routine("NextWayPointCheck"); }
-  void RandomInstructorRemark() override { log_.Add("call", "RandomInstructorRemark"); }
+  void NextWayPointCheck(PollContext&) override { Routine("NextWayPointCheck"); }
+  void RandomInstructorRemark(PollContext&) override { log_.Add("call", "RandomInstructorRemark"); }
   void AdviseFlightCessna(PollContext&) override { Routine("AdviseFlightCessna"); }
-  void SpeakRunwayAndATIS() override { Routine("SpeakRunwayAndATIS"); }
+  void SpeakRunwayAndATIS(PollContext&) override { Routine("SpeakRunwayAndATIS"); }
   void AdviseFlapSpeed(PollContext&, size_t notch) override {
     if (everyCall_) log_.Add("call", Tabbed({"AdviseFlapSpeed", std::to_string(notch)}));
   }
-  void AltitudeCallOuts() override { Routine("AltitudeCallOuts"); }
-  void CallOffLast50() override { Routine("CallOffLast50"); }
-  void SayRunwayNameAlways(const std::string& name) override { log_.Add("call", Tabbed({"SayRunwayNameAlways", name})); }
-  void SayVisibility() override { log_.Add("call", "SayVisibility"); }
-  void VSpeeds() override {
+  void AltitudeCallOuts(PollContext&) override { Routine("AltitudeCallOuts"); }
+  void CallOffLast50(PollContext&) override { Routine("CallOffLast50"); }
+  void SayRunwayNameAlways(PollContext&, const std::string& name) override {
+    log_.Add("call", Tabbed({"SayRunwayNameAlways", name}));
+  }
+  void SayVisibility(PollContext&) override { log_.Add("call", "SayVisibility"); }
+  void VSpeeds(PollContext&) override {
     log_.Add("call", "VSpeeds");
     if (onVSpeeds) onVSpeeds();
   }
@@ -163,15 +164,15 @@ class RecordingInstructor final : public InstructorCalls {
   void CheckPumpsAndCrossfeed(PollContext&) override { Routine("CheckPumpsAndCrossfeed"); }
   void CheckAutoBrakes(PollContext&) override { Routine("CheckAutoBrakes"); }
   void CheckAntiIce(PollContext&) override { Routine("CheckAntiIce"); }
-  bool TaxiingInMode() override { return taxiingInMode; }
-  bool ShutDownMode() override { return shutDownMode; }
+  bool TaxiingInMode(const PollContext&) override { return taxiingInMode; }
+  bool ShutDownMode(const PollContext&) override { return shutDownMode; }
   void CheckIfRunUpComplete(PollContext&) override { Routine("CheckIfRunUpComplete"); }
   void AdviseStartUpCessna(PollContext&) override { Routine("AdviseStartUpCessna"); }
   void CheckMixtureForStart(PollContext&) override { Routine("CheckMixtureForStart"); }
   void CheckEngineBalance(PollContext&) override { Routine("CheckEngineBalance"); }
   void CheckEngineAndFuelCessna(PollContext&) override { Routine("CheckEngineAndFuelCessna"); }
   void AnnounceFuel737(PollContext&) override { Routine("AnnounceFuel737"); }
-  Boolean SuggestNavAid() override {
+  Boolean SuggestNavAid(PollContext&) override {
     Routine("SuggestNavAid");
     return True;
   }
@@ -183,16 +184,12 @@ class RecordingInstructor final : public InstructorCalls {
   bool shutDownMode = false;                     // what ShutDownMode answers
   std::function<void()> onVoiceHotKeyAction;     // the pending voice command, carried out
   std::function<void()> onVSpeeds;               // fills the V-speed boxes
-  Long CheckLocation(double longitude, double latitude, bool airport) override {
-    log_.Add("call", Tabbed({"CheckLocation", std::to_string(longitude), std::to_string(latitude), airport ? "True" : "False"}));
+  // Logged with the current position.
+  Long CheckLocation(PollContext& p, bool airport) override {
+    log_.Add("call", Tabbed({"CheckLocation", std::to_string(p.now.Longitude), std::to_string(p.now.Latitude),
+                             airport ? "True" : "False"}));
     return 0;
   }
-  // Geometry, not a decision: answered by `geometry` when set (the program's own instructor, say),
-  // else 0, on the line.
-  double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double course) override {
-    return geometry ? geometry->CrossTrackDistance(lat1, lon1, lat2, lon2, course) : 0;
-  }
-  InstructorCalls* geometry = nullptr;
 
  private:
   void Routine(const char* name) {
@@ -211,21 +208,22 @@ class RecordingEvaluation final : public EvaluationCalls {
   RecordingEvaluation(const RecordingEvaluation&) = delete;
   RecordingEvaluation& operator=(const RecordingEvaluation&) = delete;
 
-  void CountFailureDurations() override {
+  void CountFailureDurations(PollContext& p) override {
     if (countFailures_) log_.Add("call", "CountFailureDurations");
-    if (passOn) passOn->CountFailureDurations();
+    if (passOn) passOn->CountFailureDurations(p);
   }
-  Long FlightPPScore() override { return passOn ? passOn->FlightPPScore() : problems; }
-  void EndFlight(Integer& flightNumber) override {
+  Long FlightPPScore(const PollContext& p) override { return passOn ? passOn->FlightPPScore(p) : problems; }
+  void EndFlight(PollContext& p) override {
+    const Integer flightNumber = p.flight.scores.FlightNumber;
     log_.Add("call", Tabbed({"EndFlight", std::to_string(flightNumber)}));
     if (beforeEndFlight) beforeEndFlight(flightNumber);
     if (passOn) {
-      passOn->EndFlight(flightNumber);
+      passOn->EndFlight(p);
     } else {
-      EvaluationCalls::EndFlight(flightNumber);
+      EvaluationCalls::EndFlight(p);
     }
   }
-  void LandingComputeAndSpeak(const LandingInputs& a) override {
+  void LandingComputeAndSpeak(PollContext& p, const LandingInputs& a) override {
     log_.Add("call", Tabbed({"LandingComputeAndSpeak",
                              "ILSGlideslopeDeviationSum=" + std::to_string(a.ILSGlideslopeDeviationSum),
                              "ILSLocalizerDeviationSum=" + std::to_string(a.ILSLocalizerDeviationSum),
@@ -237,29 +235,29 @@ class RecordingEvaluation final : public EvaluationCalls {
                              "NonILSLocalizerSamples=" + std::to_string(a.NonILSLocalizerSamples),
                              "GlideslopeHeldToFlare=" + std::to_string(a.GlideslopeHeldToFlare),
                              "VisualGlideslopeHeldToFlare=" + std::to_string(a.VisualGlideslopeHeldToFlare)}));
-    if (passOn) passOn->LandingComputeAndSpeak(a);
+    if (passOn) passOn->LandingComputeAndSpeak(p, a);
   }
-  std::string GenerateCrashReport() override {
+  std::string GenerateCrashReport(PollContext& p) override {
     log_.Add("call", "GenerateCrashReport");
     if (beforeCrashReport) beforeCrashReport();
-    return passOn ? passOn->GenerateCrashReport() : "";
+    return passOn ? passOn->GenerateCrashReport(p) : "";
   }
-  Currency DistanceAirportWithoutILSCheck(double latitude, double longitude) override {
-    if (passOn) return passOn->DistanceAirportWithoutILSCheck(latitude, longitude);
-    return distanceTo ? distanceTo(latitude, longitude) : distance;
+  Currency DistanceAirportWithoutILSCheck(const PollContext& p) override {
+    if (passOn) return passOn->DistanceAirportWithoutILSCheck(p);
+    return distanceTo ? distanceTo(p.now.Latitude, p.now.Longitude) : distance;
   }
-  Currency BearingAirportWithoutILSCheck(double latitude, double longitude) override {
-    if (passOn) return passOn->BearingAirportWithoutILSCheck(latitude, longitude);
-    return bearingTo ? bearingTo(latitude, longitude) : bearing;
+  Currency BearingAirportWithoutILSCheck(const PollContext& p) override {
+    if (passOn) return passOn->BearingAirportWithoutILSCheck(p);
+    return bearingTo ? bearingTo(p.now.Latitude, p.now.Longitude) : bearing;
   }
-  Long LandAirportWithoutILSCheck(double latitude, double longitude) override {
-    log_.Add("call", Tabbed({"LandAirportWithoutILSCheck", std::to_string(latitude), std::to_string(longitude)}));
-    return passOn ? passOn->LandAirportWithoutILSCheck(latitude, longitude) : 0;
+  Long LandAirportWithoutILSCheck(PollContext& p) override {
+    log_.Add("call", Tabbed({"LandAirportWithoutILSCheck", std::to_string(p.now.Latitude), std::to_string(p.now.Longitude)}));
+    return passOn ? passOn->LandAirportWithoutILSCheck(p) : 0;
   }
 
   Long problems = 0;  // what FlightPPScore answers without passOn
   // What the distance and bearing to the landing runway's threshold answer without passOn:
-  // fixed values, or functions of the position when set.
+  // fixed values, or functions of the current position when set.
   Currency distance = CCur(-99999);
   Currency bearing = CCur(-99999);
   std::function<Currency(double, double)> distanceTo;

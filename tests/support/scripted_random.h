@@ -1,6 +1,7 @@
 #pragma once
-// A random source that returns the numbers it is given, in order (0 once they run out), and is
-// installed as the program's source for its lifetime. Header only.
+// Random sources for tests: one that returns the numbers it is given, in order (0 once they run
+// out), installed as the program's source for its lifetime; one that always returns the same
+// number. Header only.
 #include <deque>
 
 #include "core/random.h"
@@ -24,6 +25,12 @@ class ScriptedRandom final : public Random {
 
   std::deque<double> numbers;
   int drawn = 0;
+};
+
+class FixedRandom final : public Random {
+ public:
+  double Next() override { return value; }
+  double value = 0.5;
 };
 
 }  // namespace vantorra::testsupport

@@ -8,28 +8,16 @@
 #include "core/sim_clock.h"
 #include "evaluation/flight_end.h"
 #include "form/main_form.h"
+#include "support/poll_parts.h"
 
 namespace vantorra {
 namespace {
-
-class NoOutside final : public EvaluationOutside {
- public:
-  void PlayAlways(const std::string&) override {}
-  void PlayAndPurge(const std::string&, Long, Long) override {}
-  void SpeakThisNumberAlways(double) override {}
-  void PlayStringPhoneticallyAlways(const std::string&) override {}
-  double CrossTrackDistance(double, double, double, double, double) override { return 0; }
-  void CheckLocation(double, double, bool) override {}
-  void ClearFlightPlan() override {}
-  void EndSession(const std::string&) override {}
-};
 
 int Run(const char* scenario) {
   form::MainForm window;
   form::InstallForm(&window);
   window.lblCurrentPilotFile.SetTag(scenario);
   window.txtPilotName.SetText("Sam <Ace> & Co");
-  window.chkRetractableGear.SetValue(1);
   auto state = std::make_unique<flight::FlightState>();
   SimSnapshot now, prior;
   now.DayOfYear = 100;
@@ -42,12 +30,17 @@ int Run(const char* scenario) {
   auto& touchdown = state->touchdown.TouchdownSnapshots;
   touchdown[0].Visibility = Currency::FromDouble(10);
   touchdown[0].WindSpeed = 5;
-  NoOutside outside;
+  testsupport::PollParts parts;  // the instructor's and the sounds' side recorded, unseen
+  parts.options.retractableGear = true;
+  parts.figures.IASStallLanding = 50;
+  parts.figures.MaxGearExtension = 85;
   SeedRandom(1);
-  StartBlockTimer({100, 9, 40, 0});
+  parts.random = &CurrentRandom();
+  state->timers.BlockTimerStart = {100, 9, 40, 0};
+  std::unique_ptr<PollContext> poll;
   const auto context = [&] {
-    return FlightEndContext{*state, now, prior, {}, 50, 85, false, "FSX", "", outside,
-                            CurrentRandom(), platform::CurrentLocalClock()};
+    poll = std::make_unique<PollContext>(parts.Context(now, prior, *state));
+    return FlightEndContext{*poll, {}, "FSX", "", platform::CurrentLocalClock()};
   };
 
   const char* landings[] = {"[SCORE]Landing Score:92.50[/SCORE]", "[SCORE]Landing Score:71.25[/SCORE]"};
@@ -72,7 +65,7 @@ int Run(const char* scenario) {
   prior.EngineCount = 1;
   prior.EngineRunning1 = True;
   now.Transponder = 0x7700;
-  FlightTimerStart = {100, 9, 58, 0};
+  state->timers.FlightTimerStart = {100, 9, 58, 0};
   auto c = context();
   GenerateCrashReport(c);
   std::printf("%s\n", window.txtLogBook.Text().c_str());

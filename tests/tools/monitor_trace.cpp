@@ -1,8 +1,7 @@
 // monitor-trace: the program wired without widgets and linked to the stand-in of
 // VANTORRA_SIM_DIR, Connect pressed in the model, then polls back to back with printing doubles
 // in the monitor's seams. The evaluation's calls are recorded and then made on the program's
-// own evaluation, so a flown flight is judged and logged (the touchdown's distance off the runway's
-// centre line by the program's own geometry); the sound requests likewise pass on to
+// own evaluation, so a flown flight is judged and logged; the sound requests likewise pass on to
 // the program's own, and a message its throttle lets through is shown as played. One
 // tab-separated line per event: the poll count, the kind (mode, sound, played, display, call,
 // record, end) and its details.
@@ -36,6 +35,7 @@
 #include <vector>
 
 #include "approach/flight_plan.h"
+#include "simlink/sim_link.h"
 #include "approach/runway_index.h"
 #include "approach/runway_loader.h"
 #include "core/files.h"
@@ -43,13 +43,14 @@
 #include "core/random.h"
 #include "core/request_log.h"
 #include "evaluation/landing_airport.h"
-#include "instructor/spoken_numbers.h"
+#include "instructor/instructor.h"
 #include "instructor/waypoint_call_outs.h"
 #include "flight/flight_state.h"
 #include "simlink/snapshot_state.h"
 #include "flight_record_fields.h"
 #include "headless_program.h"
 #include "monitor/fs_polling.h"
+#include "monitor/poll_run.h"
 #include "platform/http_client.h"
 #include "scenario/current_scenario.h"
 #include "scenario/scenario_loader.h"
@@ -64,7 +65,7 @@ namespace {
 using namespace vantorra;
 
 void Print(const std::string& kind, const std::string& detail) {
-  std::printf("%d\t%s\t%s\n", static_cast<int>(PollCount), kind.c_str(), detail.c_str());
+  std::printf("%d\t%s\t%s\n", static_cast<int>(flight::Flight().monitor.PollCount), kind.c_str(), detail.c_str());
   std::fflush(stdout);
 }
 
@@ -100,9 +101,9 @@ class FixedIdentity final : public AircraftIdentity {
   FixedIdentity& operator=(const FixedIdentity&) = delete;
 
   static bool Known(const std::string& type) { return type == "b737" || type == "c172" || type == "c152"; }
-  bool IsSupportedCessna152() override { return type_ == "c152"; }
-  bool IsSupportedCessna172() override { return type_ == "c172"; }
-  bool IsSupportedBoeing737() override { return type_ == "b737"; }
+  bool IsSupportedCessna152(const SimSnapshot&) override { return type_ == "c152"; }
+  bool IsSupportedCessna172(const SimSnapshot&) override { return type_ == "c172"; }
+  bool IsSupportedBoeing737(const SimSnapshot&) override { return type_ == "b737"; }
   bool Boeing737FlagA() override { return type_ == "b737"; }
   bool Boeing737FlagB() override { return type_ == "b737"; }
 
@@ -201,7 +202,6 @@ int main(int argc, char** argv) {
   FlightPlanCalls& programPlan = CurrentFlightPlanCalls();
   testsupport::RecordingSeams seams;
   seams.evaluation.passOn = &programEvaluation;
-  seams.instructor.geometry = &programInstructor;
   seams.sound.passOn = &programSound;
   seams.log.onEvent = [](const testsupport::SeamEvent& e) { Print(e.kind, e.detail); };
   seams.evaluation.beforeEndFlight = [](Integer flightNumber) { PrintRecord(flightNumber); };
@@ -213,8 +213,8 @@ int main(int argc, char** argv) {
     Requests().Clear();
   }
 
-  if (!IsTrue(SimLinkOpen)) FSPolling();  // the link, unless the start-up opened it
-  seams.instructor.runningFSX = instructor::RunningFSX();
+  if (!IsTrue(LinkState().Open)) FSPolling();  // the link, unless the start-up opened it
+  seams.instructor.runningFSX = instructor::ProgramInstructor().RunningFSX();
   if (form.cmdConnect.Caption() == "Connect") form.cmdConnect.Click();
 
   std::string phase = PhaseName(flight::Flight().mode.FlightMode);
@@ -238,10 +238,12 @@ int main(int argc, char** argv) {
   PrintRecord(flight::Flight().scores.FlightNumber);
   if (realInstructor) {
     PrintPollRequests(true);
-    Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint +
-                      "\tFlightplanRemainder=" + std::to_string(instructor::FlightplanRemainder()));
+    PollRun last(CurrentSnapshot(), PreviousSnapshot());  // the slots as the polls left them
+    Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint + "\tFlightplanRemainder=" +
+                      std::to_string(instructor::FlightplanRemainder(last.Context())));
   }
-  Print("end", "PollCount=" + std::to_string(PollCount) + "\tFlightNumber=" + std::to_string(flight::Flight().scores.FlightNumber) +
-                   "\tcmdConnect=" + form.cmdConnect.Caption());
+  const flight::FlightState& state = flight::Flight();
+  Print("end", "PollCount=" + std::to_string(state.monitor.PollCount) + "\tFlightNumber=" +
+                   std::to_string(state.scores.FlightNumber) + "\tcmdConnect=" + form.cmdConnect.Caption());
   return 0;
 }

@@ -1,0 +1,10 @@
+#include "instructor/instructor.h"
+
+namespace vantorra::instructor {
+
+Instructor& ProgramInstructor() {
+  static Instructor instructor;
+  return instructor;
+}
+
+}  // namespace vantorra::instructor
