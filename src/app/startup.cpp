@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "aircraft/aircraft_data.h"
 #include "aircraft/aircraft_options.h"
 #include "aircraft/instructor_settings.h"
 #include "approach/flight_plan.h"
@@ -98,10 +99,12 @@ std::string CopyFailureText(const ModuleTarget (&targets)[2]) {
   return text;
 }
 
-// The instructor's settings as the aircraft profiles and the volume list ask for them; its own
-// reading of aircraft.cfg is not there yet.
+// The instructor's settings as the aircraft profiles and the volume list ask for them.
 class ProgramInstructorSettings final : public aircraft::InstructorSettings {
  public:
+  bool LoadCFGData() override {
+    return instructor::ProgramInstructor().LoadCFGData(aircraft::AircraftDataPath(aircraft::DataSource::SimulatorCfg));
+  }
   void SetInstructorVolume(Integer volumeIndex) override { instructor::SetInstructorVolume(volumeIndex); }
 };
 ProgramInstructorSettings instructorSettings;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "instructor/aircraft_cfg.h"
 #include "monitor/seams.h"
 
 namespace vantorra::instructor {
@@ -68,6 +69,11 @@ class Instructor final : public InstructorCalls {
   void CheckEngineBalance(PollContext& p) override;
   void AnnounceFuel737(PollContext& p) override;
   void AnnounceEngineLossAirborne(PollContext& p) override;
+
+  // aircraft_cfg.h: the loaded aircraft's aircraft.cfg at path read into cfgFigures; false, with
+  // the figures as they were, when there is no such file.
+  bool LoadCFGData(const std::string& path) { return instructor::LoadCFGData(path, cfgFigures); }
+  CfgFigures cfgFigures;
 };
 
 // The program's instructor.

@@ -1,5 +1,8 @@
 #include "app/startup.h"
 
+#include "aircraft/instructor_settings.h"
+#include "simlink/poll_image.h"
+
 #include "app/tab_bar.h"
 #include "approach/flight_plan.h"
 #include "approach/landing_runway_calls.h"
@@ -15,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -325,6 +329,28 @@ TEST_F(Startup, TheOneInstructorIsWiredWhereverItIsCalled) {
   InstructorCalls& instructor = instructor::ProgramInstructor();
   EXPECT_EQ(&CurrentInstructorCalls(), &instructor);
   EXPECT_EQ(&approach::CurrentLandingRunwayCalls(), static_cast<approach::LandingRunwayCalls*>(&instructor));
+}
+
+// The program's wiring as it is, without the recording instructor's settings in its place.
+using ProgramWiring = AppTest;
+
+TEST_F(ProgramWiring, TheAircraftProfilesHaveTheInstructorReadTheAircraftCfg) {
+  app::WireMainWindow();
+  const std::string aircraftFolder = folder.Folder() + "fsx/SimObjects/Airplanes/c172/";
+  folder.Write("fsx/SimObjects/Airplanes/c172/aircraft.cfg",
+               "[General]\r\nperformance=\"Maximum Range\\n696 nm\\nService Ceiling\\n13,500 ft\\n"
+               "Fuel Capacity\\n56 U.S. gal\"\r\n");
+  const std::string reported = aircraftFolder + "c172.air";
+  std::copy(reported.begin(), reported.end(), FsuipcBlock.begin() + (0x3C00 - kFsuipcBlockOffset));
+  f().lblSim.SetCaption("FSX");
+  instructor::Instructor& instructor = instructor::ProgramInstructor();
+  instructor.cfgFigures = {};
+  EXPECT_TRUE(aircraft::CurrentInstructorSettings().LoadCFGData());
+  EXPECT_EQ(instructor.cfgFigures, (instructor::CfgFigures{696, 13500, 56}));
+  f().lblSim.SetCaption("");
+  EXPECT_FALSE(aircraft::CurrentInstructorSettings().LoadCFGData()) << "no simulator linked, nothing is read";
+  instructor.cfgFigures = {};
+  aircraft::InstallInstructorSettings(nullptr);
 }
 
 TEST_F(Startup, TheFlightPlanCallsReachTheFrame) {
