@@ -14,7 +14,7 @@ namespace {
 
 // The fields of a line: AIRPORT|ICAO|name|city|elevation|variation|ATIS,
 // RUNWAY|end|end|latitude|longitude|true heading|length|width|surface|ILS|ILS|displaced|displaced
-// and ;ILS|end|ident.
+// and ILS|end|ident.
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   for (size_t start = 0;;) {
@@ -70,7 +70,7 @@ Scenery Scenery::FromText(std::string_view text) {
       airportEnds = scenery.runwayEnds_.size();
       continue;
     }
-    if (f[0] == ";ILS" && inAirport) {
+    if (f[0] == "ILS" && inAirport) {
       const auto ends = std::span(scenery.runwayEnds_).subspan(airportEnds);
       const std::string_view name = Trimmed(Field(f, 1));
       const auto end = std::ranges::find_if(ends, [&](const RunwayEnd& e) { return e.name == name && e.ilsMhz; });

@@ -3,10 +3,9 @@
 // two runway ends with its airport's elevation and magnetic variation, laid out as the
 // runway-data generator lays them out, so that the stand-in's runways are the program's.
 //
-// An ILS's ident is given on a line of its own after the runway's line, ";ILS|28|IKL": the runway
-// end and the ident. To the runway-data generator, which has no field for it, that line is a
-// note like any other line beginning with ";", so the runway data file stays as it was; a list
-// without these lines reads as before, its ILS without idents.
+// An ILS's ident is given on a line of its own after the runway's line, "ILS|28|IKL": the runway
+// end and the ident. The runway data file has no field for it, so the runway-data generator
+// passes these lines over; a list without them reads as before, its ILS without idents.
 #include <optional>
 #include <string>
 #include <string_view>

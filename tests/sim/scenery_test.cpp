@@ -92,17 +92,17 @@ TEST(Scenery, LinesThatDoNotReadAreLeftOut) {
 // An ILS's ident follows its runway's line; a list without idents reads as before.
 TEST(Scenery, IlsIdentsFollowTheirRunway) {
   const Scenery scenery = Scenery::FromText(
-      ";ILS|09|IBEF\r\n"  // before any airport
+      "ILS|09|IBEF\r\n"  // before any airport
       "AIRPORT|XONE|One|Onetown|120|-4|121.50\r\n"
       "RUNWAY|09|27|10.0|20.0|90|6076.12|100|ASPHALT|110.30|110.30|0|0\r\n"
-      ";ILS|27| IXTW \r\n"
+      "ILS|27| IXTW \r\n"
       "RUNWAY|18|36|10.0|20.1|180|3000|100|ASPHALT|109.10||0|0\r\n"
-      ";ILS|36|INOI\r\n"  // 36 has no ILS
-      ";ILS|18|IXTS\r\n"
+      "ILS|36|INOI\r\n"  // 36 has no ILS
+      "ILS|18|IXTS\r\n"
       "; ILS|09|INOT\r\n"  // a plain note
       "AIRPORT|XTWO|Two|Twotown|50|0|121.50\r\n"
       "RUNWAY|09|27|11.0|20.0|90|3000|100|ASPHALT|111.10||0|0\r\n"
-      ";ILS|18|IXON\r\n");  // no runway 18 at this airport
+      "ILS|18|IXON\r\n");  // no runway 18 at this airport
   const struct {
     size_t end;
     const char* ident;
@@ -114,8 +114,8 @@ TEST(Scenery, IlsIdentsFollowTheirRunway) {
   }
 }
 
-// The runway-data generator passes over the idents: the runway data file it makes from the
-// shipped list is the one it makes from that list without them.
+// The runway-data generator passes over the idents, quietly: the runway data file it makes from
+// the shipped list is the one it makes from that list without them.
 TEST(Scenery, IlsIdentsLeaveTheRunwayDataAsItWas) {
   const auto generate = [](const std::string& list) {
     testsupport::TempFolder folder("scenery");
@@ -133,7 +133,7 @@ TEST(Scenery, IlsIdentsLeaveTheRunwayDataAsItWas) {
   size_t idents = 0;
   std::istringstream lines(shipped);
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(";ILS|", 0) == 0) {
+    if (line.rfind("ILS|", 0) == 0) {
       ++idents;
       continue;
     }
