@@ -1,6 +1,6 @@
 #pragma once
-// One monitored poll's context, built from the program's state: the two slots, the flight
-// state, the installed seams, the options read from the main window and the aircraft as
+// One monitored poll's context, built from the program's state: the two slots and the flight
+// plan the poll hands in, the flight state, the installed seams, the options read from the main window and the aircraft as
 // identified for this poll.
 #include "monitor/poll_context.h"
 
@@ -8,7 +8,7 @@ namespace vantorra {
 
 class PollRun {
  public:
-  PollRun(SimSnapshot& current, const SimSnapshot& previous);
+  PollRun(SimSnapshot& current, const SimSnapshot& previous, approach::FlightPlanRecord& plan);
   PollRun(const PollRun&) = delete;
   PollRun& operator=(const PollRun&) = delete;
 
