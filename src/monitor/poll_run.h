@@ -25,7 +25,10 @@ class PollRun {
 
 PollOptions ReadPollOptions();
 // The snapshot before `current` in this monitoring run; `current` itself at the run's first poll,
-// so that nothing counts as changed then.
+// so that nothing counts as changed then. Against the other slot (an older run's poll, or the
+// zeros of the program's start) what is already so as a run begins would count as just happened:
+// COM2 found on an engine-fire frequency would set the engine on fire, a live glideslope and a
+// DME distance would be called out, a waypoint within reach would be "approaching".
 const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapshot& previous);
 // The aircraft of the snapshot as the installed identification tells it.
 AircraftKind IdentifyAircraft(const SimSnapshot& now);
