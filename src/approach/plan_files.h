@@ -8,12 +8,12 @@
 
 namespace vantorra::approach {
 
-// Reads the plan at path in either form into `plan`. True when the file exists and at least one waypoint
-// was read; then the departure and destination are its first and last waypoints. A missing file
-// changes nothing. Every read starts from cleared waypoint slots (each slot's LegDistance, which
-// the flight-plan frame computes, is kept) and stores the waypoints it reads one after another,
-// at most 201; a waypoint line that cannot be read is passed over. With two waypoints or more
-// the next waypoint becomes waypoint 1.
+// Reads the plan at path in either form into `plan`. True when the file exists and at least one
+// waypoint was read; then the departure and destination are its first and last waypoints. A
+// missing file changes nothing. Every read starts from cleared waypoint slots (each slot's
+// LegDistance, which the flight-plan frame computes, is kept) and stores the waypoints it reads
+// one after another, at most 201; a waypoint line that cannot be read is passed over. With two
+// waypoints or more the next waypoint becomes waypoint 1.
 bool ProcessFlightPlan(const std::string& path, FlightPlanRecord& plan);
 
 // The file, upper-cased, holds both "<FLIGHTPLAN.FLIGHTPLAN" and "<SIMBASE.DOCUMENT".

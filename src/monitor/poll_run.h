@@ -1,7 +1,7 @@
 #pragma once
 // One monitored poll's context, built from the program's state: the two slots and the flight
-// plan the poll hands in, the flight state, the installed seams, the options read from the main window and the aircraft as
-// identified for this poll.
+// plan the poll hands in, the flight state, the installed seams, the options read from the main
+// window and the aircraft as identified for this poll.
 #include "monitor/poll_context.h"
 
 namespace vantorra {
