@@ -115,7 +115,7 @@ void SetApproachConditions(const RunwayEntry& e, Random& random) {
     plan.LandingRunway.NoteVisible = False;
     plan.LandingRunway.IsSet = True;
     ShowLandingRunwayInfo();
-    CurrentLandingRunwayCalls().WeAreLandingAtRunway();
+    CurrentLandingRunwayCalls().WeAreLandingAtRunway(plan.LandingRunway);
     TuneNav1(plan.LandingRunway);
     WriteStartTime();
     SetSurfaceWind(e, random);
@@ -126,7 +126,7 @@ void SetApproachConditions(const RunwayEntry& e, Random& random) {
         WriteVisibility(VisibilityHundredths(random.Next() * 20 + 0.5));
     }
   }
-  CurrentLandingRunwayCalls().SetATIS();
+  CurrentLandingRunwayCalls().SetATIS(FlightPlan().LandingRunway);
   WriteStartTime();
   const double miles = Val(f.SurfaceWindSpeed(2).Text());
   if (miles > 0) WriteVisibility(VisibilityHundredths(miles));

@@ -163,7 +163,7 @@ void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) 
     const SimSnapshot& first = state.touchdown.TouchdownSnapshots[1];
     const TimeSplit time = SplitDuration(r.FlightDuration);
     state.reports = flight::Reports{};
-    approach::ForgetNextWayPoint();
+    approach::ForgetNextWayPoint(c.poll.flightPlan);
     SettleFlightTime(r, c.plan.planType);
 
     const ApproachAverages averages = AveragesOf(approach);

@@ -61,7 +61,7 @@ void SampleVisual(PollContext& p) {
       !IsTrue(p.flight.sampling.LandingRunwayKnown))
     return;
   StartSumsWhenArmed(visual);
-  const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
+  const approach::RunwayEntry& runway = p.LandingRunway();
   if (p.now.RadioAltitude > Ft(50)) {
     const double height = static_cast<double>(p.now.IndicatedAltitude) - static_cast<double>(runway.DestinationAltitude);
     const double miles = p.evaluation.DistanceAirportWithoutILSCheck(p).ToDouble();
@@ -107,7 +107,7 @@ Long RunwayHeadingForCall(PollContext& p) {
     if (course >= 0 && course <= 360) p.sound.DisplayFSMessage(" NAV1OBSAutoSet", 4);
     return course;
   }
-  const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
+  const approach::RunwayEntry& runway = p.LandingRunway();
   if (!Trim(runway.Name).empty()) {
     p.sound.DisplayFSMessage(" NAV1OBSAutoSet", 4);
     return runway.RunwayHeading;

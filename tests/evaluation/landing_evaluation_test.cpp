@@ -276,11 +276,11 @@ TEST_F(LandingEvaluation, TheNextWaypointBecomesUnknown) {
     SetUp();
     state->session.MonitoringStarted = False;
     now.Crashed = crashed ? True : False;
-    approach::FlightPlan().NextWayPoint = "OSH";
-    approach::FlightPlan().NextWayPointIndex = 2;
+    parts.plan.NextWayPoint = "OSH";
+    parts.plan.NextWayPointIndex = 2;
     Evaluate();
-    EXPECT_EQ(approach::FlightPlan().NextWayPoint, "Unknown") << crashed;
-    EXPECT_EQ(approach::FlightPlan().NextWayPointIndex, 0) << crashed;
+    EXPECT_EQ(parts.plan.NextWayPoint, "Unknown") << crashed;
+    EXPECT_EQ(parts.plan.NextWayPointIndex, 0) << crashed;
     EXPECT_EQ(IsTrue(Record().Crashed), crashed);
   }
 }

@@ -58,7 +58,7 @@ TEST_F(Sampling, IlsSumsStartAtTheFirstSampleAfterTheArming) {
 // field at 1000 ft, a 3-degree path, and the aircraft 2 nm south of the threshold.
 void VisualFinal(CheckTable& t) {
   t.Landing();
-  auto& runway = approach::FlightPlan().LandingRunway;
+  auto& runway = t.flightPlan.LandingRunway;
   runway.IsSet = True;
   runway.DestinationAltitude = 1000;
   runway.EndPointLatitude = 0.05;
