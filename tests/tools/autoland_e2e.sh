@@ -10,11 +10,11 @@
 #   KGRB18        the straight-in visual approach to KGRB 18, 3 nm, no scenario loaded, 18 kt
 #                 straight across from the right: the aircraft crabs more than 10 degrees
 # The straight-in flights write the default pilot's log books, "Default Pilot.htm" and "Default
-# Pilot.dat"; the ILS flights are judged an ILS approach with good alignment, the visual one a good
-# visual glide path (measured from the field's elevation, not from sea level) and good alignment;
-# every flight touches down between 100 and 300 ft/min on the runway surface; the downwind lands
-# on the runway in its touchdown zone. The landing score is printed; with LOG_BOOK_COPY the HTML
-# log book is copied there.
+# Pilot.dat", whose entries name that pilot. The ILS flights are judged an ILS approach with good
+# alignment, the visual one a good visual glide path (measured from the field's elevation, not
+# from sea level) and good alignment; every flight touches down between 100 and 300 ft/min on
+# the runway surface; the downwind lands on the runway in its touchdown zone. The landing score
+# is printed; with LOG_BOOK_COPY the HTML log book is copied there.
 set -uo pipefail
 case_name=$1
 sim=$2
@@ -88,6 +88,7 @@ has() { grep -qF -- "$1" <<<"$report" || fail "the log book has no line '$1'"; }
 has_not() { grep -qF -- "$1" <<<"$report" && fail "the log book says '$1'"; }
 
 has "Landed on runway surface."
+[[ $log_book != "Default Pilot" ]] || has "Default Pilot piloting "
 has_not "off runway surface"
 has_not "Crash"
 rate=$(sed -n 's/.*Gentle touchdown\.  \[\([0-9]*\) FPM\].*/\1/p' <<<"$report")
