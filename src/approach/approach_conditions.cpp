@@ -112,6 +112,9 @@ void SetApproachConditions(const RunwayEntry& e, Random& random) {
     auto& plan = FlightPlan();
     plan.DestinationIdent = f.txtFindAirport.Text();
     plan.LandingRunway = e;
+    // The height checks of the approach measure from the field: table entries carry no
+    // destination altitude of their own, so the runway's elevation stands for it.
+    plan.LandingRunway.DestinationAltitude = e.Altitude;
     plan.LandingRunway.NoteVisible = False;
     plan.LandingRunway.IsSet = True;
     ShowLandingRunwayInfo();

@@ -83,6 +83,7 @@ TEST_F(ConditionsTest, AtTheSixthPollTheWholeSetUp) {
   const RunwayEntry& landing = FlightPlan().LandingRunway;
   EXPECT_TRUE(IsTrue(landing.IsSet));
   EXPECT_EQ(landing.ATISFrequency, "127.25");
+  EXPECT_EQ(landing.DestinationAltitude, 700) << "the height checks measure from the field's elevation";
   EXPECT_EQ(FlightPlan().DestinationIdent, "KTST");
 }
 
