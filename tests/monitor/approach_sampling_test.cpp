@@ -150,7 +150,7 @@ Long AlignmentOfAFinal(CheckTable& t, const RunwayEnd& r, double acrossFt) {
   VisualFinal(t);
   const double course = r.trueCourse * 3.14159265358979 / 180;
   const double alongNorth = std::cos(course), alongEast = std::sin(course);
-  auto& runway = approach::FlightPlan().LandingRunway;
+  auto& runway = t.flightPlan.LandingRunway;
   runway.latitude = r.latitude;
   runway.longitude = r.longitude;
   std::tie(runway.EndPointLatitude, runway.EndPointLongitude) =
