@@ -6,7 +6,9 @@
 // over the threshold, a flare to a gentle touchdown with the nose straightened down the runway,
 // then braking to a stop on the centre line with flaps up and the controls held for the wind.
 // Anywhere else the pilot holds the heading and glides down at 3 degrees, flares and stops.
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "aircraft_figures.h"
 #include "approach_plan.h"
@@ -31,11 +33,19 @@ class StandInPilot {
 
   const std::optional<ApproachPlan>& Plan() const { return plan_; }
 
+  // Where the pilot tells what a pilot would say aloud: a runway too short to stop on.
+  void SetNotices(std::function<void(const std::string&)> notice) { notice_ = std::move(notice); }
+
+  // Feet from the aiming point to a stop with the brakes on hard at once.
+  double LandingDistanceFt() const;
+  // The planned runway, when the aircraft cannot stop on it from the aiming point: what the pilot says.
+  std::optional<std::string> RunwayTooShort(const std::string& aircraftTitle) const;
+
  private:
   FlightControls HoldCourse(const AircraftState& s) const;
   FlightControls Approach(AircraftState& s);
   FlightControls RollOut(AircraftState& s) const;
-  void NextLegWhenDue(const GeoPoint& here, double groundSpeedKt);
+  void NextLegWhenDue(const AircraftState& s);
   double TrackToLeg(const Leg& leg, const GeoPoint& here, double groundSpeedKt) const;
   double FlapsFor(double airspeedKt);
 
@@ -43,9 +53,11 @@ class StandInPilot {
   PilotHabits habits_;
   std::optional<ApproachPlan> plan_;
   size_t leg_ = 0;
+  bool turning_ = false;  // onto leg_, until rolled out on its course
   double placedSpeedKt_ = 0;
   double flapsDeg_ = 0;
   bool flaring_ = false;
+  std::function<void(const std::string&)> notice_;
 };
 
 }  // namespace vantorra::sim
