@@ -14,7 +14,6 @@ constexpr double kStableHeightFt = 500;   // established on the final from here 
 constexpr double kSettleS = 30;           // on the final line before that height
 constexpr double kStraightS = 10;         // the least straight flight between two turns
 constexpr double kMostInterceptDeg = 91;  // 90 and the whole degree the placed heading may be off
-constexpr double kMostDriftOutDeg = 30;   // the pilot's widest angle to a leg beside it (standin_pilot)
 constexpr double kOnTheLineNm = 0.01;     // placed on the centre line: side by the circuit's rule
 
 // Where a point lies against the final: miles out before the landing threshold, and to the right
@@ -68,7 +67,7 @@ Needs NeedsOf(const RunwayEnd& runway, const AircraftFigures& figures, double pl
 std::vector<Leg> CircuitLegs(const RunwayEnd& runway, const FinalFrame& from, double side, double widthNm,
                              double finalNm, const Needs& needs) {
   const double width = std::max(widthNm, needs.circuitWidthNm);
-  const double driftOutNm = std::max(0.0, width - std::abs(from.rightNm)) / std::tan(kMostDriftOutDeg * kRadiansPerDegree);
+  const double driftOutNm = std::max(0.0, width - std::abs(from.rightNm)) / std::tan(kWidestJoinDeg * kRadiansPerDegree);
   const double turnsNm = 2 * (needs.quarterTurn.alongNm + needs.quarterTurn.towardNm) + needs.straightNm;
   const double final = std::max({finalNm, needs.finalNm, from.outNm + driftOutNm + turnsNm});
   return {{FromFinalFrame(runway, final, side * width), WrapDegrees(runway.courseDeg + 180), 0},

@@ -41,6 +41,9 @@ struct ApproachPlan {
 std::optional<ApproachPlan> PlanApproach(const AircraftState& placed, const Scenery& scenery,
                                          const AircraftFigures& figures);
 
+// The widest angle the pilot flies toward a leg's line to join it.
+inline constexpr double kWidestJoinDeg = 30;
+
 // Where the pilot aims: this far beyond the landing threshold (a quarter of a short runway).
 double AimingDistanceFt(const RunwayEnd& runway);
 

@@ -14,7 +14,6 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr double kFeetPerSecondPerKnot = kFeetPerNm / 3600;
 
 constexpr double kLookaheadS = 20;           // the point on the leg the pilot steers for, ahead
-constexpr double kMaxInterceptDeg = 30;
 constexpr double kVerticalSpeedPerFootFpm = 8;
 constexpr double kMaxDescentFpm = 950;
 constexpr double kMaxClimbFpm = 500;
@@ -115,7 +114,7 @@ void StandInPilot::NextLegWhenDue(const AircraftState& s) {
 double StandInPilot::TrackToLeg(const Leg& leg, const GeoPoint& here, double groundSpeedKt) const {
   const double lookaheadFt = std::max(groundSpeedKt, 40.0) * kFeetPerSecondPerKnot * kLookaheadS;
   const double acrossFt = OffsetFromLine(leg.end, leg.courseDeg, here).acrossNm * kFeetPerNm - habits_.driftFt;
-  return leg.courseDeg - std::clamp(Degrees(std::atan2(acrossFt, lookaheadFt)), -kMaxInterceptDeg, kMaxInterceptDeg);
+  return leg.courseDeg - std::clamp(Degrees(std::atan2(acrossFt, lookaheadFt)), -kWidestJoinDeg, kWidestJoinDeg);
 }
 
 // Flap notch k (of n) goes out below a speed falling evenly from the flaps' limit (notch 1) to
@@ -198,7 +197,7 @@ FlightControls StandInPilot::RollOut(AircraftState& s) const {
   return {.headingDeg = WrapDegrees(runway.courseDeg - std::clamp(Degrees(std::atan2(acrossFt, kRollOutLookaheadFt)), -3.0, 3.0)),
           .flapsDeg = noseDown ? 0 : s.flapsDeg,
           .throttle = 0,
-          .brakes = gently || (hard && s.groundSpeedKt > 0)};
+          .brakes = gently || hard};
 }
 
 // From the aiming point: the flare's float, the sink rate falling with the height from the flare

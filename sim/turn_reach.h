@@ -10,7 +10,7 @@ namespace vantorra::sim {
 
 struct TurnReach {
   double towardNm = 0;  // across the new course's line, toward it
-  double alongNm = 0;   // along the new course
+  double alongNm = 0;   // along the new course, as in still air
 };
 
 // A turn of `turnDeg` (0 to 180) at `knots` through the air, until the heading is within

@@ -153,8 +153,11 @@ TEST(ApproachPlan, InterceptsJoinTheFinalAsAPilotWould) {
     const Leg& beforeFinal = plan->legs[plan->legs.size() - 2];
     const LineOffset join = FromFinal(runway, beforeFinal.end);
     EXPECT_NEAR(join.acrossNm, 0, 1e-3);
-    if (c.joinNm > 0) EXPECT_NEAR(join.alongNm, c.joinNm, 0.01);
-    else EXPECT_GT(join.alongNm, p.finalNm + 0.1);
+    if (c.joinNm > 0) {
+      EXPECT_NEAR(join.alongNm, c.joinNm, 0.01);
+    } else {
+      EXPECT_GT(join.alongNm, p.finalNm + 0.1);
+    }
     if (c.legs == 3) {
       // Out beside the final on the side the aircraft came from (or the left, from on it).
       const LineOffset beside = FromFinal(runway, plan->legs[0].end);

@@ -1,14 +1,16 @@
-// The stand-in's pilot and flight model fly the program's placements to a stop: established on
-// the centre line by 500 ft above the field, down on the runway placed for and stopped on it.
+// The stand-in's pilot and flight model fly the program's placements to a stop, in calm air:
+// established on the centre line by 500 ft above the field, down on the runway placed for and
+// stopped on it; a runway too short to stop on is said to be so.
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "aircraft_figures.h"
+#include "form/main_form.h"
 #include "offset_space.h"
 #include "program_placement.h"
 #include "standin_aircraft.h"
@@ -21,134 +23,122 @@ namespace {
 using testing::FindProgramRunway;
 using testing::ProgramRunway;
 
-struct Outcome {
-  bool planned = false;
-  bool reached500 = false;
-  double acrossAt500Ft = 0, headingOffAt500Deg = 0;
-  bool touchedDown = false;
-  double touchdownFt = 0, touchdownAcrossFt = 0;
-  bool stopped = false;
-  double stopFt = 0, stopAcrossFt = 0;
-  double seconds = 0;
-  std::string notice;
+struct Flown {
+  std::optional<LineOffset> at500Ft;  // from the landing threshold
+  double headingOffAt500FtDeg = 0;
+  std::optional<LineOffset> touchdown, stop;
+  std::string notice;  // what the pilot said
 };
 
 // The program's two placements, the second with the variation the stand-in reports after the
 // first, then the flight polled every half second until the aircraft stops.
-Outcome Fly(const char* aircraft, const ProgramRunway& runway, const approach::PlacementSettings& settings) {
+Flown Fly(const char* aircraft, const ProgramRunway& runway, const approach::PlacementSettings& settings) {
   double now = 0;
   auto space = std::make_unique<OffsetSpace>();
   StandInWorld world{DefaultAircraft(), [&now] { return now; }};
   AircraftState s = DefaultAircraft();
   ApplyAircraft(s, *FindStandInAircraft(aircraft), 8, "");
-  if (std::getenv("WIND_KT")) {
-    s.surfaceWindSpeedKt = std::atof(std::getenv("WIND_KT"));
-    s.surfaceWindDirectionDeg = std::atof(std::getenv("WIND_DIR"));
-  }
   world.SetScenery(testing::StandInScenery());
+  Flown flown;
   StandInPilot pilot(FiguresOfStandInAircraft(testing::kStandInFiles, aircraft));
-  std::string notice;
-  pilot.SetNotices([&notice](const std::string& text) { notice = text; });
+  pilot.SetNotices([&flown](const std::string& text) { flown.notice = text; });
   world.SetPilot(pilot);
   testsupport::FixedRandom random;
-  const approach::Placement first = approach::ComputePlacement(runway.entry, settings, 0, random);
-  world.SetState(testing::PlacedState(s, first));
-  world.BeforeBatch(*space);
-  world.AfterWrite(*space, 0x0560, 8);
-  const approach::Placement second =
-      approach::ComputePlacement(runway.entry, settings, std::nearbyint(world.State().magneticVariationDeg), random);
-  world.SetState(testing::PlacedState(world.State(), second));
-  world.BeforeBatch(*space);
-  world.AfterWrite(*space, 0x0560, 8);
+  for (const bool second : {false, true}) {
+    const double variation = second ? std::nearbyint(world.State().magneticVariationDeg) : 0;
+    world.SetState(testing::PlacedState(second ? world.State() : s, approach::ComputePlacement(runway.entry, settings, variation, random)));
+    world.BeforeBatch(*space);
+    world.AfterWrite(*space, 0x0560, 8);
+  }
 
   const RunwayEnd& r = *runway.standIn;
-  Outcome o;
+  const auto fromThreshold = [&r](const AircraftState& a) {
+    return OffsetFromLine(r.LandingThreshold(), r.courseDeg, {a.latitudeDeg, a.longitudeDeg});
+  };
   AircraftState previous = world.State();
-  while (now < 3600) {
+  for (int poll = 0; poll < 7200 && !flown.stop; ++poll) {
     now += 0.5;
     world.BeforeBatch(*space);
     const AircraftState a = world.State();
-    const LineOffset at = OffsetFromLine(r.LandingThreshold(), r.courseDeg, {a.latitudeDeg, a.longitudeDeg});
-    const double height = a.altitudeFt - r.elevationFt, before = previous.altitudeFt - r.elevationFt;
-    if (!o.reached500 && height <= 500 && before > 500) {
-      o.reached500 = true;
-      o.acrossAt500Ft = at.acrossNm * kFeetPerNm;
-      o.headingOffAt500Deg = AngleDifference(a.trueHeadingDeg, r.courseDeg);
+    if (!flown.at500Ft && a.altitudeFt - r.elevationFt <= 500 && previous.altitudeFt - r.elevationFt > 500) {
+      flown.at500Ft = fromThreshold(a);
+      flown.headingOffAt500FtDeg = AngleDifference(a.trueHeadingDeg, r.courseDeg);
     }
-    if (a.onGround && !o.touchedDown) {
-      o.touchedDown = true;
-      o.touchdownFt = at.alongNm * kFeetPerNm;
-      o.touchdownAcrossFt = at.acrossNm * kFeetPerNm;
-    }
-    if (o.touchedDown && a.groundSpeedKt == 0) {
-      o.stopped = true;
-      o.stopFt = at.alongNm * kFeetPerNm;
-      o.stopAcrossFt = at.acrossNm * kFeetPerNm;
-      break;
-    }
-    if (std::getenv("TRACE") && std::fmod(now, 10) == 0)
-      std::printf("  t %5.0f out %6.2f right %6.2f hdg %5.1f h %5.0f ias %4.0f flaps %4.1f\n", now, -at.alongNm, at.acrossNm, a.trueHeadingDeg, height, a.indicatedAirspeedKt, a.flapsDeg);
+    if (a.onGround && !flown.touchdown) flown.touchdown = fromThreshold(a);
+    if (flown.touchdown && a.groundSpeedKt == 0) flown.stop = fromThreshold(a);
     previous = a;
   }
-  o.seconds = now;
-  o.notice = notice;
-  return o;
+  return flown;
 }
 
-TEST(PlacementFlights, Experiment) {
-  struct Case { const char* icao; const char* runway; };
-  const Case runways[] = {{"KGRB", "06"}, {"KOSH", "18"}, {"KGRB", "24"}, {"LSZH", "16"}, {"KSEA", "16L"}, {"LSZH", "28"}};
-  for (const char* aircraft : {"c172", "b737_800"}) {
-    const std::string knots = std::string(aircraft) == "c172" ? "90" : "160";
-    for (const Case& c : runways) {
-      const ProgramRunway& runway = FindProgramRunway(c.icao, c.runway);
-      std::vector<std::pair<std::string, approach::PlacementSettings>> starts;
-      starts.push_back({"straight 3", testing::StraightIn("3", knots)});
-      for (int angle = 10; angle <= 180; angle += 10)
+bool OnTheRunway(const RunwayEnd& runway, const std::optional<LineOffset>& at) {
+  return at && at->alongNm >= 0 && at->alongNm * kFeetPerNm <= runway.LandingLengthFt() &&
+         std::abs(at->acrossNm * kFeetPerNm) <= runway.widthFt / 2;
+}
+
+// What went wrong with a flight, or "".
+std::string Faults(const RunwayEnd& runway, const Flown& flown) {
+  std::string faults;
+  if (!flown.at500Ft) faults += " never came down through 500 ft;";
+  else if (std::abs(flown.at500Ft->acrossNm * kFeetPerNm) > 50 || std::abs(flown.headingOffAt500FtDeg) > 5)
+    faults += " at 500 ft " + std::to_string(std::lround(flown.at500Ft->acrossNm * kFeetPerNm)) + " ft off the centre line and " +
+              std::to_string(std::lround(flown.headingOffAt500FtDeg)) + " degrees off the course;";
+  if (!OnTheRunway(runway, flown.touchdown)) faults += " touched down off the runway;";
+  if (!OnTheRunway(runway, flown.stop)) faults += " stopped off the runway;";
+  return faults;
+}
+
+// Every kind of start the page offers, on both sides, at the README's airports: the trainer at
+// 90 kt and the Boeing at 160 kt.
+TEST(PlacementFlights, EveryKindIsEstablishedBy500FtAndStopsOnItsRunway) {
+  form::MainForm window;
+  std::vector<std::string> angles;
+  for (int i = 0; i < window.SurfaceWindSpeed(3).ListCount(); ++i) angles.push_back(window.SurfaceWindSpeed(3).List(i));
+  const std::pair<const char*, const char*> runways[] = {{"KGRB", "06"}, {"KOSH", "18"}, {"LSZH", "16"}, {"KSEA", "16L"}};
+  std::vector<std::string> faults;
+  for (const auto& [aircraft, knots] : {std::pair{"c172", "90"}, std::pair{"b737_800", "160"}}) {
+    for (const auto& [icao, name] : runways) {
+      std::vector<std::pair<std::string, approach::PlacementSettings>> starts = {{"straight in", testing::StraightIn("3", knots)}};
+      for (const std::string& angle : angles)
         for (const bool left : {true, false})
-          starts.push_back({"int " + std::to_string(angle) + (left ? "L" : "R"), testing::Intercept(std::to_string(angle), left, "AUTO", "3", knots)});
+          starts.push_back({"intercept " + angle + (left ? " from the left" : " from the right"), testing::Intercept(angle, left, "AUTO", "3", knots)});
       for (const bool downwind : {true, false})
         for (const bool right : {false, true})
-          for (const char* off : {"AUTO", "1"})
-            starts.push_back({std::string(downwind ? "dw " : "base ") + (right ? "R " : "L ") + off, testing::Circuit(downwind, right, off, knots)});
+          for (const char* offset : {"AUTO", "1"})
+            starts.push_back({std::string(downwind ? "downwind " : "base ") + (right ? "right hand " : "left hand ") + offset,
+                              testing::Circuit(downwind, right, offset, knots)});
+      const ProgramRunway& runway = FindProgramRunway(icao, name);
       for (const auto& [what, settings] : starts) {
-        const Outcome o = Fly(aircraft, runway, settings);
-        const bool est = o.reached500 && std::abs(o.acrossAt500Ft) <= 50 && std::abs(o.headingOffAt500Deg) <= 5;
-        const bool onRunway = o.stopped && o.stopFt > 0 && o.stopFt < runway.standIn->lengthFt && std::abs(o.stopAcrossFt) < runway.standIn->widthFt / 2;
-        std::printf("%-8s %s %-4s %-12s %s 500ft: %7.0f ft %6.1f deg | td %6.0f %5.0f | stop %6.0f %5.0f %s %5.0fs\n", aircraft, c.icao, c.runway,
-                    what.c_str(), est ? "EST" : "---", o.acrossAt500Ft, o.headingOffAt500Deg, o.touchdownFt, o.touchdownAcrossFt, o.stopFt, o.stopAcrossFt,
-                    onRunway ? "ON " : "OFF", o.seconds);
+        const std::string fault = Faults(*runway.standIn, Fly(aircraft, runway, settings));
+        if (!fault.empty()) faults.push_back(std::string(aircraft) + " " + icao + " " + name + " " + what + ":" + fault);
       }
     }
   }
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
-}  // namespace
-}  // namespace vantorra::sim
-namespace vantorra::sim {
-namespace {
-TEST(PlacementFlights, Trace) {
-  const char* aircraft = std::getenv("AC");
-  const ProgramRunway& runway = FindProgramRunway(std::getenv("ICAO"), std::getenv("RWY"));
-  const std::string kind = std::getenv("KIND");
-  approach::PlacementSettings s = kind == "int" ? testing::Intercept(std::getenv("ANGLE"), std::string(std::getenv("SIDE")) == "L", std::getenv("OFF"), "3", std::getenv("KT"))
-      : testing::Circuit(kind == "dw", std::string(std::getenv("SIDE")) == "R", std::getenv("OFF"), std::getenv("KT"));
-  const Outcome o = Fly(aircraft, runway, s);
-  std::printf("500ft: %.0f ft %.1f deg td %.0f stop %.0f\n", o.acrossAt500Ft, o.headingOffAt500Deg, o.touchdownFt, o.stopFt);
-}
-
-TEST(PlacementFlights, ExperimentStops) {
-  for (const char* aircraft : {"c172", "c152", "b737_800"}) {
-    const std::string knots = std::string(aircraft) == "b737_800" ? "160" : "90";
+TEST(PlacementFlights, TheCessnasStopOnEveryRunwayOfTheList) {
+  std::vector<std::string> faults;
+  for (const char* aircraft : {"c172", "c152"}) {
     for (const ProgramRunway& runway : testing::ProgramRunways()) {
-      const Outcome o = Fly(aircraft, runway, testing::StraightIn("3", knots));
-      const RunwayEnd& r = *runway.standIn;
-      const double lda = r.LandingLengthFt();
-      const bool onRunway = o.stopped && o.stopFt > 0 && o.stopFt < lda && std::abs(o.stopAcrossFt) < r.widthFt / 2;
-      std::printf("%-8s %s %-4s lda %6.0f td %6.0f stop %6.0f %s margin %6.0f\n", aircraft, r.icao.c_str(), r.name.c_str(), lda, o.touchdownFt, o.stopFt, onRunway ? "ON " : "OFF", lda - o.stopFt);
-      if (!o.notice.empty()) std::printf("   %s\n", o.notice.c_str());
+      const Flown flown = Fly(aircraft, runway, testing::StraightIn("3", "90"));
+      const std::string what = std::string(aircraft) + " " + runway.standIn->icao + " " + runway.standIn->name + ":";
+      if (!OnTheRunway(*runway.standIn, flown.stop)) faults.push_back(what + " stopped off the runway");
+      if (!flown.notice.empty()) faults.push_back(what + " " + flown.notice);
     }
   }
+  EXPECT_EQ(faults, std::vector<std::string>{});
 }
+
+TEST(PlacementFlights, TheBoeingStopsOnALongRunwayAndSaysWhenOneIsTooShort) {
+  const ProgramRunway& greenBay = FindProgramRunway("KGRB", "06");
+  const Flown long_ = Fly("b737_800", greenBay, testing::StraightIn("3", "160"));
+  EXPECT_TRUE(OnTheRunway(*greenBay.standIn, long_.stop));
+  EXPECT_EQ(long_.notice, "");
+  const Flown short_ = Fly("b737_800", FindProgramRunway("KPAO", "13"), testing::StraightIn("3", "160"));
+  EXPECT_EQ(short_.notice.rfind("KPAO runway 13 is too short for the Boeing 737-800 (stand-in): 2441 ft to land on, about ", 0), 0u)
+      << short_.notice;
+}
+
 }  // namespace
 }  // namespace vantorra::sim

@@ -59,11 +59,13 @@ std::string NameOf(const RunwayEnd& runway, PlacedAs kind) {
 }
 
 TEST(PlacementSweep, EveryPlacementOfThePageIsPlannedToItsRunwayAndKind) {
-  // Placements that fit another runway end or kind as closely as their own, and why. None do: the
-  // nearest, the first placement of a 10-degree intercept from the right at CYYZ (variation
-  // -10) or a 20-degree one at NZAA (+20) from the left, lies on the centre line a mile out on the
-  // runway's true heading, a straight in but for the 2 m the flat-earth move differs by.
-  const std::vector<std::string> truelyAmbiguous = {};
+  // Placements that also fit another runway end or kind, and why. None do: each lands within
+  // 1e-8 m of its own placement and at least 2.3 m from any other. The nearest others: where the
+  // variation is 10 degrees or more (CYYZ, KLAX), a straight in is, but for those metres by which
+  // the flat-earth move misses the centre line, a first placement's intercept of the same runway
+  // at the variation's angle from a whole mile farther in; and CYYZ 23 and 24L, 0.4 degrees apart,
+  // have intercepts 3.1 m from each other's.
+  const std::vector<std::string> trulyAmbiguous = {};
   std::vector<std::string> ambiguous, wrong;
   int placements = 0;
   double worstMiss = 0;
@@ -99,14 +101,14 @@ TEST(PlacementSweep, EveryPlacementOfThePageIsPlannedToItsRunwayAndKind) {
           if (!fits.empty()) worstMiss = std::max(worstMiss, fits.front().missM);
           for (const PlacementFit& fit : fits)
             if (fit.runway != runway.standIn || fit.kind != start.kind)
-              ambiguous.push_back(what + " also fits " + NameOf(*fit.runway, fit.kind) + " by " + std::to_string(fit.missM) + " (own " + std::to_string(fits.front().missM) + ") at " + std::to_string(-OffsetFromLine(fit.runway->end, fit.runway->courseDeg, fit.centreLinePoint).alongNm));
+              ambiguous.push_back(what + " also fits " + NameOf(*fit.runway, fit.kind));
         }
       }
     }
   }
   std::printf("%d placements, %zu planned wrong, %zu ambiguous, worst miss %g m\n", placements, wrong.size(), ambiguous.size(), worstMiss);
   EXPECT_EQ(wrong, std::vector<std::string>{});
-  EXPECT_EQ(ambiguous, truelyAmbiguous);
+  EXPECT_EQ(ambiguous, trulyAmbiguous);
 }
 
 }  // namespace
