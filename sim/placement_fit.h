@@ -11,8 +11,9 @@
 //    knots / 80 nm out on either side, on the reciprocal of the runway heading.
 // The runway heading is the runway data's whole magnetic degrees plus the whole degrees of the
 // magnetic variation the program read, or plus none (its first placement takes the variation as
-// 0). A fit must land within a few metres of the placed position; with none the aircraft was
-// placed on no approach of the list.
+// 0). Laid out as the program lays it out, a fit lands on the placed position to within its
+// encoding; one half a metre off is not taken. With no fit the aircraft was placed on no approach
+// of the list, up to 30 miles out (the farthest the approach page offers).
 #include <optional>
 #include <vector>
 
