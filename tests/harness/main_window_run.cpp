@@ -89,7 +89,7 @@ class FreshUserSettings : public platform::UserSettings {
 class ListingShell final : public platform::Shell {
  public:
   explicit ListingShell(QString path) : path_(std::move(path)), programs_(platform::CurrentShell()) {}
-  int32_t Open(const std::string& target) override {
+  int32_t Open(const std::string& target, std::function<void()> /*refused*/) override {
     QFile file(path_);
     if (file.open(QIODevice::Append)) file.write(QByteArray::fromStdString(target + "\n"));
     return platform::kShellOpened;
