@@ -15,6 +15,7 @@
 #include "app/view/program_font.h"
 #include "form/view/elided_label.h"
 #include "form/view/visible_text.h"
+#include "scenario/current_scenario.h"
 #include "scenario/pilot_picture.h"
 #include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
@@ -302,6 +303,22 @@ TEST_F(View, AirportAndScenarioLinesNeverWrapAndShowWhatIsCutAsTheirTooltip) {
   EXPECT_EQ(scenario->toolTip().toStdString(), f().lblCurrentPilotFile.Tag());
   EXPECT_EQ(scenario->sizeHint().height(), scenario->fontMetrics().lineSpacing() + scenario->contentsMargins().top() +
                                                scenario->contentsMargins().bottom());
+}
+
+// Loading and saving make a scenario current: its label's tooltip is then that scenario's whole
+// path, also when only the folder differs and the shortened caption stays the same.
+TEST_F(View, TheScenarioLinesTooltipIsTheCurrentScenariosWholePath) {
+  view::MainWindow window(f());
+  ShowPreFlight(f(), window);
+  auto* scenario = window.findChild<view::ElidedLabel*>("lblCurrentPilotFile");
+  ASSERT_NE(scenario, nullptr);
+  const std::string paths[] = {"/home/pilot/.local/share/vantorra/Scenarios/KGRB 06 straight-in ILS.scn",
+                               "/media/usb/old-vantorra-home/Scenarios/KGRB 06 straight-in ILS.scn",
+                               "/tmp/Scenarios/Me.scn", ""};
+  for (const std::string& path : paths) {
+    scenario::MakeCurrentScenario(path);
+    EXPECT_EQ(scenario->toolTip().toStdString(), path);
+  }
 }
 
 TEST_F(View, TheRunwaysAtisShowsOnce) {
