@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QAbstractItemView>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "app/view/main_window.h"
 #include "app/view/program_font.h"
@@ -39,6 +40,17 @@ class View : public AppTest {
     return nullptr;
   }
 };
+
+// The mean of an image's red, green and blue over all its pixels.
+double Brightness(const QImage& image) {
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      sum += c.red() + c.green() + c.blue();
+    }
+  return sum / (3.0 * image.width() * image.height());
+}
 
 }  // namespace
 
@@ -319,6 +331,25 @@ TEST_F(View, TheScenarioLinesTooltipIsTheCurrentScenariosWholePath) {
     scenario::MakeCurrentScenario(path);
     EXPECT_EQ(scenario->toolTip().toStdString(), path);
   }
+}
+
+// "Click for Help --->" blinks: the sound timer swaps its back colour between light grey and the
+// system's button face, and each shows (the shaded buttons' schemes would map both to one face).
+TEST_F(View, TheHelpButtonShowsItsBackColourAsItBlinks) {
+  view::MainWindow window(f());
+  f().FrameInfo.SetVisible(false);
+  f().FrameStats.SetVisible(true);
+  f().cmdSimHelp.SetVisible(true);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* help = window.findChild<QPushButton*>("cmdSimHelp");
+  ASSERT_NE(help, nullptr);
+  const QImage plain = help->grab().toImage();
+  f().cmdSimHelp.SetBackColor(0xC0C0C0);
+  const QImage grey = help->grab().toImage();
+  EXPECT_LT(Brightness(grey), Brightness(plain) - 20);  // light grey against a face of about 240
+  f().cmdSimHelp.SetBackColor(static_cast<Long>(0x8000000Fu));
+  EXPECT_EQ(help->grab().toImage(), plain);  // the button face is the window system's own
 }
 
 TEST_F(View, TheRunwaysAtisShowsOnce) {

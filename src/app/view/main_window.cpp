@@ -115,7 +115,8 @@ const std::vector<Page>& LayoutPages() {
        5,
        {{"FSUIPC",
          nullptr,
-         {{"Sim is:", {{"lblSim"}, {"cmdSimHelp"}}},
+         // The help button blinks in its back colour, so it is not one of the shaded buttons.
+         {{"Sim is:", {{"lblSim"}, {"cmdSimHelp", -1, Shape::PlainButton}}},
           {"FSUIPC Version:", {{"lblVer"}}},
           {"FSUIPC Status:", {{"lblFSUIPCStatus"}}},
           {"Read errors:", {{"lblReadErrors"}}},
@@ -150,7 +151,8 @@ QWidget* Widget(MainForm& form, const Item& item, QWidget* parent) {
                               parent);
   Control* control = form.FindControl(item.name, item.index);
   if (!control) return new QLabel(parent);
-  if (auto* button = dynamic_cast<form::Button*>(control)) return MakeShadedButton(*button, parent);
+  if (auto* button = dynamic_cast<form::Button*>(control); button && item.shape != Shape::PlainButton)
+    return MakeShadedButton(*button, parent);
   QWidget* widget = MakeControlWidget(*control, parent, item.shape);
   const std::string_view name = item.name;
   if (name == "txtFindAirport" || name == "txtRandomAirportPrefix") UpperCaseTyping::InstallOn(widget);

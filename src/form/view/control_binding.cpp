@@ -48,9 +48,11 @@ class ClickableLabel : public QLabel {
   form::Label& model_;
 };
 
+// A colour of the control's own as a style sheet rule; a system colour (0x80000000 and its index)
+// is the window system's own, which the widget shows without a rule.
 QString ColorSheet(const Control& control, const char* property) {
   const Long color = std::string(property) == "color" ? control.ForeColor() : control.BackColor();
-  if (color == kDefaultColor) return {};
+  if (color == kDefaultColor || (static_cast<uint32_t>(color) & 0x80000000u)) return {};
   const int red = color & 0xFF, green = (color >> 8) & 0xFF, blue = (color >> 16) & 0xFF;
   return QString("%1: rgb(%2,%3,%4);").arg(property).arg(red).arg(green).arg(blue);
 }

@@ -19,6 +19,7 @@ enum class Shape {
   TextArea,  // a text box of several lines
   Lines,     // a label whose lines never wrap: each is cut to the width, the whole text its tooltip
   PathLine,  // a label of one line cut to the width; the full path its Tag keeps is its tooltip
+  PlainButton,  // a button the window system draws, in its back colour (not one of the program's own)
 };
 
 // The widget for a control: QLabel (ElidedLabel for Lines and PathLine), QGroupBox, QLineEdit or
