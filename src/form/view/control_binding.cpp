@@ -19,6 +19,7 @@
 
 #include "core/disk_names.h"
 #include "form/view/elided_label.h"
+#include "form/view/path_list.h"
 #include "form/view/visible_text.h"
 #include "core/text.h"
 #include "core/trap.h"
@@ -192,11 +193,11 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, Shape shape) {
     });
   }
   if (auto* list = dynamic_cast<ListControl*>(&control)) {
-    auto* widget = new QComboBox(parent);
+    auto* widget = shape == Shape::PathList ? new PathList(parent) : new QComboBox(parent);
     QObject::connect(widget, QOverload<int>::of(&QComboBox::activated), widget, [list](int index) {
       RunUserAction(*list, [&] { list->SetListIndex(index); });
     });
-    return Bind(control, widget, [list](QComboBox* w) {
+    return Bind(control, widget, [list, shape](QComboBox* w) {
       // The model keeps each item whole; the user sees what a list of fixed width shows of it.
       QStringList items;
       for (const auto& item : list->Items()) items << VisibleItem(item);
@@ -207,6 +208,7 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, Shape shape) {
         w->addItems(items);
       }
       w->setCurrentIndex(list->ListIndex());
+      if (shape == Shape::PathList && list->ToolTipText().empty()) w->setToolTip(ToQt(list->Text()));
     });
   }
   if (auto* bar = dynamic_cast<form::ScrollBar*>(&control)) {
