@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -21,6 +22,7 @@
 #include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_timer_driver.h"
+#include "app/view/runway_loader_dialog.h"
 #include "app_fixture.h"
 
 using namespace vantorra;
@@ -350,6 +352,36 @@ TEST_F(View, TheHelpButtonShowsItsBackColourAsItBlinks) {
   EXPECT_LT(Brightness(grey), Brightness(plain) - 20);  // light grey against a face of about 240
   f().cmdSimHelp.SetBackColor(static_cast<Long>(0x8000000Fu));
   EXPECT_EQ(help->grab().toImage(), plain);  // the button face is the window system's own
+}
+
+// The runway loader is a bare box: no caption, no window buttons. It is seen while the load
+// runs: the data file is missing, and the load's message comes up over it.
+TEST_F(View, TheRunwayLoaderHasNoCaptionAndNoWindowButtons) {
+  class LookingUnder final : public platform::Dialogs {
+   public:
+    platform::MsgResult MessageBox(const std::string&, platform::MsgButtons, platform::MsgIcon,
+                                   const std::string&) override {
+      if (auto* window = QApplication::activeModalWidget(); window && !seen) {
+        seen = true;
+        flags = window->windowFlags();
+        title = window->windowTitle();
+      }
+      return platform::MsgResult::Ok;
+    }
+    bool seen = false;
+    Qt::WindowFlags flags;
+    QString title;
+  } dialogs;
+  platform::InstallDialogs(&dialogs);
+  view::RunwayLoaderDialog loader;
+  loader.ShowModal();
+  platform::InstallDialogs(&capture.dialogs);
+  ASSERT_TRUE(dialogs.seen);
+  EXPECT_TRUE(dialogs.flags.testFlag(Qt::CustomizeWindowHint));  // the window system's defaults off
+  for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                    Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+    EXPECT_FALSE(dialogs.flags.testFlag(hint)) << hint;
+  EXPECT_TRUE(dialogs.title.isEmpty());
 }
 
 TEST_F(View, TheRunwaysAtisShowsOnce) {
