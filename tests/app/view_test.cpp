@@ -384,6 +384,24 @@ TEST_F(View, TheRunwayLoaderHasNoCaptionAndNoWindowButtons) {
   EXPECT_TRUE(dialogs.title.isEmpty());
 }
 
+// Before the first poll the clock has no time: its label shows nothing, not a pale box.
+TEST_F(View, TheClockLabelWithoutATimeDrawsNothing) {
+  view::MainWindow window(f());
+  f().FrameInfo.SetVisible(false);
+  f().FrameStats.SetVisible(true);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* clock = window.findChild<QLabel*>("lblClock");
+  ASSERT_NE(clock, nullptr);
+  f().lblClock.SetCaption("12:04:59");  // the fill follows the text both ways
+  f().lblClock.SetCaption("");
+  QCoreApplication::processEvents();
+  QWidget* group = clock->parentWidget();
+  const QImage picture = group->grab().toImage();
+  const QRect place(clock->mapTo(group, QPoint(0, 0)), clock->size());
+  EXPECT_EQ(picture.pixelColor(place.center()), picture.pixelColor(place.right() + 6, place.center().y()));
+}
+
 TEST_F(View, TheRunwaysAtisShowsOnce) {
   view::MainWindow window(f());
   ShowFoundAirport(f());

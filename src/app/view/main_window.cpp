@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -245,13 +246,18 @@ constexpr QSize kConnectSize(130, 34);
 constexpr unsigned kTabStripColor = 0x00E8F0F0;
 
 // The clock's label changes every poll. A fixed size spares its page a new layout each time, and
-// painting its own background spares the group box behind it a repaint.
-void SteadyClockLabel(QWidget* window) {
-  auto* clock = window->findChild<QLabel*>("lblClock");
+// painting its own background while it shows a time spares the group box behind it a repaint.
+// Without a time it paints nothing: an empty pale box would stand in the group.
+void SteadyClockLabel(MainForm& form, QWidget* window) {
+  QPointer<QLabel> clock = window->findChild<QLabel*>("lblClock");
   if (!clock) return;
   const QFontMetrics metrics = clock->fontMetrics();
   clock->setFixedSize(metrics.horizontalAdvance("00:00:00 ") + 2 * clock->margin(), metrics.height());
-  clock->setAutoFillBackground(true);
+  const auto fill = [clock] {
+    if (clock) clock->setAutoFillBackground(!clock->text().isEmpty());
+  };
+  form.lblClock.Watch().Connect(fill);  // after the label's own refresh, which sets the text
+  fill();
 }
 
 // The live statistics' values are one line each: wrapped, a value set while its page was hidden
@@ -301,7 +307,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
   layout->addLayout(bottom);
   setCentralWidget(central);
 
-  SteadyClockLabel(this);
+  SteadyClockLabel(form, this);
   SingleLineStatusValues(this);
   MakeToolTipBox(form, font(), this);
   setFixedSize(kWindowSize);
