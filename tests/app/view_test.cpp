@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
@@ -15,12 +16,14 @@
 
 #include "app/view/main_window.h"
 #include "app/view/program_font.h"
+#include "form/file_dialogs.h"
 #include "form/view/elided_label.h"
 #include "form/view/visible_text.h"
 #include "scenario/current_scenario.h"
 #include "scenario/pilot_picture.h"
 #include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
+#include "app/view/qt_file_dialog.h"
 #include "app/view/qt_timer_driver.h"
 #include "app/view/runway_loader_dialog.h"
 #include "app_fixture.h"
@@ -400,6 +403,34 @@ TEST_F(View, TheClockLabelWithoutATimeDrawsNothing) {
   const QImage picture = group->grab().toImage();
   const QRect place(clock->mapTo(group, QPoint(0, 0)), clock->size());
   EXPECT_EQ(picture.pixelColor(place.center()), picture.pixelColor(place.right() + 6, place.center().y()));
+}
+
+// With no current scenario the Load dialog opens with nothing chosen, also once its list has the
+// focus: Load then asks for a choice. A row the user picks is loaded.
+TEST_F(View, TheLoadDialogWithoutACurrentScenarioOpensWithNothingChosen) {
+  folder.Write("Scenarios/KGRB 06 straight-in ILS.scn", "[pilot]\r\n");
+  folder.Write("Scenarios/KOSH 27 downwind.scn", "[pilot]\r\n");
+  DialogArgument = "PILOT";
+  DialogFileName.clear();
+  form::frmLoad dialog;
+  view::QtFileDialog window(dialog, nullptr);
+  window.show();
+  auto* files = window.findChild<QListWidget*>("Files");
+  ASSERT_NE(files, nullptr);
+  ASSERT_EQ(files->count(), 2);
+  QApplication::setActiveWindow(&window);
+  files->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(files->selectedItems().isEmpty());
+  window.findChild<QPushButton*>("cmdLoad")->click();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text, "Please Select a Scenario to Load!");
+  EXPECT_TRUE(window.isVisible());
+
+  files->setCurrentRow(1);  // the user's pick
+  window.findChild<QPushButton*>("cmdLoad")->click();
+  EXPECT_EQ(DialogFileName, folder.Folder() + "Scenarios/KOSH 27 downwind.scn");
+  EXPECT_EQ(capture.dialogs.shown.size(), 1u);
 }
 
 TEST_F(View, TheRunwaysAtisShowsOnce) {
