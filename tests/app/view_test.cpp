@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QAbstractItemView>
@@ -21,6 +22,7 @@
 #include "form/view/visible_text.h"
 #include "scenario/current_scenario.h"
 #include "scenario/pilot_picture.h"
+#include "controls/view/shaded_button.h"
 #include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
 #include "app/view/qt_file_dialog.h"
@@ -431,6 +433,26 @@ TEST_F(View, TheLoadDialogWithoutACurrentScenarioOpensWithNothingChosen) {
   window.findChild<QPushButton*>("cmdLoad")->click();
   EXPECT_EQ(DialogFileName, folder.Folder() + "Scenarios/KOSH 27 downwind.scn");
   EXPECT_EQ(capture.dialogs.shown.size(), 1u);
+}
+
+// The simulator folders stand in their frame under its own caption, with the registry button's
+// whole caption in sight.
+TEST_F(View, TheSimulatorFoldersFrameAndTheRegistryButtonReadInFull) {
+  view::MainWindow window(f());
+  f().FrameInfo.SetVisible(false);
+  f().FrameStats.SetVisible(true);
+  window.show();
+  QCoreApplication::processEvents();
+  QGroupBox* frame = nullptr;
+  for (auto* group : window.findChildren<QGroupBox*>())
+    if (group->title() == "Flight Simulator Folders") frame = group;
+  ASSERT_NE(frame, nullptr);
+  auto* registry = window.findChild<controls::ShadedButton*>("cmdRegistryInfo");
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->Properties().caption, "Load Flight Simulator folder locations from the Registry");
+  EXPECT_TRUE(frame->isAncestorOf(registry));
+  EXPECT_GE(registry->width(), registry->sizeHint().width());
+  EXPECT_TRUE(frame->contentsRect().contains(QRect(registry->mapTo(frame, QPoint(0, 0)), registry->size())));
 }
 
 TEST_F(View, TheRunwaysAtisShowsOnce) {

@@ -124,7 +124,7 @@ const std::vector<Page>& LayoutPages() {
           {"Time:", {{"lblClock"}}},
           {"Runways:", {{"lblVerticalSpeed"}}},
           {nullptr, {{"lblLastFail"}}}}},
-        {"Folders",
+        {"Flight Simulator Folders",
          nullptr,
          {{nullptr, {{"lblFS2004Folder"}, {"txtFS2004Folder"}, {"cmdFS2004Folder"}, {"cmdMakeRunwaysFS2004"}}},
           {nullptr, {{"lblFSXFolder"}, {"txtFSXFolder"}, {"cmdFSXFolder"}, {"cmdMakeRunwaysFSX"}}},
