@@ -1,5 +1,6 @@
 #include "controls/view/button_surface.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
@@ -78,10 +79,17 @@ const QImage& ButtonSurface::PictureForState() const {
   return p.imageNormal;
 }
 
-void ButtonSurface::Redraw() {
+void ButtonSurface::Redraw() { RedrawAt(devicePixelRatioF()); }
+
+// The face is drawn at the resolution it is shown at: on a scaled screen the caption is as sharp
+// as the text of the labels beside the button.
+void ButtonSurface::RedrawAt(qreal pixelRatio) {
   ++redraws_;
-  const QSize size = this->size().expandedTo(QSize(1, 1));
-  if (face_.size() != size) face_ = QPixmap(size);
+  const QSize pixels = (QSizeF(size().expandedTo(QSize(1, 1))) * pixelRatio).toSize();
+  if (face_.size() != pixels || face_.devicePixelRatio() != pixelRatio) {
+    face_ = QPixmap(pixels);
+    face_.setDevicePixelRatio(pixelRatio);
+  }
   face_.fill(ToQColor(Resolve(properties_.backColor)));  // clearing shows the back colour
   QPainter painter(&face_);
   const bool picture = properties_.PictureStyle();
@@ -149,8 +157,10 @@ QSize ButtonSurface::sizeHint() const {
 }
 
 void ButtonSurface::paintEvent(QPaintEvent*) {
-  if (face_.size() != size()) Redraw();
   QPainter painter(this);
+  // The device painted on: the screen's, or a picture of the button taken at another resolution.
+  const qreal pixelRatio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+  if (face_.deviceIndependentSize().toSize() != size() || face_.devicePixelRatio() != pixelRatio) RedrawAt(pixelRatio);
   painter.drawPixmap(0, 0, face_);
 }
 

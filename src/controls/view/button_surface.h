@@ -62,6 +62,7 @@ class ButtonSurface : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void RedrawAt(qreal pixelRatio);
   const QImage& PictureForState() const;
   void DrawCaption(QPainter& painter);
   template <class T, class V>
