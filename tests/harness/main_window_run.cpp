@@ -223,6 +223,7 @@ class ModalWatcher {
       return;
     }
     if (name == "frmLoad") {
+      Picture("load-dialog-open.png");  // as it opens: nothing chosen without a current scenario
       // The user picks the scenario asked for and loads it; without it, the dialog is cancelled.
       auto* files = modal->findChild<QListWidget*>("Files");
       const auto found = files ? files->findItems(scenario_, Qt::MatchExactly) : QList<QListWidgetItem*>();
