@@ -353,6 +353,14 @@ int RunMainWindow(const std::vector<std::string>& args) {
       Settle();
       save(name);
     }
+    if (auto* help = find("cmdSimHelp"); help && !help->isHidden()) {  // no simulator: the help button blinks
+      Press(tab(5));
+      for (const char* picture : {"livestats-blink-1.png", "livestats-blink-2.png"}) {
+        const Long back = form.cmdSimHelp.BackColor();
+        for (int wait = 0; wait < 25 && form.cmdSimHelp.BackColor() == back; ++wait) Settle(40);  // the next tick
+        save(picture);
+      }
+    }
 
     Press(tab(2));
     Settle();
@@ -363,6 +371,9 @@ int RunMainWindow(const std::vector<std::string>& args) {
     AskForToolTip(find("AutoLoadScenario"));
     Settle(700);
     save("tooltip.png");
+    AskForToolTip(find("lblCurrentPilotFile"));
+    Settle(700);
+    save("scenario-tooltip.png");
 
     if (auto* airport = window.findChild<QLineEdit*>("txtFindAirport"); airport && !approachAirport.empty()) {
       airport->setFocus();

@@ -15,7 +15,10 @@
 //                    loaded; then its Save button, cancelled
 //   info.png, preflight.png, livestats.png, credits.png   each page after a press on its tab
 //   tab-tooltip.png  the pointer resting on the pre-flight tab: the tabs' own tooltip
+//   livestats-blink-1.png, livestats-blink-2.png   without a simulator: the live statistics page
+//                    at two ticks of the sound timer in a row, the help button in each colour
 //   tooltip.png      the pointer resting on the scenario frame's Startup box
+//   scenario-tooltip.png   the pointer resting on the current scenario's file name
 //   preflight-airport.png   --approach's code typed into the airport box (else the loaded
 //                    scenario's), then "Approach Airport" pressed
 //   runway-list.png, wind-list.png   that page with the runway list, then the wind-direction
