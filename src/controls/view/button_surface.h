@@ -62,6 +62,7 @@ class ButtonSurface : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QSize FacePixels(qreal pixelRatio) const;
   void RedrawAt(qreal pixelRatio);
   const QImage& PictureForState() const;
   void DrawCaption(QPainter& painter);
