@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Photographs the program as a user sees it on a 1024 x 768 screen:
-#   scripts/screenshots.sh OUT [--scenario FILE] [--approach ICAO]
+#   [SCALE=1.25] scripts/screenshots.sh OUT [--scenario FILE] [--approach ICAO]
+# With SCALE the desktop is scaled by that factor (QT_SCALE_FACTOR), as a 120 dpi desktop is, on
+# a screen as many times larger.
 # Installs what is missing (the virtual X server too), builds, starts the simulator stand-in and
 # runs vantorra-harness under xvfb-run against a fresh program folder, with the shipped scenario
 # FILE (default "KGRB 06 straight-in ILS.scn") loaded through the scenario frame's Load button
@@ -47,7 +49,9 @@ approach_log_book 14 > "$work/home/Scenarios/${scenario%.*}.htm"
 
 mkdir -p "$out"
 rm -f "$out"/*.png  # pictures of an earlier run would pass for this one's
-VANTORRA_SIM_DIR="$work/sim" QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" \
+scale=${SCALE:-1}
+screen=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", 1024 * s + 0.5, 768 * s + 0.5 }')
+VANTORRA_SIM_DIR="$work/sim" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" xvfb-run -a -s "-screen 0 ${screen}x24" \
   build/release/tests/vantorra-harness --window main --program-folder "$work/home" --png-dir "$out" --session 5 \
   --fsx-folder "$work/fsx/" --scenario "$scenario" ${args[@]+"${args[@]}"}
 ls "$out"

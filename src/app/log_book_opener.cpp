@@ -30,7 +30,7 @@ void cmdTraditionalLog_Click() {
 
 void cmdViewLogBook_Click() {
   const std::string logBook = form::GetPilotFile(".htm");
-  if (PilotHasLoggedFlights(logBook)) LaunchApplication(logBook);
+  if (PilotHasLoggedFlights(logBook)) LaunchApplicationOrTell(logBook);
 }
 
 void cmdCareerAnalyzer_Click() {

@@ -342,7 +342,7 @@ void WebUpdate::RunDownloadedFile(const std::string& path) {
   std::string folder = FolderOf(path);
   if (folder.empty()) folder = ".";
   try {
-    platform::CurrentShell().Open(folder);
+    platform::CurrentShell().Open(folder, {});
     WriteUpdateLog("Opened folder " + folder);
   } catch (const std::exception& failure) {
     ReportStatus("Error executing " + path + " - " + failure.what());

@@ -46,7 +46,7 @@ void FinishUpload(const std::string& pointFields, const platform::HttpAnswer& an
     return;
   }
   if (answer.status == 200 && IsMapAddress(answer.text)) {
-    LaunchApplication(TrimmedAnswer(answer.text));
+    LaunchApplicationOrTell(TrimmedAnswer(answer.text));
     return;
   }
   platform::CurrentDialogs().MessageBox(FailureText(), platform::MsgButtons::Ok, platform::MsgIcon::None, "");
@@ -127,7 +127,7 @@ void cmdViewFlightRoute_Click(Integer index) {
   if (index == 0) {
     UploadData();
   } else {
-    LaunchApplication(MapListAddress());
+    LaunchApplicationOrTell(MapListAddress());
   }
 }
 

@@ -34,7 +34,8 @@ std::string BuildTrackData(const flight::Track& track);
 // desktop may open: http or https with a host, at most 2,048 characters, no control character.
 bool IsMapAddress(std::string_view answer);
 
-// The Click of cmdViewFlightRoute(index): 0 uploads, any other opens the map list page.
+// The Click of cmdViewFlightRoute(index): 0 uploads, any other opens the map list page. A map
+// page the desktop cannot open is named in a box, for the pilot to open by hand.
 void cmdViewFlightRoute_Click(Integer index);
 // Sends the track; the outcome (map page opened, failure box and clipboard, or an error
 // report) comes when the answer does.

@@ -108,7 +108,8 @@ class Control {
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { Assign(visible_, visible); }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  // A view may show the tag (the current scenario's whole path as its label's tooltip).
+  void SetTag(std::string tag) { Assign(tag_, std::move(tag)); }
   const std::string& ToolTipText() const { return toolTip_; }
   void SetToolTipText(std::string text) { Assign(toolTip_, std::move(text)); }
   Long ForeColor() const { return foreColor_; }

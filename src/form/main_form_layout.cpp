@@ -398,7 +398,7 @@ const std::vector<LayoutRow>& Layout() {
       {"cmdMakeRunwaysFS2002", -1, Prop::Caption, {"Generate runway data for FS2002"}},
       {"cmdMakeRunwaysFS2004", -1, Prop::Caption, {"Generate runway data for FS2004"}},
       {"cmdMakeRunwaysFSX", -1, Prop::Caption, {"Generate runway data for FSX"}},
-      {"cmdRegistryInfo", -1, Prop::Caption, {"Read folders from the registry"}},
+      {"cmdRegistryInfo", -1, Prop::Caption, {"Load Flight Simulator folder locations from the Registry"}},
       {"chkSpokenTips", -1, Prop::Caption, {"Spoken Tips"}},
       {"chkSpokenTips", -1, Prop::Value, {"1"}},
       {"chkSpokenTips", -1, Prop::Visible, {"0"}},

@@ -38,6 +38,14 @@ std::string Characters(std::string_view text, size_t from, size_t count) {
   return from < text.size() ? std::string(text.substr(from, count)) : std::string();
 }
 
+// A record the reader made of an empty line (all that a log of only its header line gives) is
+// no flight: every field is empty but the localiser needle the reader sets to "0".
+bool IsEmptyLine(const FlightLogRecord& flight) {
+  for (int c = 0; c < kFlightLogColumns; ++c)
+    if (c != column::NAV1LocaliserNeedle && !Trim(flight.Field(c)).empty()) return false;
+  return true;
+}
+
 }  // namespace
 
 int PilotLogPageCount(int flights) { return flights / kFlightsPerPage + 1; }
@@ -80,7 +88,8 @@ std::string PilotLogTotals(const FlightLog& log) {
 std::string PilotLogPageText(const FlightLog& log, int page, int pageCount) {
   std::string text;
   const FlightRange range = PilotLogPageFlights(page, log.FlightCount());
-  for (int i = range.first; i <= range.last; ++i) text += PilotLogRow(log.Flight(i));
+  for (int i = range.first; i <= range.last; ++i)
+    if (!IsEmptyLine(log.Flight(i))) text += PilotLogRow(log.Flight(i));
   if (page == pageCount) text += PilotLogTotals(log);
   return text;
 }

@@ -29,7 +29,8 @@ std::string PilotLogRow(const FlightLogRecord& flight);
 // its distance to a whole number (a half to the even digit) before adding.
 std::string PilotLogTotals(const FlightLog& log);
 
-// The page's rows, and the totals line when it is the last page.
+// The page's rows, and the totals line when it is the last page. A record read from an empty line
+// (a log of only its header line gives one) shows no row.
 std::string PilotLogPageText(const FlightLog& log, int page, int pageCount);
 
 // "Pilot Log: " and the first 15 characters of the pilot's name, then " - " and the aircraft

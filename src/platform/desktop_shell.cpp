@@ -1,6 +1,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/installed.h"
@@ -15,9 +16,29 @@ bool IsWebAddress(const QString& target) {
          target.startsWith("mailto:", Qt::CaseInsensitive);
 }
 
+// Runs the desktop's opener on the address and watches it: an opener that ends with a failure
+// (no program would open it: a browser that refuses to start as root without its sandbox, say)
+// runs refused. The opener is left running when the program ends.
+bool RunOpener(const QString& opener, const QUrl& url, std::function<void()> refused) {
+  auto* process = new QProcess;
+  process->setProgram(opener);
+  process->setArguments({QString::fromLatin1(url.toEncoded())});
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, refused = std::move(refused)](int code, QProcess::ExitStatus status) {
+                     process->deleteLater();
+                     if ((status != QProcess::NormalExit || code != 0) && refused) refused();
+                   });
+  process->start();
+  if (process->waitForStarted()) return true;
+  delete process;
+  return false;
+}
+
 class DesktopShell final : public Shell {
  public:
-  int32_t Open(const std::string& target) override {
+  int32_t Open(const std::string& target, std::function<void()> refused) override {
     const QString text = ToQt(target);
     QUrl url;
     if (IsWebAddress(text)) {
@@ -29,6 +50,10 @@ class DesktopShell final : public Shell {
       url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     }
     if (!url.isValid()) return kShellFileNotFound;
+    // The freedesktop opener tells by its exit whether it opened the address; without it the
+    // desktop's other openers are tried, which say only whether they started.
+    const QString opener = QStandardPaths::findExecutable("xdg-open");
+    if (!opener.isEmpty()) return RunOpener(opener, url, std::move(refused)) ? kShellOpened : kShellNoAssociation;
     return QDesktopServices::openUrl(url) ? kShellOpened : kShellNoAssociation;
   }
 

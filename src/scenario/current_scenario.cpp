@@ -9,8 +9,8 @@ std::string CurrentScenarioPath() { return form::frmMain().lblCurrentPilotFile.T
 
 void MakeCurrentScenario(const std::string& path) {
   auto& label = form::frmMain().lblCurrentPilotFile;
-  label.SetCaption(CurrentScenarioCaption(path));
   label.SetTag(path);
+  label.SetCaption(CurrentScenarioCaption(path));
 }
 
 }  // namespace vantorra::scenario

@@ -119,6 +119,28 @@ TEST_F(Handlers, ViewLogBookOpensThePilotsHtmlLogBookOnlyWhenItExists) {
   EXPECT_EQ(capture.dialogs.shown.size(), 1u);
 }
 
+// Run as root the desktop's browser refuses to start: the pilot is told what to open by hand.
+TEST_F(Handlers, LogBookAndMapListTheDesktopCannotOpenAreNamedInABox) {
+  f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe Bloggs.scn"));
+  const std::string logBook = folder.Write("Scenarios/Joe Bloggs.htm", "<html></html>\r\n");
+  const std::pair<form::Button*, std::string> cases[] = {{&f().cmdViewLogBook, logBook},
+                                                         {&f().cmdViewFlightRoute(1), "MapList.asp?k="}};
+  for (const auto& [button, target] : cases) {
+    capture.shell.opened.clear();
+    capture.shell.refusals.clear();
+    capture.dialogs.shown.clear();
+    button->Click();
+    ASSERT_EQ(capture.shell.opened.size(), 1u) << button->Name();
+    EXPECT_NE(capture.shell.opened[0].find(target), std::string::npos) << capture.shell.opened[0];
+    ASSERT_EQ(capture.shell.refusals.size(), 1u) << button->Name();
+    EXPECT_TRUE(capture.dialogs.shown.empty()) << button->Name();
+    capture.shell.refusals[0]();  // the opener gives up
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u) << button->Name();
+    EXPECT_NE(capture.dialogs.shown[0].text.find("\r\n" + capture.shell.opened[0] + "\r\n"), std::string::npos)
+        << capture.dialogs.shown[0].text;
+  }
+}
+
 TEST_F(Handlers, CareerAnalyzerAndBriefingOpenFromTheViewerRow) {
   testsupport::RecordingLogBookWindows windows;
   f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe.scn"));

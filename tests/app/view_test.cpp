@@ -7,18 +7,27 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "app/view/main_window.h"
 #include "app/view/program_font.h"
+#include "form/file_dialogs.h"
 #include "form/view/elided_label.h"
 #include "form/view/visible_text.h"
+#include "scenario/current_scenario.h"
 #include "scenario/pilot_picture.h"
+#include "controls/view/shaded_button.h"
 #include "controls/view/web_button.h"
 #include "app/view/qt_instance_guard.h"
+#include "app/view/qt_file_dialog.h"
 #include "app/view/qt_timer_driver.h"
+#include "app/view/runway_loader_dialog.h"
 #include "app_fixture.h"
 
 using namespace vantorra;
@@ -38,6 +47,17 @@ class View : public AppTest {
     return nullptr;
   }
 };
+
+// The mean of an image's red, green and blue over all its pixels.
+double Brightness(const QImage& image) {
+  double sum = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      sum += c.red() + c.green() + c.blue();
+    }
+  return sum / (3.0 * image.width() * image.height());
+}
 
 }  // namespace
 
@@ -302,6 +322,137 @@ TEST_F(View, AirportAndScenarioLinesNeverWrapAndShowWhatIsCutAsTheirTooltip) {
   EXPECT_EQ(scenario->toolTip().toStdString(), f().lblCurrentPilotFile.Tag());
   EXPECT_EQ(scenario->sizeHint().height(), scenario->fontMetrics().lineSpacing() + scenario->contentsMargins().top() +
                                                scenario->contentsMargins().bottom());
+}
+
+// Loading and saving make a scenario current: its label's tooltip is then that scenario's whole
+// path, also when only the folder differs and the shortened caption stays the same.
+TEST_F(View, TheScenarioLinesTooltipIsTheCurrentScenariosWholePath) {
+  view::MainWindow window(f());
+  ShowPreFlight(f(), window);
+  auto* scenario = window.findChild<view::ElidedLabel*>("lblCurrentPilotFile");
+  ASSERT_NE(scenario, nullptr);
+  const std::string paths[] = {"/home/pilot/.local/share/vantorra/Scenarios/KGRB 06 straight-in ILS.scn",
+                               "/media/usb/old-vantorra-home/Scenarios/KGRB 06 straight-in ILS.scn",
+                               "/tmp/Scenarios/Me.scn", ""};
+  for (const std::string& path : paths) {
+    scenario::MakeCurrentScenario(path);
+    EXPECT_EQ(scenario->toolTip().toStdString(), path);
+  }
+}
+
+// "Click for Help --->" blinks: the sound timer swaps its back colour between light grey and the
+// system's button face, and each shows (the shaded buttons' schemes would map both to one face).
+TEST_F(View, TheHelpButtonShowsItsBackColourAsItBlinks) {
+  view::MainWindow window(f());
+  f().FrameInfo.SetVisible(false);
+  f().FrameStats.SetVisible(true);
+  f().cmdSimHelp.SetVisible(true);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* help = window.findChild<QPushButton*>("cmdSimHelp");
+  ASSERT_NE(help, nullptr);
+  const QImage plain = help->grab().toImage();
+  f().cmdSimHelp.SetBackColor(0xC0C0C0);
+  const QImage grey = help->grab().toImage();
+  EXPECT_LT(Brightness(grey), Brightness(plain) - 20);  // light grey against a face of about 240
+  f().cmdSimHelp.SetBackColor(static_cast<Long>(0x8000000Fu));
+  EXPECT_EQ(help->grab().toImage(), plain);  // the button face is the window system's own
+}
+
+// The runway loader is a bare box: no caption, no window buttons. It is seen while the load
+// runs: the data file is missing, and the load's message comes up over it.
+TEST_F(View, TheRunwayLoaderHasNoCaptionAndNoWindowButtons) {
+  class LookingUnder final : public platform::Dialogs {
+   public:
+    platform::MsgResult MessageBox(const std::string&, platform::MsgButtons, platform::MsgIcon,
+                                   const std::string&) override {
+      if (auto* window = QApplication::activeModalWidget(); window && !seen) {
+        seen = true;
+        flags = window->windowFlags();
+        title = window->windowTitle();
+      }
+      return platform::MsgResult::Ok;
+    }
+    bool seen = false;
+    Qt::WindowFlags flags;
+    QString title;
+  } dialogs;
+  platform::InstallDialogs(&dialogs);
+  view::RunwayLoaderDialog loader;
+  loader.ShowModal();
+  platform::InstallDialogs(&capture.dialogs);
+  ASSERT_TRUE(dialogs.seen);
+  EXPECT_TRUE(dialogs.flags.testFlag(Qt::CustomizeWindowHint));  // the window system's defaults off
+  for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint,
+                                    Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+    EXPECT_FALSE(dialogs.flags.testFlag(hint)) << hint;
+  EXPECT_TRUE(dialogs.title.isEmpty());
+}
+
+// Before the first poll the clock has no time: its label shows nothing, not a pale box.
+TEST_F(View, TheClockLabelWithoutATimeDrawsNothing) {
+  view::MainWindow window(f());
+  f().FrameInfo.SetVisible(false);
+  f().FrameStats.SetVisible(true);
+  window.show();
+  QCoreApplication::processEvents();
+  auto* clock = window.findChild<QLabel*>("lblClock");
+  ASSERT_NE(clock, nullptr);
+  f().lblClock.SetCaption("12:04:59");  // the fill follows the text both ways
+  f().lblClock.SetCaption("");
+  QCoreApplication::processEvents();
+  QWidget* group = clock->parentWidget();
+  const QImage picture = group->grab().toImage();
+  const QRect place(clock->mapTo(group, QPoint(0, 0)), clock->size());
+  EXPECT_EQ(picture.pixelColor(place.center()), picture.pixelColor(place.right() + 6, place.center().y()));
+}
+
+// With no current scenario the Load dialog opens with nothing chosen, also once its list has the
+// focus: Load then asks for a choice. A row the user picks is loaded.
+TEST_F(View, TheLoadDialogWithoutACurrentScenarioOpensWithNothingChosen) {
+  folder.Write("Scenarios/KGRB 06 straight-in ILS.scn", "[pilot]\r\n");
+  folder.Write("Scenarios/KOSH 27 downwind.scn", "[pilot]\r\n");
+  DialogArgument = "PILOT";
+  DialogFileName.clear();
+  form::frmLoad dialog;
+  view::QtFileDialog window(dialog, nullptr);
+  window.show();
+  auto* files = window.findChild<QListWidget*>("Files");
+  ASSERT_NE(files, nullptr);
+  ASSERT_EQ(files->count(), 2);
+  QApplication::setActiveWindow(&window);
+  files->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(files->selectedItems().isEmpty());
+  window.findChild<QPushButton*>("cmdLoad")->click();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text, "Please Select a Scenario to Load!");
+  EXPECT_TRUE(window.isVisible());
+
+  files->setCurrentRow(1);  // the user's pick
+  window.findChild<QPushButton*>("cmdLoad")->click();
+  EXPECT_EQ(DialogFileName, folder.Folder() + "Scenarios/KOSH 27 downwind.scn");
+  EXPECT_EQ(capture.dialogs.shown.size(), 1u);
+}
+
+// The simulator folders stand in their frame under its own caption, with the registry button's
+// whole caption in sight.
+TEST_F(View, TheSimulatorFoldersFrameAndTheRegistryButtonReadInFull) {
+  view::MainWindow window(f());
+  f().FrameInfo.SetVisible(false);
+  f().FrameStats.SetVisible(true);
+  window.show();
+  QCoreApplication::processEvents();
+  QGroupBox* frame = nullptr;
+  for (auto* group : window.findChildren<QGroupBox*>())
+    if (group->title() == "Flight Simulator Folders") frame = group;
+  ASSERT_NE(frame, nullptr);
+  auto* registry = window.findChild<controls::ShadedButton*>("cmdRegistryInfo");
+  ASSERT_NE(registry, nullptr);
+  EXPECT_EQ(registry->Properties().caption, "Load Flight Simulator folder locations from the Registry");
+  EXPECT_TRUE(frame->isAncestorOf(registry));
+  EXPECT_GE(registry->width(), registry->sizeHint().width());
+  EXPECT_TRUE(frame->contentsRect().contains(QRect(registry->mapTo(frame, QPoint(0, 0)), registry->size())));
 }
 
 TEST_F(View, TheRunwaysAtisShowsOnce) {

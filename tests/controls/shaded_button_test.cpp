@@ -114,6 +114,26 @@ TEST_F(ShadedButtonTest, WideningRedrawsBeforeTheEventLoopRuns) {
   EXPECT_EQ(PixelAt(Face(), 199, 0), (Rgb{190, 210, 255}));
 }
 
+// On a scaled screen the caption is painted at the screen's resolution, as the labels beside the
+// button are, not enlarged from a face of the button's own size: taken at twice the resolution,
+// the caption has edges finer than two pixels (the shading rows and the frame lines do not).
+TEST_F(ShadedButtonTest, TheCaptionIsPaintedAtTheResolutionItIsShownAt) {
+  button->SetCaption("Flight Mapping");
+  button->resize(120, 25);
+  QImage picture(button->size() * 2, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(2);
+  button->render(&picture);
+  int finer = 0;  // 2 x 2 blocks not of one colour
+  for (int y = 0; y + 1 < picture.height(); y += 2)
+    for (int x = 0; x + 1 < picture.width(); x += 2) {
+      const QRgb corner = picture.pixel(x, y);
+      if (picture.pixel(x + 1, y) != corner || picture.pixel(x, y + 1) != corner || picture.pixel(x + 1, y + 1) != corner)
+        ++finer;
+    }
+  EXPECT_GT(finer, 0);
+  EXPECT_EQ(PixelAt(Face(), 0, 0), (Rgb{255, 255, 255}));  // on the screen again at its own resolution
+}
+
 TEST_F(ShadedButtonTest, SpaceClicksOncePerPressRepeatsIncludedOtherKeysNever) {
   int clicks = 0;
   QObject::connect(button, &ShadedButton::Click, [&] { ++clicks; });

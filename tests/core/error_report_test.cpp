@@ -85,3 +85,52 @@ TEST(LaunchApplication, ReturnsTheShellsCodeUnchangedAndShowsNothing) {
   EXPECT_EQ(LaunchApplication("/no/such/file.txt"), platform::kShellFileNotFound);
   EXPECT_TRUE(capture.dialogs.shown.empty());
 }
+
+// What the pilot asked to see and the desktop could not open is named in a box, whether the shell
+// says so at once or its opener gives up later; the other callers' LaunchApplication asks the
+// opener for nothing and shows nothing.
+TEST(LaunchApplicationOrTell, NamesWhatTheDesktopCouldNotOpen) {
+  struct Case {
+    const char* target;
+    int32_t result;
+    bool refusedLater;
+    const char* firstLine;  // of the box; nullptr for no box
+  };
+  const Case cases[] = {
+      {"/home/joe/Scenarios/Joe.htm", platform::kShellOpened, false, nullptr},
+      {"/home/joe/Scenarios/Joe.htm", platform::kShellNoAssociation, false, "The desktop could not open this file:"},
+      {"/home/joe/Scenarios/Joe.htm", platform::kShellOpened, true, "The desktop could not open this file:"},
+      {"https://maps.example/MapList.asp?k=a+b", platform::kShellOpened, true,
+       "The desktop could not open this page in a browser:"},
+      {"HTTP://maps.example/m/12", platform::kShellFileNotFound, false,
+       "The desktop could not open this page in a browser:"},
+  };
+  for (const auto& c : cases) {
+    testsupport::FaultCapture capture;
+    capture.shell.result = c.result;
+    LaunchApplicationOrTell(c.target);
+    ASSERT_EQ(capture.shell.opened, std::vector<std::string>{c.target});
+    if (c.refusedLater) {
+      EXPECT_TRUE(capture.dialogs.shown.empty()) << c.target << " before the opener gives up";
+      ASSERT_EQ(capture.shell.refusals.size(), 1u);
+      capture.shell.refusals[0]();
+    }
+    if (!c.firstLine) {
+      EXPECT_TRUE(capture.dialogs.shown.empty()) << c.target;
+      continue;
+    }
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u) << c.target;
+    const auto& box = capture.dialogs.shown[0];
+    EXPECT_EQ(box.text.substr(0, box.text.find("\r\n")), c.firstLine);
+    EXPECT_NE(box.text.find(std::string("\r\n\r\n") + c.target + "\r\n\r\n"), std::string::npos) << box.text;
+    EXPECT_EQ(box.buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(box.title, "");  // the program's title
+    EXPECT_EQ(capture.terminator.ended, 0);
+  }
+
+  testsupport::FaultCapture capture;
+  capture.shell.result = platform::kShellNoAssociation;
+  EXPECT_EQ(LaunchApplication("https://example.org/forum.asp"), platform::kShellNoAssociation);
+  EXPECT_TRUE(capture.shell.refusals.empty());
+  EXPECT_TRUE(capture.dialogs.shown.empty());
+}

@@ -205,6 +205,19 @@ TEST_F(TrackUpload, AMapAddressAnsweredIsOpenedAndTheClipboardLeftAlone) {
   EXPECT_TRUE(clipboard.steps.empty());
 }
 
+// The upload went well but the desktop could not show the map: its address is named in a box,
+// and the failure box of the upload is not shown.
+TEST_F(TrackUpload, AMapPageTheDesktopCannotOpenIsNamedInABox) {
+  server.Answer(200, "https://maps.example/m?id=3\r\n");
+  capture.shell.result = platform::kShellNoAssociation;
+  Press(0);
+  ASSERT_EQ(capture.shell.opened, std::vector<std::string>{"https://maps.example/m?id=3"});
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_NE(capture.dialogs.shown[0].text.find("\r\nhttps://maps.example/m?id=3\r\n"), std::string::npos)
+      << capture.dialogs.shown[0].text;
+  EXPECT_TRUE(clipboard.steps.empty());
+}
+
 struct FailedAnswer {
   int status;
   std::string body;

@@ -89,7 +89,7 @@ class FreshUserSettings : public platform::UserSettings {
 class ListingShell final : public platform::Shell {
  public:
   explicit ListingShell(QString path) : path_(std::move(path)), programs_(platform::CurrentShell()) {}
-  int32_t Open(const std::string& target) override {
+  int32_t Open(const std::string& target, std::function<void()> /*refused*/) override {
     QFile file(path_);
     if (file.open(QIODevice::Append)) file.write(QByteArray::fromStdString(target + "\n"));
     return platform::kShellOpened;
@@ -223,6 +223,7 @@ class ModalWatcher {
       return;
     }
     if (name == "frmLoad") {
+      Picture("load-dialog-open.png");  // as it opens: nothing chosen without a current scenario
       // The user picks the scenario asked for and loads it; without it, the dialog is cancelled.
       auto* files = modal->findChild<QListWidget*>("Files");
       const auto found = files ? files->findItems(scenario_, Qt::MatchExactly) : QList<QListWidgetItem*>();
@@ -352,6 +353,14 @@ int RunMainWindow(const std::vector<std::string>& args) {
       Settle();
       save(name);
     }
+    if (auto* help = find("cmdSimHelp"); help && !help->isHidden()) {  // no simulator: the help button blinks
+      Press(tab(5));
+      for (const char* picture : {"livestats-blink-1.png", "livestats-blink-2.png"}) {
+        const Long back = form.cmdSimHelp.BackColor();
+        for (int wait = 0; wait < 25 && form.cmdSimHelp.BackColor() == back; ++wait) Settle(40);  // the next tick
+        save(picture);
+      }
+    }
 
     Press(tab(2));
     Settle();
@@ -362,6 +371,9 @@ int RunMainWindow(const std::vector<std::string>& args) {
     AskForToolTip(find("AutoLoadScenario"));
     Settle(700);
     save("tooltip.png");
+    AskForToolTip(find("lblCurrentPilotFile"));
+    Settle(700);
+    save("scenario-tooltip.png");
 
     if (auto* airport = window.findChild<QLineEdit*>("txtFindAirport"); airport && !approachAirport.empty()) {
       airport->setFocus();

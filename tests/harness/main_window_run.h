@@ -10,11 +10,15 @@
 // OUT/messages.txt; the pages and documents the program opens are written to OUT/opened.txt
 // instead of being opened. The pictures, each of the whole screen:
 //   tip.png          the first start's tip of the day (then OK)
-//   load-dialog.png, save-dialog.png   with --scenario: the scenario frame's Load button, the
-//                    entry FILE selected and loaded; then its Save button, cancelled
+//   load-dialog-open.png, load-dialog.png, save-dialog.png   with --scenario: the scenario
+//                    frame's Load button as the dialog opens, then the entry FILE selected and
+//                    loaded; then its Save button, cancelled
 //   info.png, preflight.png, livestats.png, credits.png   each page after a press on its tab
 //   tab-tooltip.png  the pointer resting on the pre-flight tab: the tabs' own tooltip
+//   livestats-blink-1.png, livestats-blink-2.png   without a simulator: the live statistics page
+//                    at two ticks of the sound timer in a row, the help button in each colour
 //   tooltip.png      the pointer resting on the scenario frame's Startup box
+//   scenario-tooltip.png   the pointer resting on the current scenario's file name
 //   preflight-airport.png   --approach's code typed into the airport box (else the loaded
 //                    scenario's), then "Approach Airport" pressed
 //   runway-list.png, wind-list.png   that page with the runway list, then the wind-direction

@@ -17,7 +17,7 @@ namespace {
 // The shell's openings recorded, nothing opened.
 class RecordingShell final : public platform::Shell {
  public:
-  int32_t Open(const std::string& target) override {
+  int32_t Open(const std::string& target, std::function<void()> /*refused*/) override {
     opened.push_back(target);
     return platform::kShellOpened;
   }

@@ -205,6 +205,23 @@ TEST_F(PilotLogWindow, NoFlightKeptShowsOneEmptyPageWithZeroTotals) {
                                        " 0.00   0.00   0.00    0.00        0    0.00\r\n");
 }
 
+// The reader keeps an empty line as a flight of empty fields (a log of only its header line
+// gives one); the page shows no row of zeros for it.
+TEST_F(PilotLogWindow, AnEmptyLineShowsNoRow) {
+  const std::pair<std::string, int> cases[] = {
+      {testsupport::FlightLogHeader() + "\r\n", 0},
+      {testsupport::FlightLogHeader(), 0},
+      {FlightLogFile({LoggedFlight(1)}) + "\r\n" + LoggedFlight(2).Text() + "\r\n", 2},
+  };
+  for (const auto& [file, flights] : cases) {
+    DialogFileName = folder.Write("Joe.dat", file);
+    DialogArgument = "Joe";
+    window.Load();
+    EXPECT_EQ(RowCount(window.txtData.Text()), flights + 1) << window.txtData.Text();
+    EXPECT_TRUE(HasTotals(window.txtData.Text()));
+  }
+}
+
 TEST_F(PilotLogWindow, AFaultWhileAPageIsWrittenIsReportedUnderShowData) {
   Open(Flights(2));
   std::vector<bool> pointer;

@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "core/globals.h"
 #include "form/main_globals.h"
+#include "form/view/path_list.h"
 #include "logbook/view/briefing_dialog.h"
 #include "logbook/view/qt_log_book_windows.h"
 #include "support/fault_capture.h"
@@ -172,6 +174,32 @@ TEST(BriefingDialogTest, SizeAndReadOnlyBoxes) {
   form.AddBriefingRow("serious problem - Harsh braking.");
   EXPECT_EQ(qobject_cast<QPlainTextEdit*>(dialog.Widget("txtNoImprovement"))->toPlainText(),
             "* Serious problem - Harsh braking.\n");
+}
+
+// The log books are listed by their whole paths: closed, the list shows the chosen one's file
+// name, its folder cut at the start, and the whole path as its tooltip.
+TEST(BriefingDialogTest, TheLogBookListShowsTheFileNameAndTheWholePathAsItsTooltip) {
+  testsupport::ResetProgramState();
+  testsupport::TempFolder home("vantorra-briefing-list-with-a-long-folder-name");
+  ProgramFolder = home.Folder();
+  home.Write("Scenarios/KGRB 06 straight-in ILS.htm", "<html></html>");
+  home.Write("Scenarios/KOSH 27 downwind.htm", "<html></html>");
+  logbook::BriefingLog log;
+  logbook::BriefingForm form(log);
+  BriefingDialog dialog(form);
+  form.Load();
+  auto* files = dialog.findChild<PathList*>("lstFiles");
+  ASSERT_NE(files, nullptr);
+  for (int index : {0, 1}) {
+    form.lstFiles.SetListIndex(index);
+    const QString path = QString::fromStdString(form.lstFiles.Text());
+    const QString name = path.section('/', -1);
+    ASSERT_GT(files->fontMetrics().horizontalAdvance(path), files->width()) << "the path must be too wide";
+    EXPECT_TRUE(files->ShownText().endsWith(name)) << files->ShownText().toStdString();
+    EXPECT_LT(files->ShownText().size(), path.size());
+    EXPECT_EQ(files->toolTip(), path);
+  }
+  testsupport::ResetProgramState();
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ std::function<void(platform::FileDialog&)> Pick(const std::string& text) {
   return [text](platform::FileDialog& dialog) { platform::PickInFileDialog(dialog, text); };
 }
 
-int32_t RecordingShell::Open(const std::string& target) {
+int32_t RecordingShell::Open(const std::string& target, std::function<void()> refused) {
   opened.push_back(target);
+  if (refused) refusals.push_back(std::move(refused));
   return result;
 }
 

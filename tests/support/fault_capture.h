@@ -48,11 +48,14 @@ std::function<void(platform::FileDialog&)> Pick(const std::string& text);
 
 class RecordingShell final : public platform::Shell {
  public:
-  int32_t Open(const std::string& target) override;
+  int32_t Open(const std::string& target, std::function<void()> refused) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& workingFolder) override;
   int32_t result = platform::kShellOpened;
   std::vector<std::string> opened;
+  // What each opening asked to be told when the desktop's opener gives up later; a test plays
+  // that moment by calling it.
+  std::vector<std::function<void()>> refusals;
   struct Started {
     std::string program;
     std::vector<std::string> arguments;

@@ -30,7 +30,7 @@ TraceOutside::~TraceOutside() {
   platform::InstallShell(&shell_);
 }
 
-int32_t TraceOutside::Open(const std::string& target) {
+int32_t TraceOutside::Open(const std::string& target, std::function<void()> /*refused*/) {
   print_("open", target);
   return platform::kShellOpened;
 }

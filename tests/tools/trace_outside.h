@@ -22,7 +22,7 @@ class TraceOutside final : public platform::Shell, public platform::Dialogs, pub
   TraceOutside(const TraceOutside&) = delete;
   TraceOutside& operator=(const TraceOutside&) = delete;
 
-  int32_t Open(const std::string& target) override;
+  int32_t Open(const std::string& target, std::function<void()> refused) override;
   bool StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                     const std::string& workingFolder) override;
   platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,

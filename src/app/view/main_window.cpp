@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -115,14 +116,15 @@ const std::vector<Page>& LayoutPages() {
        5,
        {{"FSUIPC",
          nullptr,
-         {{"Sim is:", {{"lblSim"}, {"cmdSimHelp"}}},
+         // The help button blinks in its back colour, so it is not one of the shaded buttons.
+         {{"Sim is:", {{"lblSim"}, {"cmdSimHelp", -1, Shape::PlainButton}}},
           {"FSUIPC Version:", {{"lblVer"}}},
           {"FSUIPC Status:", {{"lblFSUIPCStatus"}}},
           {"Read errors:", {{"lblReadErrors"}}},
           {"Time:", {{"lblClock"}}},
           {"Runways:", {{"lblVerticalSpeed"}}},
           {nullptr, {{"lblLastFail"}}}}},
-        {"Folders",
+        {"Flight Simulator Folders",
          nullptr,
          {{nullptr, {{"lblFS2004Folder"}, {"txtFS2004Folder"}, {"cmdFS2004Folder"}, {"cmdMakeRunwaysFS2004"}}},
           {nullptr, {{"lblFSXFolder"}, {"txtFSXFolder"}, {"cmdFSXFolder"}, {"cmdMakeRunwaysFSX"}}},
@@ -150,7 +152,8 @@ QWidget* Widget(MainForm& form, const Item& item, QWidget* parent) {
                               parent);
   Control* control = form.FindControl(item.name, item.index);
   if (!control) return new QLabel(parent);
-  if (auto* button = dynamic_cast<form::Button*>(control)) return MakeShadedButton(*button, parent);
+  if (auto* button = dynamic_cast<form::Button*>(control); button && item.shape != Shape::PlainButton)
+    return MakeShadedButton(*button, parent);
   QWidget* widget = MakeControlWidget(*control, parent, item.shape);
   const std::string_view name = item.name;
   if (name == "txtFindAirport" || name == "txtRandomAirportPrefix") UpperCaseTyping::InstallOn(widget);
@@ -243,13 +246,18 @@ constexpr QSize kConnectSize(130, 34);
 constexpr unsigned kTabStripColor = 0x00E8F0F0;
 
 // The clock's label changes every poll. A fixed size spares its page a new layout each time, and
-// painting its own background spares the group box behind it a repaint.
-void SteadyClockLabel(QWidget* window) {
-  auto* clock = window->findChild<QLabel*>("lblClock");
+// painting its own background while it shows a time spares the group box behind it a repaint.
+// Without a time it paints nothing: an empty pale box would stand in the group.
+void SteadyClockLabel(MainForm& form, QWidget* window) {
+  QPointer<QLabel> clock = window->findChild<QLabel*>("lblClock");
   if (!clock) return;
   const QFontMetrics metrics = clock->fontMetrics();
   clock->setFixedSize(metrics.horizontalAdvance("00:00:00 ") + 2 * clock->margin(), metrics.height());
-  clock->setAutoFillBackground(true);
+  const auto fill = [clock] {
+    if (clock) clock->setAutoFillBackground(!clock->text().isEmpty());
+  };
+  form.lblClock.Watch().Connect(fill);  // after the label's own refresh, which sets the text
+  fill();
 }
 
 // The live statistics' values are one line each: wrapped, a value set while its page was hidden
@@ -299,7 +307,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
   layout->addLayout(bottom);
   setCentralWidget(central);
 
-  SteadyClockLabel(this);
+  SteadyClockLabel(form, this);
   SingleLineStatusValues(this);
   MakeToolTipBox(form, font(), this);
   setFixedSize(kWindowSize);

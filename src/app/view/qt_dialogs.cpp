@@ -18,6 +18,7 @@ MsgResult QtDialogs::MessageBox(const std::string& text, MsgButtons buttons, Msg
   QMessageBox box(QApplication::activeWindow());
   box.setWindowTitle(ToQt(title.empty() ? ProductTitle : title));
   box.setText(ToQt(text));
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse);  // a path or an address can be copied from it
   switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;

@@ -39,7 +39,13 @@ QtFileDialog::QtFileDialog(platform::FileDialog& dialog, QWidget* parent)
   buttons->addWidget(accept_);
   layout->addLayout(buttons, 2, 0, 1, 2);
 
-  connect(files_, &QListWidget::currentRowChanged, this, [this](int row) { Act([&] { dialog_.ClickFile(row); }); });
+  // The selection, not the current row: the list makes its first row current when it takes the
+  // focus, and that is no choice of the user's.
+  connect(files_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> chosen = files_->selectedItems();
+    const int row = chosen.isEmpty() ? -1 : files_->row(chosen.front());
+    Act([&] { dialog_.ClickFile(row); });
+  });
   connect(files_, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { Act([&] { dialog_.DoubleClickFile(files_->row(item)); }); });
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { Act([&] { dialog_.TypeName(FromQt(text)); }); });
@@ -73,7 +79,10 @@ void QtFileDialog::Refresh() {
   const QSignalBlocker blockList(files_);
   const QSignalBlocker blockName(name_);
   files_->setToolTip(ToQt(view.listToolTip));
-  files_->setCurrentRow(view.selected);
+  if (view.selected < 0)
+    files_->clearSelection();
+  else
+    files_->setCurrentRow(view.selected);
   nameLabel_->setVisible(view.hasNameBox);
   name_->setVisible(view.hasNameBox);
   nameLabel_->setText(ToQt(view.nameLabel));

@@ -1,6 +1,7 @@
 #include "app/view/runway_loader_dialog.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
@@ -17,9 +18,14 @@ int Px(int twips) { return twips / controls::kTwipsPerPixel; }
 }  // namespace
 
 approach::RunwayLoad RunwayLoaderDialog::ShowModal() {
-  QDialog dialog(parent_, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // No caption and no window buttons: the window system draws no title bar, and the window its
+  // own thin frame.
+  QDialog dialog(parent_, Qt::Dialog | Qt::CustomizeWindowHint);
   dialog.setObjectName("frmLoadRunways");
   dialog.setFixedSize(Px(3255), Px(960));
+  auto* frame = new QFrame(&dialog);
+  frame->setFrameShape(QFrame::Box);
+  frame->setGeometry(dialog.rect());
   dialog.setCursor(Qt::WaitCursor);
   lblLoading_ = new QLabel("Loading Data", &dialog);
   QFont font("Arial");

@@ -1,7 +1,9 @@
 #include "controls/view/button_surface.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/face.h"
 #include "controls/twips.h"
@@ -78,10 +80,23 @@ const QImage& ButtonSurface::PictureForState() const {
   return p.imageNormal;
 }
 
-void ButtonSurface::Redraw() {
+void ButtonSurface::Redraw() { RedrawAt(devicePixelRatioF()); }
+
+// Whole device pixels enough to cover the button wherever a fractional scale puts its edges.
+QSize ButtonSurface::FacePixels(qreal pixelRatio) const {
+  const QSizeF scaled = QSizeF(size().expandedTo(QSize(1, 1))) * pixelRatio;
+  return {static_cast<int>(std::ceil(scaled.width())), static_cast<int>(std::ceil(scaled.height()))};
+}
+
+// The face is drawn at the resolution it is shown at: on a scaled screen the caption is as sharp
+// as the text of the labels beside the button.
+void ButtonSurface::RedrawAt(qreal pixelRatio) {
   ++redraws_;
-  const QSize size = this->size().expandedTo(QSize(1, 1));
-  if (face_.size() != size) face_ = QPixmap(size);
+  const QSize pixels = FacePixels(pixelRatio);
+  if (face_.size() != pixels || face_.devicePixelRatio() != pixelRatio) {
+    face_ = QPixmap(pixels);
+    face_.setDevicePixelRatio(pixelRatio);
+  }
   face_.fill(ToQColor(Resolve(properties_.backColor)));  // clearing shows the back colour
   QPainter painter(&face_);
   const bool picture = properties_.PictureStyle();
@@ -101,7 +116,13 @@ void ButtonSurface::Redraw() {
 void ButtonSurface::DrawShading(QPainter& painter, Scheme scheme, bool focusFrame) {
   const bool enabled = properties_.enabled;
   const auto rows = ShadeRows(scheme, BaseLevel(enabled), height());
-  for (int y = 0; y < static_cast<int>(rows.size()); ++y) painter.fillRect(0, y, width(), 1, ToQColor(rows[y]));
+  // Each row across the whole face, the last one down to its edge (beyond the button's own size
+  // only where a fractional scale rounds the face up).
+  const QSizeF face = face_.deviceIndependentSize();
+  for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+    const qreal rowHeight = y + 1 == static_cast<int>(rows.size()) ? face.height() - y : 1;
+    painter.fillRect(QRectF(0, y, face.width(), rowHeight), ToQColor(rows[y]));
+  }
   const int w = ToTwips(width()), h = ToTwips(height());
   for (const auto& line : BorderLines(w, h)) {
     const PixelRun run = ToPixelRun(line);
@@ -149,8 +170,10 @@ QSize ButtonSurface::sizeHint() const {
 }
 
 void ButtonSurface::paintEvent(QPaintEvent*) {
-  if (face_.size() != size()) Redraw();
   QPainter painter(this);
+  // The device painted on: the screen's, or a picture of the button taken at another resolution.
+  const qreal pixelRatio = painter.paintEngine()->paintDevice()->devicePixelRatio();
+  if (face_.size() != FacePixels(pixelRatio) || face_.devicePixelRatio() != pixelRatio) RedrawAt(pixelRatio);
   painter.drawPixmap(0, 0, face_);
 }
 

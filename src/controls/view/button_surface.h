@@ -62,6 +62,8 @@ class ButtonSurface : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QSize FacePixels(qreal pixelRatio) const;
+  void RedrawAt(qreal pixelRatio);
   const QImage& PictureForState() const;
   void DrawCaption(QPainter& painter);
   template <class T, class V>

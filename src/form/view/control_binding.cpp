@@ -19,6 +19,7 @@
 
 #include "core/disk_names.h"
 #include "form/view/elided_label.h"
+#include "form/view/path_list.h"
 #include "form/view/visible_text.h"
 #include "core/text.h"
 #include "core/trap.h"
@@ -48,9 +49,11 @@ class ClickableLabel : public QLabel {
   form::Label& model_;
 };
 
+// A colour of the control's own as a style sheet rule; a system colour (0x80000000 and its index)
+// is the window system's own, which the widget shows without a rule.
 QString ColorSheet(const Control& control, const char* property) {
   const Long color = std::string(property) == "color" ? control.ForeColor() : control.BackColor();
-  if (color == kDefaultColor) return {};
+  if (color == kDefaultColor || (static_cast<uint32_t>(color) & 0x80000000u)) return {};
   const int red = color & 0xFF, green = (color >> 8) & 0xFF, blue = (color >> 16) & 0xFF;
   return QString("%1: rgb(%2,%3,%4);").arg(property).arg(red).arg(green).arg(blue);
 }
@@ -190,11 +193,11 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, Shape shape) {
     });
   }
   if (auto* list = dynamic_cast<ListControl*>(&control)) {
-    auto* widget = new QComboBox(parent);
+    auto* widget = shape == Shape::PathList ? new PathList(parent) : new QComboBox(parent);
     QObject::connect(widget, QOverload<int>::of(&QComboBox::activated), widget, [list](int index) {
       RunUserAction(*list, [&] { list->SetListIndex(index); });
     });
-    return Bind(control, widget, [list](QComboBox* w) {
+    return Bind(control, widget, [list, shape](QComboBox* w) {
       // The model keeps each item whole; the user sees what a list of fixed width shows of it.
       QStringList items;
       for (const auto& item : list->Items()) items << VisibleItem(item);
@@ -205,6 +208,7 @@ QWidget* NewControlWidget(Control& control, QWidget* parent, Shape shape) {
         w->addItems(items);
       }
       w->setCurrentIndex(list->ListIndex());
+      if (shape == Shape::PathList && list->ToolTipText().empty()) w->setToolTip(ToQt(list->Text()));
     });
   }
   if (auto* bar = dynamic_cast<form::ScrollBar*>(&control)) {

@@ -19,11 +19,13 @@ enum class Shape {
   TextArea,  // a text box of several lines
   Lines,     // a label whose lines never wrap: each is cut to the width, the whole text its tooltip
   PathLine,  // a label of one line cut to the width; the full path its Tag keeps is its tooltip
+  PlainButton,  // a button the window system draws, in its back colour (not one of the program's own)
+  PathList,     // a list of paths, each cut at its start where it is too wide; the chosen one whole as its tooltip
 };
 
 // The widget for a control: QLabel (ElidedLabel for Lines and PathLine), QGroupBox, QLineEdit or
 // QPlainTextEdit (TextArea), QCheckBox, QRadioButton, QComboBox (each item as far as it is
-// visible), QSlider, QScrollBar (tracking off) or QPushButton (a plain button: the main window
+// visible; a PathList for PathList), QSlider, QScrollBar (tracking off) or QPushButton (a plain button: the main window
 // draws its own buttons with controls/view/button_binding.h).
 QWidget* MakeControlWidget(form::Control& control, QWidget* parent, Shape shape = Shape::Plain);
 

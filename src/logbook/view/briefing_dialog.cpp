@@ -50,7 +50,8 @@ BriefingDialog::BriefingDialog(logbook::BriefingForm& form, QWidget* parent) : Q
   QWidget* frame = nullptr;
   for (const auto& place : kPlaces) {
     form::Control* control = form.FindControl(place.name);
-    const Shape shape = place.name[0] == 't' ? Shape::TextArea : Shape::Plain;
+    const std::string_view name = place.name;
+    const Shape shape = name[0] == 't' ? Shape::TextArea : name == "lstFiles" ? Shape::PathList : Shape::Plain;
     QWidget* widget = MakeControlWidget(*control, place.inFrame ? frame : this, shape);
     widget->setObjectName(place.name);
     widget->setGeometry(Pixels(place.left), Pixels(place.top), Pixels(place.width), Pixels(place.height));
