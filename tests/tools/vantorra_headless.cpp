@@ -1,7 +1,8 @@
 // The program wired as vantorra is, without its window, for end-to-end checks from a shell:
 //
 //   vantorra-headless --program-folder DIR [--set NAME=VALUE] [--click NAME] [--polls N]
-//                     [--print NAME] [--print-snapshot FIELD] [--pick TEXT] [--poll-interval MS] ...
+//                     [--print NAME] [--print-snapshot FIELD] [--pick TEXT] [--poll-interval MS]
+//                     [--choose NAME=WORD] ...
 //
 // Steps run in order after the start-up. Message boxes print "MessageBox: TEXT" and get their
 // most cautious answer; --polls runs the window's timers until N more poll ticks; --poll-interval
@@ -10,7 +11,8 @@
 // writes NAME=TEXT (caption, text or value) with CR, LF and "\" escaped; --print-snapshot writes
 // Snapshot.FIELD=VALUE of the poll decoded last; --pick makes TEXT the user's choice in the next
 // file dialog (the load dialog's entry TEXT selected and loaded, or TEXT typed into the save
-// dialog and saved); a file dialog without a pick is cancelled. Each file dialog prints
+// dialog and saved); a file dialog without a pick is cancelled; --choose selects the first entry of
+// the list NAME whose text up to its first blank is WORD (a runway by its name). Each file dialog prints
 // "FileDialog: CAPTION". The normal unload ends it.
 #include <QCoreApplication>
 #include <cstdio>
@@ -105,6 +107,18 @@ bool Set(form::Control& control, const std::string& value) {
     return false;
   }
   return true;
+}
+
+bool Choose(form::Control& control, const std::string& word) {
+  auto* list = dynamic_cast<form::ListControl*>(&control);
+  if (!list) return false;
+  for (int i = 0; i < list->ListCount(); ++i) {
+    if (list->List(i).substr(0, list->List(i).find(' ')) == word) {
+      list->SetListIndex(i);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Click(form::Control& control) {
@@ -229,7 +243,8 @@ int main(int argc, char* argv[]) {
       dialogs.Pick(value);
       continue;
     }
-    const std::string name = step == "--set" ? value.substr(0, value.find('=')) : value;
+    const bool named = step == "--set" || step == "--choose";
+    const std::string name = named ? value.substr(0, value.find('=')) : value;
     form::Control* control = Find(form, name);
     if (!control) {
       code = Fail("no control " + name);
@@ -237,6 +252,10 @@ int main(int argc, char* argv[]) {
       const bool done = value.find('=') != std::string::npos &&
                         Trap(name + "_Change", [&] { return Set(*control, value.substr(value.find('=') + 1)); });
       if (!done) code = Fail("cannot set " + value);
+    } else if (step == "--choose") {
+      const bool done = value.find('=') != std::string::npos &&
+                        Trap(name + "_Click", [&] { return Choose(*control, value.substr(value.find('=') + 1)); });
+      if (!done) code = Fail("cannot choose " + value);
     } else if (step == "--click") {
       if (!Trap(name + "_Click", [&] { return Click(*control); })) code = Fail("cannot click " + name);
     } else if (step == "--print") {
