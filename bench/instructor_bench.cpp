@@ -97,7 +97,7 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
   InstallInstructorCalls(&instructor::ProgramInstructor());
   InstructorCalls& calls = CurrentInstructorCalls();
   flight::Flight().monitor.PollCount = 241;
-  PollRun poll(CurrentSnapshot(), PreviousSnapshot());  // the monitor's own, made once a poll
+  PollRun poll(CurrentSnapshot(), PreviousSnapshot(), approach::FlightPlan());  // the monitor's own, made once a poll
   PollContext& p = poll.Context();
   for (auto _ : state) {
     calls.Set737Options(p);

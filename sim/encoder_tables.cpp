@@ -95,6 +95,7 @@ const auto kAircraftRows = std::to_array<Row<S>>({
     {0x311C, Put::BcdFrequency, 1, &S::com2StandbyMhz},
     {0x0350, Put::BcdFrequency, 1, &S::nav1Mhz},
     {0x311E, Put::BcdFrequency, 1, &S::nav1StandbyMhz},
+    {0x0352, Put::BcdFrequency, 1, &S::nav2Mhz},
     {0x0354, Put::Bcd, 1, &S::transponder},
     {0x0C4E, Put::U16, 1, &S::nav1ObsDeg},
     {0x0C4B, Put::U8, 1, &S::nav1ToFrom},

@@ -1,7 +1,12 @@
 #pragma once
-// NAV1 of the stand-in's aircraft. Tuned to the ILS frequency of a runway of the scenery list
-// within the localiser's range (18 nm), it reports an ILS (the radio flag of value 64), the localiser's course, and, where the
-// aircraft is in their coverage, the localiser and glideslope needles and the glideslope flag.
+// NAV1 of the stand-in's aircraft. Tuned to the ILS frequency of a runway end of the scenery list
+// whose localiser's front course covers the aircraft (in front of the antenna, within 35 degrees
+// of the course and 18 nm), it receives that ILS: the radio flag of value 64, the localiser's
+// course, its ident as the station's ident, the localiser needle and, within the glideslope's
+// coverage, the glideslope needle and flag. Elsewhere, and behind the antenna (no back course),
+// nothing is received and the ident is empty. Where runway ends share a frequency and more than
+// one course covers the aircraft (over a runway whose two ends share one, near parallel runways),
+// the one it is most nearly on and heading along is received.
 //
 // The localiser stands 1000 ft beyond the far end of the runway; its needle is full scale (127)
 // 350 ft to the side at the threshold, at most 3 degrees, and points to where the course lies

@@ -45,7 +45,6 @@ AircraftState DefaultAircraft() {
   s.lights = kLightNav | kLightBeacon;
   s.com1Mhz = 118.1;
   s.com2Mhz = 128.55;
-  s.nav1Mhz = 110.5;
   s.transponder = 7000;
   s.visibilityMiles = 20;
   s.clouds[0] = {3000, 4500, 2};

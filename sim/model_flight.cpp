@@ -34,6 +34,11 @@ void AdvanceEngines(AircraftState& s, double dt, const FlightControls& c, const 
   }
 }
 
+// The wind's component along the nose, from ahead positive.
+double HeadwindKt(const AircraftState& s) {
+  return s.windSpeedKt * std::cos((s.windDirectionDeg - s.trueHeadingDeg) / kDegrees);
+}
+
 void MoveAlong(AircraftState& s, double trackDeg, double knots, double dt) {
   const double nm = knots * dt / 3600;
   const double track = trackDeg / kDegrees;
@@ -79,6 +84,8 @@ void Fly(AircraftState& s, double dt, const FlightControls& c, const FlightModel
     s.altitudeFt = s.groundElevationFt;
     s.onGround = true;
     s.secondsOnGround = 0;  // the sink rate stays until the gear has settled
+    // The wheels take the sideways motion; the roll keeps the speed through the air.
+    s.groundSpeedKt = std::max(0.0, s.indicatedAirspeedKt - HeadwindKt(s));
   }
 }
 
@@ -88,7 +95,7 @@ void Roll(AircraftState& s, double dt, const FlightControls& c, const FlightMode
   if (s.secondsOnGround >= settings.touchdownSettleS) s.verticalSpeedFpm = 0;
   const double slowing = c.brakes ? settings.brakingKtPerS : settings.rollingKtPerS;
   s.groundSpeedKt = std::max(0.0, s.groundSpeedKt - slowing * dt);
-  s.indicatedAirspeedKt = s.groundSpeedKt;
+  s.indicatedAirspeedKt = std::max(0.0, s.groundSpeedKt + HeadwindKt(s));
   s.brakesApplied = c.brakes && s.groundSpeedKt > 0;
   s.sideslipDeg = 0;  // the wheels roll where the nose points
   if (s.groundSpeedKt > 0) s.trueHeadingDeg = TurnToward(s.trueHeadingDeg, c.headingDeg, settings.yawRateDegPerS * dt);

@@ -174,8 +174,11 @@ struct AircraftState {
   double com1StandbyMhz = 122.8;
   double com2Mhz = 122.9;
   double com2StandbyMhz = 122.9;
-  double nav1Mhz = 110.5;
-  double nav1StandbyMhz = 110.5;
+  // On a fresh aircraft the NAV radios are on VOR channels above the localiser band (108.10 to
+  // 111.95), which no ILS can use: nothing is received until an ILS is tuned.
+  double nav1Mhz = 113.9;
+  double nav1StandbyMhz = 113.9;
+  double nav2Mhz = 116.8;
   int transponder = 7000;  // four octal digits written as a decimal number
   double nav1ObsDeg = 0;
   int nav1ToFrom = 0;

@@ -1,8 +1,10 @@
 #include "scenery.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <span>
 #include <sstream>
 
 #include "file_text.h"
@@ -10,8 +12,9 @@
 namespace vantorra::sim {
 namespace {
 
-// The fields of a line: AIRPORT|ICAO|name|city|elevation|variation|ATIS and
-// RUNWAY|end|end|latitude|longitude|true heading|length|width|surface|ILS|ILS|displaced|displaced.
+// The fields of a line: AIRPORT|ICAO|name|city|elevation|variation|ATIS,
+// RUNWAY|end|end|latitude|longitude|true heading|length|width|surface|ILS|ILS|displaced|displaced
+// and ILS|end|ident.
 std::vector<std::string_view> Fields(std::string_view line) {
   std::vector<std::string_view> fields;
   for (size_t start = 0;;) {
@@ -52,6 +55,7 @@ Scenery Scenery::FromText(std::string_view text) {
   Scenery scenery;
   RunwayEnd airport;       // the airport's part of the runway ends that follow it
   bool inAirport = false;  // the runways that follow belong to the last airport read
+  size_t airportEnds = 0;  // where the last airport's runway ends begin
   std::istringstream lines{std::string(text)};
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -63,6 +67,14 @@ Scenery Scenery::FromText(std::string_view text) {
       airport.icao = std::string(Trimmed(Field(f, 1)));
       airport.elevationFt = *elevation;
       airport.variationDeg = Number(Field(f, 5)).value_or(0);
+      airportEnds = scenery.runwayEnds_.size();
+      continue;
+    }
+    if (f[0] == "ILS" && inAirport) {
+      const auto ends = std::span(scenery.runwayEnds_).subspan(airportEnds);
+      const std::string_view name = Trimmed(Field(f, 1));
+      const auto end = std::ranges::find_if(ends, [&](const RunwayEnd& e) { return e.name == name && e.ilsMhz; });
+      if (end != ends.end()) end->ilsIdent = std::string(Trimmed(Field(f, 2)));
       continue;
     }
     if (f[0] != "RUNWAY" || !inAirport) continue;

@@ -2,6 +2,10 @@
 // The stand-in's scenery list (Scenery/airports.txt of its simulator folder): each runway as
 // two runway ends with its airport's elevation and magnetic variation, laid out as the
 // runway-data generator lays them out, so that the stand-in's runways are the program's.
+//
+// An ILS's ident is given on a line of its own after the runway's line, "ILS|28|IKL": the runway
+// end and the ident. The runway data file has no field for it, so the runway-data generator
+// passes these lines over; a list without them reads as before, its ILS without idents.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +28,7 @@ struct RunwayEnd {
   double elevationFt = 0; // of its airport
   double variationDeg = 0; // magnetic variation at its airport, east positive
   std::optional<double> ilsMhz;
+  std::string ilsIdent;   // of its ILS; empty when the list gives none
 
   GeoPoint LandingThreshold() const;
   // The course in whole magnetic degrees, 1 to 360, as the runway data gives it.

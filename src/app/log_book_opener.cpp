@@ -24,7 +24,7 @@ bool PilotHasLoggedFlights(const std::string& file) {
 
 void cmdTraditionalLog_Click() {
   DialogFileName = form::GetPilotFile(".dat");
-  DialogArgument = form::frmMain().txtPilotName.Text();
+  DialogArgument = form::PilotName();
   if (PilotHasLoggedFlights(DialogFileName)) logbook::CurrentLogBookWindows().ShowPilotLog();
 }
 

@@ -7,7 +7,6 @@
 #include "aircraft/aircraft_data.h"
 #include "aircraft/aircraft_options.h"
 #include "aircraft/instructor_settings.h"
-#include "approach/flight_plan.h"
 #include "approach/landing_runway_calls.h"
 #include "approach/plan_frame.h"
 #include "approach/runway_generator.h"
@@ -66,7 +65,6 @@ class FlightPlanCallsAbove final : public FlightPlanCalls {
  public:
   void LoadFSXFlightPlan(const std::string& source) override { approach::LoadFSXFlightPlan(source); }
   void ShowLandingRunwayInfo() override { approach::ShowLandingRunwayInfo(); }
-  double PlanDistance() override { return approach::FlightPlan().PlanDistance; }
 };
 FlightPlanCallsAbove flightPlanCalls;
 

@@ -112,10 +112,13 @@ void SetApproachConditions(const RunwayEntry& e, Random& random) {
     auto& plan = FlightPlan();
     plan.DestinationIdent = f.txtFindAirport.Text();
     plan.LandingRunway = e;
+    // The height checks of the approach measure from the field: table entries carry no
+    // destination altitude of their own, so the runway's elevation stands for it.
+    plan.LandingRunway.DestinationAltitude = e.Altitude;
     plan.LandingRunway.NoteVisible = False;
     plan.LandingRunway.IsSet = True;
     ShowLandingRunwayInfo();
-    CurrentLandingRunwayCalls().WeAreLandingAtRunway();
+    CurrentLandingRunwayCalls().WeAreLandingAtRunway(plan.LandingRunway);
     TuneNav1(plan.LandingRunway);
     WriteStartTime();
     SetSurfaceWind(e, random);
@@ -126,7 +129,7 @@ void SetApproachConditions(const RunwayEntry& e, Random& random) {
         WriteVisibility(VisibilityHundredths(random.Next() * 20 + 0.5));
     }
   }
-  CurrentLandingRunwayCalls().SetATIS();
+  CurrentLandingRunwayCalls().SetATIS(FlightPlan().LandingRunway);
   WriteStartTime();
   const double miles = Val(f.SurfaceWindSpeed(2).Text());
   if (miles > 0) WriteVisibility(VisibilityHundredths(miles));

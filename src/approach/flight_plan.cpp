@@ -9,8 +9,7 @@ FlightPlanRecord& FlightPlan() {
 
 void ClearFlightPlan() { FlightPlan() = FlightPlanRecord{}; }
 
-void ForgetNextWayPoint() {
-  FlightPlanRecord& plan = FlightPlan();
+void ForgetNextWayPoint(FlightPlanRecord& plan) {
   plan.NextWayPoint = kNoNextWayPoint;
   plan.NextWayPointIndex = 0;
 }

@@ -41,6 +41,6 @@ FlightPlanRecord& FlightPlan();
 // The flight plan back to its first state (no plan, no landing runway).
 void ClearFlightPlan();
 // No next waypoint: "Unknown", index 0, as before a plan is read.
-void ForgetNextWayPoint();
+void ForgetNextWayPoint(FlightPlanRecord& plan);
 
 }  // namespace vantorra::approach

@@ -5,7 +5,7 @@
 namespace vantorra::approach {
 namespace {
 
-platform::Installed<LandingRunwayCalls, LandingRunwayCalls> calls;
+platform::MustInstall<LandingRunwayCalls> calls("LandingRunwayCalls");
 
 }  // namespace
 

@@ -7,15 +7,14 @@
 
 namespace vantorra::approach {
 
-bool ProcessFlightPlan(const std::string& path) {
+bool ProcessFlightPlan(const std::string& path, FlightPlanRecord& plan) {
   return Trap("ProcessFlightPlan", [&] {
     if (!FileExists(path)) return false;
     if (IsXMLFlightPlan(path)) {
-      ProcessXMLFlightPlan(path);
+      ProcessXMLFlightPlan(path, plan);
     } else {
-      ProcessINIFlightPlan(path);
+      ProcessINIFlightPlan(path, plan);
     }
-    auto& plan = FlightPlan();
     if (plan.WaypointCount <= 0) return false;
     plan.DepartureIdent = plan.Waypoints[0].Ident;
     plan.DestinationIdent = plan.Waypoints[plan.WaypointCount - 1].Ident;

@@ -81,7 +81,7 @@ void OpenPlanFile(const std::string& path) {
   auto& label = frmMain().lblFlightPlan;
   label.SetTag(path);
   label.SetCaption(PlanFileCaption(path));
-  if (!ProcessFlightPlan(path)) return;
+  if (!ProcessFlightPlan(path, FlightPlan())) return;
   PresentFlightPlan();
 }
 

@@ -38,8 +38,7 @@ std::optional<PlanWaypoint> WaypointOfLine(const std::string& value) {
 
 }  // namespace
 
-void ProcessINIFlightPlan(const std::string& path) {
-  auto& plan = FlightPlan();
+void ProcessINIFlightPlan(const std::string& path, FlightPlanRecord& plan) {
   ParseINIFile(path, false);
   StartPlanRead(plan);
   const std::string type = Trim(GetValueFromINI("flightplan", "type").value);

@@ -24,6 +24,6 @@ std::optional<Long> PlanAltitude(std::string_view part);
 void SetNextWayPointFromPlan(FlightPlanRecord& plan);
 
 // The INI form: the section [flightplan], its "type" and "waypoint.N" keys.
-void ProcessINIFlightPlan(const std::string& path);
+void ProcessINIFlightPlan(const std::string& path, FlightPlanRecord& plan);
 
 }  // namespace vantorra::approach

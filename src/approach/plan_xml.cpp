@@ -51,9 +51,8 @@ bool IsXMLFlightPlan(const std::string& path) {
   });
 }
 
-void ProcessXMLFlightPlan(const std::string& path) {
+void ProcessXMLFlightPlan(const std::string& path, FlightPlanRecord& plan) {
   Trap("ProcessXMLFlightPlan", [&] {
-    auto& plan = FlightPlan();
     const std::string text = SearchText(path);
     StartPlanRead(plan);
     plan.PlanType = GetStringBetween(text, "<FPTYPE>", "</FPTYPE>");

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 #include "core/runtime_fault.h"
@@ -22,13 +24,24 @@ std::string ToChars(double value, std::chars_format format, int precision) {
   return std::string(buffer, result.ptr);
 }
 
+// The largest Double, written with 15 significant digits, rounds up past it.
+constexpr long double kLargestDoubleWritten = 1.79769313486232e308L;
+static_assert(std::numeric_limits<long double>::max_exponent10 > 308, "a long double holds 1.8E308 and more");
+
+// True when the number at the start of text overflows a Double by no more than that rounding.
+bool WrittenLargestDouble(const std::string& text) {
+  const long double value = strtold_l(text.c_str(), nullptr, CLocale());
+  return std::fabs(value) <= kLargestDoubleWritten;
+}
+
 }  // namespace
 
 double ParseCNumber(const std::string& text, size_t* used) {
   char* end = nullptr;
   const double value = strtod_l(text.c_str(), &end, CLocale());
   if (used) *used = static_cast<size_t>(end - text.c_str());
-  return value;
+  if (!std::isinf(value) || !WrittenLargestDouble(text)) return value;
+  return std::copysign(std::numeric_limits<double>::max(), value);
 }
 
 std::string CNumberG(double value, int digits) {

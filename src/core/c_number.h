@@ -7,6 +7,8 @@
 namespace vantorra {
 
 // strtod in the "C" locale: the number at the start of text; *used gets the characters read.
+// The largest Double as 15 significant digits write it (1.79769313486232E+308, a little beyond
+// it) reads back as the largest Double, so that every number the program writes reads back.
 double ParseCNumber(const std::string& text, size_t* used = nullptr);
 
 // printf's "%.<digits>G": at most `digits` significant digits, exponent written "E+15".

@@ -14,7 +14,13 @@ double CalcDistance(double lat1, double lon1, double lat2, double lon2);
 double CalcAngle(double lat1, double lon1, double lat2, double lon2);
 
 // Nautical miles of point 2 off the line through point 1 along `heading` (magnetic, on a
-// magnetic variation of `magneticVariation` degrees), 0 or more.
+// magnetic variation of `magneticVariation` degrees), signed. Its size is the distance off the
+// line; its sign does not tell the side. It is negative exactly when the magnetic bearing from
+// point 1 to point 2 (0 to 360, due north 360) exceeds the heading by more than 180 degrees:
+// a point left of the line whose bearing lies across north from the heading (heading 10, point
+// at 350) gives a negative distance, a point left of the line without that crossing (heading
+// 350, point at 340) a positive one, as does every point right of the line. Callers take its
+// absolute value.
 double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double heading, double magneticVariation);
 
 // Arc cosine in radians, 0 to pi, built from the arc tangent; 0 for x outside -1..1 (and NaN).

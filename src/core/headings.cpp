@@ -1,5 +1,8 @@
 #include "core/headings.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/checked.h"
 #include "core/trap.h"
 
@@ -17,6 +20,11 @@ Long RelativeBearing(Long first, Long second) {
 Long ReciprocalHeading(Long heading) {
   if (heading >= 180) return heading - 180;
   return heading + 180;  // below 180 here, so no overflow
+}
+
+double CourseLineAngle(double first, double second) {
+  const double apart = std::fmod(std::fabs(first - second), 180.0);
+  return std::min(apart, 180 - apart);
 }
 
 }  // namespace vantorra

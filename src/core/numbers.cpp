@@ -147,7 +147,8 @@ double StrToDouble(std::string_view text, std::string_view separator) {
     }
   }
   if (whole.empty() && fraction.empty()) return 0.0;
-  const double value = ParseCNumber((whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction));
+  const std::string number = (whole.empty() ? "0" : whole) + "." + (fraction.empty() ? "0" : fraction);
+  const double value = ValInRange(number).value_or(0.0);  // 400 digits are no number: 0
   return negative ? -value : value;
 }
 

@@ -43,7 +43,8 @@ std::string GetDecimalSeparator();
 
 // The decimal number at the start of the trimmed text, read with the user's separator (detected
 // anew at every call): an optional leading "-", digits, the separator, more digits; any other
-// character ends it (a second separator is skipped). 0 when the text starts with no number.
+// character ends it (a second separator is skipped). 0 when the text starts with no number, or
+// with one beyond a Double's range.
 double StrToDouble(std::string_view text);
 // The same with the separator given: for callers that convert many numbers at once, or texts
 // written with "." whatever the user's setting.

@@ -10,7 +10,7 @@
 namespace vantorra {
 
 struct CrashReportInputs {
-  std::string pilotName;         // txtPilotName, untrimmed
+  std::string pilotName;         // form::PilotName(), untrimmed
   bool retractableGear = false;  // chkRetractableGear
   Long maxGearExtension = 0;     // knots
   std::string departureIdent;    // the flight plan's, after the disconnect cleared it: ""

@@ -1,6 +1,5 @@
 #include "evaluation/evaluation_service.h"
 
-#include "approach/flight_plan.h"
 #include "evaluation/failure_summary.h"
 #include "evaluation/flight_end.h"
 #include "evaluation/landing_airport.h"
@@ -15,7 +14,7 @@ namespace vantorra {
 namespace {
 
 PlanView CurrentPlan(const PollContext& p) {
-  return PlanViewOf(approach::FlightPlan(), p.flight.monitor.LandingRunwayCourse);
+  return PlanViewOf(p.flightPlan, p.flight.monitor.LandingRunwayCourse);
 }
 
 // What a flight's end works on: the poll and the plan, the simulator and the clock as they are now.

@@ -148,7 +148,7 @@ std::string GenerateCrashReport(FlightEndContext& c) {
   c.poll.flight.touchdown.TouchdownSnapshots[0] = c.poll.now;
   c.poll.flight.touchdown.TouchdownSnapshots[1] = c.poll.prev;
   CrashReportInputs in;
-  in.pilotName = frmMain().txtPilotName.Text();
+  in.pilotName = form::PilotName();
   in.retractableGear = c.poll.options.retractableGear;
   in.maxGearExtension = c.poll.figures.MaxGearExtension;
   in.departureIdent = c.plan.departureIdent;

@@ -15,6 +15,7 @@
 #include "evaluation/score_rules.h"
 #include "evaluation/touchdown_checks.h"
 #include "form/main_form.h"
+#include "form/pilot_options.h"
 
 namespace vantorra {
 namespace {
@@ -94,7 +95,7 @@ std::string ComposeLandingReport(FlightEndContext& c, const FailureSummary& fail
                                  const std::string& notes) {
   const flight::Reports& reports = c.poll.flight.reports;
   const platform::LocalTime when = c.clock.Now();
-  std::string entry = ReportHeading(frmMain().txtPilotName.Text(), c.poll.now, c.clock.LongDate(when), when);
+  std::string entry = ReportHeading(form::PilotName(), c.poll.now, c.clock.LongDate(when), when);
   entry += PlanLine(c.plan, c.poll.flight.touchdown.TouchdownSnapshots[0]);
   entry += "Failure(s): ";
   entry += failures.text.empty() ? std::string("None at landing") + kCrLf : kCrLf + failures.text + kCrLf;
@@ -163,7 +164,7 @@ void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) 
     const SimSnapshot& first = state.touchdown.TouchdownSnapshots[1];
     const TimeSplit time = SplitDuration(r.FlightDuration);
     state.reports = flight::Reports{};
-    approach::ForgetNextWayPoint();
+    approach::ForgetNextWayPoint(c.poll.flightPlan);
     SettleFlightTime(r, c.plan.planType);
 
     const ApproachAverages averages = AveragesOf(approach);

@@ -22,6 +22,11 @@ std::string GetPilotFile(std::string_view extension) {
   });
 }
 
+std::string PilotName() {
+  const auto& f = frmMain();
+  return f.lblCurrentPilotFile.Tag().empty() ? std::string(kDefaultPilot) : f.txtPilotName.Text();
+}
+
 bool WantSpokenTips() { return frmMain().chkSpokenTips.Checked(); }
 
 }  // namespace vantorra::form

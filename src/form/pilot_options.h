@@ -15,6 +15,10 @@ std::string DefaultPilotFile(std::string_view extension);
 // followed by extension (".htm", ".dat"); the default pilot's file when no scenario is loaded.
 std::string GetPilotFile(std::string_view extension);
 
+// The current pilot's name as reports and log books show it: the name box's text (txtPilotName),
+// or the default pilot's name when no scenario is loaded.
+std::string PilotName();
+
 // True when the "Spoken Tips" option (chkSpokenTips) is checked.
 bool WantSpokenTips();
 

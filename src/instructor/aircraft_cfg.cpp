@@ -68,7 +68,7 @@ CfgFigures ParseCFGFile(std::string_view text) {
 bool LoadCFGData(const std::string& path, CfgFigures& figures) {
   return Trap("LoadCFGData", [&] {
     if (path.empty() || !FileExists(path)) return false;
-    figures = ParseCFGFile(ReadFile(path));
+    figures = ParseCFGFile(ReadFileUntrapped(path));  // a failed read is reported under this name
     return true;
   });
 }

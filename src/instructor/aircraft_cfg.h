@@ -22,7 +22,8 @@ struct CfgFigures {
 CfgFigures ParseCFGFile(std::string_view text);
 
 // Reads the file at path into figures when it exists; false, with figures as they were, when
-// path is empty or names no file.
+// path is empty or names no file. A file that exists but cannot be read is reported
+// ("LoadCFGData") and the program ends.
 bool LoadCFGData(const std::string& path, CfgFigures& figures);
 
 }  // namespace vantorra::instructor

@@ -1,6 +1,6 @@
 #include "instructor/atis.h"
 
-#include "approach/flight_plan.h"
+#include "approach/runway_entry.h"
 #include "core/frequency_bcd.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -20,9 +20,8 @@ constexpr Byte kSwapCom2 = 4;
 
 }  // namespace
 
-void Instructor::SetATIS() {
-  Trap("SetATIS", [] {
-    const approach::RunwayEntry& landing = approach::FlightPlan().LandingRunway;
+void Instructor::SetATIS(const approach::RunwayEntry& landing) {
+  Trap("SetATIS", [&] {
     if (!(Val(landing.ATISFrequency) > 0) || Trim(landing.Name).empty() || !form::frmMain().AutoTuneATIS.Checked())
       return;
     QueueCom2AtisTuning(landing.ATISFrequency, flight::Flight().tuning);

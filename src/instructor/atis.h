@@ -1,8 +1,8 @@
 #pragma once
 // Tuning COM2 to the ATIS frequency of the landing runway's airport. The Instructor's SetATIS
-// (instructor.h) does it when "ATIS (COM2)" is ticked, LandingRunway has a name and its ATIS
-// frequency a number above 0; a run-time failure there is reported under "SetATIS" and ends the
-// program.
+// (instructor.h) does it when "ATIS (COM2)" is ticked, the landing runway it is handed has a name
+// and its ATIS frequency is a number above 0; a run-time failure there is reported under
+// "SetATIS" and ends the program.
 #include <string>
 
 #include "flight/flight_state.h"

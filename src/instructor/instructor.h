@@ -13,13 +13,13 @@ namespace vantorra::instructor {
 class Instructor final : public InstructorCalls {
  public:
   // spoken_information.cpp
-  void WeAreLandingAtRunway() override;
+  void WeAreLandingAtRunway(const approach::RunwayEntry& landing) override;
   void Nav1IsTunedTo(PollContext& p) override;
   void SayRunwayNameAlways(PollContext& p, const std::string& name) override;
   void SayVisibility(PollContext& p) override;
   void SpeakRunwayAndATIS(PollContext& p) override;
   // atis.cpp
-  void SetATIS() override;
+  void SetATIS(const approach::RunwayEntry& landing) override;
   // failures.cpp
   void SetCrashGraph() override;
   void AnnounceIFInstructorNoticesFailures(PollContext& p) override;
@@ -54,7 +54,7 @@ class Instructor final : public InstructorCalls {
   // location_sounds.cpp
   Long CheckLocation(PollContext& p, bool landed) override;
   // waypoint_call_outs.cpp
-  void AnnounceProcessFlightPlan() override;
+  void AnnounceProcessFlightPlan(PollContext& p) override;
   void WayPointCheck(PollContext& p) override;
   void NextWayPointCheck(PollContext& p) override;
   Boolean SuggestNavAid(PollContext& p) override;

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "approach/flight_plan.h"
+#include "approach/runway_entry.h"
 #include "core/checked.h"
 #include "core/display_messages.h"
 #include "core/format.h"
@@ -24,8 +24,6 @@ namespace vantorra::instructor {
 namespace {
 
 constexpr double kAtisRange = 0.2501;  // nm per knot of stall speed
-
-const approach::RunwayEntry& Landing() { return approach::FlightPlan().LandingRunway; }
 
 void SaySide(SoundRequests& sound, const std::string& side) {
   if (side == "L") Say(sound, "left.wav");
@@ -53,7 +51,7 @@ constexpr std::array<const char*, 17> kSurfaces = {"ASPHALT", "BITUMINUS", "CONC
                                                    "WATER"};
 
 double RangeOf(const PollContext& p, const SimSnapshot& s) {
-  const approach::RunwayEntry& landing = Landing();
+  const approach::RunwayEntry& landing = p.LandingRunway();
   return CalcDistance(s.Latitude, s.Longitude, landing.latitude, landing.longitude) / (p.figures.IASStallCruise + 1.0);
 }
 
@@ -79,30 +77,30 @@ void Instructor::SayVisibility(PollContext& p) {
 }
 
 // The approach set-up calls this one outside any poll: it speaks through the installed front ends.
-void Instructor::WeAreLandingAtRunway() {
-  Trap("WeAreLandingAtRunway", [] {
+void Instructor::WeAreLandingAtRunway(const approach::RunwayEntry& landing) {
+  Trap("WeAreLandingAtRunway", [&] {
     SoundRequests& sound = CurrentSoundRequests();
     Say(sound, "WeAreLandingAtRunway.wav");
-    SayNumberAndSide(sound, UCase(Trim(Landing().Name)));
+    SayNumberAndSide(sound, UCase(Trim(landing.Name)));
     Say(sound, "ElevationIs.wav");
-    Spell(sound, std::to_string(Landing().Altitude));
+    Spell(sound, std::to_string(landing.Altitude));
     Say(sound, "Feet.wav");
   });
 }
 
-void RunwayLengthIs(SoundRequests& sound) {
+void RunwayLengthIs(SoundRequests& sound, const approach::RunwayEntry& landing) {
   Trap("RunwayLengthIs", [&] {
     Say(sound, "RunwayLengthIs.wav");
-    Spell(sound, std::to_string(Landing().Length));
+    Spell(sound, std::to_string(landing.Length));
     Say(sound, "Feet.wav");
-    SayRunwaySurface(sound);
+    SayRunwaySurface(sound, landing);
   });
 }
 
-void RunwayHeading(SoundRequests& sound) {
+void RunwayHeading(SoundRequests& sound, const approach::RunwayEntry& landing) {
   Trap("RunwayHeading", [&] {
     Say(sound, "RunwayHeading.wav");
-    const Integer heading = Landing().RunwayHeading;
+    const Integer heading = landing.RunwayHeading;
     Spell(sound, heading == 0 ? std::string("360") : Format(heading, "000", "."));
     Say(sound, "Degrees.wav");
   });
@@ -179,10 +177,11 @@ void SayCloudCoverage(PollContext& p) {
 
 void Instructor::SpeakRunwayAndATIS(PollContext& p) {
   Trap("SpeakRunwayAndATIS", [&] {
-    if (Trim(Landing().Name).empty()) return;
+    const approach::RunwayEntry& landing = p.LandingRunway();
+    if (Trim(landing.Name).empty()) return;
     if (!(RangeOf(p, p.now) < kAtisRange && RangeOf(p, p.prev) >= kAtisRange)) return;
-    RunwayLengthIs(p.sound);
-    const std::string frequency = Trim(Landing().ATISFrequency);
+    RunwayLengthIs(p.sound, landing);
+    const std::string frequency = Trim(landing.ATISFrequency);
     if (!(Val(frequency) > 0)) return;
     if (p.options.autoTuneAtis) {
       Say(p.sound, "TuningCOM2ToATIS.wav");
@@ -202,8 +201,8 @@ void Instructor::SayRunwayNameAlways(PollContext& p, const std::string& name) {
   });
 }
 
-void SayRunwaySurface(SoundRequests& sound) {
-  const std::string surface = Landing().SurfaceType;
+void SayRunwaySurface(SoundRequests& sound, const approach::RunwayEntry& landing) {
+  const std::string surface = landing.SurfaceType;
   if (Trim(surface).empty()) return;
   Say(sound, "SurfaceIs.wav");
   if (std::find(kSurfaces.begin(), kSurfaces.end(), surface) != kSurfaces.end()) Say(sound, "S" + surface + ".wav");

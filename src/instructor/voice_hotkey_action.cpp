@@ -4,7 +4,6 @@
 #include <string>
 
 #include "approach/airport_information.h"
-#include "approach/flight_plan.h"
 #include "core/checked.h"
 #include "core/format.h"
 #include "core/geodesy.h"
@@ -35,9 +34,8 @@ platform::Installed<VoiceAnswerSources>& Sources() {
 bool OnTheGround(const PollContext& p) { return p.now.OnGround != 0; }
 bool Airborne(const PollContext& p) { return p.now.OnGround == 0; }
 double Height(const PollContext& p) { return p.now.RadioAltitude.ToDouble(); }
-const approach::RunwayEntry& LandingRunway() { return approach::FlightPlan().LandingRunway; }
-bool HasLandingRunway(const PollContext&) { return !Trim(LandingRunway().Name).empty(); }
-bool PlanLeft(const PollContext&) { return Int(approach::FlightPlan().PlanDistance) > 0; }
+bool HasLandingRunway(const PollContext& p) { return !Trim(p.LandingRunway().Name).empty(); }
+bool PlanLeft(const PollContext& p) { return Int(p.flightPlan.PlanDistance) > 0; }
 
 void SpellWholePart(PollContext& p, double value) { Spell(p.sound, Format(Int(value), "0", ".")); }
 
@@ -72,7 +70,7 @@ void Traffic(PollContext& p) {
 }
 
 void Ils(PollContext& p) {
-  const std::string& ils = LandingRunway().ILS;
+  const std::string& ils = p.LandingRunway().ILS;
   Say(p.sound, "Runway.wav");
   Say(p.sound, "ILSFrequencyIs.wav");
   Spell(p.sound, Left(ils, 3));
@@ -81,7 +79,7 @@ void Ils(PollContext& p) {
 }
 
 void NextWayPoint(PollContext& p) {
-  const auto& plan = approach::FlightPlan();
+  const auto& plan = p.flightPlan;
   const auto& waypoint = plan.Waypoints[static_cast<size_t>(plan.NextWayPointIndex)];
   Spell(p.sound, plan.NextWayPoint);
   SpellWholePart(p, CalcDistance(p.now.Latitude, p.now.Longitude, waypoint.Latitude, waypoint.Longitude));
@@ -145,10 +143,10 @@ bool Always(const PollContext&) { return true; }
 // In the order the codes are tested.
 constexpr VoiceAction kVoiceActions[] = {
     {107, Always, VisibilityAndWind},
-    {106, [](const PollContext&) { return approach::FlightPlan().NextWayPointIndex > 0; }, NextWayPoint},
+    {106, [](const PollContext& p) { return p.flightPlan.NextWayPointIndex > 0; }, NextWayPoint},
     {108, HasLandingRunway, [](PollContext& p) {
-       p.instructor.WeAreLandingAtRunway();
-       RunwayLengthIs(p.sound);
+       p.instructor.WeAreLandingAtRunway(p.LandingRunway());
+       RunwayLengthIs(p.sound, p.LandingRunway());
      }},
     {115, [](const PollContext& p) { return p.figures.MaxGearExtension != 0 && p.options.retractableGearTicked; },
      [](PollContext& p) {
@@ -184,8 +182,8 @@ constexpr VoiceAction kVoiceActions[] = {
        p.Mode().Landing = False;
        p.Mode().Cruise = True;
      }},
-    {124, [](const PollContext&) { return Left(approach::FlightPlan().DestinationIdent, 1) == "K"; },
-     [](PollContext&) { LaunchApplication(approach::AirportInformationAddress(approach::FlightPlan().DestinationIdent)); }},
+    {124, [](const PollContext& p) { return Left(p.flightPlan.DestinationIdent, 1) == "K"; },
+     [](PollContext& p) { LaunchApplication(approach::AirportInformationAddress(p.flightPlan.DestinationIdent)); }},
     {118, Always, [](PollContext&) { Playback().QuietFlag = True; }},
     {119, Always,
      [](PollContext& p) {
@@ -201,7 +199,7 @@ constexpr VoiceAction kVoiceActions[] = {
     {102, Always, [](PollContext& p) { p.sound.PlayAndPurge("Pause125ms.wav", 68, 30); }},
     {112, [](const PollContext& p) { return Airborne(p) && PlanLeft(p); },
      [](PollContext& p) { SayAlwaysHoursAndMinutes(p.sound, Int(CurrentVoiceAnswerSources().ETR(p))); }},
-    {111, HasLandingRunway, [](PollContext& p) { RunwayHeading(p.sound); }},
+    {111, HasLandingRunway, [](PollContext& p) { RunwayHeading(p.sound, p.LandingRunway()); }},
     {110, PlanLeft,
      [](PollContext& p) {
        Say(p.sound, "FlightPlanLengthIs.WAV");
@@ -210,7 +208,7 @@ constexpr VoiceAction kVoiceActions[] = {
      }},
     {109, [](const PollContext& p) { return IsTrue(p.Mode().Taxiing); }, ReadyForTakeOff},
     {103, Always, Traffic},
-    {104, [](const PollContext& p) { return HasLandingRunway(p) && !Trim(LandingRunway().ILS).empty(); }, Ils},
+    {104, [](const PollContext& p) { return HasLandingRunway(p) && !Trim(p.LandingRunway().ILS).empty(); }, Ils},
     {101, Always,
      [](PollContext& p) {
        Spell(p.sound, OnTheGround(p) ? "0" : Format(Int(Height(p)), "0", "."));

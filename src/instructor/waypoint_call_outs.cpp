@@ -18,7 +18,7 @@
 namespace vantorra::instructor {
 namespace {
 
-using approach::FlightPlan;
+using approach::FlightPlanRecord;
 using approach::PlanWaypoint;
 
 constexpr double kUnreadable = -666;
@@ -37,7 +37,7 @@ constexpr Radius kAwayFromPrevious{1.5, 4.5};
 // A waypoint whose coordinates could not be read is never flown to.
 bool Readable(const PlanWaypoint& w) { return w.Latitude != kUnreadable && w.Longitude != kUnreadable; }
 
-PlanWaypoint& Waypoint(long long index) { return At(FlightPlan().Waypoints, index); }
+PlanWaypoint& Waypoint(FlightPlanRecord& plan, long long index) { return At(plan.Waypoints, index); }
 
 double DistanceTo(double latitude, double longitude, const PlanWaypoint& w) {
   return CalcDistance(latitude, longitude, w.Latitude, w.Longitude);
@@ -53,8 +53,8 @@ void SpellCourse(PollContext& p, double trueCourse) {
 void SpellWhole(PollContext& p, double value) { Spell(p.sound, Format(Int(value), "0")); }
 
 void Passed(PollContext& p, Integer d) {
-  auto& plan = FlightPlan();
-  const PlanWaypoint& passed = Waypoint(d);
+  FlightPlanRecord& plan = p.flightPlan;
+  const PlanWaypoint& passed = Waypoint(plan, d);
   p.sound.DisplayFSMessage("Waypoint:WayPoint " + std::to_string(d) + ": " + Trim(passed.Ident), 4);
   const bool spoken = Spoken(p);
   if (spoken) {
@@ -68,7 +68,7 @@ void Passed(PollContext& p, Integer d) {
     return;
   }
   const Integer next = CheckedAdd<Integer>(d, 1);
-  const PlanWaypoint& ahead = Waypoint(next);
+  const PlanWaypoint& ahead = Waypoint(plan, next);
   plan.NextWayPoint = Trim(ahead.Ident);
   plan.NextWayPointIndex = next;
   if (!spoken || !Readable(ahead)) return;
@@ -110,17 +110,18 @@ std::string MagneticCourseText(double trueCourse, Long magneticVariation) {
   return Format(Int(m.ToDouble()), "000");
 }
 
-void Instructor::AnnounceProcessFlightPlan() {
-  Trap("AnnounceProcessFlightPlan", [] { approach::ProcessFlightPlan(form::frmMain().lblFlightPlan.Tag()); });
+void Instructor::AnnounceProcessFlightPlan(PollContext& p) {
+  Trap("AnnounceProcessFlightPlan",
+       [&] { approach::ProcessFlightPlan(form::frmMain().lblFlightPlan.Tag(), p.flightPlan); });
 }
 
 void Instructor::WayPointCheck(PollContext& p) {
   Trap("WayPointCheck", [&] {
-    const Integer count = FlightPlan().WaypointCount;
+    const Integer count = p.flightPlan.WaypointCount;
     if (count < 2) return;
     const double latitude = p.now.Latitude, longitude = p.now.Longitude;
     for (Integer d = 1; d <= count - 1; ++d) {
-      PlanWaypoint& w = Waypoint(d);
+      PlanWaypoint& w = Waypoint(p.flightPlan, d);
       if (!Readable(w)) continue;
       const double e = DistanceTo(latitude, longitude, w);
       if (!(e < w.ClosestDistance)) continue;
@@ -135,10 +136,10 @@ void Instructor::WayPointCheck(PollContext& p) {
 
 void Instructor::NextWayPointCheck(PollContext& p) {
   Trap("NextWayPointCheck", [&] {
-    const auto& plan = FlightPlan();
+    FlightPlanRecord& plan = p.flightPlan;
     const Integer k = plan.NextWayPointIndex;
     if (!(plan.WaypointCount > 1 && k > 0)) return;
-    const PlanWaypoint& next = Waypoint(k);
+    const PlanWaypoint& next = Waypoint(plan, k);
     if (!Readable(next)) return;
     const double radius = kApproaching.Of(p);
     const double distance = DistanceTo(p.now.Latitude, p.now.Longitude, next);
@@ -151,7 +152,7 @@ void Instructor::NextWayPointCheck(PollContext& p) {
     for (const KindWord& kind : kKindWords)
       if (Trim(next.WaypointType) == kind.type) Say(p.sound, kind.wav);
     if (k == plan.WaypointCount - 1) return;
-    const PlanWaypoint& after = Waypoint(k + 1);
+    const PlanWaypoint& after = Waypoint(plan, k + 1);
     if (!Readable(after)) return;
     Say(p.sound, "WeWillTurnTo.wav");
     SpellCourse(p, CalcAngle(next.Latitude, next.Longitude, after.Latitude, after.Longitude));
@@ -160,14 +161,14 @@ void Instructor::NextWayPointCheck(PollContext& p) {
 
 Boolean Instructor::SuggestNavAid(PollContext& p) {
   return Trap("SuggestNavAid", [&] {
-    const auto& plan = FlightPlan();
+    FlightPlanRecord& plan = p.flightPlan;
     const Integer k = plan.NextWayPointIndex;
     if (plan.WaypointCount < 2 || k < 1) return True;
-    const PlanWaypoint& next = Waypoint(k);
+    const PlanWaypoint& next = Waypoint(plan, k);
     if (!Readable(next)) return True;
     const SimSnapshot& now = p.now;
     const double toNext = DistanceTo(now.Latitude, now.Longitude, next);
-    const double fromPrevious = DistanceTo(now.Latitude, now.Longitude, Waypoint(k - 1));
+    const double fromPrevious = DistanceTo(now.Latitude, now.Longitude, Waypoint(plan, k - 1));
     if (!(toNext > kAwayFromNext.Of(p) && fromPrevious > kAwayFromPrevious.Of(p)) || !Spoken(p)) return True;
     const std::string type = Trim(next.WaypointType), ident = Trim(next.Ident);
     for (const StationAdvice& advice : kStationAdvice) {
@@ -183,14 +184,14 @@ Boolean Instructor::SuggestNavAid(PollContext& p) {
 
 double FlightplanRemainder(const PollContext& p) {
   return Trap("FlightplanRemainder", [&] {
-    auto& plan = FlightPlan();
+    FlightPlanRecord& plan = p.flightPlan;
     if (plan.NextWayPoint == kCompleted) return 0.0;
     const Integer k = plan.NextWayPointIndex;
     const SimSnapshot& now = p.now;
-    double r = DistanceTo(now.Latitude, now.Longitude, Waypoint(k));
+    double r = DistanceTo(now.Latitude, now.Longitude, Waypoint(plan, k));
     for (Integer d = k; d <= plan.WaypointCount - 2; ++d) {
-      PlanWaypoint& from = Waypoint(d);
-      const PlanWaypoint& to = Waypoint(d + 1);
+      PlanWaypoint& from = Waypoint(plan, d);
+      const PlanWaypoint& to = Waypoint(plan, d + 1);
       from.LegDistance = CalcDistance(from.Latitude, from.Longitude, to.Latitude, to.Longitude);
       r += from.LegDistance;
     }

@@ -72,14 +72,17 @@ Columns SplitColumns(std::string_view line) {
   return columns;
 }
 
-// A number written with "." as the decimal point, as the flight log writes its numbers.
+// A number written with "." as the decimal point, as the flight log writes its numbers; one
+// beyond a Double's range (1E400) is no number either.
 bool ReadNumber(std::string_view text, double& value) {
   if (text == "0") {
     value = 0;
     return true;
   }
   if (!IsNumeric(text, ".")) return false;
-  value = Val(text);
+  const auto number = ValInRange(text);
+  if (!number) return false;
+  value = *number;
   return true;
 }
 

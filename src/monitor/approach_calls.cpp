@@ -25,13 +25,13 @@ namespace {
 constexpr double kAnnounceReach = 0.3001;
 
 void AnnounceLandingRunway(PollContext& p) {
-  const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
+  const approach::RunwayEntry& runway = p.LandingRunway();
   const double scale = static_cast<double>(p.figures.IASStallCruise) + 1;
   if (Trim(runway.Name).empty() || scale <= 0) return;
   auto reach = [&](const SimSnapshot& s) {
     return CalcDistance(s.Latitude, s.Longitude, runway.latitude, runway.longitude) / scale;
   };
-  if (reach(p.now) < kAnnounceReach && reach(p.prev) >= kAnnounceReach) p.instructor.WeAreLandingAtRunway();
+  if (reach(p.now) < kAnnounceReach && reach(p.prev) >= kAnnounceReach) p.instructor.WeAreLandingAtRunway(runway);
 }
 
 const Currency kDmeMarks[] = {CCur(50.1), CCur(25.1), CCur(15.1), CCur(10.1), CCur(5.1)};

@@ -68,7 +68,7 @@ GlidePath ByVisualGlidePath(PollContext& p) {
   if (distance == kNoRunwayThreshold || !(distance < CCur(4))) return GlidePath::OnIt;
   const double miles = distance.ToDouble();
   const double height =
-      static_cast<double>(p.now.IndicatedAltitude) - static_cast<double>(approach::FlightPlan().LandingRunway.DestinationAltitude);
+      static_cast<double>(p.now.IndicatedAltitude) - static_cast<double>(p.LandingRunway().DestinationAltitude);
   const double factor = p.flight.monitor.GlidePathFactor;
   if (height > (factor + 75) * miles) return GlidePath::Above;
   if (height < (factor - 75) * miles) return GlidePath::Below;

@@ -9,6 +9,7 @@
 
 #include "approach/flight_plan.h"
 #include "core/geodesy.h"
+#include "core/headings.h"
 #include "core/text.h"
 #include "monitor/steps.h"
 
@@ -49,19 +50,13 @@ Currency Magnetic(double trueCourse, Long variation) {
   return course;
 }
 
-// A course and its reciprocal compare equal.
-double Folded(Currency course) {
-  const double c = course.ToDouble();
-  return c > 180 ? c - 180 : c;
-}
-
 void SampleVisual(PollContext& p) {
   DeviationSampler& visual = p.flight.sampling.Visual;
   if (!(p.now.RadioAltitude < Ft(500)) || visual.GlideslopeSamples == flight::kSamplingNotArmed || !p.Landing() ||
       !IsTrue(p.flight.sampling.LandingRunwayKnown))
     return;
   StartSumsWhenArmed(visual);
-  const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
+  const approach::RunwayEntry& runway = p.LandingRunway();
   if (p.now.RadioAltitude > Ft(50)) {
     const double height = static_cast<double>(p.now.IndicatedAltitude) - static_cast<double>(runway.DestinationAltitude);
     const double miles = p.evaluation.DistanceAirportWithoutILSCheck(p).ToDouble();
@@ -76,8 +71,9 @@ void SampleVisual(PollContext& p) {
                  p.now.MagneticVariation);
     const Currency bearing =
         Magnetic(CalcAngle(p.now.Latitude, p.now.Longitude, runway.latitude, runway.longitude), p.now.MagneticVariation);
+    // A course and its reciprocal count alike: the aircraft may be past the threshold.
     visual.LocalizerDeviationSum =
-        CLng(visual.LocalizerDeviationSum + std::abs(Folded(runwayHeading) - Folded(bearing)));
+        CLng(visual.LocalizerDeviationSum + CourseLineAngle(runwayHeading.ToDouble(), bearing.ToDouble()));
   }
   visual.LocalizerSamples = CheckedAdd<Long>(visual.LocalizerSamples, 1);
 }
@@ -107,7 +103,7 @@ Long RunwayHeadingForCall(PollContext& p) {
     if (course >= 0 && course <= 360) p.sound.DisplayFSMessage(" NAV1OBSAutoSet", 4);
     return course;
   }
-  const approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
+  const approach::RunwayEntry& runway = p.LandingRunway();
   if (!Trim(runway.Name).empty()) {
     p.sound.DisplayFSMessage(" NAV1OBSAutoSet", 4);
     return runway.RunwayHeading;

@@ -1,15 +1,12 @@
 // The Boeing 737's APU restarted too soon, and a destination runway unfit for it.
 #include <string>
 
-#include "approach/flight_plan.h"
 #include "core/text.h"
 #include "monitor/boeing737_checks.h"
 #include "monitor/check_rows.h"
 
 namespace vantorra {
 namespace {
-
-const approach::RunwayEntry& Destination() { return approach::FlightPlan().LandingRunway; }
 
 bool HardSurface(const std::string& surface) {
   static const std::string kHard = ",ASPHALT,BITUMINUS,CONCRETE,MACADAM,TARMAC,";
@@ -19,12 +16,12 @@ bool HardSurface(const std::string& surface) {
 // Each warning repeats on the polls whose count is a multiple of its own number, so the three
 // do not come together.
 const CheckRow kRunwayRows[] = {
-    {"runway too narrow", [](const PollContext& p) { return p.pollCount % 137 == 0 && Destination().Width < 148; },
+    {"runway too narrow", [](const PollContext& p) { return p.pollCount % 137 == 0 && p.LandingRunway().Width < 148; },
      Perhaps("b737\\FPWarningRunwayWidth.wav", 29, 30, 8)},
-    {"runway too short", [](const PollContext& p) { return p.pollCount % 117 == 0 && Destination().Length < 6000; },
+    {"runway too short", [](const PollContext& p) { return p.pollCount % 117 == 0 && p.LandingRunway().Length < 6000; },
      Perhaps("b737\\FPWarningRunwayLength.wav", 41, 30, 8)},
     {"runway not hard",
-     [](const PollContext& p) { return p.pollCount % 147 == 0 && !HardSurface(Destination().SurfaceType); },
+     [](const PollContext& p) { return p.pollCount % 147 == 0 && !HardSurface(p.LandingRunway().SurfaceType); },
      Perhaps("b737\\FPWarningRunwaySurfaceType.wav", 39, 30, 8)},
 };
 
@@ -40,7 +37,7 @@ void ApuRestartTest(PollContext& p) {
 }
 
 void DestinationRunwayWarnings(PollContext& p) {
-  if (Trim(Destination().Name).empty()) return;
+  if (Trim(p.LandingRunway().Name).empty()) return;
   if (!(p.now.RadioAltitude > Ft(2000) || TaxiingThroughout(p))) return;
   RunRows(p, kRunwayRows, Run::All);
 }

@@ -12,10 +12,7 @@
 namespace vantorra {
 namespace {
 
-using approach::FlightPlan;
-
-void CopyIntoLandingRunway(const approach::runway& r) {
-  approach::FlightPlanRecord& plan = FlightPlan();
+void CopyIntoLandingRunway(const approach::runway& r, approach::FlightPlanRecord& plan) {
   approach::RunwayEntry& landing = plan.LandingRunway;
   plan.DestinationIdent = r.Code;
   landing.Airport = r.Airport;
@@ -48,16 +45,16 @@ void ChooseLandingRunway(PollContext& p) {
   const auto found = approach::FindClosestRunway(p.now.Latitude, p.now.Longitude,
                                                  Narrow<Integer>(p.now.TrueHeading), 4, true);
   if (found && !Trim(found->Code).empty()) {
-    CopyIntoLandingRunway(*found);
+    CopyIntoLandingRunway(*found, p.flightPlan);
     p.plan.ShowLandingRunwayInfo();
-    p.instructor.WeAreLandingAtRunway();
-  } else if (Trim(FlightPlan().LandingRunway.Name).empty()) {
+    p.instructor.WeAreLandingAtRunway(p.LandingRunway());
+  } else if (Trim(p.LandingRunway().Name).empty()) {
     p.sound.PlayAlways("NoRunwayForLanding.wav");
   }
 }
 
 void UpdateLandingRunwayCourse(PollContext& p) {
-  const approach::RunwayEntry& landing = FlightPlan().LandingRunway;
+  const approach::RunwayEntry& landing = p.LandingRunway();
   double course = CalcAngle(landing.latitude, landing.longitude, landing.EndPointLatitude, landing.EndPointLongitude) -
                   p.now.MagneticVariation;
   if (course < 0) course += 360;
@@ -75,12 +72,12 @@ void LandingRunwayChoice(PollContext& p) {
 }
 
 void UpdateGlidePathFactor(PollContext& p) {
-  p.flight.monitor.GlidePathFactor = FlightPlan().LandingRunway.GlideslopeAngle * 96;
+  p.flight.monitor.GlidePathFactor = p.LandingRunway().GlideslopeAngle * 96;
 }
 
 // What the help messages of the next poll go by.
 void NoteLandingRunwayKnown(PollContext& p) {
-  p.flight.sampling.LandingRunwayKnown = approach::FlightPlan().LandingRunway.IsSet;
+  p.flight.sampling.LandingRunwayKnown = p.LandingRunway().IsSet;
 }
 
 }  // namespace vantorra

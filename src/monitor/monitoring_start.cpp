@@ -32,10 +32,10 @@ void StartMonitoring(PollContext& p) {
   p.instructor.SetCrashGraph();
   StartFlightTimer(p.flight.timers.FlightTimerStart, ClockStamp(p.now));
   StartBlockTimer(p.flight.timers.BlockTimerStart, ClockStamp(p.now));
-  p.instructor.AnnounceProcessFlightPlan();
+  p.instructor.AnnounceProcessFlightPlan(p);
   p.flight.reports = flight::Reports{};
-  const std::string& next = approach::FlightPlan().NextWayPoint;
-  if (next.empty() || next == approach::kNoNextWayPoint) approach::ForgetNextWayPoint();
+  const std::string& next = p.flightPlan.NextWayPoint;
+  if (next.empty() || next == approach::kNoNextWayPoint) approach::ForgetNextWayPoint(p.flightPlan);
   p.flight.failures.FuelLeak = False;
   AnnounceNav1AtStart(p);
   InitialFlightMode(p);

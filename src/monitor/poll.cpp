@@ -2,6 +2,7 @@
 // its order, the swap of the snapshot slots, and a restart asked for during the poll.
 #include <string>
 
+#include "approach/flight_plan.h"
 #include "core/checked.h"
 #include "core/numbers.h"
 #include "core/reentry_guard.h"
@@ -113,7 +114,7 @@ void ReadySection(PollContext& p) {
 }  // namespace
 
 void MonitorDecodedPoll() {
-  PollRun run(CurrentSnapshot(), PreviousSnapshot());
+  PollRun run(CurrentSnapshot(), PreviousSnapshot(), approach::FlightPlan());
   PollContext& p = run.Context();
   EveryPollSection(p);
   if (ReadyGate(p)) ReadySection(p);

@@ -1,13 +1,15 @@
 #pragma once
-// What one poll's checks work on: the two snapshots, the flight state, the seams, the options
-// the user alone changes between polls, the aircraft's figures, the aircraft as identified once
-// for the poll, the random source and the poll's count. Built once per monitored poll.
+// What one poll's checks work on: the two snapshots, the flight state, the flight plan with its
+// landing runway and waypoints, the seams, the options the user alone changes between polls, the
+// aircraft's figures, the aircraft as identified once for the poll, the random source and the
+// poll's count. Built once per monitored poll.
 //
 // Before the first swap of a monitoring run there is no previous snapshot of this run (the
 // other slot holds an older run's poll, or zeros): `prev` is then the current snapshot itself,
 // so every rise, fall, crossing and change test sees no change in that poll.
 #include <array>
 
+#include "approach/flight_plan.h"
 #include "core/checked.h"
 #include "core/random.h"
 #include "core/types.h"
@@ -73,6 +75,9 @@ struct PollContext {
   SimSnapshot& now;
   const SimSnapshot& prev;
   FlightState& flight;
+  // The program's flight plan: the steps read and write the landing runway and the waypoints'
+  // progress here.
+  approach::FlightPlanRecord& flightPlan;
   SoundRequests& sound;
   InstructorCalls& instructor;
   EvaluationCalls& evaluation;
@@ -91,6 +96,7 @@ struct PollContext {
   // Seconds since the flight timer started, on the current snapshot's clock.
   Long FlightTime() const;
 
+  approach::RunwayEntry& LandingRunway() const { return flightPlan.LandingRunway; }
   bool OnGround() const { return now.OnGround != 0; }
   // The current radio altitude and indicated airspeed.
   Currency Ra() const { return now.RadioAltitude; }

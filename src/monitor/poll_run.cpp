@@ -55,11 +55,12 @@ const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapsh
   return IsTrue(flight::Flight().monitor.HavePrevious) ? previous : current;
 }
 
-PollRun::PollRun(SimSnapshot& current, const SimSnapshot& previous)
+PollRun::PollRun(SimSnapshot& current, const SimSnapshot& previous, approach::FlightPlanRecord& plan)
     : options_(ReadPollOptions()),
       context_{current,
                PreviousOfThisRun(current, previous),
                flight::Flight(),
+               plan,
                CurrentSoundRequests(),
                CurrentInstructorCalls(),
                CurrentEvaluationCalls(),

@@ -1,14 +1,14 @@
 #pragma once
-// One monitored poll's context, built from the program's state: the two slots, the flight
-// state, the installed seams, the options read from the main window and the aircraft as
-// identified for this poll.
+// One monitored poll's context, built from the program's state: the two slots and the flight
+// plan the poll hands in, the flight state, the installed seams, the options read from the main
+// window and the aircraft as identified for this poll.
 #include "monitor/poll_context.h"
 
 namespace vantorra {
 
 class PollRun {
  public:
-  PollRun(SimSnapshot& current, const SimSnapshot& previous);
+  PollRun(SimSnapshot& current, const SimSnapshot& previous, approach::FlightPlanRecord& plan);
   PollRun(const PollRun&) = delete;
   PollRun& operator=(const PollRun&) = delete;
 
@@ -25,7 +25,10 @@ class PollRun {
 
 PollOptions ReadPollOptions();
 // The snapshot before `current` in this monitoring run; `current` itself at the run's first poll,
-// so that nothing counts as changed then.
+// so that nothing counts as changed then. Against the other slot (an older run's poll, or the
+// zeros of the program's start) what is already so as a run begins would count as just happened:
+// COM2 found on an engine-fire frequency would set the engine on fire, a live glideslope and a
+// DME distance would be called out, a waypoint within reach would be "approaching".
 const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapshot& previous);
 // The aircraft of the snapshot as the installed identification tells it.
 AircraftKind IdentifyAircraft(const SimSnapshot& now);

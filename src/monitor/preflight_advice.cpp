@@ -82,7 +82,7 @@ void PreflightSuggestion(PollContext& p) { RunRows(p, kPreflightRows, Run::All);
 
 void PlanLengthAnnouncement(PollContext& p) {
   if (!TaxiingOnGround(p) || !EvenPoll(p) || !AtSecond(p, 12)) return;
-  const double miles = std::floor(approach::FlightPlan().PlanDistance);
+  const double miles = std::floor(p.flightPlan.PlanDistance);
   if (!(miles > 0)) return;
   p.sound.PlayAlways("FlightPlanLengthIs.WAV");
   p.sound.PlayStringPhoneticallyAlways(std::to_string(static_cast<long long>(miles)));

@@ -1,15 +1,14 @@
 #include "monitor/seams.h"
 #include "core/display_messages.h"
 
-#include "monitor/poll_context.h"
 #include "platform/installed.h"
 
 namespace vantorra {
 namespace {
 
 platform::Installed<SoundRequests> sound;
-platform::Installed<InstructorCalls> instructor;
-platform::Installed<EvaluationCalls> evaluation;
+platform::MustInstall<InstructorCalls> instructor("InstructorCalls");
+platform::MustInstall<EvaluationCalls> evaluation("EvaluationCalls");
 platform::Installed<FlightPlanCalls> flightPlan;
 
 }  // namespace
@@ -23,14 +22,6 @@ void SoundRequests::SpeakThisNumberAlways(double) {}
 bool SoundRequests::DisplayFSMessage(const std::string&, Long) { return true; }
 bool SoundRequests::DisplayOnlyThisTextFSMessage(const std::string&, Long) { return true; }
 bool SoundRequests::DisplayVoiceIfWanted(const std::string&, Long) { return false; }
-
-// Without an evaluation a flight still ends: the next record, Taxiing unless touch-and-go.
-void EvaluationCalls::EndFlight(PollContext& poll) {
-  flight::FlightState& flight = poll.flight;
-  if (!IsTrue(flight.touchdown.TouchAndGo)) flight.mode.FlightMode = {.Taxiing = True};
-  flight.scores.FlightNumber = CheckedAdd<Integer>(flight.scores.FlightNumber, 1);
-  flight.touchdown.TouchedDown = False;
-}
 
 void InstallSoundRequests(SoundRequests* service) { sound.Install(service); }
 void InstallInstructorCalls(InstructorCalls* service) { instructor.Install(service); }

@@ -159,6 +159,21 @@ TEST_F(AircraftData, BadCfgLoadsWithoutEndingTheProgramAndSetsOnlyWhatItMay) {
   EXPECT_EQ(f().txtMaxGearExtension.Text(), "280");
 }
 
+// The largest Double is written with 15 digits as 1.79769313486232E+308, a little beyond it: the
+// page's own text reads back, as the spread of the notch speeds reads it.
+TEST_F(AircraftData, TheLargestDeflectionReadsBackFromThePage) {
+  for (const char* second : {"10", "-1.7976931348623157E308"}) {
+    SCOPED_TRACE(second);
+    LinkFSX("c172");
+    WriteCfg("c172", std::string("[flaps.0]\r\nflaps-position.1=1.7976931348623157E308\r\nflaps-position.2=") + second +
+                         "\r\ndamaging-speed=110\r\n[reference speeds]\r\nflaps_up_stall_speed=50\r\n");
+    ASSERT_TRUE(LoadAircraftData(DataSource::SimulatorCfg));
+    EXPECT_TRUE(capture.dialogs.shown.empty());
+    EXPECT_EQ(f().txtFlapPos(0).Text(), "1.79769313486232E+308");
+    EXPECT_EQ(f().txtFlapSpeed(0).Text(), "101");
+  }
+}
+
 TEST_F(AircraftData, MissingSourceReturnsFalseAndChangesNothing) {
   LinkFSX("c172");
   WritePublished("c172", "[reference speeds]\r\nIASStallCruise=44\r\n");

@@ -164,7 +164,8 @@ TEST_F(InstructorEndToEnd, ABirdStrikeOnATwinReachesTheStandInInOrderAndStopsBot
   testsupport::ScriptedRandom random;
   random.numbers = {7.0 / 15, 0.05, 0.75};
   const size_t before = Writes().size();
-  PollRun between(CurrentSnapshot(), PreviousSnapshot());  // the strike as a voice command makes it
+  // The strike as a voice command makes it.
+  PollRun between(CurrentSnapshot(), PreviousSnapshot(), approach::FlightPlan());
   instructor::SimulateBirdStrike(between.Context());
   Poll();
 

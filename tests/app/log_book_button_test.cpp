@@ -53,6 +53,7 @@ TEST_F(LogBookButton, WithoutAScenarioTheDefaultPilotsFlightIsListed) {
   Click(window, "Traditional Log Book");
   ASSERT_EQ(windows.opened.size(), 1u);
   EXPECT_EQ(windows.opened[0].file, folder.Path("Scenarios/Default Pilot.dat"));
+  EXPECT_EQ(windows.opened[0].pilot, "Default Pilot") << "the log book's title names the pilot";
   logbook::FlightLog log;
   form::ListControl aircraft("cmdAC");
   std::string filter;

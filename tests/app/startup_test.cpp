@@ -356,12 +356,10 @@ TEST_F(ProgramWiring, TheAircraftProfilesHaveTheInstructorReadTheAircraftCfg) {
 TEST_F(Startup, TheFlightPlanCallsReachTheFrame) {
   Load();
   auto& plan = approach::FlightPlan();
-  plan.PlanDistance = 12.5;
   plan.LandingRunway.Name = "09";
   f().lblFlightPlanInfo.SetTag("Departure: A\r\nDestination: B");
   CurrentFlightPlanCalls().ShowLandingRunwayInfo();
   EXPECT_EQ(f().lblFlightPlanInfo.Caption().rfind("Departure: A\r\nDestination: B  Rwy:09, Hdg:0", 0), 0u);
-  EXPECT_EQ(CurrentFlightPlanCalls().PlanDistance(), 12.5);
   f().lblSim.SetCaption("FS2004");
   CurrentFlightPlanCalls().LoadFSXFlightPlan("button");
   ASSERT_FALSE(capture.dialogs.shown.empty());

@@ -19,11 +19,11 @@ class RecordingLandingRunwayCalls final : public LandingRunwayCalls {
  public:
   RecordingLandingRunwayCalls() { InstallLandingRunwayCalls(this); }
   ~RecordingLandingRunwayCalls() override { InstallLandingRunwayCalls(nullptr); }
-  void WeAreLandingAtRunway() override {
+  void WeAreLandingAtRunway(const RunwayEntry&) override {
     const std::string& shown = form::frmMain().lblFlightPlanInfo.Caption();
     calls.push_back("WeAreLandingAtRunway, shown:" + shown.substr(0, shown.find(", Hdg")));
   }
-  void SetATIS() override { calls.push_back("SetATIS " + FlightPlan().LandingRunway.Name); }
+  void SetATIS(const RunwayEntry& landing) override { calls.push_back("SetATIS " + landing.Name); }
   std::vector<std::string> calls;
 };
 
@@ -83,6 +83,7 @@ TEST_F(ConditionsTest, AtTheSixthPollTheWholeSetUp) {
   const RunwayEntry& landing = FlightPlan().LandingRunway;
   EXPECT_TRUE(IsTrue(landing.IsSet));
   EXPECT_EQ(landing.ATISFrequency, "127.25");
+  EXPECT_EQ(landing.DestinationAltitude, 700) << "the height checks measure from the field's elevation";
   EXPECT_EQ(FlightPlan().DestinationIdent, "KTST");
 }
 

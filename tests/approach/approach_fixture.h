@@ -1,6 +1,7 @@
 #pragma once
 // The approach page against a runway data file of the test's own, with the link open over a
-// scripted transport so that the queued writes can be read back, and a scripted random source.
+// scripted transport so that the queued writes can be read back, a scripted random source and a
+// recording instructor for what the set-up asks of it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "simlink/snapshot_fixture.h"
 #include "support/open_fake_link.h"
 #include "support/queued_writes.h"
+#include "support/recording_landing_runway.h"
 #include "support/scripted_random.h"
 
 namespace vantorra::testsupport {
@@ -74,6 +76,7 @@ class ApproachTest : public RunwayWindowTest {
 
   ScriptedRandom random;
   std::unique_ptr<OpenFakeLink> link;
+  RecordingLandingRunway landingRunwayCalls;
 };
 
 }  // namespace vantorra::testsupport

@@ -105,7 +105,7 @@ class PlanFileTest : public ::testing::Test {
     text += "</FlightPlan.FlightPlan>\r\n</SimBase.Document>\r\n";
     return folder.Write("plan" + std::to_string(++written) + ".pln", text);
   }
-  FlightPlanRecord& plan = FlightPlan();
+  FlightPlanRecord plan;
   TempFolder folder{"vantorra-plans"};
   int written = 0;
 };
@@ -134,7 +134,7 @@ TEST_F(PlanFileTest, IniWaypointLines) {
       {"longitude unreadable", "SEA, V, N47* 26.16', 122* 18.57', +0", "SEA", "V", 47.436, -666, 0},
   };
   for (const auto& c : cases) {
-    ASSERT_TRUE(ProcessFlightPlan(IniPlan({c.line}))) << c.name;
+    ASSERT_TRUE(ProcessFlightPlan(IniPlan({c.line}), plan)) << c.name;
     const PlanWaypoint& w = plan.Waypoints[0];
     EXPECT_EQ(plan.WaypointCount, 1) << c.name;
     EXPECT_EQ(w.Ident, c.ident) << c.name;
@@ -148,10 +148,10 @@ TEST_F(PlanFileTest, IniWaypointLines) {
 
 TEST_F(PlanFileTest, NumbersReadTheSameUnderACommaLocale) {
   DecimalSeparator = ",";
-  ASSERT_TRUE(ProcessFlightPlan(IniPlan({"SEA, V, N47* 26.16', W122* 18.57', +000433.50"})));
+  ASSERT_TRUE(ProcessFlightPlan(IniPlan({"SEA, V, N47* 26.16', W122* 18.57', +000433.50"}), plan));
   EXPECT_EQ(plan.Waypoints[0].Altitude, 434);
   EXPECT_NEAR(plan.Waypoints[0].Latitude, 47.436, 1e-9);
-  ASSERT_TRUE(ProcessFlightPlan(kFixtures + "KSEA to KPDX.PLN"));
+  ASSERT_TRUE(ProcessFlightPlan(kFixtures + "KSEA to KPDX.PLN", plan));
   EXPECT_EQ(plan.Waypoints[0].Altitude, 433);
   EXPECT_EQ(plan.Waypoints[3].Altitude, 30);
 }
@@ -166,13 +166,13 @@ TEST_F(PlanFileTest, IniLinesThatCannotBeReadArePassedOver) {
       "SEA, V, 47.436, -122.3095, 0",          // no coordinate at all
   };
   for (const auto& line : lines) {
-    EXPECT_FALSE(ProcessFlightPlan(IniPlan({line}))) << line;
+    EXPECT_FALSE(ProcessFlightPlan(IniPlan({line}), plan)) << line;
     EXPECT_EQ(plan.WaypointCount, 0) << line;
   }
 }
 
 TEST_F(PlanFileTest, IniFixture) {
-  ASSERT_TRUE(ProcessFlightPlan(kFixtures + "KGRB to KOSH.PLN"));
+  ASSERT_TRUE(ProcessFlightPlan(kFixtures + "KGRB to KOSH.PLN", plan));
   EXPECT_EQ(plan.WaypointCount, 3);
   EXPECT_EQ(plan.PlanType, "VFR");
   EXPECT_EQ(plan.DepartureIdent, "KGRB");
@@ -191,7 +191,7 @@ TEST_F(PlanFileTest, IniReadingStopsAtTheFirstMissingNumber) {
   plan.NextWayPoint = "XYZ";
   plan.NextWayPointIndex = 3;
   plan.PlanType = "OLD";
-  ASSERT_TRUE(ProcessFlightPlan(path));
+  ASSERT_TRUE(ProcessFlightPlan(path, plan));
   EXPECT_EQ(plan.WaypointCount, 1);
   EXPECT_EQ(plan.DepartureIdent, "AAA");
   EXPECT_EQ(plan.DestinationIdent, "AAA");
@@ -203,9 +203,9 @@ TEST_F(PlanFileTest, IniReadingStopsAtTheFirstMissingNumber) {
 TEST_F(PlanFileTest, AReadStartsFromClearedSlots) {
   ASSERT_TRUE(ProcessFlightPlan(IniPlan({IniLine("A0", "N44* 0.00'", "W88* 0.00'"),
                                          IniLine("A1", "N44* 10.00'", "W88* 0.00'"),
-                                         IniLine("A2", "N44* 20.00'", "W88* 0.00'")})));
+                                         IniLine("A2", "N44* 20.00'", "W88* 0.00'")}), plan));
   ASSERT_TRUE(ProcessFlightPlan(IniPlan({IniLine("B0", "N45* 0.00'", "W88* 0.00'"), "B1, V, unreadable, +0",
-                                         IniLine("B2", "N45* 20.00'", "W88* 0.00'")})));
+                                         IniLine("B2", "N45* 20.00'", "W88* 0.00'")}), plan));
   EXPECT_EQ(plan.WaypointCount, 2);
   EXPECT_EQ(plan.Waypoints[0].Ident, "B0");
   EXPECT_EQ(plan.Waypoints[1].Ident, "B2");
@@ -214,7 +214,7 @@ TEST_F(PlanFileTest, AReadStartsFromClearedSlots) {
   EXPECT_EQ(plan.NextWayPoint, "B2");
 
   // An XML altitude that is not a number leaves the cleared slot's, not the earlier plan's.
-  ASSERT_TRUE(ProcessFlightPlan(XmlPlan({XmlWaypoint("X0", "N45* 0' 0.00\",W88* 0' 0.00\",ABC")})));
+  ASSERT_TRUE(ProcessFlightPlan(XmlPlan({XmlWaypoint("X0", "N45* 0' 0.00\",W88* 0' 0.00\",ABC")}), plan));
   EXPECT_EQ(plan.Waypoints[0].Ident, "X0");
   EXPECT_EQ(plan.Waypoints[0].Altitude, 0);
 }
@@ -227,7 +227,7 @@ TEST_F(PlanFileTest, MoreThan201WaypointsKeepsTheFirst201) {
     xml.push_back(XmlWaypoint(ident, "N44* " + std::to_string(n % 60) + "' 0.00\",W88* 0' 0.00\",+000100.00"));
   }
   for (const auto& path : {IniPlan(ini), XmlPlan(xml)}) {
-    ASSERT_TRUE(ProcessFlightPlan(path)) << path;
+    ASSERT_TRUE(ProcessFlightPlan(path, plan)) << path;
     EXPECT_EQ(plan.WaypointCount, 201);
     EXPECT_EQ(plan.DestinationIdent, "W200");
   }
@@ -237,7 +237,7 @@ TEST_F(PlanFileTest, XmlFixture) {
   const std::string path = kFixtures + "KSEA to KPDX.PLN";
   EXPECT_TRUE(IsXMLFlightPlan(path));
   EXPECT_FALSE(IsXMLFlightPlan(kFixtures + "KGRB to KOSH.PLN"));
-  ASSERT_TRUE(ProcessFlightPlan(path));
+  ASSERT_TRUE(ProcessFlightPlan(path, plan));
   EXPECT_EQ(plan.WaypointCount, 4);
   EXPECT_EQ(plan.PlanType, "IFR");
   EXPECT_EQ(plan.DepartureIdent, "KSEA");
@@ -260,7 +260,7 @@ TEST_F(PlanFileTest, TheStandInsSamplePlans) {
   };
   const Sample samples[] = {{"KSFO to KPAO.PLN", 3, "KSFO", "KPAO"}, {"KGRB to KOSH.PLN", 4, "KGRB", "KOSH"}};
   for (const auto& sample : samples) {
-    ASSERT_TRUE(ProcessFlightPlan(VANTORRA_SOURCE_DIR "/sim/folder/Flight Plans/" + std::string(sample.file)))
+    ASSERT_TRUE(ProcessFlightPlan(VANTORRA_SOURCE_DIR "/sim/folder/Flight Plans/" + std::string(sample.file), plan))
         << sample.file;
     EXPECT_EQ(plan.WaypointCount, sample.count) << sample.file;
     EXPECT_EQ(plan.DepartureIdent, sample.departure) << sample.file;
@@ -275,7 +275,7 @@ TEST_F(PlanFileTest, XmlWaypoints) {
       XmlWaypoint("two", "N47* 25' 54.12\",W122* 18' 34.20\""),                  // two parts: passed over
       XmlWaypoint("three", "N* 25' 54.12\",W122* 18' 34.20\",+0"),               // degrees without digits
       XmlWaypoint("four", "S0* 0' 0.00\",W0* 0' 0.00\",+000012.00"),              // on the equator
-  })));
+  }), plan));
   EXPECT_EQ(plan.WaypointCount, 2);
   EXPECT_EQ(plan.Waypoints[0].Ident, "ONE");
   EXPECT_EQ(plan.Waypoints[0].WaypointType, "INTERSECTION");
@@ -288,13 +288,13 @@ TEST_F(PlanFileTest, XmlWaypoints) {
 }
 
 TEST_F(PlanFileTest, AMissingFileChangesNothing) {
-  ASSERT_TRUE(ProcessFlightPlan(kFixtures + "KGRB to KOSH.PLN"));
-  EXPECT_FALSE(ProcessFlightPlan(folder.Path("missing.pln")));
+  ASSERT_TRUE(ProcessFlightPlan(kFixtures + "KGRB to KOSH.PLN", plan));
+  EXPECT_FALSE(ProcessFlightPlan(folder.Path("missing.pln"), plan));
   EXPECT_EQ(plan.WaypointCount, 3);
   EXPECT_EQ(plan.DestinationIdent, "KOSH");
 
   // A file without a readable waypoint: no plan, the idents stay.
-  EXPECT_FALSE(ProcessFlightPlan(folder.Write("empty.pln", "[flightplan]\r\ntype=VFR\r\n")));
+  EXPECT_FALSE(ProcessFlightPlan(folder.Write("empty.pln", "[flightplan]\r\ntype=VFR\r\n"), plan));
   EXPECT_EQ(plan.WaypointCount, 0);
   EXPECT_EQ(plan.DestinationIdent, "KOSH");
 }

@@ -10,40 +10,14 @@
 #include "core/disk_names.h"
 #include "core/files.h"
 #include "support/fault_capture.h"
+#include "support/resource_limit.h"
 #include "support/temp_folder.h"
 
 using namespace vantorra;
+using testsupport::kCanRunOutOfDescriptors;
+using testsupport::ResourceLimit;
 using testsupport::TempFolder;
 using List = std::vector<std::string>;
-
-namespace {
-
-// The sanitizers' own checks need free file descriptors, so running out of them cannot be
-// staged under them.
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool kCanRunOutOfDescriptors = false;
-#else
-constexpr bool kCanRunOutOfDescriptors = true;
-#endif
-
-// Lowers a resource limit for the life of the object, so that opening or writing a file fails
-// the way a full disk or an exhausted process would make it fail (root included).
-class ResourceLimit {
- public:
-  ResourceLimit(int resource, rlim_t soft) : resource_(resource) {
-    getrlimit(resource_, &saved_);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = soft;
-    setrlimit(resource_, &lowered);
-  }
-  ~ResourceLimit() { setrlimit(resource_, &saved_); }
-
- private:
-  int resource_;
-  rlimit saved_{};
-};
-
-}  // namespace
 
 TEST(FileExists, AnswersForFilesOnlyAndNeverFails) {
   testsupport::FaultCapture capture;

@@ -68,6 +68,31 @@ TEST(CrossTrackDistance, IsTheDistanceOffTheLineAlongTheMagneticHeading) {
   EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, 44.0, mileEast, 360, 90), 0.0, 0.001);
 }
 
+// The sign does not tell the side: only a bearing more than 180 degrees above the heading gives a
+// negative distance.
+TEST(CrossTrackDistance, IsNegativeOnlyForABearingMoreThan180AboveTheHeading) {
+  struct Case {
+    double heading, bearing, expected;  // a point 1 nm from (44 N, 88 W) at `bearing`
+  };
+  const Case cases[] = {
+      {10, 350, -0.342},  // 20 degrees left, across north
+      {0, 270, -1},       // abeam left
+      {0, 200, -0.342},   // behind, left
+      {350, 340, 0.174},  // 10 degrees left, not across north
+      {90, 10, 0.985},    // 80 degrees left
+      {90, 0, -1},        // abeam left, due north: the bearing reads 360
+      {350, 10, 0.342},   // 20 degrees right, across north
+      {0, 90, 1},         // abeam right
+  };
+  for (const Case& c : cases) {
+    const double radians = c.bearing * kPi / 180;
+    const double latitude = 44.0 + std::cos(radians) / 60;
+    const double longitude = -88.0 + std::sin(radians) / (60 * std::cos(44.0 * kPi / 180));
+    EXPECT_NEAR(CrossTrackDistance(44.0, -88.0, latitude, longitude, c.heading, 0), c.expected, 0.01)
+        << c.heading << " / " << c.bearing;
+  }
+}
+
 TEST(ACos, FollowsItsBranchesAndGivesZeroOutsideTheRange) {
   const std::pair<double, double> cases[] = {
       {1, 0}, {0, kPi / 2}, {-1, kPi}, {0.5, 1.0471975511966}, {-0.5, 2.0943951023932},

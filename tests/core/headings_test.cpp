@@ -33,3 +33,15 @@ TEST(ReciprocalHeading, TurnsAroundWithoutFolding) {
   const std::pair<Long, Long> cases[] = {{180, 0}, {179, 359}, {0, 180}, {360, 180}, {400, 220}, {-10, 170}};
   for (auto [heading, expected] : cases) EXPECT_EQ(ReciprocalHeading(heading), expected) << heading;
 }
+
+TEST(CourseLineAngle, ACourseAndItsReciprocalAreOneLineOnEitherSideOfNorth) {
+  struct Case {
+    double first, second, expected;
+  };
+  const Case cases[] = {
+      {2, 359, 3},   {359, 2, 3},    {178, 182, 4},  {0, 180, 0},     {90, 270, 0},  {10, 200, 10},
+      {10, 190, 0},  {183, 2, 1},    {10, 100, 90},  {0, 0, 0},       {359.5, 0.25, 0.75},
+  };
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(CourseLineAngle(c.first, c.second), c.expected) << c.first << " against " << c.second;
+}

@@ -44,6 +44,7 @@ TEST(GetDecimalSeparator, IsTheMiddleOfAThreeCharacterHalf) {
 }
 
 TEST(StrToDouble, ReadsTheLeadingNumberWithTheUsersSeparator) {
+  const std::string manyDigits(400, '9'), minusManyDigits = "-" + manyDigits + ".5";
   struct Case {
     const char* separator;
     const char* text;
@@ -55,6 +56,8 @@ TEST(StrToDouble, ReadsTheLeadingNumberWithTheUsersSeparator) {
       {".", "-3", -3},       {".", " -12.25", -12.25}, {".", "-.5", -0.5}, {".", "--3", 0},
       {".", "- 3", 0},       {".", "3-", 3},         {".", "+3", 0},     {".", "-", 0},
       {",", "12,5", 12.5},   {",", "12.5", 12},      {",", "-0,75", -0.75},
+      // A number beyond a Double's range is no number.
+      {".", manyDigits.c_str(), 0}, {".", minusManyDigits.c_str(), 0}, {".", "1E400", 1},
   };
   for (const auto& c : cases) {
     LocaleScope locale(c.separator);

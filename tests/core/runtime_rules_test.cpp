@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/checked.h"
 #include "core/globals.h"
 #include "core/numbers.h"
@@ -95,6 +97,23 @@ TEST(Val, ANumberBeyondADoublesRangeIsAnOverflowOrNothing) {
     EXPECT_EQ(ValInRange(text), std::nullopt) << text;
   }
   EXPECT_EQ(ValInRange("1E-400"), 0.0);  // too small is 0, not an overflow
+}
+
+// 15 significant digits write the largest Double a little beyond it; that text reads back as the
+// largest Double, anything further out is still beyond.
+TEST(NumberText, TheLargestDoubleWrittenReadsBack) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  for (const double value : {kLargest, -kLargest}) {
+    const std::string written = CStr(value);
+    EXPECT_EQ(written, value < 0 ? "-1.79769313486232E+308" : "1.79769313486232E+308");
+    EXPECT_EQ(CDbl(written), value < 0 ? -kLargest : kLargest) << written;
+    EXPECT_EQ(Val(written), value < 0 ? -kLargest : kLargest) << written;
+    EXPECT_EQ(ValInRange(written), value < 0 ? -kLargest : kLargest) << written;
+  }
+  for (const char* beyond : {"1.79769313486233E+308", "1.8E308", "-1.79769313486233E+308"}) {
+    EXPECT_EQ(ValInRange(beyond), std::nullopt) << beyond;
+    EXPECT_THROW(CDbl(beyond), RuntimeFault) << beyond;
+  }
 }
 
 TEST(NumberText, FollowsTheLocaleSeparator) {

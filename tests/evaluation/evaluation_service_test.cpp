@@ -41,7 +41,7 @@ class FlightEndServices : public ::testing::Test {
   }
   // The context of a poll on the slots as they are now.
   PollContext& Poll() {
-    run = std::make_unique<PollRun>(CurrentSnapshot(), PreviousSnapshot());
+    run = std::make_unique<PollRun>(CurrentSnapshot(), PreviousSnapshot(), approach::FlightPlan());
     return run->Context();
   }
 
@@ -50,6 +50,8 @@ class FlightEndServices : public ::testing::Test {
   testsupport::FaultCapture faults;
   testsupport::SeamLog log;
   testsupport::RecordingSound sound{log};
+  testsupport::SeamLog instructorLog;
+  testsupport::RecordingInstructor instructor{instructorLog};
   std::unique_ptr<PollRun> run;
 };
 

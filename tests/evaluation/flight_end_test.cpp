@@ -169,5 +169,16 @@ TEST_F(FlightEndSteps, WithoutAScenarioTheDefaultPilotKeepsTheFlight) {
   EXPECT_EQ(state->scores.FlightNumber, 2);
 }
 
+TEST_F(FlightEndSteps, WithoutAScenarioTheCrashIsTheDefaultPilots) {
+  ProgramFolder = folder.Folder();
+  form.lblCurrentPilotFile.SetTag("");
+  form.txtPilotName.SetText("");
+  Record().Crashed = True;
+  auto c = Context();
+  GenerateCrashReport(c);
+  EXPECT_NE(form.txtLogBook.Text().find("\r\nDefault Pilot piloting Cessna 172 ended"), std::string::npos)
+      << form.txtLogBook.Text();
+}
+
 }  // namespace
 }  // namespace vantorra

@@ -31,6 +31,7 @@ class LandingEvaluation : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProgramState();
     form::InstallForm(&form);
+    form.lblCurrentPilotFile.SetTag("Scenarios/Joe.scn");
     form.txtPilotName.SetText("Joe");
     now.AircraftTitle = "Cessna 172";
     now.OnGround = 1;
@@ -276,11 +277,11 @@ TEST_F(LandingEvaluation, TheNextWaypointBecomesUnknown) {
     SetUp();
     state->session.MonitoringStarted = False;
     now.Crashed = crashed ? True : False;
-    approach::FlightPlan().NextWayPoint = "OSH";
-    approach::FlightPlan().NextWayPointIndex = 2;
+    parts.plan.NextWayPoint = "OSH";
+    parts.plan.NextWayPointIndex = 2;
     Evaluate();
-    EXPECT_EQ(approach::FlightPlan().NextWayPoint, "Unknown") << crashed;
-    EXPECT_EQ(approach::FlightPlan().NextWayPointIndex, 0) << crashed;
+    EXPECT_EQ(parts.plan.NextWayPoint, "Unknown") << crashed;
+    EXPECT_EQ(parts.plan.NextWayPointIndex, 0) << crashed;
     EXPECT_EQ(IsTrue(Record().Crashed), crashed);
   }
 }
@@ -324,6 +325,13 @@ TEST_F(LandingEvaluation, OutsideTextsAreEscaped) {
   EXPECT_TRUE(Says("[HEADER]A&amp;B &lt;x&gt; piloting Cessna 172 ended Friday, 26 June 2015 at 14:32[/HEADER]"));
   EXPECT_TRUE(Says("Flight plan: KGRB TO KATW &lt;b&gt;:Outagamie    NAV1: ATW"));
   EXPECT_TRUE(Says("10:00 &quot;ASI&quot; failed"));
+}
+
+TEST_F(LandingEvaluation, WithoutAScenarioTheDefaultPilotIsNamed) {
+  form.lblCurrentPilotFile.SetTag("");
+  form.txtPilotName.SetText("");
+  Evaluate();
+  EXPECT_TRUE(Says("[HEADER]Default Pilot piloting Cessna 172 ended Friday, 26 June 2015 at 14:32[/HEADER]"));
 }
 
 TEST_F(LandingEvaluation, ThePassNeverReadsPastTheTable) {

@@ -44,6 +44,17 @@ TEST_F(PilotOptions, WithoutAScenarioTheDefaultPilotsFilesAreUsed) {
   EXPECT_EQ(GetPilotFile(".dat"), "/home/pilot/.local/share/vantorra/Scenarios/Default Pilot.dat");
 }
 
+TEST_F(PilotOptions, ThePilotIsNamedAsItsFilesAre) {
+  form.txtPilotName.SetText("");
+  form.lblCurrentPilotFile.SetTag("");
+  EXPECT_EQ(PilotName(), "Default Pilot");
+  form.lblCurrentPilotFile.SetTag("/home/pilot/Scenarios/Joe.scn");
+  form.txtPilotName.SetText("Joe Bloggs");
+  EXPECT_EQ(PilotName(), "Joe Bloggs");
+  form.txtPilotName.SetText("");
+  EXPECT_EQ(PilotName(), "") << "a scenario's own name, even an empty one";
+}
+
 TEST_F(PilotOptions, SpokenTipsFollowTheCheckBox) {
   form.chkSpokenTips.SetValue(1);
   EXPECT_TRUE(WantSpokenTips());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fault_capture.h"
+#include "support/resource_limit.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::instructor {
@@ -48,6 +49,22 @@ TEST(AircraftCfg, ReadsOnlyAFileThatExists) {
   EXPECT_TRUE(LoadCFGData(folder.Write("c172/aircraft.cfg", kSkyhawk), figures));
   EXPECT_EQ(figures, (CfgFigures{696, 13500, 56}));
   EXPECT_TRUE(capture.dialogs.shown.empty());
+}
+
+TEST(AircraftCfg, AFileThatCannotBeReadIsReportedAsTheReadersFault) {
+  if (!testsupport::kCanRunOutOfDescriptors) GTEST_SKIP() << "needs free file descriptors under the sanitizers";
+  testsupport::TempFolder folder{"vantorra-cfg"};
+  testsupport::FaultCapture capture;
+  const std::string path = folder.Write("c172/aircraft.cfg", kSkyhawk);
+  CfgFigures figures;
+  {
+    testsupport::ResourceLimit noMoreFiles(RLIMIT_NOFILE, 3);
+    EXPECT_THROW(LoadCFGData(path, figures), ProgramEnded);
+  }
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_NE(capture.dialogs.shown[0].text.find("Error: 70 - Permission denied\r\nLocation: LoadCFGData"),
+            std::string::npos)
+      << capture.dialogs.shown[0].text;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "approach/flight_plan.h"
+#include "approach/runway_entry.h"
 #include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "simlink/sim_link.h"
@@ -24,7 +24,6 @@ class AtisTest : public ::testing::Test {
   }
   void TearDown() override {
     form::InstallForm(nullptr);
-    approach::FlightPlan().LandingRunway = {};
     testsupport::ResetProgramState();
   }
   form::MainForm window;
@@ -48,10 +47,11 @@ TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {
       {"127.25", "27", false, {}},
   };
   for (const Case& c : cases) {
-    approach::FlightPlan().LandingRunway.ATISFrequency = c.atis;
-    approach::FlightPlan().LandingRunway.Name = c.name;
+    approach::RunwayEntry landing;
+    landing.ATISFrequency = c.atis;
+    landing.Name = c.name;
     window.AutoTuneATIS.SetValue(c.option ? 1 : 0);
-    ProgramInstructor().SetATIS();
+    ProgramInstructor().SetATIS(landing);
     EXPECT_EQ(testsupport::WriteList(testsupport::QueuedWrites()), c.writes) << "'" << c.atis << "' " << c.name;
     Long result = 0;
     ProcessSimRequests(result);
@@ -61,13 +61,14 @@ TEST_F(AtisTest, TunesTheStandbyTwiceThenSwaps) {
 // The word written is noted, so that the monitor does not take the change for the pilot's; no
 // tuning, no note.
 TEST_F(AtisTest, NotesTheCom2WordItWrote) {
-  approach::FlightPlan().LandingRunway.Name = "27";
-  approach::FlightPlan().LandingRunway.ATISFrequency = "121.9";
+  approach::RunwayEntry landing;
+  landing.Name = "27";
+  landing.ATISFrequency = "121.9";
   window.AutoTuneATIS.SetValue(0);
-  ProgramInstructor().SetATIS();
+  ProgramInstructor().SetATIS(landing);
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, flight::kNoAtisTuning);
   window.AutoTuneATIS.SetValue(1);
-  ProgramInstructor().SetATIS();
+  ProgramInstructor().SetATIS(landing);
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, 0x2190);
   flight::ResetAtConnect(flight::Flight());
   EXPECT_EQ(flight::Flight().tuning.AtisCom2, flight::kNoAtisTuning);

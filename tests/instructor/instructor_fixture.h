@@ -1,12 +1,14 @@
 #pragma once
 // The instructor's tests: a main window installed, the program's state as at start (both
-// snapshot slots empty, slot 0 current), and the program's instructor installed in the monitor's
-// seam. Poll() gives the context of a poll on the two slots as the program builds it, made afresh
-// at each call: the options read from the window then, the seams installed then.
+// snapshot slots empty, slot 0 current), the program's instructor installed in the monitor's
+// seam and a recording evaluation in the evaluation's. Poll() gives the context of a poll on the two slots and the program's flight plan as the
+// program builds it, made afresh at each call: the options read from the window then, the seams
+// installed then.
 #include <gtest/gtest.h>
 
 #include <optional>
 
+#include "approach/flight_plan.h"
 #include "core/random.h"
 #include "flight/flight_state.h"
 #include "form/aircraft_values.h"
@@ -35,14 +37,17 @@ class InstructorTest : public ::testing::Test {
 
   PollContext& Poll() {
     options = ReadPollOptions();
-    poll.emplace(PollContext{CurrentSnapshot(), PreviousSnapshot(), flight::Flight(), CurrentSoundRequests(),
-                             CurrentInstructorCalls(), CurrentEvaluationCalls(), CurrentFlightPlanCalls(), options,
+    poll.emplace(PollContext{CurrentSnapshot(), PreviousSnapshot(), flight::Flight(), approach::FlightPlan(),
+                             CurrentSoundRequests(), CurrentInstructorCalls(), CurrentEvaluationCalls(),
+                             CurrentFlightPlanCalls(), options,
                              CurrentAircraftFigures, IdentifyAircraft(CurrentSnapshot()), CurrentRandom(), flight::Flight().monitor.PollCount});
     return *poll;
   }
 
   form::MainForm window;
   instructor::Instructor& instructor = instructor::ProgramInstructor();
+  SeamLog evaluationLog;
+  RecordingEvaluation evaluation{evaluationLog};
   PollOptions options;
   std::optional<PollContext> poll;
 };

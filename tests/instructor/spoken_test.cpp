@@ -102,7 +102,7 @@ TEST_F(Spoken, HoursAndMinutesAndBearings) {
 TEST_F(Spoken, RunwayNameSideElevationLengthHeadingAndSurface) {
   Landing().Name = " 09l";
   Landing().Altitude = 640;
-  instructor.WeAreLandingAtRunway();
+  instructor.WeAreLandingAtRunway(Landing());
   EXPECT_EQ(Said(), (Chain{"WeAreLandingAtRunway.wav", "0", "9", "left.wav", "ElevationIs.wav", "6", "4", "0", "Feet.wav"}));
 
   std::string name = "27";
@@ -114,20 +114,20 @@ TEST_F(Spoken, RunwayNameSideElevationLengthHeadingAndSurface) {
 
   Landing().Length = 7200;
   Landing().SurfaceType = "ASPHALT";
-  RunwayLengthIs(sound);
+  RunwayLengthIs(sound, Landing());
   EXPECT_EQ(Said(), (Chain{"RunwayLengthIs.wav", "7", "2", "0", "0", "Feet.wav", "SurfaceIs.wav", "SASPHALT.wav"}));
   for (const char* surface : {"asphalt", "UNKNOWN"}) {
     Landing().SurfaceType = surface;
-    SayRunwaySurface(sound);
+    SayRunwaySurface(sound, Landing());
     EXPECT_EQ(Said(), (Chain{"SurfaceIs.wav"})) << surface;
   }
   Landing().SurfaceType = " ";
-  SayRunwaySurface(sound);
+  SayRunwaySurface(sound, Landing());
   EXPECT_TRUE(Said().empty());
 
   for (const auto& [heading, digits] : std::vector<std::pair<Integer, Chain>>{{0, {"3", "6", "0"}}, {45, {"0", "4", "5"}}}) {
     Landing().RunwayHeading = heading;
-    RunwayHeading(sound);
+    RunwayHeading(sound, Landing());
     Chain expected{"RunwayHeading.wav"};
     expected.insert(expected.end(), digits.begin(), digits.end());
     expected.push_back("Degrees.wav");

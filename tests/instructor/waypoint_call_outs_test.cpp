@@ -128,7 +128,7 @@ TEST_F(Waypoints, ApproachingTheNextWaypointNamesItsKindAndTheNextLeg) {
   // The first poll of a run has no previous poll of its own (the poll compares it with itself):
   // within 3 nm already, nothing.
   Fly(SouthOf(47.2, 2.9));
-  PollRun first(CurrentSnapshot(), PreviousSnapshot());
+  PollRun first(CurrentSnapshot(), PreviousSnapshot(), approach::FlightPlan());
   instructor.NextWayPointCheck(first.Context());
   EXPECT_TRUE(Sounds().empty());
   Fly(SouthOf(47.2, 3.5));
@@ -175,7 +175,7 @@ TEST_F(Waypoints, MonitoringStartReadsThePlanAfresh) {
   ASSERT_EQ(FlightPlan().NextWayPointIndex, 2);
   Sounds();
   window.lblFlightPlan.SetTag("");
-  instructor.AnnounceProcessFlightPlan();  // no plan named: the progress stays
+  instructor.AnnounceProcessFlightPlan(Poll());  // no plan named: the progress stays
   EXPECT_EQ(FlightPlan().NextWayPointIndex, 2);
 
   testsupport::TempFolder folder{"vplan"};
@@ -183,7 +183,7 @@ TEST_F(Waypoints, MonitoringStartReadsThePlanAfresh) {
                                            "[flightplan]\r\ntype=VFR\r\n"
                                            "waypoint.0=ONE, A, N47* 00.00', E8* 00.00', +001416.00,\r\n"
                                            "waypoint.1=TWO, V, N47* 06.00', E8* 00.00', +003000.00,\r\n"));
-  instructor.AnnounceProcessFlightPlan();
+  instructor.AnnounceProcessFlightPlan(Poll());
   EXPECT_EQ(FlightPlan().WaypointCount, 2);
   EXPECT_EQ(FlightPlan().NextWayPointIndex, 1);
   EXPECT_EQ(FlightPlan().Waypoints[1].ClosestDistance, 999999);

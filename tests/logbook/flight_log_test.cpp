@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text.h"
+#include "logbook/decimal_text.h"
 #include "separator_scope.h"
 #include "support/flight_log_lines.h"
 #include "support/temp_folder.h"
@@ -137,6 +138,29 @@ TEST_F(FlightLogReader, ConvertsRawUnitsToDisplayUnits) {
   for (const auto& c : cases) {
     EXPECT_EQ(FieldAfterLoad(c.column, c.text), c.field) << "column " << c.column << " '" << c.text << "'";
   }
+}
+
+// A number beyond a Double's range is a text that is not a number: the reader leaves the field
+// of every converted column empty and goes on, and the after-rules treat it as no number.
+TEST_F(FlightLogReader, ANumberBeyondADoubleIsNoNumber) {
+  const std::string manyDigits(400, '9');
+  const std::string beyond[] = {"1E400", "-1E400", "1D400", "1e309", manyDigits, "-" + manyDigits + ".5"};
+  for (int c = 0; c < kFlightLogColumns; ++c) {
+    if (UnitChangeOf(c) == UnitChange::None) continue;
+    for (const std::string& text : beyond) {
+      LoadFresh(FlightLogFile({LoggedFlight(1).Set(c, text).Set(100, "next")}));
+      ASSERT_EQ(log.FlightCount(), 1);
+      EXPECT_EQ(Field(1, c), "") << "column " << c << " '" << text.substr(0, 8) << "'";
+      EXPECT_EQ(Field(1, 100), "next") << "the columns after it are read";
+    }
+  }
+  for (const std::string& text : beyond) {
+    EXPECT_EQ(FieldAfterLoad(column::VerticalSpeed, text), text) << "kept as a text";
+    LoadFresh(FlightLogFile({LoggedFlight(1).Set(9, "1.5").Set(18, text)}));
+    EXPECT_EQ(Field(1, 9), "0") << "no localiser rating: '" << text.substr(0, 8) << "'";
+  }
+  // The largest Double as the program writes it reads back.
+  EXPECT_EQ(FieldAfterLoad(8, "1.79769313486232E+308"), DecimalText(1.7976931348623157e308 / 256, "."));
 }
 
 TEST_F(FlightLogReader, LocaliserNeedleIsZeroWithoutALocaliserRating) {

@@ -149,6 +149,22 @@ TEST_F(PilotLogWindow, RowEdgeCases) {
   }
 }
 
+// A time of 400 digits is a text that is not a number: the page shows it as nothing and the
+// window stays open; the converted distance beyond a Double is an empty field, shown likewise.
+TEST_F(PilotLogWindow, ANumberBeyondADoubleShowsAsNoTime) {
+  const std::string manyDigits(400, '9');
+  for (int c : {39, 103, 104, 105, 106, 43}) {
+    for (const std::string& text : {manyDigits, std::string("1E400"), "-" + manyDigits}) {
+      SCOPED_TRACE("column " + std::to_string(c) + " '" + text.substr(0, 8) + "'");
+      Open({LoggedFlight(1).Set(c, text), LoggedFlight(2)});
+      EXPECT_TRUE(faults.dialogs.shown.empty());
+      EXPECT_EQ(FlightsShown(), (std::vector<int>{1, 2}));
+    }
+  }
+  Open({LoggedFlight(1).Set(103, manyDigits)});
+  EXPECT_EQ(PilotLogRow(log.Flight(1)).substr(8 + 11 + 8 + 6 + 6 + 7 + 6, 5), " 0.00") << "day hours";
+}
+
 TEST_F(PilotLogWindow, TotalsAddRoundedHours) {
   Open({LoggedFlight(1).Set(103, "1800"), LoggedFlight(2).Set(103, "1800")});
   EXPECT_EQ(PilotLogTotals(log).substr(7 + 10 + 34, 5), " 1.00");

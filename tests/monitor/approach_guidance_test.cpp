@@ -52,7 +52,7 @@ TEST_F(ApproachGuidanceTable, DmeDistanceMarks) {
 }
 
 TEST_F(ApproachGuidanceTable, TheLandingRunwayIsAnnouncedOnceWithinReach) {
-  auto& runway = approach::FlightPlan().LandingRunway;
+  auto& runway = flightPlan.LandingRunway;
   runway.Name = "28";
   runway.latitude = 0;
   runway.longitude = 0;
@@ -99,7 +99,7 @@ void OnIls(CheckTable& t, int localizer, int glideslope) {
 // at 1000 ft.
 void Visual(CheckTable& t, Long height) {
   t.Landing();
-  approach::FlightPlan().LandingRunway.DestinationAltitude = 1000;
+  t.flightPlan.LandingRunway.DestinationAltitude = 1000;
   Flight().monitor.GlidePathFactor = 288;
   t.seams.evaluation.distance = CCur(3);
   t.now.IndicatedAltitude = 1000 + height;

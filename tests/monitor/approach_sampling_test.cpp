@@ -1,5 +1,10 @@
 // The approach's deviation sums below 500 ft, ILS and visual, with their arming and clearing;
 // the glideslope calls and the landing call with the runway heading spelt out.
+#include <cmath>
+#include <string>
+#include <tuple>
+#include <utility>
+
 #include "check_cases.h"
 
 namespace vantorra {
@@ -58,7 +63,7 @@ TEST_F(Sampling, IlsSumsStartAtTheFirstSampleAfterTheArming) {
 // field at 1000 ft, a 3-degree path, and the aircraft 2 nm south of the threshold.
 void VisualFinal(CheckTable& t) {
   t.Landing();
-  auto& runway = approach::FlightPlan().LandingRunway;
+  auto& runway = t.flightPlan.LandingRunway;
   runway.IsSet = True;
   runway.DestinationAltitude = 1000;
   runway.EndPointLatitude = 0.05;
@@ -121,6 +126,68 @@ TEST_F(Sampling, VisualSumsUseTheSamplingLineAndTheFoldedCourses) {
     EXPECT_EQ(visual.GlideslopeSamples, c.glideslopeSamples);
     EXPECT_EQ(visual.LocalizerDeviationSum, c.localizerSum);
     EXPECT_EQ(visual.LocalizerSamples, c.localizerSamples);
+  }
+}
+
+// A runway end: its threshold, its true course and the magnetic variation there (0..360).
+struct RunwayEnd {
+  const char* name;
+  double latitude, longitude, trueCourse;
+  Long variation;
+};
+
+// North and east of a point, in feet, as latitude and longitude (flat over a few miles).
+std::pair<double, double> Moved(double latitude, double longitude, double northFt, double eastFt) {
+  constexpr double kFeetPerDegree = 6076.11549 * 60;
+  return {latitude + northFt / kFeetPerDegree,
+          longitude + eastFt / (kFeetPerDegree * std::cos(latitude * 3.14159265358979 / 180))};
+}
+
+// The average course difference, in hundredths of a degree, of a final flown `acrossFt` right of
+// the centre line (left when negative), one poll every 110 ft (65 kt), from 1.5 nm out to 1000 ft
+// past the threshold.
+Long AlignmentOfAFinal(CheckTable& t, const RunwayEnd& r, double acrossFt) {
+  VisualFinal(t);
+  const double course = r.trueCourse * 3.14159265358979 / 180;
+  const double alongNorth = std::cos(course), alongEast = std::sin(course);
+  auto& runway = t.flightPlan.LandingRunway;
+  runway.latitude = r.latitude;
+  runway.longitude = r.longitude;
+  std::tie(runway.EndPointLatitude, runway.EndPointLongitude) =
+      Moved(r.latitude, r.longitude, 8000 * alongNorth, 8000 * alongEast);
+  t.now.MagneticVariation = r.variation;
+  for (double along = -9100; along <= 1000; along += 110) {
+    std::tie(t.now.Latitude, t.now.Longitude) = Moved(r.latitude, r.longitude, along * alongNorth - acrossFt * alongEast,
+                                                      along * alongEast + acrossFt * alongNorth);
+    PollContext p = t.Context();
+    ApproachSampling(p);
+  }
+  const auto& visual = Flight().sampling.Visual;
+  return visual.LocalizerDeviationSum * 100 / visual.LocalizerSamples;
+}
+
+// Runways whose magnetic courses lie either side of north or south rate as any other: a course
+// and the reciprocal bearing past the threshold count alike, and 2 and 359 are 3 degrees apart.
+TEST_F(Sampling, TheSameFinalRatesAlikeOnEveryRunwayCourse) {
+  const RunwayEnd reference = {"KGRB 24", 44.493020, -88.112410, 239.8, 357};
+  const RunwayEnd runways[] = {
+      {"KGRB 18 (183 magnetic)", 44.493801, -88.133698, 179.8, 357},
+      {"EHAM 36C (002 magnetic)", 52.301747, 4.737488, 3.0, 1},
+      {"a runway of 358 magnetic", 44.0, -89.0, 1.0, 3},
+      {"a runway of 178 magnetic", 44.0, -89.0, 181.0, 3},
+  };
+  for (double acrossFt : {27.0, -27.0}) {
+    TearDown();
+    SetUp();
+    const Long expected = AlignmentOfAFinal(*this, reference, acrossFt);
+    // About a degree and a half: the polls near the threshold see the 27 ft widest.
+    EXPECT_LT(expected, 200);
+    for (const RunwayEnd& r : runways) {
+      SCOPED_TRACE(std::string(r.name) + (acrossFt > 0 ? ", right of the line" : ", left of the line"));
+      TearDown();
+      SetUp();
+      EXPECT_NEAR(AlignmentOfAFinal(*this, r, acrossFt), expected, 15);
+    }
   }
 }
 

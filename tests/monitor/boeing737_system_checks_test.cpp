@@ -182,7 +182,7 @@ TEST_F(Boeing737Checks, SystemRows) {
 // 2001 ft at the given poll count.
 void Destination(CheckTable& t, const char* surface, Long pollCount) {
   Boeing(t);
-  approach::RunwayEntry& runway = approach::FlightPlan().LandingRunway;
+  approach::RunwayEntry& runway = t.flightPlan.LandingRunway;
   runway.Name = "09";
   runway.Width = 100;
   runway.Length = 5000;
@@ -218,7 +218,7 @@ TEST_F(Boeing737Checks, DestinationRunway) {
           {"no runway: nothing",
            [](CheckTable& t) {
              Destination(t, "", 147);
-             approach::FlightPlan().LandingRunway.Name = "  ";
+             t.flightPlan.LandingRunway.Name = "  ";
            },
            {}},
       },

@@ -65,19 +65,17 @@ TEST_F(Flights, MonitoringStartClearsReportsNextWaypointAndFuelLeak) {
     Flight().reports.LandingReport = "[HEADER]Landing[/HEADER]";
     Flight().reports.FlightProblems = "* Hard landing";
     Flight().failures.FuelLeak = True;
-    approach::FlightPlan().NextWayPoint = c.nextWayPoint;
-    approach::FlightPlan().NextWayPointIndex = c.index;
+    flightPlan.NextWayPoint = c.nextWayPoint;
+    flightPlan.NextWayPointIndex = c.index;
     PollContext p = Context();
     StartMonitoring(p);
     EXPECT_TRUE(IsTrue(Flight().session.MonitoringStarted));
     EXPECT_EQ(Flight().reports.LandingReport, "");
     EXPECT_EQ(Flight().reports.FlightProblems, "");
     EXPECT_FALSE(IsTrue(Flight().failures.FuelLeak));
-    EXPECT_EQ(approach::FlightPlan().NextWayPoint, c.expectedWayPoint);
-    EXPECT_EQ(approach::FlightPlan().NextWayPointIndex, c.expectedIndex);
+    EXPECT_EQ(flightPlan.NextWayPoint, c.expectedWayPoint);
+    EXPECT_EQ(flightPlan.NextWayPointIndex, c.expectedIndex);
   }
-  approach::FlightPlan().NextWayPoint = approach::kNoNextWayPoint;
-  approach::FlightPlan().NextWayPointIndex = 0;
 }
 
 // The aircraft's change at the monitoring start sets its own boxes: the steps after it in that

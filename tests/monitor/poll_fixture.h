@@ -1,7 +1,7 @@
 #pragma once
 // A monitored session against the stand-in: a main window, the program's poll state reset,
-// the stand-in's server with its world on a clock the test moves, in a simulator folder of the
-// test's own, and the link opened by a first poll.
+// recording seams, the stand-in's server with its world on a clock the test moves, in a simulator
+// folder of the test's own, and the link opened by a first poll.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -19,6 +19,7 @@
 #include "simlink/snapshot_state.h"
 #include "support/fault_capture.h"
 #include "support/program_state.h"
+#include "support/recording_seams.h"
 #include "support/temp_folder.h"
 #include "world_standin.h"
 
@@ -55,6 +56,7 @@ class MonitoredSession : public ::testing::Test {
   }
 
   FaultCapture capture;  // a trapped failure ends the test with ProgramEnded
+  RecordingSeams seams;
   SimFolder folder;
   TempFolder programFolder{"vprogram"};
   std::unique_ptr<form::MainForm> form = std::make_unique<form::MainForm>();

@@ -55,7 +55,7 @@ class Preflight : public CheckTable {
 TEST_F(Preflight, Cessna172TimelineGivesEachItemOnce) {
   aircraft.cessna172 = true;
   options.spokenTips = true;
-  approach::FlightPlan().PlanDistance = 42.7;
+  flightPlan.PlanDistance = 42.7;
   StartAt(0);
   BriefingFor(30);
   EXPECT_EQ(Heard("PlayAlways\tFlightPlanLengthIs.WAV"), 1);
@@ -88,7 +88,7 @@ TEST_F(Preflight, ClockJumpingOverASecondSkipsItsItem) {
 }
 
 TEST_F(Preflight, PlanShorterThanAMileIsNotAnnounced) {
-  approach::FlightPlan().PlanDistance = 0.9;
+  flightPlan.PlanDistance = 0.9;
   StartAt(0);
   BriefingFor(13);
   EXPECT_EQ(Heard("PlayAlways\tFlightPlanLengthIs.WAV"), 0);

@@ -84,15 +84,27 @@ TEST_F(Spine, ThePhantomTouchdownAfterReconnectingOnTheGroundIsKept) {
   EXPECT_EQ(seams.log.Count("LandAirportWithoutILSCheck"), 1);
 }
 
+// Whatever the other slot holds, an older run's last poll or the zeros of the program's start,
+// what is already so at the run's first poll (a simulation rate, COM2 on a frequency, a DME
+// distance) is not taken for a change.
 TEST_F(Spine, TheFirstPollOfARunSeesNoChange) {
-  SimSnapshot old = Airborne();
-  old.SimulationRate = 256;
-  Snapshots[PreviousSlot] = old;  // an older run's last poll
-  SimSnapshot s = Airborne();
-  s.SimulationRate = 512;
-  Poll(s);
-  EXPECT_EQ(seams.log.Count("DisplayFSMessage\tDo you *want* an abnormal simulation rate?"), 0);
-  EXPECT_TRUE(IsTrue(Flight().monitor.HavePrevious));
+  SimSnapshot older = Airborne();
+  older.SimulationRate = 256;
+  for (const SimSnapshot& other : {older, SimSnapshot{}}) {
+    SCOPED_TRACE(other.SimulationRate == 256 ? "an older run's last poll" : "zeros");
+    TearDown();
+    SetUp();
+    Snapshots[PreviousSlot] = other;
+    SimSnapshot s = Airborne();
+    s.SimulationRate = 512;
+    s.Com2 = 0x2190;
+    s.Dme1Distance = CCur(12.4);
+    Poll(s);
+    EXPECT_EQ(seams.log.Count("DisplayFSMessage\tDo you *want* an abnormal simulation rate?"), 0);
+    EXPECT_EQ(seams.log.Count("PlayPerhaps\tClearThroat1.wav"), 0);
+    EXPECT_EQ(seams.log.Count("PlayAlways\tDMEDistanceIS.wav"), 0);
+    EXPECT_TRUE(IsTrue(Flight().monitor.HavePrevious));
+  }
 }
 
 TEST_F(Spine, ARestartIsCarriedOutAtThePollsEndAfterTheFlightHasEnded) {

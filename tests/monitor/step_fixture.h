@@ -1,13 +1,15 @@
 #pragma once
 // The monitor's steps without a server: a main window, two snapshots the test sets, the flight
-// state reset as at program start and at Connect, the current flight record, recording seams,
-// options, the aircraft's figures, a fixed random source and the poll count. Context() builds the
+// state reset as at program start and at Connect, the current flight record, a flight plan of the
+// test's own (the program's is left alone), recording seams, options, the aircraft's figures, a
+// fixed random source and the poll count. Context() builds the
 // poll context of one poll; Poll() moves the current snapshot into the previous one for the next.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "approach/flight_plan.h"
 #include "core/random.h"
 #include "core/sim_clock.h"
 #include "flight/flight_record.h"
@@ -38,6 +40,7 @@ class StepTest : public ::testing::Test {
     ResetAtConnect(Flight());
     seams.log.Clear();
     seams.evaluation.problems = 0;
+    flightPlan = approach::FlightPlanRecord{};
     options = PollOptions{};
     figures = AircraftFigures{};
     aircraft = AircraftKind{};
@@ -83,8 +86,8 @@ class StepTest : public ::testing::Test {
   }
 
   PollContext Context() {
-    return PollContext{now,     prev,    Flight(),  seams.sound, seams.instructor, seams.evaluation, seams.flightPlan,
-                       options, figures, aircraft, random,      pollCount};
+    return PollContext{now,     prev,    Flight(), flightPlan, seams.sound, seams.instructor, seams.evaluation,
+                       seams.flightPlan, options, figures, aircraft, random,      pollCount};
   }
 
   // The program's own poll on the snapshot slots, with the fixture's figures as the aircraft's.
@@ -120,6 +123,7 @@ class StepTest : public ::testing::Test {
   form::MainForm form;
   SimSnapshot now;
   SimSnapshot prev;
+  approach::FlightPlanRecord flightPlan;
   PollOptions options;
   AircraftFigures figures;
   AircraftKind aircraft;

@@ -169,6 +169,72 @@ TEST(FlightModel, TheTouchdownSinkRateShowsWhileTheGearSettles) {
   EXPECT_TRUE(s.brakesApplied);
 }
 
+// On the ground the airspeed is the speed through the air along the nose: the ground speed and
+// the headwind, never below nothing.
+TEST(FlightModel, OnTheGroundTheAirspeedIsTheGroundSpeedAndTheHeadwind) {
+  const struct {
+    const char* wind;
+    double fromDeg, knots, groundSpeedKt, airspeedKt;
+  } cases[] = {
+      {"calm", 0, 0, 40, 40},
+      {"16 kt headwind", 270, 16, 40, 56},
+      {"25 kt tailwind", 90, 25, 40, 15},
+      {"20 kt crosswind from the right", 0, 20, 40, 40},
+      {"20 kt from 60 degrees left", 210, 20, 40, 50},
+      {"a tailwind stronger than the roll", 90, 25, 10, 0},
+      {"standing in a 12 kt headwind", 270, 12, 0, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wind);
+    AircraftState s = DefaultAircraft();
+    s.parkingBrake = false;
+    s.trueHeadingDeg = 270;
+    s.surfaceWindDirectionDeg = c.fromDeg;
+    s.surfaceWindSpeedKt = c.knots;
+    s.groundSpeedKt = c.groundSpeedKt + 0.1;  // less the step's slowing
+    AdvanceFlight(s, 0.1, {.headingDeg = 270});
+    EXPECT_NEAR(s.groundSpeedKt, c.groundSpeedKt, 1e-9);
+    EXPECT_NEAR(s.indicatedAirspeedKt, c.airspeedKt, 1e-9);
+  }
+}
+
+// The airspeed goes on through the touchdown as it was in the air, whatever the wind, crabbed
+// or in a slip; the wheels take the sideways motion.
+TEST(FlightModel, TheAirspeedRunsOnThroughTheTouchdown) {
+  const struct {
+    const char* how;
+    double windFromDeg, windKt, sideslipDeg;
+  } cases[] = {
+      {"calm", 0, 0, 0},
+      {"16 kt headwind", 270, 16, 0},
+      {"25 kt tailwind", 90, 25, 0},
+      {"15 kt crosswind from the right, crabbed", 0, 15, 0},
+      {"15 kt crosswind from the right, in a slip", 0, 15, 14},
+      {"20 kt quartering tailwind from the left, in a slip", 135, 20, -12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    AircraftState s = PlacedOnFinal(5, 60);
+    s.surfaceWindDirectionDeg = c.windFromDeg;
+    s.surfaceWindSpeedKt = c.windKt;
+    s.sideslipDeg = c.sideslipDeg;
+    s.trueHeadingDeg = 270 - c.sideslipDeg;
+    const FlightControls touchdown{.headingDeg = 270 - c.sideslipDeg, .sideslipDeg = c.sideslipDeg,
+                                   .verticalSpeedFpm = -200, .airspeedKt = 60};
+    const FlightModelSettings model;
+    double airborne = s.indicatedAirspeedKt;
+    while (!s.onGround) {
+      airborne = s.indicatedAirspeedKt;
+      AdvanceFlight(s, 0.1, touchdown);
+    }
+    EXPECT_NEAR(s.indicatedAirspeedKt, airborne, 1e-9) << "the touchdown step";
+    AdvanceFlight(s, 0.1, touchdown);
+    EXPECT_NEAR(s.indicatedAirspeedKt, airborne - model.rollingKtPerS * 0.1, 0.05) << "the first step on the ground";
+    AdvanceFlight(s, 0.1, touchdown);
+    EXPECT_NEAR(s.indicatedAirspeedKt, airborne - model.rollingKtPerS * 0.2, 0.1);
+  }
+}
+
 TEST(FlightModel, ArmedSpeedBrakesDeployAtTouchdown) {
   AircraftState s = PlacedOnFinal(50, 140);
   s.spoilersArmed = true;

@@ -92,13 +92,14 @@ TEST(StandInWorld, WritesTheProgramMakes) {
 
 TEST(StandInWorld, RadioSwapIsDoneOnce) {
   WorldHarness harness;
+  const double active = harness.world.State().nav1Mhz;
   harness.Write(0x311E, {0x30});
   harness.Write(0x311F, {0x10});
   harness.Write(0x3123, {2});
   EXPECT_EQ(harness.space->Get<uint8_t>(0x3123), 0);
   harness.Poll(1);
   EXPECT_EQ(harness.world.State().nav1Mhz, 110.30);
-  EXPECT_EQ(harness.world.State().nav1StandbyMhz, 110.5);
+  EXPECT_EQ(harness.world.State().nav1StandbyMhz, active);
 }
 
 // The approach set-up swaps NAV1 (2) and then COM2 (4) within one batch: both swaps happen.

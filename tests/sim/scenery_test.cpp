@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -86,6 +87,62 @@ TEST(Scenery, LinesThatDoNotReadAreLeftOut) {
   EXPECT_NEAR(DistanceNm(first.end, first.LandingThreshold()) * kFeetPerNm, 500, 1e-6);
   EXPECT_NEAR(CourseDeg(first.end, first.LandingThreshold()), 90, 1e-6);
   EXPECT_NEAR(first.LandingLengthFt(), 5576.12, 1e-9);
+}
+
+// An ILS's ident follows its runway's line; a list without idents reads as before.
+TEST(Scenery, IlsIdentsFollowTheirRunway) {
+  const Scenery scenery = Scenery::FromText(
+      "ILS|09|IBEF\r\n"  // before any airport
+      "AIRPORT|XONE|One|Onetown|120|-4|121.50\r\n"
+      "RUNWAY|09|27|10.0|20.0|90|6076.12|100|ASPHALT|110.30|110.30|0|0\r\n"
+      "ILS|27| IXTW \r\n"
+      "RUNWAY|18|36|10.0|20.1|180|3000|100|ASPHALT|109.10||0|0\r\n"
+      "ILS|36|INOI\r\n"  // 36 has no ILS
+      "ILS|18|IXTS\r\n"
+      "; ILS|09|INOT\r\n"  // a plain note
+      "AIRPORT|XTWO|Two|Twotown|50|0|121.50\r\n"
+      "RUNWAY|09|27|11.0|20.0|90|3000|100|ASPHALT|111.10||0|0\r\n"
+      "ILS|18|IXON\r\n");  // no runway 18 at this airport
+  const struct {
+    size_t end;
+    const char* ident;
+  } cases[] = {{0, ""}, {1, "IXTW"}, {2, "IXTS"}, {3, ""}, {4, ""}, {5, ""}};
+  ASSERT_EQ(scenery.RunwayEnds().size(), 6u);
+  for (const auto& c : cases) {
+    const RunwayEnd& end = scenery.RunwayEnds()[c.end];
+    EXPECT_EQ(end.ilsIdent, c.ident) << end.icao << " " << end.name;
+  }
+}
+
+// The runway-data generator passes over the idents, quietly: the runway data file it makes from
+// the shipped list is the one it makes from that list without them.
+TEST(Scenery, IlsIdentsLeaveTheRunwayDataAsItWas) {
+  const auto generate = [](const std::string& list) {
+    testsupport::TempFolder folder("scenery");
+    const std::filesystem::path sim = folder.Root() / "FSX";
+    std::filesystem::create_directories(sim / "Scenery");
+    std::ofstream(sim / "Scenery" / "airports.txt", std::ios::binary) << list;
+    const std::string command = "sh '" VANTORRA_SOURCE_DIR "/data/AVDRRwy.bat' '" + sim.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    std::ifstream data(sim / "AVDR2011.TXT", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(data), {});
+  };
+  std::ifstream in(kStandInFiles + "/folder/Scenery/airports.txt", std::ios::binary);
+  const std::string shipped(std::istreambuf_iterator<char>(in), {});
+  std::string withoutIdents;
+  size_t idents = 0;
+  std::istringstream lines(shipped);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("ILS|", 0) == 0) {
+      ++idents;
+      continue;
+    }
+    withoutIdents += line + "\n";
+  }
+  ASSERT_GT(idents, 0u);
+  const std::string data = generate(shipped);
+  EXPECT_NE(data.find("|109.50||"), std::string::npos);
+  EXPECT_EQ(data, generate(withoutIdents));
 }
 
 TEST(AircraftFigures, FromTheStandInsAircraft) {

@@ -1,7 +1,8 @@
 #pragma once
 // The parts of one poll's context that a test owns besides the snapshots and the flight state:
-// the recording seams in one log (every call logged), the options, the aircraft's figures and
-// kind, the random source (one that always draws 0.5 unless another is named) and the poll count.
+// a flight plan of its own (the program's is not used), the recording seams in one log (every
+// call logged), the options, the aircraft's figures and kind, the random source (one that always
+// draws 0.5 unless another is named) and the poll count.
 // Header only.
 #include "flight/flight_state.h"
 #include "monitor/poll_context.h"
@@ -12,8 +13,8 @@ namespace vantorra::testsupport {
 
 struct PollParts {
   PollContext Context(SimSnapshot& now, const SimSnapshot& prev, flight::FlightState& state) {
-    return {now,     prev,    state,    seams.sound, seams.instructor, seams.evaluation, seams.flightPlan,
-            options, figures, aircraft, *random,     pollCount};
+    return {now,     prev,    state,  plan,      seams.sound, seams.instructor, seams.evaluation,
+            seams.flightPlan, options, figures, aircraft, *random,     pollCount};
   }
   // Every event of the log, in order.
   std::vector<std::string> Asked() const {
@@ -22,6 +23,7 @@ struct PollParts {
     return asked;
   }
 
+  approach::FlightPlanRecord plan;
   RecordingSeams seams{true};
   PollOptions options;
   AircraftFigures figures;

@@ -1,8 +1,9 @@
 #pragma once
 // Recording doubles of the monitor's seams: every call becomes one event, in call order, in one
-// shared log. The evaluation double's EndFlight records, then ends the flight as the default
-// does (next flight number, touchdown cleared, Taxiing unless touch-and-go), or passes every
-// call on to another evaluation. Installing is scoped to the object's lifetime. Header only.
+// shared log. They do what a seam with nothing behind it would: nothing, or for the evaluation's
+// EndFlight, record and then end the flight (next flight number, touchdown cleared, Taxiing
+// unless touch-and-go); or the evaluation double passes every call on to another evaluation.
+// Installing is scoped to the object's lifetime. Header only.
 #include <functional>
 #include <string>
 #include <utility>
@@ -121,11 +122,12 @@ class RecordingInstructor final : public InstructorCalls {
   RecordingInstructor& operator=(const RecordingInstructor&) = delete;
 
   void SetCrashGraph() override { log_.Add("call", "SetCrashGraph"); }
-  void AnnounceProcessFlightPlan() override { log_.Add("call", "AnnounceProcessFlightPlan"); }
+  void AnnounceProcessFlightPlan(PollContext&) override { log_.Add("call", "AnnounceProcessFlightPlan"); }
   void Set737Options(PollContext&) override { Routine("Set737Options"); }
   void SetC172Options(PollContext&) override { Routine("SetC172Options"); }
   void SetC152Options(PollContext&) override { Routine("SetC152Options"); }
-  void WeAreLandingAtRunway() override { log_.Add("call", "WeAreLandingAtRunway"); }
+  void WeAreLandingAtRunway(const approach::RunwayEntry&) override { log_.Add("call", "WeAreLandingAtRunway"); }
+  void SetATIS(const approach::RunwayEntry&) override { log_.Add("call", "SetATIS"); }
   void VoiceHotKeyAction(PollContext&) override {
     Routine("VoiceHotKeyAction");
     if (onVoiceHotKeyAction) onVoiceHotKeyAction();
@@ -219,9 +221,12 @@ class RecordingEvaluation final : public EvaluationCalls {
     if (beforeEndFlight) beforeEndFlight(flightNumber);
     if (passOn) {
       passOn->EndFlight(p);
-    } else {
-      EvaluationCalls::EndFlight(p);
+      return;
     }
+    flight::FlightState& flight = p.flight;
+    if (!IsTrue(flight.touchdown.TouchAndGo)) flight.mode.FlightMode = {.Taxiing = True};
+    flight.scores.FlightNumber = CheckedAdd<Integer>(flight.scores.FlightNumber, 1);
+    flight.touchdown.TouchedDown = False;
   }
   void LandingComputeAndSpeak(PollContext& p, const LandingInputs& a) override {
     log_.Add("call", Tabbed({"LandingComputeAndSpeak",

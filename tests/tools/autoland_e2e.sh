@@ -7,10 +7,14 @@
 #   LSZH28        the straight-in ILS to LSZH 28, 3 nm, no scenario loaded, calm
 #   KGRB06        the straight-in ILS to KGRB 06, 4 nm, no scenario loaded, 10 kt from 40 degrees right
 #   KOSH27        the shipped scenario "KOSH 27 downwind", loaded with the Load button
-# The ILS flights write the default pilot's log books, "Default Pilot.htm" and "Default Pilot.dat",
-# judged an ILS approach with good alignment, a touchdown between 100 and 300 ft/min and on the
-# runway surface; the downwind lands on the runway in its touchdown zone. The landing score is
-# printed; with LOG_BOOK_COPY the HTML log book is copied there.
+#   KGRB18        the straight-in visual approach to KGRB 18, 3 nm, no scenario loaded, 18 kt
+#                 straight across from the right: the aircraft crabs more than 10 degrees
+# The straight-in flights write the default pilot's log books, "Default Pilot.htm" and "Default
+# Pilot.dat", whose entries name that pilot. The ILS flights are judged an ILS approach with good
+# alignment, the visual one a good visual glide path (measured from the field's elevation, not
+# from sea level) and good alignment; every flight touches down between 100 and 300 ft/min on
+# the runway surface; the downwind lands on the runway in its touchdown zone. The landing score
+# is printed; with LOG_BOOK_COPY the HTML log book is copied there.
 set -uo pipefail
 case_name=$1
 sim=$2
@@ -53,6 +57,13 @@ KGRB06)
   log_book="Default Pilot"
   polls=640
   ;;
+KGRB18)
+  steps=(--set txtFindAirport=KGRB --click "cmdFindAirport(0)" --set "MilesOut(1)=18${blanks}\$\$\$2"
+         --set "MilesOut(0)=3" --set "MilesOut(2)=90" --set chkSetSurfaceWind=1 --set "SurfaceWindSpeed(0)=18"
+         --set "SurfaceWindSpeed(1)=270")
+  log_book="Default Pilot"
+  polls=600
+  ;;
 KOSH27)
   cp "$source_dir/data/Scenarios/KOSH 27 downwind.scn" "$work/home/Scenarios/"
   steps=(--pick "KOSH 27 downwind.scn" --click cmdLoadPilot --print "MilesOut(1)")
@@ -77,6 +88,7 @@ has() { grep -qF -- "$1" <<<"$report" || fail "the log book has no line '$1'"; }
 has_not() { grep -qF -- "$1" <<<"$report" && fail "the log book says '$1'"; }
 
 has "Landed on runway surface."
+[[ $log_book != "Default Pilot" ]] || has "Default Pilot piloting "
 has_not "off runway surface"
 has_not "Crash"
 rate=$(sed -n 's/.*Gentle touchdown\.  \[\([0-9]*\) FPM\].*/\1/p' <<<"$report")
@@ -87,6 +99,10 @@ LSZH28 | KGRB06)
   has "Good glideslope on ILS approach."
   has "Good alignment with runway on ILS approach."
   has_not "visual approach"
+  ;;
+KGRB18)
+  has "Good glideslope on visual approach."
+  has "Good alignment with runway on visual approach."
   ;;
 KOSH27)
   has "TO KOSH Oshkosh"

@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
   PrintRecord(flight::Flight().scores.FlightNumber);
   if (realInstructor) {
     PrintPollRequests(true);
-    PollRun last(CurrentSnapshot(), PreviousSnapshot());  // the slots as the polls left them
+    PollRun last(CurrentSnapshot(), PreviousSnapshot(), approach::FlightPlan());  // the slots as the polls left them
     Print("plan", "NextWayPoint=" + approach::FlightPlan().NextWayPoint + "\tFlightplanRemainder=" +
                       std::to_string(instructor::FlightplanRemainder(last.Context())));
   }

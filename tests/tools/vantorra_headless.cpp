@@ -11,16 +11,22 @@
 // writes NAME=TEXT (caption, text or value) with CR, LF and "\" escaped; --print-snapshot writes
 // Snapshot.FIELD=VALUE of the poll decoded last; --pick makes TEXT the user's choice in the next
 // file dialog (the load dialog's entry TEXT selected and loaded, or TEXT typed into the save
-// dialog and saved); a file dialog without a pick is cancelled; --choose selects the first entry of
-// the list NAME whose text up to its first blank is WORD (a runway by its name). Each file dialog prints
-// "FileDialog: CAPTION". The normal unload ends it.
+// dialog and saved); a file dialog without a pick is cancelled; --choose selects the first entry
+// of the list NAME whose text up to its first blank is WORD (a runway by its name). Each file dialog prints
+// "FileDialog: CAPTION". The normal unload ends it. An unknown switch, a missing value or a bad
+// number (--polls and --poll-interval take whole numbers from 1) is refused with a message, the
+// usage and exit 2 before anything starts; a control that is missing or cannot take the value
+// ends the run with a message and exit 2.
 #include <QCoreApplication>
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/instance_guard.h"
@@ -74,11 +80,37 @@ class PrintingDialogs final : public platform::Dialogs {
   std::optional<std::string> pick_;
 };
 
+// A whole number written in decimal, from min to max; nothing for any other text.
+std::optional<long long> WholeNumber(std::string_view text, long long min, long long max) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return std::nullopt;
+  return value;
+}
+
+constexpr long long kMostPolls = 1000000000;
+constexpr long long kLongestPollInterval = 600000;  // milliseconds
+
 // "MilesOut(0)" names element 0 of MilesOut; "txtFindAirport" a control outside a group.
-form::Control* Find(form::MainForm& f, const std::string& name) {
-  const size_t open = name.find('(');
-  if (open == std::string::npos || name.back() != ')') return f.FindControl(name);
-  return f.FindControl(name.substr(0, open), std::stoi(name.substr(open + 1)));
+// Nothing for a name whose index is not a whole number.
+struct ControlName {
+  std::string name;
+  int index = -1;
+};
+std::optional<ControlName> ParseControlName(const std::string& text) {
+  const size_t open = text.find('(');
+  if (open == std::string::npos) return ControlName{text};
+  if (text.back() != ')') return std::nullopt;
+  const auto index = WholeNumber(std::string_view(text).substr(open + 1, text.size() - open - 2), 0, 9999);
+  if (!index) return std::nullopt;
+  return ControlName{text.substr(0, open), static_cast<int>(*index)};
+}
+
+form::Control* Find(form::MainForm& f, const std::string& text) {
+  const auto name = ParseControlName(text);
+  if (!name) return nullptr;
+  return name->index < 0 ? f.FindControl(name->name) : f.FindControl(name->name, name->index);
 }
 
 bool Set(form::Control& control, const std::string& value) {
@@ -98,11 +130,15 @@ bool Set(form::Control& control, const std::string& value) {
   if (auto* text = dynamic_cast<form::TextBox*>(&control)) {
     text->SetText(value);
   } else if (auto* check = dynamic_cast<form::CheckBox*>(&control)) {
-    check->SetValue(static_cast<Integer>(std::stoi(value)));
+    const auto state = WholeNumber(value, 0, 2);
+    if (!state) return false;
+    check->SetValue(static_cast<Integer>(*state));
   } else if (auto* option = dynamic_cast<form::OptionButton*>(&control)) {
     option->SetValue(value == "1");
   } else if (auto* slider = dynamic_cast<form::Slider*>(&control)) {
-    slider->SetValue(std::stoi(value));
+    const auto position = WholeNumber(value, slider->Min(), slider->Max());
+    if (!position) return false;
+    slider->SetValue(static_cast<Long>(*position));
   } else {
     return false;
   }
@@ -177,11 +213,48 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+const char* const kUsage =
+    "usage: vantorra-headless --program-folder DIR [steps...]\n"
+    "  --set NAME=VALUE        set a control as a user does (NAME or NAME(i))\n"
+    "  --click NAME            click a control\n"
+    "  --choose NAME=WORD      select the entry of a list whose first word is WORD\n"
+    "  --polls N               run until N more poll ticks (1 or more)\n"
+    "  --poll-interval MS      make the poll tick every MS milliseconds (1 to 600000)\n"
+    "  --print NAME            print NAME=TEXT of a control\n"
+    "  --print-snapshot FIELD  print Snapshot.FIELD=VALUE of the poll decoded last\n"
+    "  --pick TEXT             the user's choice in the next file dialog\n";
+
+// Every switch known and followed by a value of its kind; the reason when not.
+std::optional<std::string> ArgumentError(const std::vector<std::string>& arguments) {
+  for (size_t i = 1; i < arguments.size(); i += 2) {
+    const std::string& step = arguments[i];
+    static const char* const kSteps[] = {"--program-folder", "--set",   "--click", "--polls",
+                                         "--poll-interval",  "--print", "--print-snapshot", "--pick",
+                                         "--choose"};
+    if (std::find(std::begin(kSteps), std::end(kSteps), step) == std::end(kSteps)) return "unknown switch: " + step;
+    if (i + 1 >= arguments.size()) return step + " needs a value";
+    const std::string& value = arguments[i + 1];
+    const auto bad = [&] { return "bad value for " + step + ": " + value; };
+    if (step == "--polls" && !WholeNumber(value, 1, kMostPolls)) return bad();
+    if (step == "--poll-interval" && !WholeNumber(value, 1, kLongestPollInterval)) return bad();
+    const bool assigns = step == "--set" || step == "--choose";
+    const bool namesControl = assigns || step == "--click" || step == "--print";
+    const std::string name = assigns ? value.substr(0, value.find('=')) : value;
+    if (assigns && value.find('=') == std::string::npos) return bad();
+    if (namesControl && !ParseControlName(name)) return bad();
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication application(argc, argv);
   const std::vector<std::string> arguments(argv, argv + argc);
+  if (const auto error = ArgumentError(arguments)) {
+    std::cerr << "vantorra-headless: " << *error << "\n" << kUsage;
+    return 2;
+  }
+  QCoreApplication application(argc, argv);
 
   ProgramFolder = app::ResolveProgramFolder(arguments);
   app::SetDataFolder(app::InstalledDataFolder());
@@ -213,13 +286,9 @@ int main(int argc, char* argv[]) {
       ++i;
       continue;
     }
-    if (i + 1 >= arguments.size()) {
-      code = Fail(step + " needs a value");
-      break;
-    }
-    const std::string value = arguments[++i];
+    const std::string value = arguments[++i];  // every step has its value (ArgumentError)
     if (step == "--polls") {
-      stopAt = pollTicks + std::stoll(value);
+      stopAt = pollTicks + *WholeNumber(value, 1, kMostPolls);
       application.exec();
       continue;
     }
@@ -235,7 +304,7 @@ int main(int argc, char* argv[]) {
       continue;
     }
     if (step == "--poll-interval") {
-      pollInterval = std::stoi(value);
+      pollInterval = static_cast<Long>(*WholeNumber(value, 1, kLongestPollInterval));
       if (form.FSPoll.Interval() > 0) form.FSPoll.SetInterval(pollInterval);
       continue;
     }
@@ -243,25 +312,20 @@ int main(int argc, char* argv[]) {
       dialogs.Pick(value);
       continue;
     }
-    const bool named = step == "--set" || step == "--choose";
-    const std::string name = named ? value.substr(0, value.find('=')) : value;
+    const std::string name = step == "--set" || step == "--choose" ? value.substr(0, value.find('=')) : value;
     form::Control* control = Find(form, name);
     if (!control) {
       code = Fail("no control " + name);
     } else if (step == "--set") {
-      const bool done = value.find('=') != std::string::npos &&
-                        Trap(name + "_Change", [&] { return Set(*control, value.substr(value.find('=') + 1)); });
+      const bool done = Trap(name + "_Change", [&] { return Set(*control, value.substr(name.size() + 1)); });
       if (!done) code = Fail("cannot set " + value);
     } else if (step == "--choose") {
-      const bool done = value.find('=') != std::string::npos &&
-                        Trap(name + "_Click", [&] { return Choose(*control, value.substr(value.find('=') + 1)); });
+      const bool done = Trap(name + "_Click", [&] { return Choose(*control, value.substr(name.size() + 1)); });
       if (!done) code = Fail("cannot choose " + value);
     } else if (step == "--click") {
       if (!Trap(name + "_Click", [&] { return Click(*control); })) code = Fail("cannot click " + name);
     } else if (step == "--print") {
       std::cout << name << "=" << Escaped(Shown(*control)) << std::endl;
-    } else {
-      code = Fail("unknown step " + step);
     }
   }
   form.Unload();
