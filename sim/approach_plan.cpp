@@ -1,89 +1,36 @@
 #include "approach_plan.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
+
+#include "turn_reach.h"
 
 namespace vantorra::sim {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-constexpr double kHeadingToleranceDeg = 10;   // the placed heading against the runway's course
-constexpr double kCentreLineToleranceDeg = 3;  // the runway end seen from the aircraft
-constexpr double kMinimumFinalNm = 2;          // a circuit's final, at least: established above 500 ft
-constexpr double kCircuitOffsetNm[] = {0.3, 4};  // abeam the runway, between these
-constexpr double kInterceptReachNm = 10;       // the centre line ahead, at most this far
-constexpr double kShortestInterceptFinalNm = 0.5;
+constexpr double kStableHeightFt = 500;   // established on the final from here down
+constexpr double kSettleS = 30;           // on the final line before that height
+constexpr double kStraightS = 10;         // the least straight flight between two turns
+constexpr double kMostInterceptDeg = 91;  // 90 and the whole degree the placed heading may be off
+constexpr double kOnTheLineNm = 0.01;     // placed on the centre line: side by the circuit's rule
 
-// The runway end whose extended centre line the aircraft is on: its course within a few degrees
-// of the heading, its threshold ahead within a few degrees of that course. Of parallel runways
-// the line the aircraft sits on is the one seen at the smallest angle.
-const RunwayEnd* StraightInRunway(const AircraftState& s, const Scenery& scenery) {
-  const GeoPoint here{s.latitudeDeg, s.longitudeDeg};
-  const RunwayEnd* best = nullptr;
-  double bestAngle = kCentreLineToleranceDeg;
-  for (const RunwayEnd& end : scenery.RunwayEnds()) {
-    if (std::abs(AngleDifference(s.trueHeadingDeg, end.courseDeg)) > kHeadingToleranceDeg) continue;
-    const LineOffset o = OffsetFromLine(end.LandingThreshold(), end.courseDeg, here);
-    if (o.alongNm >= 0) continue;
-    const double angle = std::atan2(std::abs(o.acrossNm), -o.alongNm) / kRadiansPerDegree;
-    if (angle <= bestAngle) {
-      best = &end;
-      bestAngle = angle;
-    }
-  }
-  return best;
-}
-
-// The runway end whose extended centre line the aircraft's heading crosses ahead, well before the
-// threshold and within reach: the placement of an intercept. The nearest crossing.
-struct Intercept {
-  const RunwayEnd* runway = nullptr;
-  double finalNm = 0;  // from where the heading meets the centre line to the threshold
+// Where a point lies against the final: miles out before the landing threshold, and to the right
+// of the final course.
+struct FinalFrame {
+  double outNm = 0;
+  double rightNm = 0;
 };
-Intercept InterceptedRunway(const AircraftState& s, const Scenery& scenery) {
-  const GeoPoint here{s.latitudeDeg, s.longitudeDeg};
-  Intercept best;
-  double bestNm = kInterceptReachNm;
-  for (const RunwayEnd& end : scenery.RunwayEnds()) {
-    const double angle = AngleDifference(s.trueHeadingDeg, end.courseDeg);
-    if (std::abs(angle) <= kHeadingToleranceDeg || std::abs(angle) > 90) continue;
-    const LineOffset o = OffsetFromLine(end.LandingThreshold(), end.courseDeg, here);
-    const double toLineNm = -o.acrossNm / std::sin(angle * kRadiansPerDegree);
-    const double finalNm = -(o.alongNm + toLineNm * std::cos(angle * kRadiansPerDegree));
-    if (toLineNm <= 0 || toLineNm > bestNm || finalNm < kShortestInterceptFinalNm || finalNm > kInterceptReachNm * 2) continue;
-    best = {&end, finalNm};
-    bestNm = toLineNm;
-  }
-  return best;
+
+FinalFrame InFinalFrame(const RunwayEnd& runway, const GeoPoint& point) {
+  const LineOffset o = OffsetFromLine(runway.LandingThreshold(), runway.courseDeg, point);
+  return {-o.alongNm, o.acrossNm};
 }
 
-// How far an offset is from one the placement can make: whole miles, or a minute's flight at the
-// placed speed in the simulator's own rule (knots / 80 nm).
-double OffsetMismatchNm(double offsetNm, double knots) {
-  const double whole = std::abs(offsetNm - std::nearbyint(offsetNm));
-  return std::min(whole, std::abs(offsetNm - knots / 80));
-}
-
-// The runway end the aircraft flies the downwind heading abeam of, between its threshold and a
-// little beyond its far end; of parallel runways, the one the placement measured its offset from.
-const RunwayEnd* CircuitRunway(const AircraftState& s, const Scenery& scenery) {
-  const GeoPoint here{s.latitudeDeg, s.longitudeDeg};
-  const RunwayEnd* best = nullptr;
-  double bestMismatch = std::numeric_limits<double>::max();
-  for (const RunwayEnd& end : scenery.RunwayEnds()) {
-    if (std::abs(AngleDifference(s.trueHeadingDeg, end.courseDeg + 180)) > kHeadingToleranceDeg) continue;
-    const LineOffset o = OffsetFromLine(end.LandingThreshold(), end.courseDeg, here);
-    const double offset = std::abs(o.acrossNm);
-    if (offset < kCircuitOffsetNm[0] || offset > kCircuitOffsetNm[1]) continue;
-    if (o.alongNm < -0.5 || o.alongNm > end.LandingLengthFt() / kFeetPerNm + 0.5) continue;
-    const double mismatch = OffsetMismatchNm(offset, s.indicatedAirspeedKt);
-    if (mismatch < bestMismatch) {
-      best = &end;
-      bestMismatch = mismatch;
-    }
-  }
-  return best;
+GeoPoint FromFinalFrame(const RunwayEnd& runway, double outNm, double rightNm) {
+  const GeoPoint onLine = Travel(runway.LandingThreshold(), runway.courseDeg + 180, outNm);
+  return rightNm == 0 ? onLine : Travel(onLine, runway.courseDeg + (rightNm > 0 ? 90 : -90), std::abs(rightNm));
 }
 
 Leg FinalLeg(const RunwayEnd& runway, double finalNm) {
@@ -91,42 +38,86 @@ Leg FinalLeg(const RunwayEnd& runway, double finalNm) {
   return {Travel(runway.LandingThreshold(), runway.courseDeg, aimNm), runway.courseDeg, finalNm + aimNm};
 }
 
-// Downwind on the side placed until the base leg, base across to the centre line a final's
-// length before the threshold (the threshold then 45 degrees behind the downwind leg, or the
-// downwind extended for a final long enough to be stable by 500 ft), final.
-std::vector<Leg> CircuitLegs(const AircraftState& s, const RunwayEnd& runway) {
-  const GeoPoint threshold = runway.LandingThreshold();
-  const LineOffset o = OffsetFromLine(threshold, runway.courseDeg, {s.latitudeDeg, s.longitudeDeg});
-  const double side = o.acrossNm < 0 ? -90 : 90;  // from the centre line out to the downwind leg
-  const double offsetNm = std::abs(o.acrossNm);
-  const double finalNm = std::max(offsetNm, kMinimumFinalNm);
-  const GeoPoint finalStart = Travel(threshold, runway.courseDeg + 180, finalNm);
-  const GeoPoint baseStart = Travel(finalStart, runway.courseDeg + side, offsetNm);
-  return {{baseStart, WrapDegrees(runway.courseDeg + 180), 0},
-          {finalStart, WrapDegrees(runway.courseDeg - side), offsetNm},
-          FinalLeg(runway, finalNm)};
+// What the aircraft needs at the speed it was placed at (or the approach speed, when faster):
+// room for its turns, and a final from the aiming point up past 500 ft on the path with some
+// seconds more before it.
+struct Needs {
+  double knots = 0;
+  TurnReach quarterTurn;  // 90 degrees
+  double straightNm = 0;
+  double finalNm = 0;
+  double circuitWidthNm = 0;
+};
+
+Needs NeedsOf(const RunwayEnd& runway, const AircraftFigures& figures, double placedKt) {
+  Needs needs;
+  needs.knots = std::max(placedKt, figures.ApproachSpeedKt());
+  needs.quarterTurn = ReachOfTurn(needs.knots, 90);
+  needs.straightNm = needs.knots * kStraightS / 3600;
+  const double stableNm = kStableHeightFt / std::tan(3 * kRadiansPerDegree) / kFeetPerNm - AimingDistanceFt(runway) / kFeetPerNm;
+  needs.finalNm = std::max(0.0, stableNm) + needs.knots * kSettleS / 3600;
+  // Out of the turn onto the base leg, a little straight, and the turn onto the final.
+  needs.circuitWidthNm = needs.quarterTurn.alongNm + needs.straightNm + needs.quarterTurn.towardNm;
+  return needs;
+}
+
+// Out beside the final on one side, `widthNm` from it, a base leg across to the final `finalNm`
+// out, and the final. From `from`, the miles out the circuit's leg needs to be reached and turned
+// off again are added to the final.
+std::vector<Leg> CircuitLegs(const RunwayEnd& runway, const FinalFrame& from, double side, double widthNm,
+                             double finalNm, const Needs& needs) {
+  const double width = std::max(widthNm, needs.circuitWidthNm);
+  const double driftOutNm = std::max(0.0, width - std::abs(from.rightNm)) / std::tan(kWidestJoinDeg * kRadiansPerDegree);
+  const double turnsNm = 2 * (needs.quarterTurn.alongNm + needs.quarterTurn.towardNm) + needs.straightNm;
+  const double final = std::max({finalNm, needs.finalNm, from.outNm + driftOutNm + turnsNm});
+  return {{FromFinalFrame(runway, final, side * width), WrapDegrees(runway.courseDeg + 180), 0},
+          {FromFinalFrame(runway, final, 0), WrapDegrees(runway.courseDeg - side * 90), width},
+          FinalLeg(runway, final)};
+}
+
+// Straight to a point of the centre line at least a final's length out, turning onto the final
+// there, where the turn is no more than 90 degrees and there is room for it; else the circuit on
+// the side the aircraft is.
+std::vector<Leg> InterceptLegs(const RunwayEnd& runway, const GeoPoint& here, const FinalFrame& from,
+                               const FinalFrame& centreLinePoint, const Needs& needs) {
+  const double joinNm = std::max(centreLinePoint.outNm, needs.finalNm);
+  const GeoPoint join = FromFinalFrame(runway, joinNm, 0);
+  const double course = CourseDeg(here, join);
+  const double turnDeg = std::abs(AngleDifference(runway.courseDeg, course));
+  const double leadNm = ReachOfTurn(needs.knots, turnDeg).towardNm / std::sin(std::max(turnDeg, 1.0) * kRadiansPerDegree);
+  if (turnDeg <= kMostInterceptDeg && DistanceNm(here, join) >= leadNm + needs.straightNm)
+    return {{join, course, 0}, FinalLeg(runway, joinNm)};
+  const double side = from.rightNm > kOnTheLineNm ? 1 : -1;
+  return CircuitLegs(runway, from, side, std::abs(from.rightNm), joinNm, needs);
 }
 
 }  // namespace
 
 double AimingDistanceFt(const RunwayEnd& runway) { return std::min(1000.0, runway.LandingLengthFt() / 4); }
 
-std::optional<ApproachPlan> PlanApproach(const AircraftState& placed, const Scenery& scenery) {
-  if (placed.onGround) return std::nullopt;
+std::optional<ApproachPlan> PlanApproach(const AircraftState& placed, const Scenery& scenery,
+                                         const AircraftFigures& figures) {
+  const std::optional<PlacementFit> fit = FitPlacement(placed, scenery);
+  if (!fit) return std::nullopt;
   ApproachPlan plan;
-  if (const RunwayEnd* runway = StraightInRunway(placed, scenery)) {
-    plan.runway = *runway;
-    plan.legs = {FinalLeg(*runway, 0)};
-  } else if (const Intercept intercept = InterceptedRunway(placed, scenery); intercept.runway) {
-    plan.runway = *intercept.runway;
-    const GeoPoint onCentreLine =
-        Travel(intercept.runway->LandingThreshold(), intercept.runway->courseDeg + 180, intercept.finalNm);
-    plan.legs = {{onCentreLine, WrapDegrees(placed.trueHeadingDeg), 0}, FinalLeg(*intercept.runway, intercept.finalNm)};
-  } else if (const RunwayEnd* circuit = CircuitRunway(placed, scenery)) {
-    plan.runway = *circuit;
-    plan.legs = CircuitLegs(placed, *circuit);
-  } else {
-    return std::nullopt;
+  plan.runway = *fit->runway;
+  plan.placedAs = fit->kind;
+  const GeoPoint here{placed.latitudeDeg, placed.longitudeDeg};
+  const FinalFrame from = InFinalFrame(plan.runway, here);
+  const Needs needs = NeedsOf(plan.runway, figures, placed.indicatedAirspeedKt);
+  switch (fit->kind) {
+    case PlacedAs::StraightIn:
+      plan.legs = {FinalLeg(plan.runway, from.outNm)};
+      break;
+    case PlacedAs::Intercept:
+      plan.legs = InterceptLegs(plan.runway, here, from, InFinalFrame(plan.runway, fit->centreLinePoint), needs);
+      break;
+    case PlacedAs::Downwind:
+    case PlacedAs::Base: {
+      const double width = std::abs(from.rightNm);
+      plan.legs = CircuitLegs(plan.runway, from, from.rightNm < 0 ? -1 : 1, width, width, needs);
+      break;
+    }
   }
   plan.holdHeightFt = placed.altitudeFt - plan.runway.elevationFt;
   return plan;

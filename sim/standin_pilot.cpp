@@ -5,16 +5,15 @@
 #include <numbers>
 #include <utility>
 
+#include "turn_reach.h"
+
 namespace vantorra::sim {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr double kFeetPerSecondPerKnot = kFeetPerNm / 3600;
-constexpr double kGravityFtPerS2 = 32.174;
 
 constexpr double kLookaheadS = 20;           // the point on the leg the pilot steers for, ahead
-constexpr double kMaxInterceptDeg = 30;
-constexpr double kTurnBankDeg = 20;          // for when to start a turn onto the next leg
 constexpr double kVerticalSpeedPerFootFpm = 8;
 constexpr double kMaxDescentFpm = 950;
 constexpr double kMaxClimbFpm = 500;
@@ -26,6 +25,7 @@ constexpr double kFlareNoseUpDeg = 5;
 constexpr double kFlareSlowingKt = 5;
 constexpr double kNoseDownS = 1.5;           // after the touchdown: then flaps up and brakes
 constexpr double kTaxiSpeedKt = 15;
+constexpr double kStopMarginFt = 200;        // of runway left over when the brakes go on hard
 constexpr double kRollOutLookaheadFt = 500;
 constexpr double kGearDownHeightFt = 2000;
 constexpr double kSpeedBrakesArmedHeightFt = 1500;
@@ -33,6 +33,12 @@ constexpr double kHoldCourseFlareFt = 30;    // the pilot without a runway
 constexpr double kHoldCourseTouchdownFpm = 150;
 
 double Degrees(double radians) { return radians / kRadiansPerDegree; }
+
+// With the brakes on hard from `knots`.
+double StoppingDistanceFt(double knots) {
+  const FlightModelSettings model;
+  return knots * knots * kFeetPerSecondPerKnot / (2 * model.brakingKtPerS);
+}
 
 // The wind correction for a track: the heading less the track, into the wind.
 double WindCorrectionDeg(const AircraftState& s, double trackDeg) {
@@ -57,12 +63,15 @@ StandInPilot::StandInPilot(AircraftFigures figures, PilotHabits habits)
     : figures_(std::move(figures)), habits_(habits) {}
 
 void StandInPilot::Placed(AircraftState& s, const Scenery* scenery) {
-  plan_ = scenery ? PlanApproach(s, *scenery) : std::nullopt;
+  plan_ = scenery ? PlanApproach(s, *scenery, figures_) : std::nullopt;
   leg_ = 0;
+  turning_ = false;
   flaring_ = false;
   placedSpeedKt_ = s.indicatedAirspeedKt;
   flapsDeg_ = s.flapsDeg;
-  if (plan_) s.nav1ObsDeg = plan_->runway.MagneticHeading();
+  if (!plan_) return;
+  s.nav1ObsDeg = plan_->runway.MagneticHeading();
+  if (const auto tooShort = RunwayTooShort(s.title); tooShort && notice_) notice_(*tooShort);
 }
 
 FlightControls StandInPilot::Step(AircraftState& s) {
@@ -81,15 +90,23 @@ FlightControls StandInPilot::HoldCourse(const AircraftState& s) const {
           .brakes = true};
 }
 
-void StandInPilot::NextLegWhenDue(const GeoPoint& here, double groundSpeedKt) {
+// The turn onto the next leg starts where it will roll out on the leg's line (or at the end of
+// this leg, should the aircraft come to that first).
+void StandInPilot::NextLegWhenDue(const AircraftState& s) {
+  const GeoPoint here{s.latitudeDeg, s.longitudeDeg};
   while (leg_ + 1 < plan_->legs.size()) {
     const Leg& leg = plan_->legs[leg_];
-    const double turnDeg = std::abs(AngleDifference(plan_->legs[leg_ + 1].courseDeg, leg.courseDeg));
-    const double speed = groundSpeedKt * kFeetPerSecondPerKnot;
-    const double radiusNm = speed * speed / (kGravityFtPerS2 * std::tan(kTurnBankDeg * kRadiansPerDegree)) / kFeetPerNm;
-    const double leadNm = radiusNm * std::tan(turnDeg / 2 * kRadiansPerDegree);
-    if (-OffsetFromLine(leg.end, leg.courseDeg, here).alongNm > leadNm) return;
+    const Leg& next = plan_->legs[leg_ + 1];
+    const double acrossNm = OffsetFromLine(next.end, next.courseDeg, here).acrossNm;
+    const double rolledOutHeading = next.courseDeg + WindCorrectionDeg(s, next.courseDeg);
+    const double turnDeg = std::abs(AngleDifference(rolledOutHeading, s.trueHeadingDeg));
+    // The wind's part across the line, toward it from the side the aircraft is on.
+    const double towardDeg = next.courseDeg + (acrossNm > 0 ? -90 : 90);
+    const double windTowardKt = s.windSpeedKt * std::cos((s.windDirectionDeg + 180 - towardDeg) * kRadiansPerDegree);
+    const bool pastTheEnd = OffsetFromLine(leg.end, leg.courseDeg, here).alongNm >= 0;
+    if (!pastTheEnd && std::abs(acrossNm) > ReachOfTurn(s.indicatedAirspeedKt, turnDeg, windTowardKt).towardNm) return;
     ++leg_;
+    turning_ = true;
   }
 }
 
@@ -97,7 +114,7 @@ void StandInPilot::NextLegWhenDue(const GeoPoint& here, double groundSpeedKt) {
 double StandInPilot::TrackToLeg(const Leg& leg, const GeoPoint& here, double groundSpeedKt) const {
   const double lookaheadFt = std::max(groundSpeedKt, 40.0) * kFeetPerSecondPerKnot * kLookaheadS;
   const double acrossFt = OffsetFromLine(leg.end, leg.courseDeg, here).acrossNm * kFeetPerNm - habits_.driftFt;
-  return leg.courseDeg - std::clamp(Degrees(std::atan2(acrossFt, lookaheadFt)), -kMaxInterceptDeg, kMaxInterceptDeg);
+  return leg.courseDeg - std::clamp(Degrees(std::atan2(acrossFt, lookaheadFt)), -kWidestJoinDeg, kWidestJoinDeg);
 }
 
 // Flap notch k (of n) goes out below a speed falling evenly from the flaps' limit (notch 1) to
@@ -119,7 +136,7 @@ double StandInPilot::FlapsFor(double airspeedKt) {
 
 FlightControls StandInPilot::Approach(AircraftState& s) {
   const GeoPoint here{s.latitudeDeg, s.longitudeDeg};
-  NextLegWhenDue(here, s.groundSpeedKt);
+  NextLegWhenDue(s);
   const Leg& leg = plan_->legs[leg_];
   const bool onFinal = leg_ + 1 == plan_->legs.size();
   const double height = s.altitudeFt - plan_->runway.elevationFt;
@@ -128,8 +145,10 @@ FlightControls StandInPilot::Approach(AircraftState& s) {
   if (figures_.hasSpoilers && height < kSpeedBrakesArmedHeightFt) s.spoilersArmed = true;
 
   FlightControls c;
-  const double track = TrackToLeg(leg, here, s.groundSpeedKt);
+  // In a turn onto a leg the new course is asked for until the aircraft rolls out on it.
+  const double track = turning_ ? leg.courseDeg : TrackToLeg(leg, here, s.groundSpeedKt);
   c.headingDeg = WrapDegrees(track + WindCorrectionDeg(s, track));
+  if (turning_ && std::abs(AngleDifference(c.headingDeg, s.trueHeadingDeg)) <= kRollOutDeg) turning_ = false;
 
   // Level at the placed height until the path comes down to it, then down the path.
   const double pathVs = PathVerticalSpeedFpm(s.groundSpeedKt, plan_->glidePathDeg);
@@ -162,18 +181,46 @@ FlightControls StandInPilot::Approach(AircraftState& s) {
 }
 
 // Steered along the centre line, the controls held for the wind; once the nose is down the flaps
-// come up and the brakes go on, no harder than leaves the flaps time to be up by taxi speed.
+// come up and the brakes go on, no harder than leaves the flaps time to be up by taxi speed,
+// unless the runway left needs them on hard, and then at once.
 FlightControls StandInPilot::RollOut(AircraftState& s) const {
   HoldControlsForTheWind(s);
   const RunwayEnd& runway = plan_->runway;
-  const double acrossFt = OffsetFromLine(runway.end, runway.courseDeg, {s.latitudeDeg, s.longitudeDeg}).acrossNm * kFeetPerNm;
+  const LineOffset at = OffsetFromLine(runway.LandingThreshold(), runway.courseDeg, {s.latitudeDeg, s.longitudeDeg});
+  const double acrossFt = at.acrossNm * kFeetPerNm;
+  const double leftFt = runway.LandingLengthFt() - at.alongNm * kFeetPerNm;
   const bool noseDown = s.secondsOnGround > kNoseDownS;
   const FlightModelSettings model;
   const double flapsUpInS = s.flapsDeg / model.flapRateDegPerS;
+  const bool gently = noseDown && (flapsUpInS == 0 || s.groundSpeedKt > kTaxiSpeedKt + model.brakingKtPerS * flapsUpInS);
+  const bool hard = StoppingDistanceFt(s.groundSpeedKt) + kStopMarginFt >= leftFt;
   return {.headingDeg = WrapDegrees(runway.courseDeg - std::clamp(Degrees(std::atan2(acrossFt, kRollOutLookaheadFt)), -3.0, 3.0)),
           .flapsDeg = noseDown ? 0 : s.flapsDeg,
           .throttle = 0,
-          .brakes = noseDown && (flapsUpInS == 0 || s.groundSpeedKt > kTaxiSpeedKt + model.brakingKtPerS * flapsUpInS)};
+          .brakes = gently || hard};
+}
+
+// From the aiming point: the flare's float, the sink rate falling with the height from the flare
+// height to the touchdown rate and then held, and the stop with the brakes on hard at once.
+double StandInPilot::LandingDistanceFt() const {
+  const double approach = figures_.ApproachSpeedKt();
+  const double glidePathDeg = plan_ ? plan_->glidePathDeg : ApproachPlan{}.glidePathDeg;
+  const double flareHeightFt = PathVerticalSpeedFpm(approach, glidePathDeg) * kFlareTimeS / 60 * habits_.flareHeightFactor;
+  const double settledHeightFt = habits_.touchdownRateFpm * kFlareTimeS / 60;
+  double flareS = std::min(flareHeightFt, settledHeightFt) * 60 / habits_.touchdownRateFpm;
+  if (flareHeightFt > settledHeightFt) flareS += kFlareTimeS * std::log(flareHeightFt / settledHeightFt);
+  const double floatFt = flareS * approach * kFeetPerSecondPerKnot - flareHeightFt / std::tan(glidePathDeg * kRadiansPerDegree);
+  return std::max(0.0, floatFt) + StoppingDistanceFt(approach - kFlareSlowingKt);
+}
+
+std::optional<std::string> StandInPilot::RunwayTooShort(const std::string& aircraftTitle) const {
+  if (!plan_) return std::nullopt;
+  const RunwayEnd& runway = plan_->runway;
+  const double neededFt = AimingDistanceFt(runway) + LandingDistanceFt();
+  if (neededFt <= runway.LandingLengthFt()) return std::nullopt;
+  return runway.icao + " runway " + runway.name + " is too short for the " + aircraftTitle + ": " +
+         std::to_string(std::lround(runway.LandingLengthFt())) + " ft to land on, about " +
+         std::to_string(std::lround(neededFt / 100) * 100) + " ft needed to stop";
 }
 
 }  // namespace vantorra::sim

@@ -1,12 +1,16 @@
 #pragma once
-// The pilot of the stand-in's aircraft. Placed in the air where the scenery list has a runway
-// for it (approach_plan.h), the pilot flies that approach as a pilot would: the legs on their
-// true courses corrected for the wind, a stable 3-degree path to the aiming point, the speed
-// brought back to the approach speed with the flaps set notch by notch on the way, idle power
-// over the threshold, a flare to a gentle touchdown with the nose straightened down the runway,
-// then braking to a stop on the centre line with flaps up and the controls held for the wind.
+// The pilot of the stand-in's aircraft. Placed in the air on an approach to a runway of the
+// scenery list (approach_plan.h), the pilot flies that approach as a pilot would: the legs on
+// their true courses corrected for the wind, each turn onto the next leg begun where the aircraft
+// rolls out on its line, a stable 3-degree path to the aiming point, the speed brought back to
+// the approach speed with the flaps set notch by notch on the way, idle power over the threshold,
+// a flare to a gentle touchdown with the nose straightened down the runway, then braking to a
+// stop on the centre line with flaps up and the controls held for the wind, hard at once where
+// the runway left needs it. A runway too short to stop on, the pilot says so as it plans.
 // Anywhere else the pilot holds the heading and glides down at 3 degrees, flares and stops.
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "aircraft_figures.h"
 #include "approach_plan.h"
@@ -31,11 +35,19 @@ class StandInPilot {
 
   const std::optional<ApproachPlan>& Plan() const { return plan_; }
 
+  // Where the pilot says what a pilot would say aloud: a runway too short to stop on.
+  void SetNotices(std::function<void(const std::string&)> notice) { notice_ = std::move(notice); }
+
  private:
+  // Feet from the aiming point to a stop with the brakes on hard at once.
+  double LandingDistanceFt() const;
+  // When the aircraft cannot stop on the planned runway from the aiming point: what the pilot says.
+  std::optional<std::string> RunwayTooShort(const std::string& aircraftTitle) const;
+
   FlightControls HoldCourse(const AircraftState& s) const;
   FlightControls Approach(AircraftState& s);
   FlightControls RollOut(AircraftState& s) const;
-  void NextLegWhenDue(const GeoPoint& here, double groundSpeedKt);
+  void NextLegWhenDue(const AircraftState& s);
   double TrackToLeg(const Leg& leg, const GeoPoint& here, double groundSpeedKt) const;
   double FlapsFor(double airspeedKt);
 
@@ -43,9 +55,11 @@ class StandInPilot {
   PilotHabits habits_;
   std::optional<ApproachPlan> plan_;
   size_t leg_ = 0;
+  bool turning_ = false;  // onto leg_, until rolled out on its course
   double placedSpeedKt_ = 0;
   double flapsDeg_ = 0;
   bool flaring_ = false;
+  std::function<void(const std::string&)> notice_;
 };
 
 }  // namespace vantorra::sim

@@ -202,7 +202,9 @@ TEST(Autoland, ThePlacementHandsTheRunwayToThePilotScriptsKeepTheirOwn) {
     SCOPED_TRACE(scripted ? "scripted" : "variation given");
     double now = 0;
     auto space = std::make_unique<OffsetSpace>();
-    StandInWorld world(Place(DefaultAircraft(), {"KGRB", "06", Start::StraightIn, 4}), [&now] { return now; });
+    AircraftState placed = Place(DefaultAircraft(), {"KGRB", "06", Start::StraightIn, 4});
+    placed.magneticVariationDeg = DefaultAircraft().magneticVariationDeg;  // the one given
+    StandInWorld world(placed, [&now] { return now; });
     if (scripted) world.PlayScript(*script);
     world.SetScenery(StandInScenery(), /*variationFromScenery=*/scripted);
     world.BeforeBatch(*space);
