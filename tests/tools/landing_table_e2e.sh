@@ -15,7 +15,7 @@ shift 3
 only=("$@")
 table=$source_dir/tests/fixtures/landings/flights.txt
 root=$(mktemp -d "${TMPDIR:-/tmp}/landing-table-XXXXXX")
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$root"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null; wait; [[ -n ${KEEP:-} ]] || rm -rf "$root"' EXIT
 
 # One simulator folder with its runway data, copied for each flight.
 work=$root/setup
@@ -75,24 +75,26 @@ fly() {
                "off runway surface" "Crash"; do
       has_not "$bad"
     done
+    # The log book's NAV1 line names the ILS received, and nothing on a visual approach.
     if [[ $radios == ils ]]; then
       has "on ILS approach."
       has_not "on visual approach"
+      grep -qE -- "NAV1: [A-Z]+" <<<"$report" || faults+=("no ILS ident on the NAV1 line")
     else
       has "on visual approach."
+      grep -qE -- "NAV1: [A-Z]" <<<"$report" && faults+=("a station ident on the NAV1 line")
     fi
   fi
   grep -qF "touched down on $airport $runway," "$work/sim.out" || faults+=("the stand-in did not touch down on $airport $runway")
   grep -qF "came to rest on $airport $runway," "$work/sim.out" || faults+=("the stand-in did not come to rest on $airport $runway")
-  local score rate feet
+  local score rate touchdown rest
   score=$(sed -n 's/.*Landing Score:\([0-9.]*\).*/\1/p' <<<"$report")
   rate=$(sed -n 's/.*touchdown.*\[\([0-9]*\) FPM\].*/\1/p' <<<"$report")
-  feet=$(sed -n 's/.*Distance from runway threshold[^[]*\[\([0-9]*\) feet\].*/\1/p' <<<"$report")
-  local landed
-  landed=$(grep -oE "touched down on [^;]*|came to rest on .*" "$work/sim.out" | tr '\n' ' ')
+  touchdown=$(sed -n 's/.*touched down on [^,]*, \([-0-9]*\) ft beyond.*/\1/p' "$work/sim.out")
+  rest=$(sed -n 's/.*came to rest on [^,]*, \([-0-9]*\) ft beyond.*/\1/p' "$work/sim.out")
   if ((${#faults[@]} == 0)); then
-    printf 'PASS %-30s score %-6s touchdown %4s ft/min, %5s ft beyond the threshold; %s\n' \
-      "$flight" "$score" "$rate" "$feet" "$landed" >"$result"
+    printf 'PASS %-30s landing score %-6s  %3s ft/min  touched down %4s ft and came to rest %4s ft beyond the threshold\n' \
+      "$flight" "$score" "$rate" "$touchdown" "$rest" >"$result"
   else
     local joined
     joined=$(printf '%s; ' "${faults[@]}")
