@@ -59,12 +59,11 @@ int main(int argc, char** argv) {
   world.SetResumeAfterPause(options->resumeAfterPause);
   const AircraftFigures figures =
       options->aircraft.empty() ? AircraftFigures{} : FiguresOfStandInAircraft(StandInFilesFolder(), options->aircraft);
-  StandInPilot pilot(figures, options->autolandSeed ? PilotHabits::FromSeed(*options->autolandSeed) : PilotHabits{});
-  pilot.SetNotices([](const std::string& notice) {
+  world.SetPilot(StandInPilot(figures, options->autolandSeed ? PilotHabits::FromSeed(*options->autolandSeed) : PilotHabits{}));
+  world.SetNotices([](const std::string& notice) {
     std::printf("vantorra-sim: %s\n", notice.c_str());
     std::fflush(stdout);
   });
-  world.SetPilot(std::move(pilot));
   if (!options->simFolder.empty()) {
     auto scenery = Scenery::LoadFromSimFolder(options->simFolder, error);
     if (!scenery) {

@@ -3,9 +3,11 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 
 #include "encoder.h"
 #include "ils_receiver.h"
+#include "runway_under.h"
 
 namespace vantorra::sim {
 namespace {
@@ -70,6 +72,28 @@ void StandInWorld::SetScenery(Scenery scenery, bool variationFromScenery) {
 void StandInWorld::SetPilot(StandInPilot pilot) {
   std::lock_guard lock(mutex_);
   pilot_ = std::move(pilot);
+  pilot_.SetNotices(notice_);
+}
+
+void StandInWorld::SetNotices(std::function<void(const std::string&)> notice) {
+  std::lock_guard lock(mutex_);
+  notice_ = std::move(notice);
+  pilot_.SetNotices(notice_);
+}
+
+void StandInWorld::TellWhereOnTheGround(const char* what) {
+  if (!notice_) return;
+  const auto spot = scenery_ ? RunwayUnder(*scenery_, {state_.latitudeDeg, state_.longitudeDeg}, state_.trueHeadingDeg)
+                             : std::nullopt;
+  char text[200];
+  if (!spot) {
+    std::snprintf(text, sizeof text, "%s off every runway", what);
+  } else {
+    std::snprintf(text, sizeof text, "%s on %s %s, %.0f ft beyond the threshold, %.0f ft %s of the centre line", what,
+                  spot->runway->icao.c_str(), spot->runway->name.c_str(), spot->beyondThresholdFt,
+                  std::abs(spot->rightOfCentreFt), spot->rightOfCentreFt < 0 ? "left" : "right");
+  }
+  notice_(text);
 }
 
 void StandInWorld::FollowScenery() {
@@ -184,8 +208,11 @@ void StandInWorld::Fly(double seconds) {
   for (double step = 0; step < steps; ++step) {
     const double dt = seconds / steps;
     const FlightControls controls = pilot_.Step(state_);
+    const bool wasOnGround = state_.onGround, wasRolling = state_.groundSpeedKt > 0;
     AdvanceFlight(state_, dt, controls, settings_);
     FollowTerrain();
+    if (!wasOnGround && state_.onGround) TellWhereOnTheGround("touched down");
+    if (state_.onGround && wasRolling && state_.groundSpeedKt == 0) TellWhereOnTheGround("came to rest");
   }
   FollowScenery();
 }

@@ -8,6 +8,7 @@
 // The server calls BeforeBatch and AfterWrite on its own thread; the other members may be
 // called from any thread.
 #include <functional>
+#include <string>
 #include <mutex>
 #include <optional>
 
@@ -49,6 +50,10 @@ class StandInWorld final : public World {
   // built-in trainer).
   void SetPilot(StandInPilot pilot);
 
+  // What the stand-in tells in its output: the pilot's notices, and where the aircraft the pilot
+  // flies touches down and comes to rest (a runway of the scenery list, or off every runway).
+  void SetNotices(std::function<void(const std::string&)> notice);
+
   // A pause set by the program ends after this many seconds, as if a pilot had ended it
   // (negative: never). 5 seconds unless set.
   void SetResumeAfterPause(double seconds);
@@ -65,6 +70,7 @@ class StandInWorld final : public World {
   void Fly(double seconds);
   void FollowTerrain();
   void FollowScenery();
+  void TellWhereOnTheGround(const char* what);
   void ApplyWriteEffects(const OffsetSpace& space, uint32_t offset, uint32_t size, bool absorbed);
 
   mutable std::mutex mutex_;
@@ -77,6 +83,7 @@ class StandInWorld final : public World {
   bool variationFromScenery_ = false;
   StandInPilot pilot_;
   bool placed_ = false;  // the pilot has yet to take in a placement
+  std::function<void(const std::string&)> notice_;
   double scriptTime_ = 0;
   std::optional<double> lastTime_;
   std::optional<double> pausedSince_;

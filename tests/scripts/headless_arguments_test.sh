@@ -49,6 +49,7 @@ refused "--set needs a value" --set
 refused "bad value for --set: txtFindAirport" --set txtFindAirport
 refused "bad value for --print: MilesOut(x)" --print "MilesOut(x)"
 refused "bad value for --set: MilesOut(-1)=3" --set "MilesOut(-1)=3"
+refused "bad value for --choose: MilesOut(1)" --choose "MilesOut(1)"
 refused "unknown switch: --fly" --fly KGRB
 refused "--program-folder needs a value" --polls 1 --program-folder
 
@@ -56,6 +57,7 @@ refused "--program-folder needs a value" --polls 1 --program-folder
 run 2 "cannot set chkSpokenTips=abc" --set chkSpokenTips=abc
 run 2 "cannot set chkSpokenTips=3" --set chkSpokenTips=3
 run 2 "no control nothingHere" --print nothingHere
+run 2 "cannot choose MilesOut(1)=99" --set txtFindAirport=KGRB --choose "MilesOut(1)=99"
 
 # Good arguments run and end.
 run 0 "txtFindAirport=KGRB" --set txtFindAirport=KGRB --polls 2 --poll-interval 50 --polls 1 --print txtFindAirport

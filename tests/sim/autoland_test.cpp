@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "aircraft_figures.h"
 #include "geodesy.h"
@@ -182,6 +183,25 @@ TEST(Autoland, DownwindAndBasePlacementsFlyTheCircuitOnTheirSide) {
     const RunwayEnd& runway = Runway(c.placement.icao, c.placement.runway);
     ExpectLandedOn(runway, landing, FiguresOfStandInAircraft(kStandInFiles, c.aircraft));
   }
+}
+
+// The stand-in tells where the aircraft its pilot flies touched down and came to rest.
+TEST(Autoland, TellsWhereItTouchedDownAndCameToRest) {
+  Flight flight("c172", {"KOSH", "27", Start::Base, 3, 2, true, 1000, 90});
+  std::vector<std::string> notices;
+  flight.world.SetNotices([&notices](const std::string& notice) { notices.push_back(notice); });
+  const Landing landing = FlyToStop(flight);
+  const RunwayEnd& runway = Runway("KOSH", "27");
+  ASSERT_EQ(notices.size(), 2u);
+  // The touchdown is told at the flight model's step, up to half a second before the poll sees it.
+  const auto told = [](const std::string& notice, const char* what, double feet, double withinFt) {
+    const std::string start = std::string(what) + " on KOSH 27, ";
+    EXPECT_EQ(notice.substr(0, start.size()), start) << notice;
+    EXPECT_NEAR(std::stod(notice.substr(start.size())), feet, withinFt) << notice;
+    EXPECT_NE(notice.find(" ft beyond the threshold, "), std::string::npos) << notice;
+  };
+  told(notices[0], "touched down", FromThreshold(runway, landing.first).alongNm * kFeetPerNm - 20, 20);
+  told(notices[1], "came to rest", FromThreshold(runway, landing.stopped).alongNm * kFeetPerNm, 1);
 }
 
 // The placement hands the runway to the pilot, who sets the NAV1 course to it; the magnetic

@@ -1,7 +1,8 @@
 // The program wired as vantorra is, without its window, for end-to-end checks from a shell:
 //
 //   vantorra-headless --program-folder DIR [--set NAME=VALUE] [--click NAME] [--polls N]
-//                     [--print NAME] [--print-snapshot FIELD] [--pick TEXT] [--poll-interval MS] ...
+//                     [--print NAME] [--print-snapshot FIELD] [--pick TEXT] [--poll-interval MS]
+//                     [--choose NAME=WORD] ...
 //
 // Steps run in order after the start-up. Message boxes print "MessageBox: TEXT" and get their
 // most cautious answer; --polls runs the window's timers until N more poll ticks; --poll-interval
@@ -10,7 +11,8 @@
 // writes NAME=TEXT (caption, text or value) with CR, LF and "\" escaped; --print-snapshot writes
 // Snapshot.FIELD=VALUE of the poll decoded last; --pick makes TEXT the user's choice in the next
 // file dialog (the load dialog's entry TEXT selected and loaded, or TEXT typed into the save
-// dialog and saved); a file dialog without a pick is cancelled. Each file dialog prints
+// dialog and saved); a file dialog without a pick is cancelled; --choose selects the first entry
+// of the list NAME whose text up to its first blank is WORD (a runway by its name). Each file dialog prints
 // "FileDialog: CAPTION". The normal unload ends it. An unknown switch, a missing value or a bad
 // number (--polls and --poll-interval take whole numbers from 1) is refused with a message, the
 // usage and exit 2 before anything starts; a control that is missing or cannot take the value
@@ -143,6 +145,18 @@ bool Set(form::Control& control, const std::string& value) {
   return true;
 }
 
+bool Choose(form::Control& control, const std::string& word) {
+  auto* list = dynamic_cast<form::ListControl*>(&control);
+  if (!list) return false;
+  for (int i = 0; i < list->ListCount(); ++i) {
+    if (list->List(i).substr(0, list->List(i).find(' ')) == word) {
+      list->SetListIndex(i);
+      return true;
+    }
+  }
+  return false;
+}
+
 bool Click(form::Control& control) {
   if (auto* button = dynamic_cast<form::Button*>(&control)) {
     button->Click();
@@ -203,6 +217,7 @@ const char* const kUsage =
     "usage: vantorra-headless --program-folder DIR [steps...]\n"
     "  --set NAME=VALUE        set a control as a user does (NAME or NAME(i))\n"
     "  --click NAME            click a control\n"
+    "  --choose NAME=WORD      select the entry of a list whose first word is WORD\n"
     "  --polls N               run until N more poll ticks (1 or more)\n"
     "  --poll-interval MS      make the poll tick every MS milliseconds (1 to 600000)\n"
     "  --print NAME            print NAME=TEXT of a control\n"
@@ -214,16 +229,18 @@ std::optional<std::string> ArgumentError(const std::vector<std::string>& argumen
   for (size_t i = 1; i < arguments.size(); i += 2) {
     const std::string& step = arguments[i];
     static const char* const kSteps[] = {"--program-folder", "--set",   "--click", "--polls",
-                                         "--poll-interval",  "--print", "--print-snapshot", "--pick"};
+                                         "--poll-interval",  "--print", "--print-snapshot", "--pick",
+                                         "--choose"};
     if (std::find(std::begin(kSteps), std::end(kSteps), step) == std::end(kSteps)) return "unknown switch: " + step;
     if (i + 1 >= arguments.size()) return step + " needs a value";
     const std::string& value = arguments[i + 1];
     const auto bad = [&] { return "bad value for " + step + ": " + value; };
     if (step == "--polls" && !WholeNumber(value, 1, kMostPolls)) return bad();
     if (step == "--poll-interval" && !WholeNumber(value, 1, kLongestPollInterval)) return bad();
-    const bool namesControl = step == "--set" || step == "--click" || step == "--print";
-    const std::string name = step == "--set" ? value.substr(0, value.find('=')) : value;
-    if (step == "--set" && value.find('=') == std::string::npos) return bad();
+    const bool assigns = step == "--set" || step == "--choose";
+    const bool namesControl = assigns || step == "--click" || step == "--print";
+    const std::string name = assigns ? value.substr(0, value.find('=')) : value;
+    if (assigns && value.find('=') == std::string::npos) return bad();
     if (namesControl && !ParseControlName(name)) return bad();
   }
   return std::nullopt;
@@ -295,13 +312,16 @@ int main(int argc, char* argv[]) {
       dialogs.Pick(value);
       continue;
     }
-    const std::string name = step == "--set" ? value.substr(0, value.find('=')) : value;
+    const std::string name = step == "--set" || step == "--choose" ? value.substr(0, value.find('=')) : value;
     form::Control* control = Find(form, name);
     if (!control) {
       code = Fail("no control " + name);
     } else if (step == "--set") {
       const bool done = Trap(name + "_Change", [&] { return Set(*control, value.substr(name.size() + 1)); });
       if (!done) code = Fail("cannot set " + value);
+    } else if (step == "--choose") {
+      const bool done = Trap(name + "_Click", [&] { return Choose(*control, value.substr(name.size() + 1)); });
+      if (!done) code = Fail("cannot choose " + value);
     } else if (step == "--click") {
       if (!Trap(name + "_Click", [&] { return Click(*control); })) code = Fail("cannot click " + name);
     } else if (step == "--print") {
