@@ -105,7 +105,7 @@ std::optional<std::vector<Miles>> Path(const PlacementSettings& settings) {
   aircraft.altitudeFt = placed.altitudeFt;
   aircraft.trueHeadingDeg = placed.heading;
   aircraft.indicatedAirspeedKt = placed.knots;
-  const std::optional<sim::ApproachPlan> plan = sim::PlanApproach(aircraft, Scenery());
+  const std::optional<sim::ApproachPlan> plan = sim::PlanApproach(aircraft, Scenery(), sim::AircraftFigures{});
   if (!plan) return std::nullopt;
   const sim::GeoPoint threshold = runway.LandingThreshold();
   const auto miles = [&](const sim::GeoPoint& p) {
