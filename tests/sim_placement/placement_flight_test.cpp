@@ -27,7 +27,7 @@ struct Flown {
   std::optional<LineOffset> at500Ft;  // from the landing threshold
   double headingOffAt500FtDeg = 0;
   std::optional<LineOffset> touchdown, stop;
-  std::string notice;  // what the pilot said
+  std::string notice;  // what the pilot said of the runway
 };
 
 // The program's two placements, the second with the variation the stand-in reports after the
@@ -40,9 +40,10 @@ Flown Fly(const char* aircraft, const ProgramRunway& runway, const approach::Pla
   ApplyAircraft(s, *FindStandInAircraft(aircraft), 8, "");
   world.SetScenery(testing::StandInScenery());
   Flown flown;
-  StandInPilot pilot(FiguresOfStandInAircraft(testing::kStandInFiles, aircraft));
-  pilot.SetNotices([&flown](const std::string& text) { flown.notice = text; });
-  world.SetPilot(pilot);
+  world.SetPilot(StandInPilot(FiguresOfStandInAircraft(testing::kStandInFiles, aircraft)));
+  world.SetNotices([&flown](const std::string& text) {
+    if (text.find(" is too short ") != std::string::npos) flown.notice = text;
+  });
   testsupport::FixedRandom random;
   for (const bool second : {false, true}) {
     const double variation = second ? std::nearbyint(world.State().magneticVariationDeg) : 0;
