@@ -10,23 +10,12 @@
 #include "model_state.h"
 #include "placement_geometry.h"
 #include "scenery.h"
+#include "sim/standin_scenery.h"
 
 namespace vantorra::sim::testing {
 
 inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 inline constexpr double kProgramFeetPerNm = 6076.11549;
-inline const std::string kStandInFiles = VANTORRA_SOURCE_DIR "/sim";
-
-inline const Scenery& StandInScenery() {
-  static const Scenery scenery = [] {
-    std::string error;
-    auto loaded = Scenery::LoadFromSimFolder(kStandInFiles + "/folder", error);
-    EXPECT_TRUE(loaded) << error;
-    return loaded.value_or(Scenery{});
-  }();
-  return scenery;
-}
-
 inline const RunwayEnd& Runway(const std::string& icao, const std::string& name) {
   for (const RunwayEnd& end : StandInScenery().RunwayEnds())
     if (end.icao == icao && end.name == name) return end;

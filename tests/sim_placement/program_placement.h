@@ -16,22 +16,11 @@
 #include "approach/runway_table.h"
 #include "model_state.h"
 #include "scenery.h"
+#include "sim/standin_scenery.h"
 #include "support/temp_folder.h"
 #include "terrain.h"
 
 namespace vantorra::sim::testing {
-
-inline const std::string kStandInFiles = VANTORRA_SOURCE_DIR "/sim";
-
-inline const Scenery& StandInScenery() {
-  static const Scenery scenery = [] {
-    std::string error;
-    auto loaded = Scenery::LoadFromSimFolder(kStandInFiles + "/folder", error);
-    EXPECT_TRUE(loaded) << error;
-    return loaded.value_or(Scenery{});
-  }();
-  return scenery;
-}
 
 struct ProgramRunway {
   approach::RunwayEntry entry;
