@@ -53,10 +53,8 @@ void MoveAlong(AircraftState& s, double trackDeg, double knots, double dt) {
 void Turn(AircraftState& s, double dt, const FlightControls& c, const FlightModelSettings& settings) {
   const double airTrack = s.trueHeadingDeg + s.sideslipDeg;
   const double toTurn = AngleDifference(c.headingDeg + c.sideslipDeg, airTrack);
-  const double bank = std::clamp(toTurn * settings.bankPerDegreeOfTurn, -settings.maxBankDeg, settings.maxBankDeg);
-  s.bankDeg = MoveToward(s.bankDeg, bank, settings.bankRateDegPerS * dt);
-  const double rate = kTurnRateFactor * std::tan(s.bankDeg / kDegrees) /
-                      std::max(s.indicatedAirspeedKt, kLowestTurnSpeedKt);
+  s.bankDeg = MoveToward(s.bankDeg, BankAskedDeg(toTurn, settings), settings.bankRateDegPerS * dt);
+  const double rate = TurnRateDegPerS(s.bankDeg, s.indicatedAirspeedKt);
   const double turned = std::abs(rate * dt) < std::abs(toTurn) ? rate * dt : toTurn;
   s.sideslipDeg = MoveToward(s.sideslipDeg, c.sideslipDeg, settings.yawRateDegPerS * dt);
   s.trueHeadingDeg = WrapDegrees(airTrack + turned - s.sideslipDeg);
@@ -106,6 +104,14 @@ void Roll(AircraftState& s, double dt, const FlightControls& c, const FlightMode
 }
 
 }  // namespace
+
+double BankAskedDeg(double toTurnDeg, const FlightModelSettings& settings) {
+  return std::clamp(toTurnDeg * settings.bankPerDegreeOfTurn, -settings.maxBankDeg, settings.maxBankDeg);
+}
+
+double TurnRateDegPerS(double bankDeg, double airspeedKt) {
+  return kTurnRateFactor * std::tan(bankDeg / kDegrees) / std::max(airspeedKt, kLowestTurnSpeedKt);
+}
 
 double PathVerticalSpeedFpm(double knots, double angleDeg) {
   return knots * kFeetPerNm / 60 * std::tan(angleDeg / kDegrees);

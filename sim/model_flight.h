@@ -45,6 +45,11 @@ void AdvanceFlight(AircraftState& state, double seconds, const FlightControls& c
 // A failed engine, or one beyond the engine count, burns no fuel: it stops at once.
 void StopFailedEngines(AircraftState& state);
 
+// The bank the model rolls toward with a heading still `toTurnDeg` to turn (negative: to the
+// left), and the rate in degrees a second at which a bank turns the aircraft at its airspeed.
+double BankAskedDeg(double toTurnDeg, const FlightModelSettings& settings);
+double TurnRateDegPerS(double bankDeg, double airspeedKt);
+
 // The aircraft is on the ground when it is no more than this above it.
 inline constexpr double kOnGroundToleranceFt = 1;
 

@@ -8,9 +8,6 @@ namespace vantorra::sim {
 namespace {
 
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
-// The rate of a coordinated turn in degrees a second: this times tan(bank) / knots.
-constexpr double kTurnRatePerTanBankKnots = 32.174 / (6076.12 / 3600) / kRadiansPerDegree;
-constexpr double kLowestTurnSpeedKt = 30;
 constexpr double kStepS = 0.05;
 
 }  // namespace
@@ -22,12 +19,11 @@ TurnReach ReachOfTurn(double knots, double turnDeg, double windTowardKt, const F
   double toTurn = std::clamp(turnDeg, 0.0, 180.0);
   double bank = 0;
   const double hoursPerStep = kStepS / 3600;
-  const double rate = kTurnRatePerTanBankKnots / std::max(knots, kLowestTurnSpeedKt);
   while (toTurn > kRollOutDeg) {
-    const double asked = std::min(toTurn * model.bankPerDegreeOfTurn, model.maxBankDeg);
+    const double asked = BankAskedDeg(toTurn, model);
     bank = bank < asked ? std::min(bank + model.bankRateDegPerS * kStepS, asked)
                         : std::max(bank - model.bankRateDegPerS * kStepS, asked);
-    toTurn -= std::min(rate * std::tan(bank * kRadiansPerDegree) * kStepS, toTurn);
+    toTurn -= std::min(TurnRateDegPerS(bank, knots) * kStepS, toTurn);
     const double offLineDeg = toTurn + rolledOutDeg;
     reach.towardNm += (knots * std::sin(offLineDeg * kRadiansPerDegree) + windTowardKt) * hoursPerStep;
     reach.alongNm += knots * std::cos(offLineDeg * kRadiansPerDegree) * hoursPerStep;

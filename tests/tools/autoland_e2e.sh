@@ -36,8 +36,7 @@ chmod 700 "$work/sim"
 start_standin_in "$sim" --lockstep --sim-folder "$work/FSX" --aircraft c172
 [[ -S $work/sim/UIPCMAIN ]] || fail "the stand-in did not start: $(cat "$work/sim.out")"
 sh "$source_dir/data/AVDRRwy.bat" "$work/FSX/" >"$work/generator.out" 2>&1 || fail "no runway data: $(cat "$work/generator.out")"
-printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0]\nSetupPath=text:%s/FSX/\n' \
-  "$work" >"$work/config/registry.ini"
+point_registry_at_fsx
 
 # The approach page as a pilot sets it, or the scenario's; then Connect and a poll every 50 ms,
 # the lock-step stand-in flying its half second at each.

@@ -25,8 +25,7 @@ start_sim() {
   mkdir -p "$work/sim" "$work/config" "$work/home"
   start_standin_in "$sim" --sim-folder "$work/FSX" "$@"
   [[ -S $work/sim/UIPCMAIN ]] || fail "the stand-in did not start: $(cat "$work/sim.out")"
-  printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0]\nSetupPath=text:%s/FSX/\n' \
-    "$work" >"$work/config/registry.ini"
+  point_registry_at_fsx
 }
 
 run_headless() {

@@ -37,8 +37,7 @@ fly() {
   mkdir -p "$work/sim" "$work/home" "$work/config"
   chmod 700 "$work/sim"
   cp -r "$root/FSX" "$work/FSX"
-  printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0]\nSetupPath=text:%s/FSX/\n' \
-    "$work" >"$work/config/registry.ini"
+  point_registry_at_fsx
   start_standin_in "$sim" --lockstep --sim-folder "$work/FSX" --aircraft "$aircraft"
   local steps=(--set txtFindAirport="$airport" --click "cmdFindAirport(0)" --choose "MilesOut(1)=$runway"
                --set "MilesOut(2)=$knots" --set "AutoTuneILS=$([[ $radios == ils ]] && echo 1 || echo 0)"

@@ -2,6 +2,7 @@
 #   start_standin_in SIM [switches...]  starts the stand-in SIM with its socket in $work/sim and
 #                         its output in $work/sim.out ($sim_pid); returns once it listens
 #   stop_sim              ends the stand-in started last, if it runs
+#   point_registry_at_fsx writes $work/config/registry.ini with the FSX key's folder at $work/FSX/
 sim_pid=
 
 start_standin_in() {
@@ -21,4 +22,10 @@ stop_sim() {
     wait "$sim_pid" 2>/dev/null
     sim_pid=
   fi
+}
+
+point_registry_at_fsx() {
+  mkdir -p "$work/config"
+  printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Microsoft Games\\Flight Simulator\\10.0]\nSetupPath=text:%s/FSX/\n' \
+    "$work" >"$work/config/registry.ini"
 }
