@@ -15,6 +15,10 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 constexpr int kHeadingTolerance = 10;
+// Centre lines nearer each other than this are one line: the aircraft is as much lined up with
+// either, and the nearer threshold decides. Far less than the width of a runway, and so far less
+// than any gap between two runways side by side.
+constexpr double kSameCentreLineNm = 30.0 / 6076;
 
 std::string Text(double value) { return CStr(value); }
 std::string Text(long long value) { return CStr(value); }
@@ -42,6 +46,31 @@ bool WithinTolerance(Trace& trace, double angle, double heading) {
   }
   trace.Add(" - Not within ", Text(static_cast<long long>(kHeadingTolerance)), " degrees", kCrLf);
   return false;
+}
+
+// Nautical miles from the aircraft to the extended centre line of r, the line through its
+// threshold and its far end (both ways); the distance to the threshold when the two coincide.
+double OffCentreLine(double latitude, double longitude, const runway& r) {
+  if (CalcDistance(r.latitude, r.longitude, r.EndPointLatitude, r.EndPointLongitude) == 0)
+    return CalcDistance(r.latitude, r.longitude, latitude, longitude);
+  const double course = CalcAngle(r.latitude, r.longitude, r.EndPointLatitude, r.EndPointLongitude);
+  return std::abs(CrossTrackDistance(r.latitude, r.longitude, latitude, longitude, course, 0));
+}
+
+// The runways that pass the tests of a search with a heading all point the aircraft's way, and
+// the one it is lined up with wins, however staggered the thresholds of runways side by side
+// are: the nearer threshold decides only between centre lines that are one. Without a heading
+// the runways may point anywhere, and the nearest threshold wins.
+struct Candidate {
+  const runway* r = nullptr;
+  double distance = 0;
+  double offLine = 0;
+};
+
+bool Better(const Candidate& c, const Candidate& best, bool linedUp) {
+  if (!best.r) return true;
+  if (linedUp && std::abs(c.offLine - best.offLine) > kSameCentreLineNm) return c.offLine < best.offLine;
+  return c.distance < best.distance;
 }
 
 }  // namespace
@@ -78,13 +107,13 @@ bool IsAngleWithinHeadingRange(double angle, double heading) {
 }
 
 std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, Integer heading, Integer range, bool bearingTest) {
-  Trace trace(heading != kNoHeading);
+  const bool linedUp = heading != kNoHeading;
+  Trace trace(linedUp);
   trace.Add("Aircraft Heading: ", Text(static_cast<long long>(heading)), kCrLf, kCrLf);
-  const runway* best = nullptr;
-  double bestDistance = 0;
+  Candidate best;
   for (const runway* candidate : Runways().CloseRunways) {
     const runway& r = *candidate;
-    if (heading != kNoHeading) {
+    if (linedUp) {
       trace.Add(r.Code, " ", r.Name, kCrLf, "  Heading: ", Text(static_cast<long long>(r.RunwayHeading)));
       if (!WithinTolerance(trace, r.RunwayHeading, CurrentSnapshot().MagneticHeading)) continue;
       if (bearingTest) {
@@ -102,18 +131,16 @@ std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitud
       continue;
     }
     trace.Add(" - OK", kCrLf);
-    if (!best || distance < bestDistance) {
-      best = &r;
-      bestDistance = distance;
-    }
+    const Candidate c{&r, distance, linedUp ? OffCentreLine(latitude, longitude, r) : 0};
+    if (Better(c, best, linedUp)) best = c;
   }
   if (trace.On()) {
     auto& debug = form::frmMain().txtDebug;
     debug.SetText(trace.Text());
     debug.SetText(debug.Text() + kCrLf + kCrLf +
-                  (best ? "Closest Runway: " + best->Code + " " + best->Name : std::string("No closest runway")));
+                  (best.r ? "Closest Runway: " + best.r->Code + " " + best.r->Name : std::string("No closest runway")));
   }
-  return best ? std::shared_ptr<const runway>(Runways().CloseRunways.Owner(), best) : nullptr;
+  return best.r ? std::shared_ptr<const runway>(Runways().CloseRunways.Owner(), best.r) : nullptr;
 }
 
 }  // namespace vantorra::approach

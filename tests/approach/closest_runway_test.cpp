@@ -110,6 +110,76 @@ TEST_F(ClosestRunwayTest, TraceGoesToTheDebugBox) {
   EXPECT_TRUE(window.txtDebug.Text().ends_with("\r\n\r\nNo closest runway"));
 }
 
+// Two runways side by side near 10N 20E, both on 360, 1000 ft apart: 34L from (10, 20), and 34R
+// east of it with its threshold `stagger` ft farther north (south when negative).
+class SideBySideTest : public ClosestRunwayTest {
+ protected:
+  static constexpr double kNmPerDegree = 60;
+  static double North(double feet) { return feet / 6076 / kNmPerDegree; }
+  static double East(double feet) { return feet / 6076 / kNmPerDegree / std::cos(10 * 3.14159265358979 / 180); }
+  static std::string Runway(const std::string& name, double latitude, double longitude, int heading = 360,
+                            const std::string& icao = "KAAA") {
+    return testsupport::RunwayLine({{0, name},
+                                    {1, std::to_string(heading)},
+                                    {5, icao + "." + icao},
+                                    {14, std::to_string(latitude + North(10000))},
+                                    {15, std::to_string(longitude)},
+                                    {19, std::to_string(latitude)},
+                                    {20, std::to_string(longitude)}});
+  }
+  void Lay(double stagger) {
+    Index({Runway("34L", 10, 20), Runway("34R", 10 + North(stagger), 20 + East(1000))});
+    FillCloseRunways(10, 20);
+  }
+  std::string Landing(double latitude, double longitude, Integer heading = 0) {
+    CurrentSnapshot().MagneticHeading = heading;
+    return NameOf(FindClosestRunway(latitude, longitude, heading, 4, true));
+  }
+  void TearDown() override {
+    CurrentSnapshot().MagneticHeading = 0;
+    ClosestRunwayTest::TearDown();
+  }
+};
+
+TEST_F(SideBySideTest, TheRunwayLinedUpWithWinsOverTheNearerThreshold) {
+  Lay(-3000);  // 34R's threshold is the nearer from either final
+  const double finalLatitude = 10 - North(9000);
+  EXPECT_EQ(Landing(finalLatitude, 20), "34L");
+  EXPECT_EQ(Landing(finalLatitude, 20 + East(1000)), "34R");
+  EXPECT_EQ(Landing(finalLatitude, 20 + East(300)), "34L");  // nearer 34L's line than 34R's
+  // Crabbing 8 degrees into a wind from the east on 34L's final: still 34L.
+  EXPECT_EQ(Landing(finalLatitude, 20, 8), "34L");
+  EXPECT_NE(window.txtDebug.Text().find("\r\n\r\nClosest Runway: KAAA 34L"), std::string::npos);
+}
+
+TEST_F(SideBySideTest, TakeOffFromPartWayDownTheRunwayFindsTheRunwayUnderTheAircraft) {
+  Lay(3000);  // from 2500 ft down 34L, 34R's threshold is 1118 ft away and 34L's 2500 ft
+  CurrentSnapshot().MagneticHeading = 0;
+  EXPECT_EQ(NameOf(FindClosestRunway(10 + North(2500), 20, 0, 1, false)), "34L");
+  EXPECT_EQ(NameOf(FindClosestRunway(10 + North(3500), 20 + East(1000), 0, 1, false)), "34R");
+}
+
+TEST_F(SideBySideTest, OnOneCentreLineTheNearerThresholdDecides) {
+  // 36 of KBBB lies 2 nm beyond 34L on its centre line, listed first: 34L is the nearer.
+  Index({Runway("36", 10 + North(2 * 6076), 20, 360, "KBBB"), Runway("34L", 10, 20)});
+  FillCloseRunways(10, 20);
+  EXPECT_EQ(Landing(10 - North(9000), 20), "34L");
+  EXPECT_EQ(Landing(10 - North(9000), 20 + East(20)), "34L");  // a line 20 ft off is the same line
+  // Without a heading nothing says which way the runways point: the nearest threshold.
+  Lay(-3000);
+  EXPECT_EQ(NameOf(FindClosestRunway(10 - North(9000), 20, kNoHeading, 4, false)), "34R");
+}
+
+TEST_F(SideBySideTest, ARunwayWithoutLengthIsJudgedByItsThreshold) {
+  // 34X's far end is its threshold, 1000 ft east of 34L's line and 3000 ft short of 34L: it has
+  // no line to be lined up with, only a point 6000 ft from the aircraft.
+  const std::string latitude = std::to_string(10 - North(3000)), longitude = std::to_string(20 + East(1000));
+  Index({Runway("34L", 10, 20), testsupport::RunwayLine({{0, "34X"}, {1, "360"}, {5, "KAAA.KAAA"}, {14, latitude},
+                                                          {15, longitude}, {19, latitude}, {20, longitude}})});
+  FillCloseRunways(10, 20);
+  EXPECT_EQ(Landing(10 - North(9000), 20 + East(600)), "34L");
+}
+
 TEST_F(ClosestRunwayTest, EmptyIndexFindsNothing) {
   FillCloseRunways(10, 20);
   EXPECT_TRUE(Runways().CloseRunways.empty());

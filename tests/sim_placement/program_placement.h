@@ -27,22 +27,31 @@ struct ProgramRunway {
   const RunwayEnd* standIn = nullptr;
 };
 
-// Every runway end of the list as the program's runway table holds it, with the stand-in's own.
-inline const std::vector<ProgramRunway>& ProgramRunways() {
-  static const std::vector<ProgramRunway> runways = [] {
-    testsupport::TempFolder folder("program-runways");
+// The runway data file the program's runway-data generator makes of the list, made once for the
+// test program and removed when it ends.
+inline const std::filesystem::path& ProgramRunwayFile() {
+  static testsupport::TempFolder folder("program-runways");
+  static const std::filesystem::path file = [] {
     const std::filesystem::path sim = folder.Root() / "FSX";
     std::filesystem::create_directories(sim / "Scenery");
     std::filesystem::copy_file(kStandInFiles + "/folder/Scenery/airports.txt", sim / "Scenery" / "airports.txt");
     const std::string command = "sh '" VANTORRA_SOURCE_DIR "/data/AVDRRwy.bat' '" + sim.string() + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
+    return sim / "AVDR2011.TXT";
+  }();
+  return file;
+}
+
+// Every runway end of the list as the program's runway table holds it, with the stand-in's own.
+inline const std::vector<ProgramRunway>& ProgramRunways() {
+  static const std::vector<ProgramRunway> runways = [] {
     std::set<std::string> airports;
     for (const RunwayEnd& end : StandInScenery().RunwayEnds()) airports.insert(end.icao);
     std::vector<ProgramRunway> read;
     auto& table = approach::AirportTable();
     for (const std::string& icao : airports) {
       table.RunwayCount = approach::SetupNonILSData();
-      EXPECT_TRUE(approach::LoadAirportRunways(icao, (sim / "AVDR2011.TXT").string()));
+      EXPECT_TRUE(approach::LoadAirportRunways(icao, ProgramRunwayFile().string()));
       for (int i = 0; i < table.RunwayCount; ++i) {
         ProgramRunway runway{table.RunwayTable[i]};
         for (const RunwayEnd& end : StandInScenery().RunwayEnds())
