@@ -46,7 +46,7 @@ void TuneNav1(const RunwayEntry& landing) {
     FSUIPC_Write_Bytes2(index, landing.RunwayHeading);
   }
   if (Trim(landing.Name).empty() || Trim(landing.ILS).empty() || !f.AutoTuneILS.Checked()) return;
-  if (Val(landing.ILS) == CurrentSnapshot().Nav1Frequency.ToDouble()) return;
+  if (TunedTo(landing.ILS, CurrentSnapshot().Nav1Frequency)) return;
   const FrequencyBcd bcd = FrequencyBcdOf(landing.ILS);
   WriteByte(0x311E, bcd.low);
   WriteByte(0x311F, bcd.high);

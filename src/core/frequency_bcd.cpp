@@ -1,5 +1,7 @@
 #include "core/frequency_bcd.h"
 
+#include "core/checked.h"
+#include "core/numbers.h"
 #include "core/text.h"
 
 namespace vantorra {
@@ -16,6 +18,11 @@ int DigitAt(const std::string& text, size_t position) {
 FrequencyBcd FrequencyBcdOf(std::string_view text) {
   const std::string f = Trim(text);
   return {static_cast<Byte>(DigitAt(f, 5) * 16 + DigitAt(f, 6)), static_cast<Byte>(DigitAt(f, 2) * 16 + DigitAt(f, 3))};
+}
+
+bool TunedTo(std::string_view frequencyText, Currency tuned) {
+  const double megahertz = Val(frequencyText);
+  return megahertz > 0 && CCur(megahertz) == tuned;
 }
 
 }  // namespace vantorra

@@ -3,6 +3,7 @@
 // figure: 127.25 is the word 0x2725.
 #include <string_view>
 
+#include "core/checked.h"
 #include "core/types.h"
 
 namespace vantorra {
@@ -15,5 +16,9 @@ struct FrequencyBcd {
 // The trimmed text's characters 2, 3, 5 and 6 (counted from 1) as BCD digits; a character that is
 // not a digit, or is missing, counts as 0 ("118.1" gives 0x18 and 0x10).
 FrequencyBcd FrequencyBcdOf(std::string_view text);
+
+// Whether a radio on `tuned` MHz is on the frequency the text gives ("110.30"); never for a text
+// that gives none.
+bool TunedTo(std::string_view frequencyText, Currency tuned);
 
 }  // namespace vantorra

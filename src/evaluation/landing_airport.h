@@ -21,6 +21,7 @@ struct RunwayView {
   std::string airport;
   double course = 0;  // magnetic course threshold -> far end
   std::string city;
+  std::string ils;  // its ILS frequency, "110.30"; empty without one
 };
 
 // The waypoints of the flight plan as the waypoint monitor left them.

@@ -188,7 +188,8 @@ void LandingComputeAndSpeak(FlightEndContext& c, const LandingInputs& approach) 
                                     floatPlane,
                                     c.poll.options.retractableGear,
                                     c.poll.figures.IASStallLanding,
-                                    c.poll.figures.MaxTouchdownSpeed};
+                                    c.poll.figures.MaxTouchdownSpeed,
+                                    Nav1OnLandingLocaliser(c.plan.landingRunway, second)};
     // The monitor hands over the flags it set; the checks clear the shared ones.
     Boolean glideslopeHeld = approach.GlideslopeHeldToFlare;
     Boolean visualHeld = approach.VisualGlideslopeHeldToFlare;

@@ -16,7 +16,8 @@ PlanView PlanViewOf(const approach::FlightPlanRecord& plan, double landingRunway
   }
   const approach::RunwayEntry& rw = plan.LandingRunway;
   view.landingRunway = {IsTrue(rw.IsSet), rw.latitude,  rw.longitude,     rw.EndPointLatitude, rw.EndPointLongitude,
-                        rw.Length,        rw.Width,     rw.OffsetThreshold, rw.Airport,        landingRunwayCourse, rw.City};
+                        rw.Length,        rw.Width,     rw.OffsetThreshold, rw.Airport,        landingRunwayCourse, rw.City,
+                        rw.ILS};
   return view;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/checked.h"
+#include "core/frequency_bcd.h"
 #include "core/headings.h"
 #include "core/numbers.h"
 #include "evaluation/score_rules.h"
@@ -113,9 +114,11 @@ void GlideslopeToFlare(Check& c) {
   }
 }
 
+// A needle off a station tuned for another runway says nothing of this one: the landing is
+// judged as one without a localiser signal, whose needle rests in the middle.
 void CentreLine(Check& c) {
   if (c.in.floatPlane) return;
-  const Long n = std::abs(static_cast<Long>(c.in.second.Nav1LocalizerNeedle));
+  const Long n = c.in.nav1OnLandingLocaliser ? std::abs(static_cast<Long>(c.in.second.Nav1LocalizerNeedle)) : 0;
   if (n > 35) {
     c.lines.Problem("* Nowhere near the centre line - get lined up and keep it that way.", 0,
                     "NowhereNearTheCentreLine.WAV");
@@ -237,6 +240,10 @@ constexpr TouchdownCheck kTouchdownChecks[] = {
 static_assert(std::size(kTouchdownChecks) == 16);
 
 }  // namespace
+
+bool Nav1OnLandingLocaliser(const RunwayView& landingRunway, const SimSnapshot& poll) {
+  return landingRunway.isSet && TunedTo(landingRunway.ils, poll.Nav1Frequency);
+}
 
 void RunTouchdownChecks(const TouchdownInputs& in, FlareFlags flags, LandingLines& lines) {
   Check c{in, flags, lines};

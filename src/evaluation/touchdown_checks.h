@@ -2,6 +2,7 @@
 // The touchdown and the landing roll judged line by line, then the bonuses and the rules that
 // bound and round the landing score.
 #include "core/types.h"
+#include "evaluation/landing_airport.h"
 #include "evaluation/landing_lines.h"
 #include "flight/flight_record.h"
 #include "simlink/snapshot.h"
@@ -22,7 +23,12 @@ struct TouchdownInputs {
   bool retractableGear = false;
   Long iasStallLanding = 0;    // kt; 0 unknown
   Long maxTouchdownSpeed = 0;  // kt; 0 unknown
+  // NAV1 receives the landing runway's own localiser, so its needle tells of the centre line.
+  bool nav1OnLandingLocaliser = false;
 };
+
+// Whether NAV1, on the frequency of `poll`, is tuned to the ILS of the landing runway.
+bool Nav1OnLandingLocaliser(const RunwayView& landingRunway, const SimSnapshot& poll);
 
 // The glideslope-held flags: read by the checks, cleared by them (not for a float plane).
 struct FlareFlags {

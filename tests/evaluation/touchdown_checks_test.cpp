@@ -15,7 +15,8 @@ struct Landing {
   Landing() { testsupport::SetGoodTouchdown(first, second, record); }
   TouchdownInputs Inputs() {
     return {first,         second,       now,   record,          runwaySet,       runwayLength, ilsSamples,
-            visualSamples, heavy,        floatPlane, retractableGear, iasStallLanding, maxTouchdownSpeed};
+            visualSamples, heavy,        floatPlane, retractableGear, iasStallLanding, maxTouchdownSpeed,
+            onLocaliser};
   }
   void Check() {
     LandingLines lines{good, problems, score, outside.sound};
@@ -36,6 +37,7 @@ struct Landing {
   Long ilsSamples = 0, visualSamples = 10;
   bool heavy = false, floatPlane = false, retractableGear = false;
   Long iasStallLanding = 50, maxTouchdownSpeed = 70;
+  bool onLocaliser = true;
   Boolean glideslopeHeld = False, visualHeld = True;
   std::string good, problems;
   double score = 0;
@@ -114,6 +116,18 @@ const TouchdownCase kTouchdownCases[] = {
     {"needle 8", [](Landing& l) { l.second.Nav1LocalizerNeedle = 8; }, 52,
      "* Not near the centre line - you can do better."},
     {"needle -7", [](Landing& l) { l.second.Nav1LocalizerNeedle = -7; }, 70, nullptr},
+    {"needle 127 off another runway's localiser",
+     [](Landing& l) {
+       l.onLocaliser = false;
+       l.second.Nav1LocalizerNeedle = 127;
+     },
+     70, nullptr},
+    {"needle -20 off another runway's localiser",
+     [](Landing& l) {
+       l.onLocaliser = false;
+       l.second.Nav1LocalizerNeedle = -20;
+     },
+     70, nullptr},
     {"pitched down", [](Landing& l) { l.second.Pitch = -2; }, 65, "* Violently pitched down at touchdown."},
     {"pitched up", [](Landing& l) { l.second.Pitch = 8; }, 65, "* Violently pitched up at touchdown."},
     {"pitch 16",
@@ -219,6 +233,32 @@ TEST(TouchdownChecks, TheFlareFlagsAreClearedExceptForAFloatPlane) {
   EXPECT_EQ(floatPlane.glideslopeHeld, True);
   EXPECT_EQ(floatPlane.visualHeld, True);
   EXPECT_FALSE(floatPlane.Said("* Landed on runway surface."));
+}
+
+TEST(TouchdownChecks, TheNeedleCountsOnlyOnTheLandingRunwaysOwnLocaliser) {
+  struct Case {
+    const char* name;
+    bool runwaySet;
+    const char* ils;
+    double nav1;
+    bool onLocaliser;
+  };
+  const Case cases[] = {
+      {"tuned to the runway's ILS", true, "109.50", 109.5, true},
+      {"a text of one decimal", true, "110.3", 110.3, true},
+      {"another runway's ILS", true, "109.50", 110.5, false},
+      {"five kHz apart", true, "110.90", 110.95, false},
+      {"a runway without ILS", true, "", 110.5, false},
+      {"no landing runway", false, "109.50", 109.5, false},
+  };
+  for (const Case& c : cases) {
+    RunwayView runway;
+    runway.isSet = c.runwaySet;
+    runway.ils = c.ils;
+    SimSnapshot poll;
+    poll.Nav1Frequency = CCur(c.nav1);
+    EXPECT_EQ(Nav1OnLandingLocaliser(runway, poll), c.onLocaliser) << c.name;
+  }
 }
 
 struct RuleCase {

@@ -7,6 +7,9 @@
 #   LSZH28        the straight-in ILS to LSZH 28, 3 nm, no scenario loaded, calm
 #   KGRB06        the straight-in ILS to KGRB 06, 4 nm, no scenario loaded, 10 kt from 40 degrees right
 #   KOSH27        the shipped scenario "KOSH 27 downwind", loaded with the Load button
+#   KGRB36THEN06  two flights in one session: the straight-in ILS to KGRB 36, 3 nm, which tunes
+#                 NAV1 to 36's ILS; Disconnect; then the straight-in visual approach to KGRB 06,
+#                 3 nm, with the ILS box unticked, so that NAV1 stays on 36's localiser
 #   KGRB18        the straight-in visual approach to KGRB 18, 3 nm, no scenario loaded, 18 kt
 #                 straight across from the right: the aircraft crabs more than 10 degrees
 # The straight-in flights write the default pilot's log books, "Default Pilot.htm" and "Default
@@ -23,7 +26,7 @@ source_dir=$4
 copy=${5-}
 work=$(mktemp -d "${TMPDIR:-/tmp}/autoland-e2e-XXXXXX")
 source "$(dirname "$0")/standin.sh"
-trap 'stop_sim; rm -rf "$work"' EXIT
+trap 'stop_sim; [[ -n ${KEEP:-} ]] || rm -rf "$work"' EXIT
 
 fail() {
   echo "FAIL $case_name: $*"
@@ -41,6 +44,7 @@ point_registry_at_fsx
 # The approach page as a pilot sets it, or the scenario's; then Connect and a poll every 50 ms,
 # the lock-step stand-in flying its half second at each.
 blanks=$(printf '%100s' '')
+flights=1
 ils=(--set "MilesOut(2)=90" --set AutoTuneILS=1 --set AutoSetNav1OBS=1)
 case $case_name in
 LSZH28)
@@ -63,6 +67,14 @@ KGRB18)
   log_book="Default Pilot"
   polls=600
   ;;
+KGRB36THEN06)
+  steps=(--set txtFindAirport=KGRB --click "cmdFindAirport(0)" --choose "MilesOut(1)=36" --set "MilesOut(0)=3"
+         "${ils[@]}" --click cmdConnect --polls 600 --click cmdConnect
+         --choose "MilesOut(1)=06" --set AutoTuneILS=0)
+  log_book="Default Pilot"
+  polls=600
+  flights=2
+  ;;
 KOSH27)
   cp "$source_dir/data/Scenarios/KOSH 27 downwind.scn" "$work/home/Scenarios/"
   steps=(--pick "KOSH 27 downwind.scn" --click cmdLoadPilot --print "MilesOut(1)")
@@ -75,14 +87,15 @@ KOSH27)
 esac
 VANTORRA_SIM_DIR=$work/sim VANTORRA_REGISTRY=$work/config/registry.ini XDG_CONFIG_HOME=$work/config \
   QT_QPA_PLATFORM=offscreen timeout 300 "$headless" --program-folder "$work/home" \
-  --set "txtFSXFolder=$work/FSX/" "${steps[@]}" --poll-interval 50 --click cmdConnect --polls "$polls" \
-  --print cmdConnect >"$work/out" 2>"$work/err" || fail "vantorra-headless exited $?: $(cat "$work/err")"
+  --set "txtFSXFolder=$work/FSX/" --poll-interval 50 "${steps[@]}" --click cmdConnect --polls "$polls" \
+  --print cmdConnect --print-snapshot Nav1Frequency >"$work/out" 2>"$work/err" || fail "vantorra-headless exited $?: $(cat "$work/err")"
 
 html="$work/home/Scenarios/$log_book.htm"
 dat="$work/home/Scenarios/$log_book.dat"
 [[ -f $html && -f $dat ]] || fail "no log books $log_book.htm and .dat: $(ls "$work/home/Scenarios")"
 [[ -n $copy ]] && cp "$html" "$copy"
-report=$(sed 's/<br>/\n/g; s/<li>/\n/g' "$html")
+# The entry of the flight flown last, from its heading line on.
+report=$(sed 's/<br>/\n/g; s/<li>/\n/g' "$html" | awk '/ piloting / { entry = "" } { entry = entry $0 "\n" } END { printf "%s", entry }')
 has() { grep -qF -- "$1" <<<"$report" || fail "the log book has no line '$1'"; }
 has_not() { grep -qF -- "$1" <<<"$report" && fail "the log book says '$1'"; }
 
@@ -103,6 +116,13 @@ KGRB18)
   has "Good glideslope on visual approach."
   has "Good alignment with runway on visual approach."
   ;;
+KGRB36THEN06)
+  # Centred on 06 with NAV1 still on 36's localiser: its needle says nothing of 06's centre line.
+  grep -qx "Snapshot.Nav1Frequency=110.500000" "$work/out" || fail "NAV1 was not left on 36's ILS"
+  grep -qF "touched down on KGRB 06," "$work/sim.out" || fail "the stand-in did not land on 06: $(cat "$work/sim.out")"
+  has "Good alignment with runway on visual approach."
+  has_not "centre line - "
+  ;;
 KOSH27)
   has "TO KOSH Oshkosh"
   feet=$(sed -n 's/.*Distance from runway threshold (visual approach): \[\([0-9]*\) feet\]$/\1/p' <<<"$report")
@@ -110,7 +130,7 @@ KOSH27)
   ((feet <= 3000)) || fail "touchdown $feet ft beyond the threshold"
   ;;
 esac
-# The log line of the flight in the data log book, under its header.
-[[ $(grep -c . "$dat") -eq 2 ]] || fail "the data log book does not hold one flight"
+# The log lines of the flights in the data log book, under its header.
+[[ $(grep -c . "$dat") -eq $((flights + 1)) ]] || fail "the data log book does not hold $flights flight(s)"
 score=$(sed -n 's/.*Landing Score:\([0-9.]*\).*/\1/p' <<<"$report")
 echo "PASS $case_name: landing score $score, touchdown $rate ft/min"
