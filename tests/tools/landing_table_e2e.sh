@@ -3,8 +3,9 @@
 # the Pre-Flight page of vantorra-headless, flown in calm air by the lock-step stand-in's pilot,
 # judged and written to the log books. All flights run at once, each with its own stand-in and
 # program folder. A flight passes when the stand-in touched down and came to rest on the runway
-# set up, the program judged it landed on the runway surface with none of the faults a clean
-# flight must not have, and an approach flown with the ILS box ticked was judged an ILS approach.
+# set up, the program chose that runway as the landing runway at 500 ft and judged it landed on
+# the runway surface with none of the faults a clean flight must not have, and an approach flown
+# with the ILS box ticked was judged an ILS approach on the ILS of the row.
 # Prints one line a flight and "all flights landed" when every one passed.
 # usage: landing_table_e2e.sh VANTORRA_SIM VANTORRA_HEADLESS SOURCE_DIR [FLIGHT...]
 set -uo pipefail
@@ -26,11 +27,11 @@ stop_sim
 sh "$source_dir/data/AVDRRwy.bat" "$root/FSX/" >"$root/generator.out" 2>&1 ||
   { echo "FAIL: no runway data: $(cat "$root/generator.out")"; exit 1; }
 
-# fly FLIGHT AIRPORT RUNWAY KIND SIDE FINAL OFFSET ANGLE AIRCRAFT KNOTS RADIOS POLLS: the flight's
-# result line in $root/FLIGHT.result.
+# fly FLIGHT AIRPORT RUNWAY KIND SIDE FINAL OFFSET ANGLE AIRCRAFT KNOTS RADIOS IDENT POLLS: the
+# flight's result line in $root/FLIGHT.result.
 fly() {
   local flight=$1 airport=$2 runway=$3 kind=$4 side=$5 final=$6 offset=$7 angle=$8 aircraft=$9
-  local knots=${10} radios=${11} polls=${12}
+  local knots=${10} radios=${11} ident=${12} polls=${13}
   local work=$root/$flight
   local result=$root/$flight.result
   local sim_pid=
@@ -57,7 +58,7 @@ fly() {
   VANTORRA_SIM_DIR=$work/sim VANTORRA_REGISTRY=$work/config/registry.ini XDG_CONFIG_HOME=$work/config \
     QT_QPA_PLATFORM=offscreen timeout 600 "$headless" --program-folder "$work/home" \
     --set "txtFSXFolder=$work/FSX/" "${steps[@]}" --poll-interval 10 --click cmdConnect --polls "$polls" \
-    >"$work/out" 2>"$work/err"
+    --print txtDebug >"$work/out" 2>"$work/err"
   local code=$?
   stop_sim
 
@@ -78,12 +79,15 @@ fly() {
     if [[ $radios == ils ]]; then
       has "on ILS approach."
       has_not "on visual approach"
-      grep -qE -- "NAV1: [A-Z]+" <<<"$report" || faults+=("no ILS ident on the NAV1 line")
+      grep -qE -- "NAV1: $ident\$" <<<"$report" || faults+=("not $ident on the NAV1 line")
     else
       has "on visual approach."
       grep -qE -- "NAV1: [A-Z]" <<<"$report" && faults+=("a station ident on the NAV1 line")
     fi
   fi
+  # The monitor's own search at 500 ft, as its trace ends.
+  grep -qE "^txtDebug=.*Closest Runway: $airport $runway\$" "$work/out" ||
+    faults+=("the landing runway chosen was not $airport $runway: $(grep -oE 'Closest Runway: .*|No closest runway' "$work/out")")
   grep -qF "touched down on $airport $runway," "$work/sim.out" || faults+=("the stand-in did not touch down on $airport $runway")
   grep -qF "came to rest on $airport $runway," "$work/sim.out" || faults+=("the stand-in did not come to rest on $airport $runway")
   local score rate touchdown rest
