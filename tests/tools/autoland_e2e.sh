@@ -45,6 +45,7 @@ point_registry_at_fsx
 # the lock-step stand-in flying its half second at each.
 blanks=$(printf '%100s' '')
 flights=1
+interval=50
 ils=(--set "MilesOut(2)=90" --set AutoTuneILS=1 --set AutoSetNav1OBS=1)
 case $case_name in
 LSZH28)
@@ -74,6 +75,7 @@ KGRB36THEN06)
   log_book="Default Pilot"
   polls=600
   flights=2
+  interval=10
   ;;
 KOSH27)
   cp "$source_dir/data/Scenarios/KOSH 27 downwind.scn" "$work/home/Scenarios/"
@@ -87,7 +89,7 @@ KOSH27)
 esac
 VANTORRA_SIM_DIR=$work/sim VANTORRA_REGISTRY=$work/config/registry.ini XDG_CONFIG_HOME=$work/config \
   QT_QPA_PLATFORM=offscreen timeout 300 "$headless" --program-folder "$work/home" \
-  --set "txtFSXFolder=$work/FSX/" --poll-interval 50 "${steps[@]}" --click cmdConnect --polls "$polls" \
+  --set "txtFSXFolder=$work/FSX/" --poll-interval "$interval" "${steps[@]}" --click cmdConnect --polls "$polls" \
   --print cmdConnect --print-snapshot Nav1Frequency >"$work/out" 2>"$work/err" || fail "vantorra-headless exited $?: $(cat "$work/err")"
 
 html="$work/home/Scenarios/$log_book.htm"
