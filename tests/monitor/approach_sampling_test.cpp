@@ -59,6 +59,37 @@ TEST_F(Sampling, IlsSumsStartAtTheFirstSampleAfterTheArming) {
   }
 }
 
+TEST_F(Sampling, IlsSumsOnlyFromTheLandingRunwaysOwnIls) {
+  struct Case {
+    const char* name;
+    bool runwaySet;
+    const char* runwayIls;
+    double nav1;
+    Long localizerSamples;
+  };
+  const Case cases[] = {
+      {"NAV1 on the landing runway's ILS", true, "110.90", 110.9, 4},
+      {"NAV1 on another runway's ILS", true, "111.75", 110.9, 3},
+      {"a landing runway without ILS", true, "", 110.9, 3},
+      {"no landing runway known", false, "", 110.9, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    auto& ils = Flight().sampling.ILS;
+    ils.GlideslopeSamples = ils.LocalizerSamples = 3;
+    flightPlan.LandingRunway.IsSet = ToBoolean(c.runwaySet);
+    flightPlan.LandingRunway.ILS = c.runwayIls;
+    OnIlsAt(*this, 300, 127, 0);
+    prev.Nav1GlideslopeFlag = True;
+    now.Nav1Frequency = CCur(c.nav1);
+    PollContext p = Context();
+    ApproachSampling(p);
+    EXPECT_EQ(ils.LocalizerSamples, c.localizerSamples);
+  }
+}
+
 // A runway pointing north (010 magnetic with a variation of 350) from (0, 0) to (0.05, 0), a
 // field at 1000 ft, a 3-degree path, and the aircraft 2 nm south of the threshold.
 void VisualFinal(CheckTable& t) {

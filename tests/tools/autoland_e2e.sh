@@ -10,6 +10,8 @@
 #   KGRB36THEN06  two flights in one session: the straight-in ILS to KGRB 36, 3 nm, which tunes
 #                 NAV1 to 36's ILS; Disconnect; then the straight-in visual approach to KGRB 06,
 #                 3 nm, with the ILS box unticked, so that NAV1 stays on 36's localiser
+#   KSEA34RTHEN34C the same at KSEA: the ILS to 34R, then visual to 34C beside it, NAV1 left on
+#                 34R's ILS, whose glideslope and localiser the aircraft receives on 34C's final
 #   KGRB18        the straight-in visual approach to KGRB 18, 3 nm, no scenario loaded, 18 kt
 #                 straight across from the right: the aircraft crabs more than 10 degrees
 # The straight-in flights write the default pilot's log books, "Default Pilot.htm" and "Default
@@ -68,12 +70,14 @@ KGRB18)
   log_book="Default Pilot"
   polls=600
   ;;
-KGRB36THEN06)
-  steps=(--set txtFindAirport=KGRB --click "cmdFindAirport(0)" --choose "MilesOut(1)=36" --set "MilesOut(0)=3"
-         "${ils[@]}" --click cmdConnect --polls 600 --click cmdConnect
-         --choose "MilesOut(1)=06" --set AutoTuneILS=0)
+KGRB36THEN06 | KSEA34RTHEN34C)
+  # AIRPORT FIRST SECOND: the runways; left_on: the first runway's ILS, which NAV1 keeps.
+  read -r airport first second left_on <<<"$([[ $case_name == KGRB* ]] && echo "KGRB 36 06 110.5" || echo "KSEA 34R 34C 110.9")"
+  steps=(--set txtFindAirport="$airport" --click "cmdFindAirport(0)" --choose "MilesOut(1)=$first"
+         --set "MilesOut(0)=3" "${ils[@]}" --click cmdConnect --polls 700 --click cmdConnect
+         --choose "MilesOut(1)=$second" --set AutoTuneILS=0)
   log_book="Default Pilot"
-  polls=600
+  polls=700
   flights=2
   interval=10
   ;;
@@ -118,11 +122,13 @@ KGRB18)
   has "Good glideslope on visual approach."
   has "Good alignment with runway on visual approach."
   ;;
-KGRB36THEN06)
-  # Centred on 06 with NAV1 still on 36's localiser: its needle says nothing of 06's centre line.
-  grep -qx "Snapshot.Nav1Frequency=110.500000" "$work/out" || fail "NAV1 was not left on 36's ILS"
-  grep -qF "touched down on KGRB 06," "$work/sim.out" || fail "the stand-in did not land on 06: $(cat "$work/sim.out")"
+KGRB36THEN06 | KSEA34RTHEN34C)
+  # Centred on the second runway with NAV1 still on the first one's ILS: its needles say nothing
+  # of this approach or of this runway's centre line.
+  grep -qx "Snapshot.Nav1Frequency=${left_on}00000" "$work/out" || fail "NAV1 was not left on $first's ILS"
+  grep -qF "touched down on $airport $second," "$work/sim.out" || fail "the stand-in did not land on $second: $(cat "$work/sim.out")"
   has "Good alignment with runway on visual approach."
+  has_not "ILS approach"
   has_not "centre line - "
   ;;
 KOSH27)
