@@ -97,6 +97,7 @@ double AimingDistanceFt(const RunwayEnd& runway) { return std::min(1000.0, runwa
 
 std::optional<ApproachPlan> PlanApproach(const AircraftState& placed, const Scenery& scenery,
                                          const AircraftFigures& figures) {
+  if (!figures.CanFlyAt(placed.indicatedAirspeedKt)) return std::nullopt;
   const std::optional<PlacementFit> fit = FitPlacement(placed, scenery);
   if (!fit) return std::nullopt;
   ApproachPlan plan;

@@ -36,8 +36,8 @@ struct ApproachPlan {
   double holdHeightFt = 0;   // above the runway: the height to keep until the path comes down to it
 };
 
-// The plan for the aircraft as it was placed; nothing when it was placed on the ground or on
-// no approach of the list.
+// The plan for the aircraft as it was placed; nothing when it was placed on the ground, on no
+// approach of the list, or at a speed it cannot be flown at (AircraftFigures::CanFlyAt).
 std::optional<ApproachPlan> PlanApproach(const AircraftState& placed, const Scenery& scenery,
                                          const AircraftFigures& figures);
 

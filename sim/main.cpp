@@ -1,6 +1,5 @@
 // vantorra-sim: the simulator stand-in. Serves the link on the simulator's socket until it is
-// told to stop (SIGINT or SIGTERM).
-#include <csignal>
+// told to stop (SIGINT or SIGTERM; stop_signals.h).
 #include <filesystem>
 #include <cstdio>
 #include <string>
@@ -14,6 +13,7 @@
 #include "sim_folder.h"
 #include "standin_aircraft.h"
 #include "standin_pilot.h"
+#include "stop_signals.h"
 #include "web_service.h"
 #include "world_standin.h"
 
@@ -40,12 +40,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Block the stop signals before the server's thread starts, so only sigwait sees them.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+  const sigset_t stopSignals = BlockStopSignals();
 
   SimServer server(*options);
   WorldClock clock = SteadyWorldClock();
@@ -101,9 +96,5 @@ int main(int argc, char** argv) {
     std::printf("vantorra-sim: map service at http://127.0.0.1:%u/\n", static_cast<unsigned>(web.Port()));
   }
   std::fflush(stdout);
-
-  int signal = 0;
-  sigwait(&stopSignals, &signal);
-  server.Stop();
-  return 0;
+  EndOnStopSignal(stopSignals, server);
 }

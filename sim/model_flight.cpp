@@ -44,8 +44,9 @@ void MoveAlong(AircraftState& s, double trackDeg, double knots, double dt) {
   const double track = trackDeg / kDegrees;
   s.latitudeDeg = std::clamp(s.latitudeDeg + nm * std::cos(track) / 60, -89.9, 89.9);
   s.longitudeDeg += nm * std::sin(track) / (60 * std::cos(s.latitudeDeg / kDegrees));
-  if (s.longitudeDeg >= 180) s.longitudeDeg -= 360;
-  if (s.longitudeDeg < -180) s.longitudeDeg += 360;
+  // A step may go round the world more than once (at a speed written to the aircraft).
+  s.longitudeDeg = std::remainder(s.longitudeDeg, 360.0);
+  if (s.longitudeDeg == 180) s.longitudeDeg = -180;
 }
 
 // Banks toward the asked air track (heading and slip) and turns at the bank's rate; the slip

@@ -15,10 +15,7 @@ constexpr double kFewestInterceptDeg = 10;
 constexpr double kMostMiles = 30;  // the farthest distance the approach page offers
 // A placement lies at most a move of kMostMiles from a point at most kMostMiles out.
 constexpr double kFarthestNm = 2 * kMostMiles + 1;
-// Laid out as the program lays it out, a placement lands within rounding of the encoded position;
-// a fit farther off is another placement's.
-constexpr double kMostMissM = 0.5;
-constexpr double kMostMissLatitudeDeg = kMostMissM / 110000;
+constexpr double kMetresPerDegreeOfLatitude = 110000;  // at least, for a quick look
 
 // The runway headings the program may have taken: the runway data's magnetic one plus the
 // variation read in whole degrees, or plus none.
@@ -34,12 +31,15 @@ bool AnyHeading(const std::vector<double>& headings, Test&& test) {
   return std::any_of(headings.begin(), headings.end(), test);
 }
 
-// A fit of one runway end and kind, kept when it lands near enough and closer than that kind's
+// A fit of one runway end and kind, kept when it lands within reach and closer than that kind's
 // fits so far.
 class Fits {
  public:
+  explicit Fits(double withinM) : withinM_(withinM) {}
+  double WithinM() const { return withinM_; }
+
   void Consider(const RunwayEnd& runway, PlacedAs kind, const GeoPoint& centreLinePoint, double missM) {
-    if (missM > kMostMissM) return;
+    if (missM > withinM_) return;
     for (PlacementFit& fit : fits_) {
       if (fit.runway != &runway || fit.kind != kind) continue;
       if (missM < fit.missM) fit = {&runway, kind, centreLinePoint, missM};
@@ -54,6 +54,7 @@ class Fits {
   }
 
  private:
+  double withinM_;
   std::vector<PlacementFit> fits_;
 };
 
@@ -62,7 +63,8 @@ void OnCentreLine(const RunwayEnd& runway, const PlacedCentreLine& line, const G
   const double miles = std::nearbyint(line.MilesOf(point));
   if (miles < 1 || miles > kMostMiles) return;
   const GeoPoint onLine = line.PointAt(miles);
-  if (std::abs(onLine.latitudeDeg - point.latitudeDeg) > kMostMissLatitudeDeg) return;  // a quick look first
+  // A quick look first.
+  if (std::abs(onLine.latitudeDeg - point.latitudeDeg) * kMetresPerDegreeOfLatitude > fits.WithinM()) return;
   fits.Consider(runway, kind, onLine, PlacedMetresBetween(point, onLine));
 }
 
@@ -106,9 +108,9 @@ void FitCircuit(const AircraftState& s, const RunwayEnd& runway, const std::vect
 
 }  // namespace
 
-std::vector<PlacementFit> PlacementFits(const AircraftState& placed, const Scenery& scenery) {
+std::vector<PlacementFit> PlacementFits(const AircraftState& placed, const Scenery& scenery, double withinM) {
   if (placed.onGround) return {};
-  Fits fits;
+  Fits fits(withinM);
   const GeoPoint here{placed.latitudeDeg, placed.longitudeDeg};
   for (const RunwayEnd& runway : scenery.RunwayEnds()) {
     if (DistanceNm(here, runway.end) > kFarthestNm) continue;

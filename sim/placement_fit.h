@@ -12,8 +12,8 @@
 // The runway heading is the runway data's whole magnetic degrees plus the whole degrees of the
 // magnetic variation the program read, or plus none (its first placement takes the variation as
 // 0). Laid out as the program lays it out, a fit lands on the placed position to within its
-// encoding; one half a metre off is not taken. With no fit the aircraft was placed on no approach
-// of the list, up to 30 miles out (the farthest the approach page offers).
+// encoding; one more than half a metre off is not taken. With no fit the aircraft was placed on
+// no approach of the list, up to 30 miles out (the farthest the approach page offers).
 #include <optional>
 #include <vector>
 
@@ -32,11 +32,16 @@ struct PlacementFit {
   double missM = 0;          // the placed position from the fitted placement's
 };
 
-// Every runway end and kind of start that lands near enough, the closest first, each with its
-// closest figures; none for an aircraft on the ground.
-std::vector<PlacementFit> PlacementFits(const AircraftState& placed, const Scenery& scenery);
+// How far off the placed position a fit may land.
+inline constexpr double kPlacementFitToleranceM = 0.5;
 
-// The closest fit, or nothing when none lands near enough.
+// Every runway end and kind of start that lands within `withinM` of the placed position (the
+// fit's tolerance unless given: a wider reach shows how near the other approaches come), the
+// closest first, each with its closest figures; none for an aircraft on the ground.
+std::vector<PlacementFit> PlacementFits(const AircraftState& placed, const Scenery& scenery,
+                                        double withinM = kPlacementFitToleranceM);
+
+// The closest fit, or nothing when none lands within the tolerance.
 std::optional<PlacementFit> FitPlacement(const AircraftState& placed, const Scenery& scenery);
 
 }  // namespace vantorra::sim

@@ -1,5 +1,6 @@
 // Reading a flight script: keyframe lines of key=value pairs into one track per key.
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
@@ -49,11 +50,12 @@ bool Tokens(std::string_view line, std::vector<std::string>& tokens, std::string
   return true;
 }
 
+// A finite number: "nan", "inf" and "infinity" (which from_chars takes, in any case) are none.
 bool ParseNumber(std::string_view text, double& value) {
   if (text.empty()) return false;
   if (text.front() == '+') text.remove_prefix(1);
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
+  return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value);
 }
 
 bool ParseWhole(std::string_view text, double& value) {

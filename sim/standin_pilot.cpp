@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <utility>
 
@@ -69,12 +70,17 @@ void StandInPilot::Placed(AircraftState& s, const Scenery* scenery) {
   flaring_ = false;
   placedSpeedKt_ = s.indicatedAirspeedKt;
   flapsDeg_ = s.flapsDeg;
+  if (scenery && !figures_.CanFlyAt(s.indicatedAirspeedKt)) TellUnflyableSpeed(s);
   if (!plan_) return;
   s.nav1ObsDeg = plan_->runway.MagneticHeading();
   if (const auto tooShort = RunwayTooShort(s.title); tooShort && notice_) notice_(*tooShort);
 }
 
 FlightControls StandInPilot::Step(AircraftState& s) {
+  if (plan_ && !figures_.CanFlyAt(s.indicatedAirspeedKt)) {
+    TellUnflyableSpeed(s);
+    plan_.reset();
+  }
   if (!plan_) return HoldCourse(s);
   if (s.onGround) return RollOut(s);
   return Approach(s);
@@ -221,6 +227,13 @@ std::optional<std::string> StandInPilot::RunwayTooShort(const std::string& aircr
   return runway.icao + " runway " + runway.name + " is too short for the " + aircraftTitle + ": " +
          std::to_string(std::lround(runway.LandingLengthFt())) + " ft to land on, about " +
          std::to_string(std::lround(neededFt / 100) * 100) + " ft needed to stop";
+}
+
+void StandInPilot::TellUnflyableSpeed(const AircraftState& s) const {
+  if (!notice_) return;
+  char speeds[80];
+  std::snprintf(speeds, sizeof speeds, "%.0f kt (0 to %.0f kt)", s.indicatedAirspeedKt, figures_.neverExceedKt);
+  notice_("the " + s.title + " cannot be flown at " + speeds + ": no approach, the heading held");
 }
 
 }  // namespace vantorra::sim

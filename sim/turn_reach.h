@@ -15,7 +15,8 @@ struct TurnReach {
 
 // A turn of `turnDeg` (0 to 180) at `knots` through the air, until the heading is within
 // kRollOutDeg of the one that holds the new course; a wind blowing `windTowardKt` toward the line
-// (negative: away from it) carries the aircraft with it.
+// (negative: away from it) carries the aircraft with it. The work grows with the speed: a speed
+// no aircraft flies at (millions of knots) takes minutes.
 TurnReach ReachOfTurn(double knots, double turnDeg, double windTowardKt = 0, const FlightModelSettings& model = {});
 
 inline constexpr double kRollOutDeg = 2;

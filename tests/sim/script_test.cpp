@@ -128,6 +128,38 @@ TEST(FlightScript, FaultsNameTheirLine) {
   }
 }
 
+// "nan", "inf" and "infinity" are no numbers, in any case and with either sign: refused as a
+// value and as a keyframe's time, as the other bad values are. A text may still say them.
+TEST(FlightScript, NotANumberAndInfinityAreRefused) {
+  const struct {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"0 ias=nan\n", "line 1: bad value for ias: \"nan\""},
+      {"0 ias=NaN\n", "line 1: bad value for ias: \"NaN\""},
+      {"0 lat=-nan\n", "line 1: bad value for lat: \"-nan\""},
+      {"0 alt=+NAN\n", "line 1: bad value for alt: \"+NAN\""},
+      {"0 dh=nan(0x7)\n", "line 1: bad value for dh: \"nan(0x7)\""},
+      {"0 lat=1\n5 lon=inf\n", "line 2: bad value for lon: \"inf\""},
+      {"0 hdg=-Inf\n", "line 1: bad value for hdg: \"-Inf\""},
+      {"0 gs=+INF\n", "line 1: bad value for gs: \"+INF\""},
+      {"0 vs=Infinity\n", "line 1: bad value for vs: \"Infinity\""},
+      {"0 n1_2=-infinity\n", "line 1: bad value for n1_2: \"-infinity\""},
+      {"0 cloud_base_1=INFINITY\n", "line 1: bad value for cloud_base_1: \"INFINITY\""},
+      {"0 lat=1\n    oat=inf\n", "line 2: bad value for oat: \"inf\""},
+      {"nan lat=1\n", "line 1: a keyframe starts with its time in seconds, not \"nan\""},
+      {"Inf lat=1\n", "line 1: a keyframe starts with its time in seconds, not \"Inf\""},
+      {"0 lat=1\n+Infinity lat=2\n", "line 2: a keyframe starts with its time in seconds, not \"+Infinity\""},
+      {"0 lat=1\n-NaN lat=2\n", "line 2: a keyframe starts with its time in seconds, not \"-NaN\""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseFlightScript(c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
+  }
+  EXPECT_EQ(At(Parse("0 title=Infinity atc_id=nan\n"), 0).title, "Infinity");
+}
+
 TEST(FlightScript, LoadNamesTheFileItCannotRead) {
   std::string error;
   EXPECT_FALSE(LoadFlightScript("/nonexistent/flight.txt", error));

@@ -1,11 +1,14 @@
 // Every runway end of the stand-in's scenery list placed by the program's own approach placement,
 // for every kind of start the approach page offers, at a trainer's 90 kt and a Boeing 737's
 // 160 kt, in the first placement after Connect (no variation) and the second (the variation the
-// stand-in reports there): the stand-in plans each to the runway end and kind it was made for.
+// stand-in reports there): the stand-in plans each to the runway end and kind it was made for,
+// and no other runway end or kind fits it within the fit's tolerance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,15 +61,15 @@ std::string NameOf(const RunwayEnd& runway, PlacedAs kind) {
   return runway.icao + " " + runway.name + " " + kinds.at(kind);
 }
 
+// The fit of another runway end or kind nearest one placement.
+struct NearMiss {
+  double missM = std::numeric_limits<double>::infinity();
+  std::string what;
+};
+
 TEST(PlacementSweep, EveryPlacementOfThePageIsPlannedToItsRunwayAndKind) {
-  // Placements that also fit another runway end or kind, and why. None do: each lands within
-  // 1e-8 m of its own placement and at least 2.3 m from any other. The nearest others: where the
-  // variation is 10 degrees or more (CYYZ, KLAX), a straight in is, but for those metres by which
-  // the flat-earth move misses the centre line, a first placement's intercept of the same runway
-  // at the variation's angle from a whole mile farther in; and CYYZ 23 and 24L, 0.4 degrees apart,
-  // have intercepts 3.1 m from each other's.
-  const std::vector<std::string> trulyAmbiguous = {};
   std::vector<std::string> ambiguous, wrong;
+  std::vector<NearMiss> nearMisses;  // of each placement that another runway end or kind fits at all
   int placements = 0;
   double worstMiss = 0;
   testsupport::FixedRandom random;
@@ -97,18 +100,34 @@ TEST(PlacementSweep, EveryPlacementOfThePageIsPlannedToItsRunwayAndKind) {
             const LineOffset downwind = OffsetFromLine(plan->runway.end, plan->runway.courseDeg, plan->legs.front().end);
             if ((downwind.acrossNm > 0) != start.rightHand) wrong.push_back(what + ": the circuit on the other side");
           }
-          const std::vector<PlacementFit> fits = PlacementFits(placed, testing::StandInScenery());
-          if (!fits.empty()) worstMiss = std::max(worstMiss, fits.front().missM);
-          for (const PlacementFit& fit : fits)
-            if (fit.runway != runway.standIn || fit.kind != start.kind)
-              ambiguous.push_back(what + " also fits " + NameOf(*fit.runway, fit.kind));
+          // Every runway end and kind however far off, each at its nearest: the placement's own and
+          // how near the others come.
+          const std::vector<PlacementFit> fits =
+              PlacementFits(placed, testing::StandInScenery(), std::numeric_limits<double>::infinity());
+          NearMiss nearest;
+          for (const PlacementFit& fit : fits) {
+            char miss[32];
+            std::snprintf(miss, sizeof miss, "%.3g m", fit.missM);
+            if (fit.runway == runway.standIn && fit.kind == start.kind) {
+              worstMiss = std::max(worstMiss, fit.missM);
+            } else if (fit.missM <= kPlacementFitToleranceM) {
+              ambiguous.push_back(what + " also fits " + NameOf(*fit.runway, fit.kind) + " at " + miss);
+            } else if (fit.missM < nearest.missM) {
+              nearest = {fit.missM, what + " fits " + NameOf(*fit.runway, fit.kind) + " at " + miss};
+            }
+          }
+          if (!nearest.what.empty()) nearMisses.push_back(nearest);
         }
       }
     }
   }
-  std::printf("%d placements, %zu planned wrong, %zu ambiguous, worst miss %g m\n", placements, wrong.size(), ambiguous.size(), worstMiss);
+  std::sort(nearMisses.begin(), nearMisses.end(), [](const NearMiss& a, const NearMiss& b) { return a.missM < b.missM; });
+  std::printf("%d placements, %zu planned wrong, %zu ambiguous, worst miss of a placement's own fit %g m\n", placements,
+              wrong.size(), ambiguous.size(), worstMiss);
+  std::printf("the placements another runway end or kind fits nearest (a fit is taken within %g m):\n", kPlacementFitToleranceM);
+  for (size_t i = 0; i < std::min<size_t>(nearMisses.size(), 10); ++i) std::printf("  %s\n", nearMisses[i].what.c_str());
   EXPECT_EQ(wrong, std::vector<std::string>{});
-  EXPECT_EQ(ambiguous, trulyAmbiguous);
+  EXPECT_EQ(ambiguous, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -84,6 +84,29 @@ inline bool Answers(const std::string& path) {
   return ok;
 }
 
+// How a process ended after a signal: on its own within the bound or not, its wait status, and
+// the seconds from the signal to its end.
+struct ProcessEnd {
+  bool ended = false;
+  int status = 0;
+  double seconds = 0;
+};
+
+// Sends `signal` to the child `pid` and waits up to `bound` for it to end; one still running then
+// is killed and reported as not ended.
+inline ProcessEnd SignalAndAwaitEnd(pid_t pid, int signal, std::chrono::milliseconds bound) {
+  ProcessEnd end;
+  const auto sent = std::chrono::steady_clock::now();
+  ::kill(pid, signal);
+  end.ended = WaitFor([&] { return waitpid(pid, &end.status, WNOHANG) == pid; }, static_cast<int>(bound.count()));
+  end.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+  if (!end.ended) {
+    ::kill(pid, SIGKILL);
+    waitpid(pid, &end.status, 0);
+  }
+  return end;
+}
+
 // The built stand-in as a child process.
 class StandInProcess {
  public:
@@ -105,6 +128,13 @@ class StandInProcess {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
+  }
+  // Sends `signal` and waits up to `bound` for the stand-in to end (SignalAndAwaitEnd).
+  ProcessEnd Stop(int signal, std::chrono::milliseconds bound) {
+    if (pid_ <= 0) return {};
+    const ProcessEnd end = SignalAndAwaitEnd(pid_, signal, bound);
+    pid_ = -1;
+    return end;
   }
 
  private:
