@@ -2,7 +2,8 @@
 # Installs what is missing, builds the program, the stand-in and the instructor's voice (in the
 # build tree scripts/test.sh uses, with its options, so the tests do not build them again),
 # starts the simulator stand-in (FSX with a current link module) in the background and then the
-# program, linked to it. The stand-in stops when the program exits.
+# program, linked to it. The stand-in's notices, where the aircraft touched down and came to
+# rest among them, show in the terminal. The stand-in stops when the program exits.
 #
 # The stand-in's simulator folder stays at $XDG_DATA_HOME/vantorra-sim/FSX/ (files there are
 # never overwritten); the registry file gets its FSX key, so the program finds the folder, and the
@@ -39,14 +40,26 @@ set_fsx_setup_path() {
   ' "$registry" >"$temporary" && mv -f "$temporary" "$registry"
 }
 
-sim_dir=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-sim.XXXXXX")
-sim_pid=""
-trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$sim_dir"' EXIT
-# The program looks for the simulator once at start: the stand-in listens before it starts.
 . scripts/standin.sh
+sim_dir=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-sim.XXXXXX")
+program_pid=""
+# Also when the script is stopped by a signal: nothing it started outlives it.
+stop_all() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  stop_standin
+  rm -rf "$sim_dir"
+}
+trap stop_all EXIT
+# The program looks for the simulator once at start: the stand-in listens before it starts.
 # Its map service takes the flights' tracks on a free port of 127.0.0.1; the program sends them there.
 start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft c172 --web-port 0 \
   --flight-plan "${fsx_folder}Flight Plans/KSFO to KPAO.PLN" >"$sim_dir/standin.out"
+# Its notices (where the aircraft touched down and came to rest) show in this terminal; the
+# script reads the map service's address from the same output.
+show_standin_notices "$sim_dir/standin.out"
 for _ in $(seq 100); do
   grep -q '^vantorra-sim: map service at ' "$sim_dir/standin.out" && break
   sleep 0.05
@@ -59,4 +72,10 @@ if [ ! -f "$fsx_folder/AVDR2011.TXT" ]; then
 fi
 
 export VANTORRA_SIM_DIR=$sim_dir
-build/release/src/vantorra "$@"
+# In the background, so that a signal stopping the script ends the program as well.
+build/release/src/vantorra "$@" &
+program_pid=$!
+status=0
+wait "$program_pid" || status=$?
+program_pid=""
+exit "$status"

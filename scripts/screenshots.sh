@@ -35,9 +35,8 @@ scripts/build.sh --release vantorra-harness vantorra-sim voice
 work=$(mktemp -d "${TMPDIR:-/tmp}/vantorra-shots.XXXXXX")
 mkdir -p "$work/sim"
 chmod 700 "$work/sim"
-sim_pid=""
-trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 . scripts/standin.sh
+trap 'stop_standin; rm -rf "$work"' EXIT
 start_standin "$work/sim" --sim-folder "$work/fsx/"
 sh data/AVDRRwy.bat "$work/fsx/" > /dev/null
 

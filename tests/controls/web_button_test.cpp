@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
 
 #include "button_fixture.h"
 #include "controls/twips.h"
+#include "controls/view/device_pixels.h"
 
 using namespace vantorra::controls;
 using namespace vantorra::testsupport;
@@ -190,4 +193,38 @@ TEST_F(WebButtonTest, PictureStyleShowsThePictureOfTheStateOrTheNormalOne) {
   EXPECT_EQ(PixelAt(button->grab().toImage(), 30, 30), (Rgb{40, 50, 60}));
   Press();  // no ImageDown: the normal picture
   EXPECT_EQ(PixelAt(button->grab().toImage(), 30, 30), (Rgb{10, 20, 30}));
+}
+
+// A picture the program draws is drawn at the resolution of the face it is shown on, not enlarged
+// from the button's own size: taken at twice the resolution, a drawing of stripes one device
+// pixel wide keeps them. A slot the source does not draw shows its bitmap.
+TEST_F(WebButtonTest, APictureSourceDrawsAtTheResolutionOfTheFace) {
+  QImage normal(61, 56, QImage::Format_RGB32), hover(61, 56, QImage::Format_RGB32);
+  normal.fill(QColor(10, 20, 30));
+  hover.fill(QColor(40, 50, 60));
+  button->SetButtonStyle(1);
+  button->SetImageNormal(normal);
+  button->SetImageHover(hover);
+  std::vector<std::pair<ButtonSurface::PictureSlot, qreal>> asked;
+  button->SetPictureSource([&](ButtonSurface::PictureSlot slot, qreal pixelRatio) {
+    asked.emplace_back(slot, pixelRatio);
+    if (slot != ButtonSurface::PictureSlot::Normal) return QImage();
+    QImage stripes = ImageAtPixelRatio(QSize(61, 56), pixelRatio);
+    for (int x = 0; x < stripes.width(); ++x)
+      for (int y = 0; y < stripes.height(); ++y) stripes.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return stripes;
+  });
+
+  QImage picture(button->size() * 2, QImage::Format_RGB32);
+  picture.setDevicePixelRatio(2);
+  button->render(&picture);
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back(), std::make_pair(ButtonSurface::PictureSlot::Normal, qreal(2)));
+  for (int x : {0, 60, 121}) {
+    EXPECT_EQ(PixelAt(picture, x, 50), x % 2 ? (Rgb{255, 255, 255}) : (Rgb{0, 0, 0})) << "device column " << x;
+  }
+
+  Move(true, false);  // hovered: the source draws no hover picture
+  EXPECT_EQ(asked.back(), std::make_pair(ButtonSurface::PictureSlot::Hover, qreal(1)));
+  EXPECT_EQ(PixelAt(button->grab().toImage(), 30, 30), (Rgb{40, 50, 60}));
 }

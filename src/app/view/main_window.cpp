@@ -12,6 +12,7 @@
 
 #include "form/view/control_binding.h"
 #include "app/view/form_tool_tip.h"
+#include "app/view/tab_pictures.h"
 #include "app/view/upper_case_typing.h"
 #include "controls/view/button_binding.h"
 #include "controls/view/form_look.h"
@@ -284,7 +285,7 @@ MainWindow::MainWindow(MainForm& form, QWidget* parent)
   for (int tab = 0; tab <= 6; ++tab) {
     auto& bar = form.ButtonBar(tab);
     if (!bar.Visible()) continue;
-    auto* button = MakeWebButton(bar, toolTip_.get(), strip);
+    auto* button = MakeWebButton(bar, toolTip_.get(), strip, DrawTabPicture);
     button->setGeometry(QRect(kFirstTab + QPoint(kTabStep * shown++, 0), kTabSize));
   }
   layout->addWidget(strip);

@@ -11,6 +11,11 @@
 namespace vantorra::view {
 namespace {
 
+// The model's pictures by slot: the surface's picture slots, then the icon.
+using Slot = controls::ButtonSurface::PictureSlot;
+constexpr int Index(Slot slot) { return static_cast<int>(slot); }
+constexpr int kIcon = Index(Slot::Disable) + 1;
+
 // Pushes the model button's face properties to the widget, each only when it changed, so that
 // the setters that redraw run only for a real change.
 class ButtonFaceSync {
@@ -27,13 +32,15 @@ class ButtonFaceSync {
                                                                : static_cast<controls::RawColor>(model.ForeColor());
     if (!synced_ || fore != fore_) widget.SetForeColor(fore_ = fore);
     if (!synced_ || model.ButtonStyle() != style_) widget.SetButtonStyle(style_ = model.ButtonStyle());
-    Picture(model.ImageHover(), 1, [&](const QImage& i) { widget.SetImageHover(i); });
-    Picture(model.ImageDown(), 2, [&](const QImage& i) { widget.SetImageDown(i); });
-    Picture(model.ImageDisable(), 3, [&](const QImage& i) { widget.SetImageDisable(i); });
-    Picture(model.Icon(), 4, [&](const QImage& i) { widget.SetIcon(i); });
-    Picture(model.ImageNormal(), 0, [&](const QImage& i) { widget.SetImageNormal(i); });
+    Picture(model.ImageHover(), Index(Slot::Hover), [&](const QImage& i) { widget.SetImageHover(i); });
+    Picture(model.ImageDown(), Index(Slot::Down), [&](const QImage& i) { widget.SetImageDown(i); });
+    Picture(model.ImageDisable(), Index(Slot::Disable), [&](const QImage& i) { widget.SetImageDisable(i); });
+    Picture(model.Icon(), kIcon, [&](const QImage& i) { widget.SetIcon(i); });
+    Picture(model.ImageNormal(), Index(Slot::Normal), [&](const QImage& i) { widget.SetImageNormal(i); });
     synced_ = true;
   }
+  // The name of the picture last pushed to the slot.
+  const std::string& PictureName(Slot slot) const { return pictures_[Index(slot)]; }
 
  private:
   template <class Set>
@@ -47,7 +54,7 @@ class ButtonFaceSync {
   bool bold_ = false, enabled_ = true;
   controls::RawColor back_ = 0, fore_ = 0;
   Long style_ = 0;
-  std::string pictures_[5];
+  std::string pictures_[kIcon + 1];
 };
 
 }  // namespace
@@ -70,7 +77,8 @@ controls::ShadedButton* MakeShadedButton(form::Button& button, QWidget* parent) 
   return widget;
 }
 
-controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip* toolTip, QWidget* parent) {
+controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip* toolTip, QWidget* parent,
+                                   PictureDrawing drawing) {
   auto* widget = new controls::WebButton(parent);
   widget->setObjectName(ControlObjectName(button));
   widget->SetSharedToolTip(toolTip);
@@ -84,7 +92,8 @@ controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip
     });
   });
   QPointer<controls::WebButton> guarded(widget);
-  auto refresh = [&button, guarded, sync = std::make_shared<ButtonFaceSync>()] {
+  auto sync = std::make_shared<ButtonFaceSync>();
+  auto refresh = [&button, guarded, sync] {
     if (!guarded) return;
     guarded->setVisible(button.Visible());
     guarded->SetToolTipText(button.ToolTipText());
@@ -93,6 +102,13 @@ controls::WebButton* MakeWebButton(form::Button& button, controls::SharedToolTip
   };
   button.Watch().Connect(refresh);
   refresh();
+  if (drawing) {
+    widget->SetPictureSource([sync, drawing = std::move(drawing)](controls::ButtonSurface::PictureSlot slot,
+                                                                  qreal pixelRatio) {
+      const std::string& name = sync->PictureName(slot);
+      return name.empty() ? QImage() : drawing(name, pixelRatio);
+    });
+  }
   return widget;
 }
 

@@ -3,10 +3,10 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 
 #include "controls/face.h"
 #include "controls/twips.h"
+#include "controls/view/device_pixels.h"
 
 namespace vantorra::controls {
 namespace {
@@ -62,6 +62,10 @@ void ButtonSurface::SetBackColor(RawColor color) { Store(properties_.backColor, 
 void ButtonSurface::SetImageHover(const QImage& image) { Store(properties_.imageHover, image, false); }
 void ButtonSurface::SetImageDown(const QImage& image) { Store(properties_.imageDown, image, false); }
 void ButtonSurface::SetImageDisable(const QImage& image) { Store(properties_.imageDisable, image, false); }
+void ButtonSurface::SetPictureSource(PictureSource source) {
+  pictureSource_ = std::move(source);
+  Redraw();
+}
 
 void ButtonSurface::ReadBag(const PropertyBag& bag) {
   properties_ = ReadProperties(bag, parentWidget() ? parentWidget()->font() : font());
@@ -73,19 +77,38 @@ PropertyBag ButtonSurface::WriteBag() const {
   return WriteProperties(properties_, parentWidget() ? parentWidget()->font() : font());
 }
 
-const QImage& ButtonSurface::PictureForState() const {
+const QImage& ButtonSurface::Picture(PictureSlot slot) const {
   const auto& p = properties_;
-  if (state_ == 1 && !p.imageHover.isNull()) return p.imageHover;
-  if (state_ == 2 && !p.imageDown.isNull()) return p.imageDown;
+  switch (slot) {
+    case PictureSlot::Hover: return p.imageHover;
+    case PictureSlot::Down: return p.imageDown;
+    case PictureSlot::Disable: return p.imageDisable;
+    case PictureSlot::Normal: break;
+  }
   return p.imageNormal;
+}
+
+ButtonSurface::PictureSlot ButtonSurface::PictureSlotForState() const {
+  if (state_ == 1 && !properties_.imageHover.isNull()) return PictureSlot::Hover;
+  if (state_ == 2 && !properties_.imageDown.isNull()) return PictureSlot::Down;
+  return PictureSlot::Normal;
+}
+
+// The picture of the slot as the face is drawn: from the source at the face's resolution, else
+// the bitmap, enlarged on a scaled screen.
+QImage ButtonSurface::PictureAtFaceResolution(PictureSlot slot) const {
+  if (pictureSource_) {
+    QImage drawn = pictureSource_(slot, face_.devicePixelRatio());
+    if (!drawn.isNull()) return drawn;
+  }
+  return Picture(slot);
 }
 
 void ButtonSurface::Redraw() { RedrawAt(devicePixelRatioF()); }
 
 // Whole device pixels enough to cover the button wherever a fractional scale puts its edges.
 QSize ButtonSurface::FacePixels(qreal pixelRatio) const {
-  const QSizeF scaled = QSizeF(size().expandedTo(QSize(1, 1))) * pixelRatio;
-  return {static_cast<int>(std::ceil(scaled.width())), static_cast<int>(std::ceil(scaled.height()))};
+  return CoveringPixels(size().expandedTo(QSize(1, 1)), pixelRatio);
 }
 
 // The face is drawn at the resolution it is shown at: on a scaled screen the caption is as sharp
@@ -104,7 +127,7 @@ void ButtonSurface::RedrawAt(qreal pixelRatio) {
     DrawBackground(painter);
   } else if (state_ >= 0 && state_ <= 2) {
     if (picture)
-      painter.drawImage(0, 0, PictureForState());
+      painter.drawImage(0, 0, PictureAtFaceResolution(PictureSlotForState()));
     else
       DrawBackground(painter);
   }
@@ -138,7 +161,7 @@ void ButtonSurface::DrawShading(QPainter& painter, Scheme scheme, bool focusFram
 void ButtonSurface::DrawCaption(QPainter& painter) {
   const auto& p = properties_;
   if (!p.enabled && p.PictureStyle()) {
-    if (!p.imageDisable.isNull()) painter.drawImage(0, 0, p.imageDisable);
+    if (!p.imageDisable.isNull()) painter.drawImage(0, 0, PictureAtFaceResolution(PictureSlot::Disable));
   }
   if (p.PictureStyle()) return;
   const RawColor textColor = p.enabled ? p.foreColor : syscolor::GrayText;

@@ -4,6 +4,7 @@
 // the cache), the caption of one or more lines, the picture style and the icon.
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 #include "controls/property_bag.h"
 
@@ -31,6 +32,14 @@ class ButtonSurface : public QWidget {
   void SetImageHover(const QImage& image);
   void SetImageDown(const QImage& image);
   void SetImageDisable(const QImage& image);
+
+  // Pictures that are drawings rather than bitmaps, drawn at the resolution the face is drawn
+  // at, so that on a scaled screen they are as sharp as the text beside the button. The source
+  // is asked for the picture of a slot at the face's pixel ratio each time the face is drawn;
+  // a null image (or no source) shows the bitmap set for the slot, enlarged.
+  enum class PictureSlot { Normal, Hover, Down, Disable };
+  using PictureSource = std::function<QImage(PictureSlot slot, qreal pixelRatio)>;
+  void SetPictureSource(PictureSource source);
 
   const ButtonProperties& Properties() const { return properties_; }
   // Loads a saved instance (no redraw in between, one at the end) and saves one.
@@ -64,12 +73,15 @@ class ButtonSurface : public QWidget {
  private:
   QSize FacePixels(qreal pixelRatio) const;
   void RedrawAt(qreal pixelRatio);
-  const QImage& PictureForState() const;
+  const QImage& Picture(PictureSlot slot) const;
+  PictureSlot PictureSlotForState() const;
+  QImage PictureAtFaceResolution(PictureSlot slot) const;
   void DrawCaption(QPainter& painter);
   template <class T, class V>
   void Store(T& field, V&& value, bool redraw);
 
   ButtonProperties properties_;
+  PictureSource pictureSource_;
   QPixmap face_;
   int state_ = 0;
   int redraws_ = 0;
