@@ -1,7 +1,7 @@
 // The instructor's share of one ready poll at its worst: both traffic tables full (95 slots),
 // a plan of 200 waypoints, 500 + 500 location boxes, every option on, a Boeing 737 identified;
-// every instructor procedure the ready section calls, through the installed seam. Beside it the
-// same number of great-circle distances (95 + 199 + 2 + 2) over plain arrays.
+// every instructor procedure the ready section calls, through the seams the program installs.
+// Beside it the same number of great-circle distances (95 + 199 + 2 + 2) over plain arrays.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -11,10 +11,9 @@
 #include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "instructor/location_sounds.h"
-#include "instructor/instructor.h"
-#include "instructor/sound_requests.h"
 #include "monitor/fs_polling.h"
 #include "monitor/poll_run.h"
+#include "program_seams.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra {
@@ -92,9 +91,7 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
   Snapshots[0] = Snapshots[1] = Airborne();
   FillPlan();
   FillLocations();
-  instructor::InstructorSoundRequests sound;
-  InstallSoundRequests(&sound);
-  InstallInstructorCalls(&instructor::ProgramInstructor());
+  const bench::ProgramSeams seams;
   InstructorCalls& calls = CurrentInstructorCalls();
   flight::Flight().monitor.PollCount = 241;
   PollRun poll(CurrentSnapshot(), PreviousSnapshot(), approach::FlightPlan());  // the monitor's own, made once a poll
@@ -116,8 +113,6 @@ void BM_InstructorReadyPoll(benchmark::State& state) {
     calls.AltitudeCallOuts(p);
     calls.CallOffLast50(p);
   }
-  InstallInstructorCalls(nullptr);
-  InstallSoundRequests(nullptr);
   flight::Flight().monitor.PollCount = 0;
   instructor::Locations() = {};
   approach::ClearFlightPlan();

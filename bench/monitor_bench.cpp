@@ -1,11 +1,13 @@
 // One monitored poll after its decode (every-poll section, ready section, swap), in four
 // situations: cruise; an ILS final above 150 ft with both traffic tables full; the poll of the
-// nearby-runway refresh; a touchdown. Run beside BM_DecodeSnapshot.
+// nearby-runway refresh; a touchdown. The program's instructor, sound requests and evaluation
+// answer the poll's calls. Run beside BM_DecodeSnapshot.
 #include <benchmark/benchmark.h>
 
 #include "flight/flight_state.h"
 #include "form/main_form.h"
 #include "monitor/fs_polling.h"
+#include "program_seams.h"
 #include "simlink/snapshot_state.h"
 
 namespace vantorra {
@@ -67,6 +69,7 @@ struct Setting {
 void BM_MonitorPoll(benchmark::State& state, Setting setting) {
   form::MainForm form;
   form::InstallForm(&form);
+  const bench::ProgramSeams seams;
   form.cmdConnect.SetCaption("Disconnect");
   flight::FlightState& flight = flight::Flight();
   flight::ResetAtStart(flight);

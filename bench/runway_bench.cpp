@@ -1,6 +1,7 @@
-// The runway data at the scale of a whole world: the shared file of 28,230 runway ends read,
-// parsed and indexed beside a bare split of the same file, the closest-runway search at fixed
-// points near real runways, and one airport's runway table.
+// The runway data at the scale of a whole world (world_runway_data.h: the shared file of 28,230
+// runway ends, or one made about as large where it is not there) read, parsed and indexed beside a
+// bare split of the same file, the closest-runway search at fixed points near its runways, and one
+// airport's runway table. Each result's label says which data it ran on.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -14,36 +15,46 @@
 #include "approach/runway_table.h"
 #include "core/files.h"
 #include "core/globals.h"
+#include "world_runway_data.h"
 
 namespace {
 
 using namespace vantorra;
 
-const char* const kSharedFile = VANTORRA_SOURCE_DIR "/../shared/data/AVDR2011.TXT";
-
-bool HaveSharedFile(benchmark::State& state) {
-  if (std::ifstream(kSharedFile)) return true;
-  state.SkipWithError("the shared runway file is not there");
-  return false;
+// The world-scale runway file, with the run labelled by it; nothing (the run stopped with the
+// reason) when there is none.
+const std::string* RunwayFile(benchmark::State& state) {
+  const bench::WorldRunwayData& data = bench::WorldRunways();
+  if (data.path.empty()) {
+    state.SkipWithError(data.label.c_str());
+    return nullptr;
+  }
+  state.SetLabel(data.label);
+  return &data.path;
 }
 
 void RunwayLoad(benchmark::State& state) {
-  if (!HaveSharedFile(state)) return;
+  const std::string* file = RunwayFile(state);
+  if (!file) return;
   DecimalSeparator = ".";
+  Long indexed = 0;
   for (auto _ : state) {
-    const std::string text = ReadFile(kSharedFile);
+    const std::string text = ReadFile(*file);
     approach::RunwayLoad load;
     approach::LoadPosition at;
     approach::BuildRunwayIndex(text, load, nullptr, at);
     benchmark::DoNotOptimize(load.accepted);
+    indexed = load.index->RunwayTotal();
   }
+  state.counters["indexed"] = static_cast<double>(indexed);
 }
 BENCHMARK(RunwayLoad)->Unit(benchmark::kMillisecond);
 
 void RunwaySplitBaseline(benchmark::State& state) {
-  if (!HaveSharedFile(state)) return;
+  const std::string* file = RunwayFile(state);
+  if (!file) return;
   for (auto _ : state) {
-    std::ifstream in(kSharedFile, std::ios::binary);
+    std::ifstream in(*file, std::ios::binary);
     std::stringstream whole;
     whole << in.rdbuf();
     std::string line;
@@ -60,7 +71,7 @@ void RunwaySplitBaseline(benchmark::State& state) {
 }
 BENCHMARK(RunwaySplitBaseline)->Unit(benchmark::kMillisecond);
 
-// 1,000 fixed points a little off real thresholds, every 28th runway end of the file.
+// 1,000 fixed points a little off the file's thresholds, every 28th runway end of it.
 std::vector<std::pair<double, double>> PointsNearRunways() {
   std::vector<std::pair<double, double>> points;
   long long n = 0;
@@ -75,11 +86,12 @@ std::vector<std::pair<double, double>> PointsNearRunways() {
 }
 
 void ClosestRunway(benchmark::State& state) {
-  if (!HaveSharedFile(state)) return;
+  const std::string* file = RunwayFile(state);
+  if (!file) return;
   DecimalSeparator = ".";
   approach::RunwayLoad load;
   approach::LoadPosition at;
-  approach::BuildRunwayIndex(ReadFile(kSharedFile), load, nullptr, at);
+  approach::BuildRunwayIndex(ReadFile(*file), load, nullptr, at);
   approach::Runways().Index = load.index;
   const auto points = PointsNearRunways();
   size_t found = 0;
@@ -96,11 +108,12 @@ void ClosestRunway(benchmark::State& state) {
 BENCHMARK(ClosestRunway)->Unit(benchmark::kMillisecond);
 
 void AirportSearch(benchmark::State& state) {
-  if (!HaveSharedFile(state)) return;
+  const std::string* file = RunwayFile(state);
+  if (!file) return;
   DecimalSeparator = ".";
   for (auto _ : state) {
     approach::AirportTable().RunwayCount = approach::SetupNonILSData();
-    benchmark::DoNotOptimize(approach::LoadAirportRunways("KSEA", kSharedFile));
+    benchmark::DoNotOptimize(approach::LoadAirportRunways("KSEA", *file));
   }
   state.counters["runways"] = approach::AirportTable().RunwayCount;
 }

@@ -2,27 +2,12 @@
 // Synthetic speech for the recognizer's tests: espeak-ng's US English voice (140 words a minute
 // unless told), resampled by sox to 16 kHz mono 16-bit, with half a second of silence before and
 // one second after. Header only.
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "support/run_program.h"
 
 namespace vantorra::testsupport {
-
-// Runs a program found on the PATH with its arguments; true when it exits with 0.
-inline bool RunProgram(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 // The clip of `text` in folder/name.wav; "" when it could not be made.
 inline std::string MakeSpeechClip(const std::string& folder, const std::string& name, const std::string& text,
