@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <cstdlib>
 
 #include "app/instance_guard.h"
@@ -112,22 +112,27 @@ TEST_F(VoiceEndToEnd, GroundSpeedSpokenIntoTheMicrophoneIsAnsweredInTheNextReady
   EXPECT_EQ(form->lstVoiceCommand.ListIndex(), 2) << "the recognizer was chosen at start";
   sound = std::make_unique<SoundLog>();
 
+  std::vector<std::string> heard;  // after the program's own handler has taken each phrase
+  form->EasyListen.ConnectRecognitionFinalResult([&heard](const std::string& phrase) { heard.push_back(phrase); });
   form->cmdConnect.Click();
   ASSERT_EQ(form->cmdConnect.Caption(), "Disconnect");
   ASSERT_TRUE(form->EasyListen.Listening());
-  QElapsedTimer waited;
-  waited.start();
-  while (flight::Flight().voice.VoiceCommand != 125 && waited.elapsed() < 20000)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  ASSERT_EQ(flight::Flight().voice.VoiceCommand, 125) << form->EasyListen.Status();
+  // Until the recognizer has heard the whole clip, however long a loaded machine takes to decode
+  // it; the deadline only keeps a clip heard otherwise from hanging the run.
+  const QDeadlineTimer deadline(120000);
+  while (heard.size() < 3 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_EQ(heard, (std::vector<std::string>{"above ground level", "runway heading", "ground speed"}))
+      << form->EasyListen.Status();
+  ASSERT_EQ(flight::Flight().voice.VoiceCommand, 125);
 
   ASSERT_TRUE(PollUntilSaid("Groundspeedis.wav", 12));
   EXPECT_EQ(flight::Flight().voice.VoiceCommand, 0);
   const std::vector<std::string> answer(
       std::find(sound->requests.begin(), sound->requests.end(), "PlayAlways\tGroundspeedis.wav"),
       sound->requests.end());
-  // The number chain the instructor says for the stand-in's ground speed.
-  const Long groundSpeed = CurrentSnapshot().GroundSpeed;
+  // The number chain the instructor says for the ground speed the answering poll read (its
+  // snapshot became the previous one at the poll's end).
+  const Long groundSpeed = PreviousSnapshot().GroundSpeed;
   sound->requests.clear();
   instructor::SpeakAsANumberAlways(CurrentSoundRequests(), groundSpeed);
   std::vector<std::string> expected = {"PlayAlways\tGroundspeedis.wav"};

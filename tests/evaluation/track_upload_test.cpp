@@ -280,7 +280,7 @@ TEST_F(TrackUpload, ARunTimeFailureIsReportedAndTheProgramCarriesOn) {
     std::string url;
     int32_t number;
   };
-  server.StaySilent();
+  server.HoldAnswers();  // never released: the second case times out
   const Case cases[] = {{refusedUrl, platform::http_error::CannotConnect}, {server.Url(), platform::http_error::TimedOut}};
   for (const Case& c : cases) {
     setenv("VANTORRA_WEB_URL", c.url.c_str(), 1);
@@ -297,23 +297,41 @@ TEST_F(TrackUpload, ARunTimeFailureIsReportedAndTheProgramCarriesOn) {
   }
 }
 
+// The upload runs on the event loop: while its answer is held back at the server, the press has
+// returned, timers keep firing, the button stays disabled and a further press sends nothing;
+// the answer's arrival enables it again.
 TEST_F(TrackUpload, TheButtonWaitsForTheAnswerWhilePollsGoOn) {
-  server.StaySilent();
+  platform::QtHttpClient patient;  // the default time-out: the held answer cannot time out first
+  platform::InstallHttpClient(&patient);
+  server.Answer(200, "http://127.0.0.1:1/map/1");
+  server.HoldAnswers();
   int ticks = 0;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     ++ticks;
+    EXPECT_TRUE(patient.Pending());
     EXPECT_FALSE(form.cmdViewFlightRoute(0).Enabled());
   });
   poll.start(20);
   form.cmdViewFlightRoute(0).Click();
+  EXPECT_TRUE(patient.Pending());
   EXPECT_FALSE(form.cmdViewFlightRoute(0).Enabled());
   form.cmdViewFlightRoute(0).Click();  // a second press while the first is out sends nothing
-  const QDeadlineTimer deadline(5000);
-  while (client.Pending() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  QDeadlineTimer deadline(10000);
+  while ((server.requests.empty() || ticks <= 5) && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   poll.stop();
+  ASSERT_EQ(server.requests.size(), 1u);
   EXPECT_GT(ticks, 5);
+  form.cmdViewFlightRoute(0).Click();  // the request is at the server, still unanswered
+  EXPECT_FALSE(form.cmdViewFlightRoute(0).Enabled());
+
+  server.ReleaseAnswers();
+  deadline.setRemainingTime(10000);
+  while (patient.Pending() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  ASSERT_FALSE(patient.Pending());
   EXPECT_EQ(server.requests.size(), 1u);
+  EXPECT_EQ(capture.shell.opened, std::vector<std::string>{"http://127.0.0.1:1/map/1"});
   EXPECT_TRUE(form.cmdViewFlightRoute(0).Enabled());
 }
 

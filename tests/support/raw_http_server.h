@@ -1,6 +1,8 @@
 #pragma once
 // A one-answer HTTP server on 127.0.0.1 (a free port) that keeps every request's raw bytes,
-// head and body, and answers each with the same bytes, or never when told to stay silent.
+// head and body, and answers each with the same bytes, or holds the answers back until the test
+// releases them (never, if it does not).
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <functional>
@@ -21,13 +23,21 @@ class RawHttpServer {
   }
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + "/"; }
-  // Answers with this status and body from now on.
   uint16_t Port() const { return server_.serverPort(); }
+  // Answers with this status and body from now on.
   void Answer(int status, const std::string& body, const std::string& extraHeaders = "") {
     answer_ = "HTTP/1.1 " + std::to_string(status) + " Status\r\nConnection: close\r\n" + extraHeaders +
               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
   }
-  void StaySilent() { answer_.clear(); }
+  // From now on a complete request gets no answer until ReleaseAnswers.
+  void HoldAnswers() { holding_ = true; }
+  // Sends the answers held back, and answers at once from now on.
+  void ReleaseAnswers() {
+    holding_ = false;
+    for (const QPointer<QTcpSocket>& socket : held_)
+      if (socket) Send(*socket);
+    held_.clear();
+  }
 
   std::vector<std::string> requests;  // complete requests, as received
   std::function<void(const std::string&)> onRequest;  // runs for each, before the answer
@@ -45,14 +55,22 @@ class RawHttpServer {
     requests.push_back(bytes);
     buffers_.erase(socket);
     if (onRequest) onRequest(requests.back());
-    if (answer_.empty()) return;
-    socket->write(answer_.data(), static_cast<qint64>(answer_.size()));
-    socket->disconnectFromHost();
+    if (holding_) {
+      held_.emplace_back(socket);
+      return;
+    }
+    Send(*socket);
+  }
+  void Send(QTcpSocket& socket) {
+    socket.write(answer_.data(), static_cast<qint64>(answer_.size()));
+    socket.disconnectFromHost();
   }
 
   QTcpServer server_;
   std::string answer_ = "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
   std::map<QTcpSocket*, std::string> buffers_;
+  bool holding_ = false;
+  std::vector<QPointer<QTcpSocket>> held_;  // the client may have gone meanwhile
 };
 
 }  // namespace vantorra::testsupport
