@@ -35,6 +35,15 @@ class WebButtonTest : public ::testing::Test {
     down = true;
     SendMouse(*button, QEvent::MouseButtonPress, {5, 5}, which, which);
   }
+  // The picture style with a normal picture of (10, 20, 30) and a hover one of (40, 50, 60).
+  void ShowPlainPictures() {
+    QImage normal(61, 56, QImage::Format_RGB32), hover(61, 56, QImage::Format_RGB32);
+    normal.fill(QColor(10, 20, 30));
+    hover.fill(QColor(40, 50, 60));
+    button->SetButtonStyle(1);
+    button->SetImageNormal(normal);
+    button->SetImageHover(hover);
+  }
   void Release(bool pointerInside, Qt::MouseButton which = Qt::LeftButton) {
     inside = pointerInside;
     down = false;
@@ -182,12 +191,7 @@ TEST_F(WebButtonTest, HoverLooksLikeNormalInTheDrawnStyle) {
 }
 
 TEST_F(WebButtonTest, PictureStyleShowsThePictureOfTheStateOrTheNormalOne) {
-  QImage normal(61, 56, QImage::Format_RGB32), hover(61, 56, QImage::Format_RGB32);
-  normal.fill(QColor(10, 20, 30));
-  hover.fill(QColor(40, 50, 60));
-  button->SetButtonStyle(1);
-  button->SetImageNormal(normal);
-  button->SetImageHover(hover);
+  ShowPlainPictures();
   EXPECT_EQ(PixelAt(button->grab().toImage(), 30, 30), (Rgb{10, 20, 30}));
   Move(true, false);
   EXPECT_EQ(PixelAt(button->grab().toImage(), 30, 30), (Rgb{40, 50, 60}));
@@ -199,12 +203,7 @@ TEST_F(WebButtonTest, PictureStyleShowsThePictureOfTheStateOrTheNormalOne) {
 // from the button's own size: taken at twice the resolution, a drawing of stripes one device
 // pixel wide keeps them. A slot the source does not draw shows its bitmap.
 TEST_F(WebButtonTest, APictureSourceDrawsAtTheResolutionOfTheFace) {
-  QImage normal(61, 56, QImage::Format_RGB32), hover(61, 56, QImage::Format_RGB32);
-  normal.fill(QColor(10, 20, 30));
-  hover.fill(QColor(40, 50, 60));
-  button->SetButtonStyle(1);
-  button->SetImageNormal(normal);
-  button->SetImageHover(hover);
+  ShowPlainPictures();
   std::vector<std::pair<ButtonSurface::PictureSlot, qreal>> asked;
   button->SetPictureSource([&](ButtonSurface::PictureSlot slot, qreal pixelRatio) {
     asked.emplace_back(slot, pixelRatio);
