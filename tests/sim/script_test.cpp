@@ -101,11 +101,23 @@ TEST(FlightScript, NumberedKeysNameEnginesAndLayers) {
   EXPECT_TRUE(s.engines[2].failed);
 }
 
+// A script the reader refuses, and what its message must say.
+struct ScriptFault {
+  const char* text;
+  const char* says;
+};
+
+template <size_t N>
+void ExpectRefused(const ScriptFault (&cases)[N]) {
+  for (const ScriptFault& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseFlightScript(c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
+  }
+}
+
 TEST(FlightScript, FaultsNameTheirLine) {
-  const struct {
-    const char* text;
-    const char* says;
-  } cases[] = {
+  const ScriptFault cases[] = {
       {"0 lat=1\n5 altitude=3\n", "line 2: unknown key \"altitude\""},
       {"0 lat=north\n", "line 1: bad value for lat"},
       {"0 gear=2\n", "line 1: bad value for gear"},
@@ -121,20 +133,13 @@ TEST(FlightScript, FaultsNameTheirLine) {
       {"0 n1_5=10\n", "line 1: unknown key \"n1_5\""},
       {"# nothing\n\n", "the script holds no keyframe"},
   };
-  for (const auto& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ParseFlightScript(c.text, error)) << c.text;
-    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
-  }
+  ExpectRefused(cases);
 }
 
 // "nan", "inf" and "infinity" are no numbers, in any case and with either sign: refused as a
 // value and as a keyframe's time, as the other bad values are. A text may still say them.
 TEST(FlightScript, NotANumberAndInfinityAreRefused) {
-  const struct {
-    const char* text;
-    const char* says;
-  } cases[] = {
+  const ScriptFault cases[] = {
       {"0 ias=nan\n", "line 1: bad value for ias: \"nan\""},
       {"0 ias=NaN\n", "line 1: bad value for ias: \"NaN\""},
       {"0 lat=-nan\n", "line 1: bad value for lat: \"-nan\""},
@@ -152,11 +157,7 @@ TEST(FlightScript, NotANumberAndInfinityAreRefused) {
       {"0 lat=1\n+Infinity lat=2\n", "line 2: a keyframe starts with its time in seconds, not \"+Infinity\""},
       {"0 lat=1\n-NaN lat=2\n", "line 2: a keyframe starts with its time in seconds, not \"-NaN\""},
   };
-  for (const auto& c : cases) {
-    std::string error;
-    EXPECT_FALSE(ParseFlightScript(c.text, error)) << c.text;
-    EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " gave: " << error;
-  }
+  ExpectRefused(cases);
   EXPECT_EQ(At(Parse("0 title=Infinity atc_id=nan\n"), 0).title, "Infinity");
 }
 
