@@ -68,7 +68,6 @@ AircraftFigures AircraftFigures::FromConfig(std::string_view text) {
   figures.cleanStallKt = LeadingNumber(values, "reference speeds.flaps_up_stall_speed").value_or(figures.cleanStallKt);
   figures.landingStallKt =
       LeadingNumber(values, "reference speeds.full_flaps_stall_speed").value_or(figures.landingStallKt);
-  figures.neverExceedKt = LeadingNumber(values, "reference speeds.max_indicated_speed").value_or(figures.neverExceedKt);
   figures.flapLimitKt = LeadingNumber(values, "flaps.0.damaging-speed").value_or(figures.flapLimitKt);
   figures.hasSpoilers = LeadingNumber(values, "airplane_geometry.spoiler_limit").value_or(0) > 0;
   std::vector<double> notches;

@@ -1,7 +1,6 @@
 #pragma once
 // The figures of the aircraft the stand-in plays that its pilot flies by, from the aircraft's
-// aircraft.cfg: stall speeds, the never-exceed speed, flap notches and their speed limit, speed
-// brakes.
+// aircraft.cfg: stall speeds, flap notches and their speed limit, speed brakes.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,18 +11,12 @@ struct AircraftFigures {
   // Unless an aircraft.cfg says otherwise: the built-in trainer, a Cessna 172.
   double cleanStallKt = 48;     // [reference speeds] flaps_up_stall_speed
   double landingStallKt = 40;   // [reference speeds] full_flaps_stall_speed
-  double neverExceedKt = 163;   // [reference speeds] max_indicated_speed
   std::vector<double> flapNotchesDeg = {0, 10, 20, 30};  // [flaps.0] flaps-position.N
   double flapLimitKt = 110;     // [flaps.0] damaging-speed
   bool hasSpoilers = false;     // [airplane_geometry] spoiler_limit above 0
 
   // The speed of a stabilised approach: 1.3 times the landing stall speed, whole knots.
   double ApproachSpeedKt() const;
-
-  // An airspeed the aircraft can be flown at: from a standstill to its never-exceed speed. The
-  // pilot plans and flies no approach at any other (a peer may write up to 2^31 knots, or less
-  // than none).
-  bool CanFlyAt(double airspeedKt) const { return airspeedKt >= 0 && airspeedKt <= neverExceedKt; }
 
   // The figures an aircraft.cfg gives; those it lacks or that do not read keep the trainer's.
   static AircraftFigures FromConfig(std::string_view text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "standin_aircraft.h"
 #include "turn_reach.h"
 
 namespace vantorra::sim {
@@ -97,7 +98,7 @@ double AimingDistanceFt(const RunwayEnd& runway) { return std::min(1000.0, runwa
 
 std::optional<ApproachPlan> PlanApproach(const AircraftState& placed, const Scenery& scenery,
                                          const AircraftFigures& figures) {
-  if (!figures.CanFlyAt(placed.indicatedAirspeedKt)) return std::nullopt;
+  if (!IsFlyableSpeed(placed.indicatedAirspeedKt)) return std::nullopt;
   const std::optional<PlacementFit> fit = FitPlacement(placed, scenery);
   if (!fit) return std::nullopt;
   ApproachPlan plan;

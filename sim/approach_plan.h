@@ -37,7 +37,7 @@ struct ApproachPlan {
 };
 
 // The plan for the aircraft as it was placed; nothing when it was placed on the ground, on no
-// approach of the list, or at a speed it cannot be flown at (AircraftFigures::CanFlyAt).
+// approach of the list, or at a speed no aircraft of the stand-in can be flown at (IsFlyableSpeed).
 std::optional<ApproachPlan> PlanApproach(const AircraftState& placed, const Scenery& scenery,
                                          const AircraftFigures& figures);
 

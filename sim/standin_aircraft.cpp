@@ -1,5 +1,7 @@
 #include "standin_aircraft.h"
 
+#include <algorithm>
+
 namespace vantorra::sim {
 
 const std::vector<StandInAircraft>& StandInAircraftList() {
@@ -15,6 +17,15 @@ const StandInAircraft* FindStandInAircraft(std::string_view key) {
   for (const auto& aircraft : StandInAircraftList())
     if (key == aircraft.key) return &aircraft;
   return nullptr;
+}
+
+double FastestStandInSpeedKt() {
+  static const double fastest = [] {
+    double most = 0;
+    for (const auto& aircraft : StandInAircraftList()) most = std::max(most, aircraft.maxSpeedKt);
+    return most;
+  }();
+  return fastest;
 }
 
 std::string AirFilePathFor(const StandInAircraft& aircraft, uint16_t simulatorCode, const std::string& simFolder) {

@@ -27,6 +27,13 @@ struct StandInAircraft {
 const std::vector<StandInAircraft>& StandInAircraftList();
 const StandInAircraft* FindStandInAircraft(std::string_view key);
 
+// The fastest speed an aircraft of the stand-in can be flown at: the highest of their maximum
+// speeds. An approach is planned and flown from a standstill up to it, whatever speed the
+// approach page placed the aircraft at; never beyond it (a peer may write up to 2^31 knots, or
+// less than none).
+double FastestStandInSpeedKt();
+inline bool IsFlyableSpeed(double knots) { return knots >= 0 && knots <= FastestStandInSpeedKt(); }
+
 // The air file's path as the simulator reports it: FSX (code 8) the whole path into its
 // SimObjects tree below simFolder, the older simulators "Aircraft\<folder>\<file>" below their
 // own folder; "\" separates, as in the simulator's own world.

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "standin_aircraft.h"
 #include "turn_reach.h"
 
 namespace vantorra::sim {
@@ -70,14 +71,14 @@ void StandInPilot::Placed(AircraftState& s, const Scenery* scenery) {
   flaring_ = false;
   placedSpeedKt_ = s.indicatedAirspeedKt;
   flapsDeg_ = s.flapsDeg;
-  if (scenery && !figures_.CanFlyAt(s.indicatedAirspeedKt)) TellUnflyableSpeed(s);
+  if (scenery && !IsFlyableSpeed(s.indicatedAirspeedKt)) TellUnflyableSpeed(s);
   if (!plan_) return;
   s.nav1ObsDeg = plan_->runway.MagneticHeading();
   if (const auto tooShort = RunwayTooShort(s.title); tooShort && notice_) notice_(*tooShort);
 }
 
 FlightControls StandInPilot::Step(AircraftState& s) {
-  if (plan_ && !figures_.CanFlyAt(s.indicatedAirspeedKt)) {
+  if (plan_ && !IsFlyableSpeed(s.indicatedAirspeedKt)) {
     TellUnflyableSpeed(s);
     plan_.reset();
   }
@@ -232,7 +233,7 @@ std::optional<std::string> StandInPilot::RunwayTooShort(const std::string& aircr
 void StandInPilot::TellUnflyableSpeed(const AircraftState& s) const {
   if (!notice_) return;
   char speeds[80];
-  std::snprintf(speeds, sizeof speeds, "%.0f kt (0 to %.0f kt)", s.indicatedAirspeedKt, figures_.neverExceedKt);
+  std::snprintf(speeds, sizeof speeds, "%.0f kt (0 to %.0f kt)", s.indicatedAirspeedKt, FastestStandInSpeedKt());
   notice_("the " + s.title + " cannot be flown at " + speeds + ": no approach, the heading held");
 }
 

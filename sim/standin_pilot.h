@@ -7,9 +7,9 @@
 // a flare to a gentle touchdown with the nose straightened down the runway, then braking to a
 // stop on the centre line with flaps up and the controls held for the wind, hard at once where
 // the runway left needs it. A runway too short to stop on, the pilot says so as it plans.
-// Anywhere else, or at a speed the aircraft cannot be flown at (a speed written to it), the pilot
-// holds the heading and glides down at 3 degrees, flares and stops; such a speed ends an approach
-// begun, and the pilot says so.
+// Anywhere else, or at a speed no aircraft of the stand-in flies at (a speed written to it), the
+// pilot holds the heading and glides down at 3 degrees, flares and stops; such a speed ends an
+// approach begun, and the pilot says so.
 #include <functional>
 #include <optional>
 #include <string>
@@ -46,7 +46,8 @@ class StandInPilot {
   double LandingDistanceFt() const;
   // When the aircraft cannot stop on the planned runway from the aiming point: what the pilot says.
   std::optional<std::string> RunwayTooShort(const std::string& aircraftTitle) const;
-  // Tells that the aircraft is at a speed it cannot be flown at, and that no approach is flown.
+  // Tells that the aircraft is at a speed no aircraft of the stand-in flies at, and that no
+  // approach is flown.
   void TellUnflyableSpeed(const AircraftState& s) const;
 
   FlightControls HoldCourse(const AircraftState& s) const;

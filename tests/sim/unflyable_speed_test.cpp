@@ -30,22 +30,23 @@ constexpr int32_t kLeast = std::numeric_limits<int32_t>::min();
 constexpr uint32_t kPlacementSpeed = 0x0558;  // knots
 constexpr uint32_t kAirspeed = 0x02BC;        // knots x 128
 
-// Planned from a standstill up to the aircraft's own never-exceed speed, that its aircraft.cfg
-// gives and the stand-in reports at 0x02C4; not beyond it, nor backwards.
-TEST(UnflyableSpeed, AnApproachIsPlannedUpToTheAircraftsNeverExceedSpeed) {
-  EXPECT_EQ(AircraftFigures{}.neverExceedKt, FiguresOfStandInAircraft(kStandInFiles, "c172").neverExceedKt);
+// Planned, whatever the aircraft, from a standstill up to the fastest stand-in aircraft's maximum
+// speed (the 737's 340 kt, which it reports at 0x02C4), so that every speed the approach page
+// offers (up to 275 kt) is flown; not beyond it, nor backwards.
+TEST(UnflyableSpeed, AnApproachIsPlannedUpToTheFastestStandInAircraftsSpeed) {
+  EXPECT_EQ(FastestStandInSpeedKt(), FindStandInAircraft("b737_800")->maxSpeedKt);
   for (const StandInAircraft& aircraft : StandInAircraftList()) {
     SCOPED_TRACE(aircraft.key);
     const AircraftFigures figures = FiguresOfStandInAircraft(kStandInFiles, aircraft.key);
-    EXPECT_EQ(figures.neverExceedKt, aircraft.maxSpeedKt);
     const struct {
       double knots;
       bool planned;
     } cases[] = {
         {0, true},
         {figures.ApproachSpeedKt(), true},
-        {figures.neverExceedKt, true},
-        {figures.neverExceedKt + 1, false},
+        {275, true},
+        {FastestStandInSpeedKt(), true},
+        {FastestStandInSpeedKt() + 1, false},
         {kMost / 128.0, false},
         {kMost, false},
         {-1, false},
