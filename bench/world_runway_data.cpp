@@ -11,7 +11,7 @@
 
 #include "approach/runway_line.h"
 #include "core/files.h"
-#include "support/run_program.h"
+#include "support/runway_generator.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::bench {
@@ -38,13 +38,9 @@ std::vector<std::string> NonEmptyLines(std::string_view text) {
 // The runway data the generator makes of the stand-in's scenery list; nothing when it fails.
 std::vector<std::string> StandInRunwayLines() {
   const testsupport::TempFolder folder("vbench-runway-generator");
-  const std::filesystem::path sim = folder.Root() / "FSX";
-  std::filesystem::create_directories(sim / "Scenery");
-  std::error_code failed;
-  std::filesystem::copy_file(VANTORRA_SOURCE_DIR "/sim/folder/Scenery/airports.txt", sim / "Scenery" / "airports.txt",
-                             failed);
-  if (failed || !testsupport::RunProgram({"sh", VANTORRA_SOURCE_DIR "/data/AVDRRwy.bat", sim.string()})) return {};
-  return NonEmptyLines(ReadFile((sim / "AVDR2011.TXT").string()));
+  const std::string file = testsupport::GenerateStandInRunwayData(folder.Root() / "FSX");
+  if (file.empty()) return {};
+  return NonEmptyLines(ReadFile(file));
 }
 
 // Numbers as the file writes them, whatever the locale.
@@ -142,7 +138,7 @@ std::vector<Move> Moves(const std::vector<RunwayLine>& lines, int copies) {
   return moves;
 }
 
-WorldRunwayData Unavailable(const std::string& why) { return {"", "no world-scale runway data: " + why, 0}; }
+WorldRunwayData Unavailable(const std::string& why) { return {"", "no world-scale runway data: " + why}; }
 
 WorldRunwayData MadeRunwayData(const testsupport::TempFolder& folder) {
   const std::vector<std::string> generated = StandInRunwayLines();
@@ -160,17 +156,15 @@ WorldRunwayData MadeRunwayData(const testsupport::TempFolder& folder) {
     for (const RunwayLine& line : lines) text += MovedLine(line, move) + "\n";
   }
   const long long ends = static_cast<long long>(lines.size()) * copies;
-  return {folder.Write("AVDR2011.TXT", text),
-          "made of the stand-in's runway data (" + std::to_string(lines.size()) + " ends x" + std::to_string(copies) +
-              "): " + std::to_string(ends) + " runway ends",
-          ends};
+  return {folder.Write("AVDR2011.TXT", text), "made of the stand-in's runway data (" + std::to_string(lines.size()) +
+                                                  " ends x" + std::to_string(copies) + "): " + std::to_string(ends) +
+                                                  " runway ends"};
 }
 
 WorldRunwayData SharedRunwayData() {
   std::error_code failed;
   if (!std::filesystem::is_regular_file(kSharedFile, failed)) return {};
-  const long long ends = static_cast<long long>(NonEmptyLines(ReadFile(kSharedFile)).size());
-  return {kSharedFile, "shared runway file: " + std::to_string(ends) + " runway ends", ends};
+  return {kSharedFile, "shared runway file"};
 }
 
 // A made file with the folder that holds it, removed with it.

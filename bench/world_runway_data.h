@@ -13,7 +13,6 @@ namespace vantorra::bench {
 struct WorldRunwayData {
   std::string path;   // empty when neither file could be had
   std::string label;  // which data it is, or why there is none
-  long long runwayEnds = 0;
 };
 
 // Found or made at the first call and kept for the run; a made file's folder goes at exit.

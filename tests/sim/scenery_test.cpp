@@ -15,6 +15,7 @@
 #include "aircraft_figures.h"
 #include "geodesy.h"
 #include "scenery.h"
+#include "support/runway_generator.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::sim {
@@ -32,10 +33,7 @@ std::vector<std::string> Split(const std::string& line) {
 TEST(Scenery, RunwayEndsLieWhereTheGeneratorPutsThem) {
   testsupport::TempFolder folder("scenery");
   const std::filesystem::path sim = folder.Root() / "FSX";
-  std::filesystem::create_directories(sim / "Scenery");
-  std::filesystem::copy_file(kStandInFiles + "/folder/Scenery/airports.txt", sim / "Scenery" / "airports.txt");
-  const std::string command = "sh '" VANTORRA_SOURCE_DIR "/data/AVDRRwy.bat' '" + sim.string() + "' 2>/dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_FALSE(testsupport::GenerateStandInRunwayData(sim).empty());
 
   // designator|magnetic heading|..|..|..|code.ICAO|..|length|..|ILS|..|..|..|..|far latitude|far
   // longitude|..|..|displaced|threshold latitude|threshold longitude
@@ -122,8 +120,7 @@ TEST(Scenery, IlsIdentsLeaveTheRunwayDataAsItWas) {
     const std::filesystem::path sim = folder.Root() / "FSX";
     std::filesystem::create_directories(sim / "Scenery");
     std::ofstream(sim / "Scenery" / "airports.txt", std::ios::binary) << list;
-    const std::string command = "sh '" VANTORRA_SOURCE_DIR "/data/AVDRRwy.bat' '" + sim.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(testsupport::GenerateRunwayData(sim).empty());
     std::ifstream data(sim / "AVDR2011.TXT", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(data), {});
   };

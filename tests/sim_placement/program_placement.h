@@ -17,6 +17,7 @@
 #include "model_state.h"
 #include "scenery.h"
 #include "sim/standin_scenery.h"
+#include "support/runway_generator.h"
 #include "support/temp_folder.h"
 #include "terrain.h"
 
@@ -32,12 +33,9 @@ struct ProgramRunway {
 inline const std::filesystem::path& ProgramRunwayFile() {
   static testsupport::TempFolder folder("program-runways");
   static const std::filesystem::path file = [] {
-    const std::filesystem::path sim = folder.Root() / "FSX";
-    std::filesystem::create_directories(sim / "Scenery");
-    std::filesystem::copy_file(kStandInFiles + "/folder/Scenery/airports.txt", sim / "Scenery" / "airports.txt");
-    const std::string command = "sh '" VANTORRA_SOURCE_DIR "/data/AVDRRwy.bat' '" + sim.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-    return sim / "AVDR2011.TXT";
+    const std::string generated = testsupport::GenerateStandInRunwayData(folder.Root() / "FSX");
+    EXPECT_FALSE(generated.empty()) << "the runway-data generator failed";
+    return std::filesystem::path(generated);
   }();
   return file;
 }

@@ -7,8 +7,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include "approach/runway_index.h"
 #include "approach/runway_loader.h"
 #include "approach_plan.h"
+#include "core/files.h"
 #include "form/main_form.h"
 #include "program_placement.h"
 #include "sim/standin_scenery.h"
@@ -44,12 +43,9 @@ class RunwayChoice : public ::testing::Test {
  protected:
   void SetUp() override {
     form::InstallForm(&window_);
-    std::ifstream in(testing::ProgramRunwayFile(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     approach::RunwayLoad load;
     approach::LoadPosition at;
-    approach::BuildRunwayIndex(text.str(), load, nullptr, at);
+    approach::BuildRunwayIndex(ReadFile(testing::ProgramRunwayFile().string()), load, nullptr, at);
     approach::Runways().Index = load.index;
   }
   void TearDown() override {
