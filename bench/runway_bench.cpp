@@ -98,7 +98,7 @@ void ClosestRunway(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& [lat, lon] : points) {
       approach::FillCloseRunways(lat, lon);
-      found += approach::FindClosestRunway(lat, lon, approach::kNoHeading, 4, false) != nullptr;
+      found += approach::FindClosestRunway(lat, lon, approach::kNoDirection, 4, false) != nullptr;
     }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * points.size()));

@@ -8,7 +8,6 @@
 #include "core/checked.h"
 #include "core/geodesy.h"
 #include "core/numbers.h"
-#include "simlink/snapshot_state.h"
 
 namespace vantorra::approach {
 namespace {
@@ -46,6 +45,16 @@ bool WithinTolerance(Trace& trace, double angle, double heading) {
   }
   trace.Add(" - Not within ", Text(static_cast<long long>(kHeadingTolerance)), " degrees", kCrLf);
   return false;
+}
+
+void TraceDirection(Trace& trace, const AircraftDirection& direction) {
+  const auto whole = [](Integer degrees) { return Text(static_cast<long long>(degrees)); };
+  if (direction.kind == AircraftDirection::Kind::Track) {
+    trace.Add("Aircraft Track: ", whole(direction.trueDegrees), " (magnetic ", Text(direction.magneticDegrees), ")");
+  } else {
+    trace.Add("Aircraft Heading: ", whole(direction.trueDegrees));
+  }
+  trace.Add(kCrLf, kCrLf);
 }
 
 // Nautical miles from the aircraft to the extended centre line of r, the line through its
@@ -96,30 +105,30 @@ void FillCloseRunways(double latitude, double longitude) {
 }
 
 bool IsAngleWithinHeadingRange(double angle, double heading) {
-  const double low = heading - kHeadingTolerance;
-  const double high = heading + kHeadingTolerance;
-  if (low < 0 && angle > 180) {
-    angle -= 360;
-  } else if (high >= 360 && angle < 180) {
-    angle += 360;
+  double off = std::fmod(angle - heading, 360.0);
+  if (off > 180) {
+    off -= 360;
+  } else if (off < -180) {
+    off += 360;
   }
-  return low <= angle && angle <= high;
+  return std::abs(off) <= kHeadingTolerance;
 }
 
-std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, Integer heading, Integer range, bool bearingTest) {
-  const bool linedUp = heading != kNoHeading;
+std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
+                                                Integer range, bool bearingTest) {
+  const bool linedUp = direction.Given();
   Trace trace(linedUp);
-  trace.Add("Aircraft Heading: ", Text(static_cast<long long>(heading)), kCrLf, kCrLf);
+  TraceDirection(trace, direction);
   Candidate best;
   for (const runway* candidate : Runways().CloseRunways) {
     const runway& r = *candidate;
     if (linedUp) {
       trace.Add(r.Code, " ", r.Name, kCrLf, "  Heading: ", Text(static_cast<long long>(r.RunwayHeading)));
-      if (!WithinTolerance(trace, r.RunwayHeading, CurrentSnapshot().MagneticHeading)) continue;
+      if (!WithinTolerance(trace, r.RunwayHeading, direction.magneticDegrees)) continue;
       if (bearingTest) {
         const double bearing = CalcAngle(latitude, longitude, r.latitude, r.longitude);
         trace.Add("  Angle: ", Text(bearing));
-        if (!WithinTolerance(trace, bearing, heading)) continue;
+        if (!WithinTolerance(trace, bearing, direction.trueDegrees)) continue;
       }
     }
     // Latitude apart alone puts a runway out of range: its great-circle distance is never less.

@@ -19,16 +19,37 @@ Integer WrapLongLat(Integer degrees);
 // south to north, each west to east, each cell in load order.
 void FillCloseRunways(double latitude, double longitude);
 
-// angle within 10 degrees either side of heading, across north too.
+// angle within 10 degrees either side of heading, both bounds included; the two fold at north
+// (360 is 0, 370 is 10).
 bool IsAngleWithinHeadingRange(double angle, double heading);
 
-// A runway of CloseRunways within range nautical miles (kNoRange: any distance); with a heading,
-// only runways whose heading is within 10 degrees of the current snapshot's magnetic heading
-// and, with the bearing test, whose threshold lies within 10 degrees of the heading given. Of
-// those, with a heading, the one whose extended centre line passes nearest the aircraft, the
-// nearer threshold deciding between centre lines that are one; without a heading, the nearest
-// threshold. Equal distances keep the first. With a heading the reasoning is written into
-// txtDebug. nullptr when no runway passes. The result keeps its index alive.
-std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, Integer heading, Integer range, bool bearingTest);
+// Where the aircraft is going, as the runways are tested against it: the true direction for the
+// bearing to a threshold, the magnetic one for a runway's heading. On final in a crosswind the
+// nose points into the wind, the track along the runway.
+struct AircraftDirection {
+  enum class Kind { None, Heading, Track };
+  Kind kind = Kind::None;
+  Integer trueDegrees = kNoHeading;
+  double magneticDegrees = kNoHeading;
+
+  static AircraftDirection Heading(Integer trueHeading, double magneticHeading) {
+    return {Kind::Heading, trueHeading, magneticHeading};
+  }
+  static AircraftDirection Track(Integer trueTrack, double magneticTrack) {
+    return {Kind::Track, trueTrack, magneticTrack};
+  }
+  bool Given() const { return kind != Kind::None; }
+};
+inline constexpr AircraftDirection kNoDirection{};
+
+// A runway of CloseRunways within range nautical miles (kNoRange: any distance); with a direction,
+// only runways whose heading is within 10 degrees of its magnetic degrees and, with the bearing
+// test, whose threshold lies within 10 degrees of its true degrees. Of those, with a direction,
+// the one whose extended centre line passes nearest the aircraft, the nearer threshold deciding
+// between centre lines that are one; without one, the nearest threshold. Equal distances keep the
+// first. With a direction the reasoning is written into txtDebug. nullptr when no runway passes.
+// The result keeps its index alive.
+std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
+                                                Integer range, bool bearingTest);
 
 }  // namespace vantorra::approach

@@ -38,12 +38,25 @@ void CopyIntoLandingRunway(const approach::runway& r, approach::FlightPlanRecord
   landing.IsSet = True;
 }
 
+// Where the aircraft is going on final: its course over the ground since the previous poll (in a
+// crosswind the nose points into the wind, off the runway flown along), or its heading when it
+// has not moved since.
+approach::AircraftDirection FinalApproachDirection(const PollContext& p) {
+  if (p.prev.Latitude == p.now.Latitude && p.prev.Longitude == p.now.Longitude)
+    return approach::AircraftDirection::Heading(Narrow<Integer>(p.now.TrueHeading), p.now.MagneticHeading);
+  Integer track = CInt(CalcAngle(p.prev.Latitude, p.prev.Longitude, p.now.Latitude, p.now.Longitude));
+  if (track >= 360) track -= 360;
+  double magnetic = track - static_cast<double>(p.now.MagneticVariation);
+  if (magnetic < 0) magnetic += 360;
+  if (magnetic >= 360) magnetic -= 360;
+  return approach::AircraftDirection::Track(track, magnetic);
+}
+
 // Only in the poll in which the radio altitude falls below 500 ft in Landing mode. A runway
 // already known (from the approach set-up) stays when none is found here.
 void ChooseLandingRunway(PollContext& p) {
   if (!(p.PassedDownThrough(Ft(500)) && IsTrue(p.Mode().Landing))) return;
-  const auto found = approach::FindClosestRunway(p.now.Latitude, p.now.Longitude,
-                                                 Narrow<Integer>(p.now.TrueHeading), 4, true);
+  const auto found = approach::FindClosestRunway(p.now.Latitude, p.now.Longitude, FinalApproachDirection(p), 4, true);
   if (found && !Trim(found->Code).empty()) {
     CopyIntoLandingRunway(*found, p.flightPlan);
     p.plan.ShowLandingRunwayInfo();

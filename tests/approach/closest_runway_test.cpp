@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "approach/runway_loader.h"
 #include "runway_fixture.h"
-#include "simlink/snapshot_state.h"
 
 namespace vantorra::approach {
 namespace {
@@ -35,14 +36,14 @@ TEST_F(ClosestRunwayTest, VisitsTheNineCellsAroundTheFloorOfThePosition) {
          RunwayAt("05", 44, -87.4), RunwayAt("06", 44, -90.5)});
   FillCloseRunways(44.9, -88.9);  // floor (44, -89): cells 43..45 by -90..-88
   EXPECT_EQ(CloseNames(), (std::vector<std::string>{"03", "06", "01"}));
-  EXPECT_EQ(NameOf(FindClosestRunway(44.9, -88.9, kNoHeading, kNoRange, false)), "01");
+  EXPECT_EQ(NameOf(FindClosestRunway(44.9, -88.9, kNoDirection, kNoRange, false)), "01");
 }
 
 TEST_F(ClosestRunwayTest, FindsRunwaysAcrossTheDateLine) {
   Index({RunwayAt("01", 10, -179.7), RunwayAt("02", 10, 179.6), RunwayAt("03", 10, 178.2)});
   FillCloseRunways(10.2, 179.5);  // cells 178, 179 and -180
   EXPECT_EQ(CloseNames(), (std::vector<std::string>{"03", "01", "02"}));
-  EXPECT_EQ(NameOf(FindClosestRunway(10.2, 179.5, kNoHeading, kNoRange, false)), "02");
+  EXPECT_EQ(NameOf(FindClosestRunway(10.2, 179.5, kNoDirection, kNoRange, false)), "02");
   FillCloseRunways(10.2, -179.9);  // cells 179, -180 and -179
   EXPECT_EQ(CloseNames(), (std::vector<std::string>{"01", "02"}));
 }
@@ -58,7 +59,11 @@ TEST(HeadingRange, FoldsAcrossNorth) {
     bool within;
   };
   const Case cases[] = {{355, 5, true},  {5, 355, true},  {111, 100, false}, {110, 100, true},
-                        {90, 100, true}, {89, 100, false}, {350, 0, true},    {11, 0, false}};
+                        {90, 100, true}, {89, 100, false}, {350, 0, true},    {11, 0, false},
+                        // a course due north comes back as 360: it is 0
+                        {360, 10, true}, {360, 0, true},  {360, 350, true},  {360, 11, false},
+                        {0, 360, true},  {10, 360, true}, {370, 0, true},    {-10, 0, true},
+                        {-10, 5, false}, {180, 0, false}, {190, 180, true}};
   for (const Case& c : cases) EXPECT_EQ(IsAngleWithinHeadingRange(c.angle, c.heading), c.within) << c.angle << " " << c.heading;
 }
 
@@ -66,7 +71,7 @@ TEST_F(ClosestRunwayTest, NoRunwayYetIsItsOwnState) {
   // 1.0 nm north of the aircraft exactly (one minute of arc), then one 2 nm away.
   Index({RunwayAt("01", 10 + 1.0 / 60, 20), RunwayAt("02", 10 + 2.0 / 60, 20), RunwayAt("03", 10 - 1.0 / 60, 20)});
   FillCloseRunways(10, 20);
-  const auto best = FindClosestRunway(10, 20, kNoHeading, 4, false);
+  const auto best = FindClosestRunway(10, 20, kNoDirection, 4, false);
   ASSERT_TRUE(best);
   EXPECT_EQ(best->Name, "01");  // 03 is as near: the first listed stays
 }
@@ -74,38 +79,40 @@ TEST_F(ClosestRunwayTest, NoRunwayYetIsItsOwnState) {
 TEST_F(ClosestRunwayTest, RangeLeavesFartherRunwaysOut) {
   Index({RunwayAt("01", 10.1, 20)});  // 6 nm north
   FillCloseRunways(10, 20);
-  EXPECT_FALSE(FindClosestRunway(10, 20, kNoHeading, 4, false));
-  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, kNoHeading, 7, false)), "01");
-  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, kNoHeading, kNoRange, false)), "01");
+  EXPECT_FALSE(FindClosestRunway(10, 20, kNoDirection, 4, false));
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, kNoDirection, 7, false)), "01");
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, kNoDirection, kNoRange, false)), "01");
 }
 
-TEST_F(ClosestRunwayTest, HeadingTestsUseTheSnapshotAndTheBearingTheArgument) {
+TEST_F(ClosestRunwayTest, TheRunwayHeadingIsTestedMagneticAndTheBearingTrue) {
   Index({RunwayAt("36", 10.02, 20, "KAAA", 360), RunwayAt("09", 10.01, 20.01, "KBBB", 90)});
   FillCloseRunways(10, 20);
-  CurrentSnapshot().MagneticHeading = 355;
-  // Runway 36 is ahead on a bearing of 0; the argument heading 2 passes it, 30 does not.
-  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, 2, 4, true)), "36");
-  EXPECT_FALSE(FindClosestRunway(10, 20, 30, 4, true));
-  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, 30, 4, false)), "36");
-  CurrentSnapshot().MagneticHeading = 85;
-  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, 40, 4, true)), "09");  // bearing 45 to the threshold
-  CurrentSnapshot().MagneticHeading = 0;
+  // Runway 36 is ahead on a bearing of 0: true 2 passes it, true 30 does not.
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, AircraftDirection::Heading(2, 355), 4, true)), "36");
+  EXPECT_FALSE(FindClosestRunway(10, 20, AircraftDirection::Heading(30, 355), 4, true));
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, AircraftDirection::Heading(30, 355), 4, false)), "36");
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, AircraftDirection::Heading(40, 85), 4, true)), "09");  // bearing 45
+  // A track is tested as a heading is.
+  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, AircraftDirection::Track(40, 85), 4, true)), "09");
+  EXPECT_FALSE(FindClosestRunway(10, 20, AircraftDirection::Track(40, 60), 4, true));
 }
 
 TEST_F(ClosestRunwayTest, TraceGoesToTheDebugBox) {
   Index({RunwayAt("36", 10.02, 20, "KAAA", 360), RunwayAt("09", 10.01, 20.01, "KBBB", 90)});
   FillCloseRunways(10, 20);
-  CurrentSnapshot().MagneticHeading = 0;
-  FindClosestRunway(10, 20, 0, 4, false);
+  FindClosestRunway(10, 20, AircraftDirection::Heading(0, 0), 4, false);
   EXPECT_EQ(window.txtDebug.Text(),
             "Aircraft Heading: 0\r\n\r\n"
             "KAAA 36\r\n  Heading: 360 - OK\r\n  Distance: 1.19999999944351 - OK\r\n"
             "KBBB 09\r\n  Heading: 90 - Not within 10 degrees\r\n"
             "\r\n\r\nClosest Runway: KAAA 36");
+  FindClosestRunway(10, 20, AircraftDirection::Track(2, 357), 4, true);
+  EXPECT_TRUE(window.txtDebug.Text().starts_with("Aircraft Track: 2 (magnetic 357)\r\n\r\nKAAA 36\r\n"));
+  EXPECT_TRUE(window.txtDebug.Text().ends_with("\r\n\r\nClosest Runway: KAAA 36"));
   window.txtDebug.SetText("untouched");
-  FindClosestRunway(10, 20, kNoHeading, 4, false);
+  FindClosestRunway(10, 20, kNoDirection, 4, false);
   EXPECT_EQ(window.txtDebug.Text(), "untouched");
-  FindClosestRunway(10, 20, 0, 1, false);
+  FindClosestRunway(10, 20, AircraftDirection::Heading(0, 0), 1, false);
   EXPECT_NE(window.txtDebug.Text().find(" - Not within 1 miles\r\n"), std::string::npos);
   EXPECT_TRUE(window.txtDebug.Text().ends_with("\r\n\r\nNo closest runway"));
 }
@@ -131,13 +138,9 @@ class SideBySideTest : public ClosestRunwayTest {
     Index({Runway("34L", 10, 20), Runway("34R", 10 + North(stagger), 20 + East(1000))});
     FillCloseRunways(10, 20);
   }
+  // On a variation of 0: true and magnetic are one.
   std::string Landing(double latitude, double longitude, Integer heading = 0) {
-    CurrentSnapshot().MagneticHeading = heading;
-    return NameOf(FindClosestRunway(latitude, longitude, heading, 4, true));
-  }
-  void TearDown() override {
-    CurrentSnapshot().MagneticHeading = 0;
-    ClosestRunwayTest::TearDown();
+    return NameOf(FindClosestRunway(latitude, longitude, AircraftDirection::Heading(heading, heading), 4, true));
   }
 };
 
@@ -154,9 +157,9 @@ TEST_F(SideBySideTest, TheRunwayLinedUpWithWinsOverTheNearerThreshold) {
 
 TEST_F(SideBySideTest, TakeOffFromPartWayDownTheRunwayFindsTheRunwayUnderTheAircraft) {
   Lay(3000);  // from 2500 ft down 34L, 34R's threshold is 1118 ft away and 34L's 2500 ft
-  CurrentSnapshot().MagneticHeading = 0;
-  EXPECT_EQ(NameOf(FindClosestRunway(10 + North(2500), 20, 0, 1, false)), "34L");
-  EXPECT_EQ(NameOf(FindClosestRunway(10 + North(3500), 20 + East(1000), 0, 1, false)), "34R");
+  const auto north = AircraftDirection::Heading(0, 0);
+  EXPECT_EQ(NameOf(FindClosestRunway(10 + North(2500), 20, north, 1, false)), "34L");
+  EXPECT_EQ(NameOf(FindClosestRunway(10 + North(3500), 20 + East(1000), north, 1, false)), "34R");
 }
 
 TEST_F(SideBySideTest, OnOneCentreLineTheNearerThresholdDecides) {
@@ -167,7 +170,7 @@ TEST_F(SideBySideTest, OnOneCentreLineTheNearerThresholdDecides) {
   EXPECT_EQ(Landing(10 - North(9000), 20 + East(20)), "34L");  // a line 20 ft off is the same line
   // Without a heading nothing says which way the runways point: the nearest threshold.
   Lay(-3000);
-  EXPECT_EQ(NameOf(FindClosestRunway(10 - North(9000), 20, kNoHeading, 4, false)), "34R");
+  EXPECT_EQ(NameOf(FindClosestRunway(10 - North(9000), 20, kNoDirection, 4, false)), "34R");
 }
 
 TEST_F(SideBySideTest, ARunwayWithoutLengthIsJudgedByItsThreshold) {
@@ -183,7 +186,7 @@ TEST_F(SideBySideTest, ARunwayWithoutLengthIsJudgedByItsThreshold) {
 TEST_F(ClosestRunwayTest, EmptyIndexFindsNothing) {
   FillCloseRunways(10, 20);
   EXPECT_TRUE(Runways().CloseRunways.empty());
-  EXPECT_FALSE(FindClosestRunway(10, 20, kNoHeading, kNoRange, false));
+  EXPECT_FALSE(FindClosestRunway(10, 20, kNoDirection, kNoRange, false));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(LoadRunwaysTest, AReloadLeavesEarlierCloseRunwaysAndResultsValid) {
   LoadRunways(nullptr);
   FillCloseRunways(44.3, -89.0);
   const CloseRunwayList before = Runways().CloseRunways;
-  const auto found = FindClosestRunway(44.3, -89.05, kNoHeading, 4, false);
+  const auto found = FindClosestRunway(44.3, -89.05, kNoDirection, 4, false);
   ASSERT_TRUE(found);
   folder.Write("FSX/AVDR2011.TXT", RunwayAt("27", 44.30, -89.05));
   LoadRunways(nullptr);
