@@ -1,6 +1,7 @@
 // Guidance down the final approach: the centre line by the bearing to the threshold and by the
 // localiser needle, the glide path by the glideslope needle or the visual glide path with the
-// throttle advice that follows, the rate of descent, and the go-around calls.
+// throttle advice that follows, the rate of descent, and the go-around calls. Once the landing
+// runway is known, NAV1's needles are followed only on its own ILS.
 #include <cstdlib>
 
 #include "approach/flight_plan.h"
@@ -31,7 +32,7 @@ void CentreLineByBearing(PollContext& p) {
 }
 
 void CentreLineByNeedle(PollContext& p) {
-  if (!(p.Ra() > Ft(100)) || !p.Landing()) return;
+  if (!(p.Ra() > Ft(100)) || !p.Landing() || p.Nav1OnAnotherRunwaysIls()) return;
   const Integer needle = p.now.Nav1LocalizerNeedle;
   if (needle >= 21 && needle <= 109) Send(p, kLineUp);
   if (needle >= -109 && needle <= -21) Send(p, kGetLinedUp);
@@ -78,7 +79,7 @@ GlidePath ByVisualGlidePath(PollContext& p) {
 void GlidePathAndThrottle(PollContext& p) {
   if (!(p.Ra() > Ft(100)) || !p.Landing()) return;
   GlidePath path = GlidePath::OnIt;
-  if (IsTrue(p.now.Nav1GlideslopeFlag)) {
+  if (IsTrue(p.now.Nav1GlideslopeFlag) && !p.Nav1OnAnotherRunwaysIls()) {
     if (std::abs(p.now.Nav1LocalizerNeedle) < 110) path = ByGlideslopeNeedle(p);
   } else {
     path = ByVisualGlidePath(p);
@@ -127,6 +128,9 @@ void ApproachGuidance(PollContext& p) {
   if (p.Ra() > Ft(70) && p.Ra() < Ft(700)) RunRows(p, kDescentRateRows, Run::First);
 }
 
-void GlideslopeAndCourse(PollContext& p) { RunRows(p, kGoAroundRows, Run::All); }
+void GlideslopeAndCourse(PollContext& p) {
+  if (p.Nav1OnAnotherRunwaysIls()) return;
+  RunRows(p, kGoAroundRows, Run::All);
+}
 
 }  // namespace vantorra

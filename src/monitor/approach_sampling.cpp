@@ -8,7 +8,6 @@
 #include <string>
 
 #include "approach/flight_plan.h"
-#include "core/frequency_bcd.h"
 #include "core/geodesy.h"
 #include "core/headings.h"
 #include "core/text.h"
@@ -34,17 +33,10 @@ void Add(Long& sum, Long& samples, Long deviation) {
   samples = CheckedAdd<Long>(samples, 1);
 }
 
-// The needles of a station tuned for another runway say nothing of this approach: while the
-// landing runway is known, only its own ILS is followed.
-bool Nav1OnAnotherRunwaysIls(const PollContext& p) {
-  const approach::RunwayEntry& runway = p.LandingRunway();
-  return IsTrue(runway.IsSet) && !TunedTo(runway.ILS, p.now.Nav1Frequency);
-}
-
 void SampleIls(PollContext& p) {
   DeviationSampler& ils = p.flight.sampling.ILS;
   if (!(p.now.RadioAltitude < Ft(500)) || ils.GlideslopeSamples == flight::kSamplingNotArmed || !p.Landing() ||
-      !IsTrue(p.now.Nav1GlideslopeFlag) || Nav1OnAnotherRunwaysIls(p))
+      !IsTrue(p.now.Nav1GlideslopeFlag) || p.Nav1OnAnotherRunwaysIls())
     return;
   StartSumsWhenArmed(ils);
   if (p.now.RadioAltitude > Ft(50)) Add(ils.GlideslopeDeviationSum, ils.GlideslopeSamples, std::abs(p.now.Nav1GlideslopeNeedle));

@@ -1,5 +1,6 @@
 #include "monitor/poll_context.h"
 
+#include "core/frequency_bcd.h"
 #include "core/sim_clock.h"
 #include "simlink/snapshot_clock.h"
 #include "simlink/snapshot_decode.h"
@@ -20,6 +21,11 @@ bool PollContext::Fell(double feet) const {
 
 bool PollContext::Rose(double feet) const {
   return now.Altitude > prev.Altitude + feet && now.RadioAltitude > prev.RadioAltitude + CCur(feet);
+}
+
+bool PollContext::Nav1OnAnotherRunwaysIls() const {
+  const approach::RunwayEntry& runway = LandingRunway();
+  return IsTrue(runway.IsSet) && !TunedTo(runway.ILS, now.Nav1Frequency);
 }
 
 }  // namespace vantorra

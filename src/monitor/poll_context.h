@@ -117,6 +117,10 @@ struct PollContext {
   // The radio altitude fell by more than 5 ft since the previous poll.
   bool Descending() const { return now.RadioAltitude < prev.RadioAltitude - Ft(5); }
   bool Landing() const { return IsTrue(flight.mode.FlightMode.Landing); }
+  // Once the landing runway is known, NAV1 on any other frequency than its own ILS: the needles
+  // of a station tuned for another runway say nothing of this approach, which is guided and
+  // rated as a visual one.
+  bool Nav1OnAnotherRunwaysIls() const;
 };
 
 }  // namespace vantorra

@@ -215,6 +215,65 @@ TEST_F(ApproachGuidanceTable, GoAroundCalls) {
       GlideslopeAndCourse);
 }
 
+// The landing runway known, its ILS on 110.30, and NAV1 on `nav1` with both needles at half
+// deflection (right of the localiser, above the glideslope), 3 nm out on the visual glide path.
+void HalfDeflectedOn(CheckTable& t, const char* runwayIls, double nav1) {
+  Visual(t, 864);
+  auto& runway = t.flightPlan.LandingRunway;
+  runway.IsSet = True;
+  runway.Name = "28";
+  runway.ILS = runwayIls;
+  t.now.Nav1GlideslopeFlag = True;
+  t.now.Nav1LocalizerNeedle = 63;
+  t.now.Nav1GlideslopeNeedle = 63;
+  t.now.Nav1Frequency = CCur(nav1);
+}
+
+TEST_F(ApproachGuidanceTable, NeedlesAreFollowedOnlyOnTheLandingRunwaysOwnIls) {
+  const std::vector<std::string> byTheNeedles = {Perhaps("LineUpWithTheCentreLine.wav", 47),
+                                                 Perhaps("AboveGlideSlope2.wav", 49)};
+  Run({
+          {"on the runway's own ILS", [](CheckTable& t) { HalfDeflectedOn(t, "110.30", 110.30); }, byTheNeedles},
+          {"on another runway's ILS: the visual glide path, on it",
+           [](CheckTable& t) { HalfDeflectedOn(t, "110.30", 111.75); }, {}},
+          {"on another runway's ILS, high on the visual glide path",
+           [](CheckTable& t) {
+             HalfDeflectedOn(t, "110.30", 111.75);
+             t.now.IndicatedAltitude = 1000 + 1090;
+           },
+           {Perhaps("AboveGlideSlope2.wav", 49)}},
+          {"the runway has no ILS", [](CheckTable& t) { HalfDeflectedOn(t, "", 110.30); }, {}},
+          {"no landing runway known yet: the needles",
+           [](CheckTable& t) {
+             HalfDeflectedOn(t, "110.30", 111.75);
+             t.flightPlan.LandingRunway.IsSet = False;
+           },
+           byTheNeedles},
+      },
+      ApproachGuidance);
+  // The go-around calls at 200 ft with the localiser needle at 63 and the glideslope's at 76.
+  const auto low = [](CheckTable& t) {
+    DescendingTo(t, 180);
+    t.now.Nav1LocalizerNeedle = 63;
+    t.now.Nav1GlideslopeNeedle = 76;
+  };
+  Run({
+          {"go-around on the runway's own ILS",
+           [&](CheckTable& t) {
+             HalfDeflectedOn(t, "110.30", 110.30);
+             low(t);
+           },
+           {Perhaps("OffCourseGoAround.wav", 60)}},
+          {"no go-around on another runway's ILS",
+           [&](CheckTable& t) {
+             HalfDeflectedOn(t, "110.30", 111.75);
+             low(t);
+           },
+           {}},
+      },
+      GlideslopeAndCourse);
+}
+
 void Slow(CheckTable& t, Long knots) {
   t.Landing();
   DescendingTo(t, 800);

@@ -14,14 +14,17 @@ trap 'stop_sim; rm -rf "$work"' EXIT
 # The per-aircraft options of the next flights (Aircraft.dat in the program folder), if any.
 aircraft_dat=
 
-# fly SCRIPT POLLS [--set NAME=VALUE]...: the trace of one flight in $work/trace.
+# fly SCRIPT POLLS [--set NAME=VALUE]...: the trace of one flight in $work/trace. SCRIPT is a
+# fixture flight's name, or a path.
 fly() {
   local script=$1 polls=$2
   shift 2
   rm -rf "$work/program" "$work/config"
   mkdir -p "$work/program" "$work/config"
   [[ -n $aircraft_dat ]] && printf '%s' "$aircraft_dat" > "$work/program/Aircraft.dat"
-  start_sim "$flights/$script" --write-log "$work/writes.log"
+  local path=$script
+  [[ $path == /* ]] || path=$flights/$script
+  start_sim "$path" --write-log "$work/writes.log"
   VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
     "$trace" --program-folder "$work/program" "$@" --polls "$polls" > "$work/trace" 2> "$work/trace.err"
   local code=$?
@@ -236,6 +239,36 @@ if ! grep -qF "Landed without a proper approach OR off runway surface." "$work/p
   echo "FAIL off_runway: the pilot's log book does not say the touchdown was off the runway surface"
   failures=$((failures + 1))
 fi
+
+# guided NAME WHEN COUNT WAV: COUNT requests of WAV (a glob) in the trace, before or after the
+# landing runway is chosen at 500 ft (WHEN: before or after), more than none with COUNT "some".
+guided() {
+  local name=$1 when=$2 count=$3 wav=$4
+  local got
+  got=$(awk -F'\t' -v when="$when" -v wav="$wav" '
+    $2 == "call" && $3 == "WeAreLandingAtRunway" { known = 1 }
+    $2 == "sound" && $3 == "PlayPerhaps" && index($4, wav) == 1 && (known ? "after" : "before") == when { n++ }
+    END { print n + 0 }' "$work/trace")
+  if [[ $count == some && $got -eq 0 || $count != some && $got -ne $count ]]; then
+    echo "FAIL $name: $count requests of $wav $when the landing runway is known expected, got $got"
+    failures=$((failures + 1))
+  fi
+}
+
+# A final on the centre line and the glide path with NAV1 on another runway's ILS, its needles
+# half deflected: they guide until the landing runway is known, and not once after it. On the
+# runway's own ILS they guide all the way down. (The go-around calls ask for a steeper descent.)
+fly final_other_ils.flight 320 --runways "$runways" --seed 7
+# Named as it is chosen at 500 ft and again 0.3 nm from its threshold, as on the ILS approach.
+expect other_ils 2 $'\tcall\tWeAreLandingAtRunway$'
+guided other_ils before some LineUpWithTheCentreLine
+guided other_ils before some AboveGlideSlope
+guided other_ils after 0 LineUpWithTheCentreLine
+guided other_ils after 0 AboveGlideSlope
+sed 's/nav1=111.75/nav1=110.30/' "$flights/final_other_ils.flight" >"$work/final_own_ils.flight"
+fly "$work/final_own_ils.flight" 320 --runways "$runways" --seed 7
+guided own_ils after some LineUpWithTheCentreLine
+guided own_ils after some AboveGlideSlope
 
 # The rough final: the same counts on every run with the same seed.
 fly rough_final.flight 400 --runways "$runways" --seed 7
