@@ -18,7 +18,7 @@ struct FrequencyBcd {
 FrequencyBcd FrequencyBcdOf(std::string_view text);
 
 // Whether a radio on `tuned` MHz is on the frequency the text gives ("110.30"); never for a text
-// that gives none.
+// that gives none, nor one beyond the radios' band.
 bool TunedTo(std::string_view frequencyText, Currency tuned);
 
 }  // namespace vantorra

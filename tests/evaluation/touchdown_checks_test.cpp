@@ -247,7 +247,7 @@ TEST(TouchdownChecks, TheNeedleCountsOnlyOnTheLandingRunwaysOwnLocaliser) {
       {"tuned to the runway's ILS", true, "109.50", 109.5, true},
       {"a text of one decimal", true, "110.3", 110.3, true},
       {"another runway's ILS", true, "109.50", 110.5, false},
-      {"five kHz apart", true, "110.90", 110.95, false},
+      {"fifty kHz apart", true, "110.90", 110.95, false},
       {"a runway without ILS", true, "", 110.5, false},
       {"no landing runway", false, "109.50", 109.5, false},
   };

@@ -14,6 +14,13 @@
 #                 34R's ILS, whose glideslope and localiser the aircraft receives on 34C's final
 #   KGRB18        the straight-in visual approach to KGRB 18, 3 nm, no scenario loaded, 18 kt
 #                 straight across from the right: the aircraft crabs more than 10 degrees
+#   KGRB06ILS1E16, KGRB06ILS1E400
+#                 the straight-in to KGRB 06, 4 nm, ILS box ticked, calm, with 06's ILS field of the
+#                 runway data file changed to 1E16 or 1E400, no frequency a radio can be on: the
+#                 set-up, the approach and the touchdown take it for no station, and the flight is
+#                 judged a visual one and logged
+#   KSEA34RTHEN34C1E16
+#                 KSEA34RTHEN34C with 34C's ILS field changed to 1E16
 # The straight-in flights write the default pilot's log books, "Default Pilot.htm" and "Default
 # Pilot.dat", whose entries name that pilot. The ILS flights are judged an ILS approach with good
 # alignment, the visual one a good visual glide path (measured from the field's elevation, not
@@ -49,12 +56,33 @@ blanks=$(printf '%100s' '')
 flights=1
 interval=50
 ils=(--set "MilesOut(2)=90" --set AutoTuneILS=1 --set AutoSetNav1OBS=1)
+# The ILS field of one runway of the runway data file, changed: AIRPORT RUNWAY VALUE.
+bad_ils=()
+case $case_name in
+KGRB06ILS*) bad_ils=(KGRB 06 "${case_name#KGRB06ILS}") ;;
+KSEA34RTHEN34C?*) bad_ils=(KSEA 34C "${case_name#KSEA34RTHEN34C}") ;;
+esac
+if ((${#bad_ils[@]})); then
+  data=$work/FSX/AVDR2011.TXT
+  awk -F'|' -v OFS='|' -v airport="${bad_ils[0]}" -v runway="${bad_ils[1]}" -v value="${bad_ils[2]}" \
+    '$1 == runway && $6 == airport "." airport { $10 = value } { print }' "$data" >"$data.changed" &&
+    mv "$data.changed" "$data"
+  grep -qF "|${bad_ils[0]}.${bad_ils[0]}|" "$data" && grep -qF "|${bad_ils[2]}|" "$data" ||
+    fail "no runway ${bad_ils[*]} in the runway data"
+fi
+
 case $case_name in
 LSZH28)
   steps=(--set txtFindAirport=LSZH --click "cmdFindAirport(0)" --set "MilesOut(1)=28${blanks}\$\$\$3"
          --set "MilesOut(0)=3" "${ils[@]}")
   log_book="Default Pilot"
   polls=520
+  ;;
+KGRB06ILS*)
+  steps=(--set txtFindAirport=KGRB --click "cmdFindAirport(0)" --choose "MilesOut(1)=06" --set "MilesOut(0)=4" "${ils[@]}")
+  log_book="Default Pilot"
+  polls=640
+  interval=10
   ;;
 KGRB06)
   steps=(--set txtFindAirport=KGRB --click "cmdFindAirport(0)" --set "MilesOut(1)=06${blanks}\$\$\$0"
@@ -70,7 +98,7 @@ KGRB18)
   log_book="Default Pilot"
   polls=600
   ;;
-KGRB36THEN06 | KSEA34RTHEN34C)
+KGRB36THEN06 | KSEA34RTHEN34C*)
   # AIRPORT FIRST SECOND: the runways; left_on: the first runway's ILS, which NAV1 keeps.
   read -r airport first second left_on <<<"$([[ $case_name == KGRB* ]] && echo "KGRB 36 06 110.5" || echo "KSEA 34R 34C 110.9")"
   steps=(--set txtFindAirport="$airport" --click "cmdFindAirport(0)" --choose "MilesOut(1)=$first"
@@ -122,7 +150,11 @@ KGRB18)
   has "Good glideslope on visual approach."
   has "Good alignment with runway on visual approach."
   ;;
-KGRB36THEN06 | KSEA34RTHEN34C)
+KGRB06ILS*)
+  has "Good alignment with runway on visual approach."
+  has_not "ILS approach"
+  ;;
+KGRB36THEN06 | KSEA34RTHEN34C*)
   # Centred on the second runway with NAV1 still on the first one's ILS: its needles say nothing
   # of this approach or of this runway's centre line.
   grep -qx "Snapshot.Nav1Frequency=${left_on}00000" "$work/out" || fail "NAV1 was not left on $first's ILS"
