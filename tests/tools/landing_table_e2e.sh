@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end, the landing table: every approach of tests/fixtures/landings/flights.txt set up on
-# the Pre-Flight page of vantorra-headless, flown in calm air by the lock-step stand-in's pilot,
-# judged and written to the log books. All flights run at once, each with its own stand-in and
+# the Pre-Flight page of vantorra-headless, flown in calm air or the surface wind of its row by the
+# lock-step stand-in's pilot, judged and written to the log books. All flights run at once, each with its own stand-in and
 # program folder. A flight passes when the stand-in touched down and came to rest on the runway
 # set up, the program chose that runway as the landing runway at 500 ft and judged it landed on
 # the runway surface with none of the faults a clean flight must not have, and an approach flown
@@ -27,11 +27,11 @@ stop_sim
 sh "$source_dir/data/AVDRRwy.bat" "$root/FSX/" >"$root/generator.out" 2>&1 ||
   { echo "FAIL: no runway data: $(cat "$root/generator.out")"; exit 1; }
 
-# fly FLIGHT AIRPORT RUNWAY KIND SIDE FINAL OFFSET ANGLE AIRCRAFT KNOTS RADIOS IDENT POLLS: the
-# flight's result line in $root/FLIGHT.result.
+# fly FLIGHT AIRPORT RUNWAY KIND SIDE FINAL OFFSET ANGLE AIRCRAFT KNOTS RADIOS IDENT WIND POLLS:
+# the flight's result line in $root/FLIGHT.result.
 fly() {
   local flight=$1 airport=$2 runway=$3 kind=$4 side=$5 final=$6 offset=$7 angle=$8 aircraft=$9
-  local knots=${10} radios=${11} ident=${12} polls=${13}
+  local knots=${10} radios=${11} ident=${12} wind=${13} polls=${14}
   local work=$root/$flight
   local result=$root/$flight.result
   local sim_pid=
@@ -44,6 +44,8 @@ fly() {
                --set "MilesOut(2)=$knots" --set "AutoTuneILS=$([[ $radios == ils ]] && echo 1 || echo 0)"
                --set AutoSetNav1OBS=1)
   [[ $final != - ]] && steps+=(--set "MilesOut(0)=$final")
+  [[ $wind != - ]] && steps+=(--set chkSetSurfaceWind=1 --set "SurfaceWindSpeed(1)=${wind%/*}"
+                              --set "SurfaceWindSpeed(0)=${wind#*/}")
   case $kind in
   intercept)
     steps+=(--set chkOffsetApproach=1 --set "MilesOut(3)=$offset" --set "SurfaceWindSpeed(3)=$angle")
