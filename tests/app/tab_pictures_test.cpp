@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 
 #include "app/tab_bar.h"
 #include "app/view/main_window.h"
@@ -32,6 +33,36 @@ TEST_F(TabPictures, EachNameIsDrawnAtTheRatioAskedForOverTheWholeTab) {
   EXPECT_NE(view::DrawTabPicture("PREFLIGHT_HOVER", 1), view::DrawTabPicture("PREFLIGHT_ON", 1));
   for (const char* other : {":/tabs/RADAR_ON.png", "INFO_BLINK", "INFO", ""})
     EXPECT_TRUE(view::DrawTabPicture(other, 1).isNull()) << other;
+}
+
+// Every caption, the selected tab's bold one too, leaves at least the margin between it and either
+// side of the 61-pixel tab at every usual scale, its width measured in the font it is drawn in on
+// a picture of that scale. Only a caption that would not fit is drawn smaller, and a selected
+// caption never smaller than the same page's unselected one.
+TEST_F(TabPictures, EveryCaptionKeepsItsMarginFromBothSidesAtEveryScale) {
+  for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+    const QImage image = controls::ImageAtPixelRatio(view::kTabPictureSize, ratio);
+    const auto pixelSize = [&](const std::string& name) {
+      return view::TabPictureCaption(name, image)->font.pixelSize();
+    };
+    for (const std::string& name : view::TabPictureNames()) {
+      const auto caption = view::TabPictureCaption(name, image);
+      ASSERT_TRUE(caption) << name;
+      const qreal left = caption->baselineStart.x();
+      const qreal right = left + QFontMetricsF(caption->font, &image).horizontalAdvance(caption->text);
+      EXPECT_GE(left, view::kTabCaptionMargin) << name << " at " << ratio;
+      EXPECT_LE(right, view::kTabPictureSize.width() - view::kTabCaptionMargin) << name << " at " << ratio;
+      const bool selected = name.ends_with("_ON");
+      EXPECT_EQ(caption->font.bold(), selected) << name;
+      if (selected) {
+        const std::string unselected = name.substr(0, name.size() - 2) + "OFF";
+        EXPECT_GE(caption->font.pixelSize(), pixelSize(unselected)) << name << " at " << ratio;
+      }
+    }
+    EXPECT_EQ(pixelSize("INFO_ON"), 11) << "at " << ratio;
+    EXPECT_EQ(pixelSize("LIVESTATS_OFF"), 10) << "at " << ratio;
+  }
+  EXPECT_FALSE(view::TabPictureCaption("INFO_BLINK", controls::ImageAtPixelRatio(view::kTabPictureSize, 1)));
 }
 
 // On a scaled desktop the tabs are as sharp as the labels beside them: a tab shows its picture

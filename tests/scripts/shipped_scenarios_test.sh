@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Each scenario shipped in data/Scenarios, loaded with the Load button while the simulator
-# stand-in runs, finds its airport in the runway data generated from the stand-in's scenery and
-# selects exactly the runway it names.
+# stand-in runs, names its pilot (the log book's entries begin with that name), finds its airport
+# in the runway data generated from the stand-in's scenery and selects exactly the runway it names.
 # Usage: shipped_scenarios_test.sh VANTORRA_SIM VANTORRA_HEADLESS SOURCE_DIR
 set -uo pipefail
 source "$(dirname "$0")/../tools/standin.sh"
@@ -28,8 +28,9 @@ for scenario in "${scenarios[@]}"; do
   icao=$(sed -n 's/^ICAO=//p' "$scenario" | tr -d '\r')
   output=$(VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/config/registry.ini \
     QT_QPA_PLATFORM=offscreen "$headless" --program-folder "$home" --set "txtFSXFolder=$work/fsx/" \
-    --pick "$name" --click cmdLoadPilot --print txtFindAirport --print "MilesOut(1)" 2>&1) ||
+    --pick "$name" --click cmdLoadPilot --print txtPilotName --print txtFindAirport --print "MilesOut(1)" 2>&1) ||
     { echo "FAIL: $name: vantorra-headless ended with $?"; echo "$output"; exit 1; }
+  grep -qx "txtPilotName=.*[^ ].*" <<<"$output" || { echo "FAIL: $name: no pilot's name"; echo "$output"; exit 1; }
   grep -qx "txtFindAirport=$icao" <<<"$output" || { echo "FAIL: $name: airport not loaded"; echo "$output"; exit 1; }
   grep -qxF "MilesOut(1)=$runway" <<<"$output" ||
     { echo "FAIL: $name: the runway \"$runway\" is not selected"; echo "$output"; exit 1; }

@@ -4,6 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "app/view/program_font.h"
 #include "controls/view/device_pixels.h"
@@ -36,6 +38,9 @@ constexpr qreal kFrame = 1, kBar = 5, kCaptionBaseline = 37;
 constexpr int kCaptionPixels = 10, kSelectedCaptionPixels = 11;
 constexpr QRectF kDisc(22, 8, 17, 17);
 
+// A picture's edges on whole device pixels, so that they stay sharp at any scale.
+qreal Snap(qreal at, qreal ratio) { return std::round(at * ratio) / ratio; }
+
 // The part of the name after its folder and before ".png", upper case.
 QString BaseName(const std::string& name) {
   QString base = ToQt(name).section('/', -1).toUpper();
@@ -43,10 +48,26 @@ QString BaseName(const std::string& name) {
   return base;
 }
 
+// The caption centred under the disc in the look's font, a pixel smaller at a time while it would
+// come nearer a side than kTabCaptionMargin, wherever its start falls on a device pixel.
+TabCaption LayOutCaption(const Page& page, const Look& look, const QImage& image) {
+  const qreal ratio = image.devicePixelRatio(), width = kTabPictureSize.width();
+  TabCaption caption{page.caption, QFont(kProgramFontFamily), {}};
+  caption.font.setBold(look.selected);
+  const qreal room = width - 2 * kTabCaptionMargin - 1 / ratio;
+  qreal advance = 0;
+  for (int pixels = look.selected ? kSelectedCaptionPixels : kCaptionPixels; pixels > 1; --pixels) {
+    caption.font.setPixelSize(pixels);
+    advance = QFontMetricsF(caption.font, &image).horizontalAdvance(caption.text);
+    if (advance <= room) break;
+  }
+  caption.baselineStart = QPointF(Snap((width - advance) / 2, ratio), Snap(kCaptionBaseline, ratio));
+  return caption;
+}
+
 void Draw(QImage& image, const Page& page, const Look& look) {
   const qreal ratio = image.devicePixelRatio();
-  // The panel's edges on whole device pixels, so that the frame stays sharp at any scale.
-  const auto snap = [ratio](qreal at) { return std::round(at * ratio) / ratio; };
+  const auto snap = [ratio](qreal at) { return Snap(at, ratio); };
   const qreal width = kTabPictureSize.width(), height = kTabPictureSize.height();
   image.fill(look.frame);  // the frame, the bar, and device pixels beyond the picture's own size
   QPainter painter(&image);
@@ -62,28 +83,35 @@ void Draw(QImage& image, const Page& page, const Look& look) {
   painter.setBrush(QColor(look.disc));
   painter.drawEllipse(kDisc);
 
-  QFont font(kProgramFontFamily);
-  font.setPixelSize(look.selected ? kSelectedCaptionPixels : kCaptionPixels);
-  font.setBold(look.selected);
-  painter.setFont(font);
+  const TabCaption caption = LayOutCaption(page, look, image);
+  painter.setFont(caption.font);
   painter.setPen(QColor(look.caption));
-  const QString caption = page.caption;
-  const qreal advance = QFontMetricsF(font, &image).horizontalAdvance(caption);
-  painter.drawText(QPointF(snap((width - advance) / 2), snap(kCaptionBaseline)), caption);
+  painter.drawText(caption.baselineStart, caption.text);
+}
+
+// The page and look a resource name stands for.
+std::optional<std::pair<const Page*, const Look*>> Find(const std::string& name) {
+  const QString base = BaseName(name);
+  for (const Page& page : kPages)
+    for (const Look& look : kLooks)
+      if (base == QString("%1_%2").arg(page.name, look.state)) return std::pair{&page, &look};
+  return std::nullopt;
 }
 
 }  // namespace
 
 QImage DrawTabPicture(const std::string& name, qreal pixelRatio) {
-  const QString base = BaseName(name);
-  for (const Page& page : kPages)
-    for (const Look& look : kLooks) {
-      if (base != QString("%1_%2").arg(page.name, look.state)) continue;
-      QImage image = controls::ImageAtPixelRatio(kTabPictureSize, pixelRatio);
-      Draw(image, page, look);
-      return image;
-    }
-  return {};
+  const auto found = Find(name);
+  if (!found) return {};
+  QImage image = controls::ImageAtPixelRatio(kTabPictureSize, pixelRatio);
+  Draw(image, *found->first, *found->second);
+  return image;
+}
+
+std::optional<TabCaption> TabPictureCaption(const std::string& name, const QImage& image) {
+  const auto found = Find(name);
+  if (!found) return std::nullopt;
+  return LayOutCaption(*found->first, *found->second, image);
 }
 
 std::vector<std::string> TabPictureNames() {
