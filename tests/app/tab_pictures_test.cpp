@@ -1,5 +1,7 @@
 #include "app/view/tab_pictures.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -35,9 +37,10 @@ TEST_F(TabPictures, EachNameIsDrawnAtTheRatioAskedForOverTheWholeTab) {
     EXPECT_TRUE(view::DrawTabPicture(other, 1).isNull()) << other;
 }
 
-// Every caption, the selected tab's bold one too, leaves at least the margin between it and either
-// side of the 61-pixel tab at every usual scale, its width measured in the font it is drawn in on
-// a picture of that scale. Only a caption that would not fit is drawn smaller, and a selected
+// Every caption, the selected tab's bold one too, leaves at least the margin between its ink and
+// either side of the 61-pixel tab at every usual scale, as drawn: the columns where the picture
+// differs from another page's picture of the same look, whose panel, frame and disc are the
+// same, lie within the margins. Only a caption that would not fit is drawn smaller, and a selected
 // caption never smaller than the same page's unselected one.
 TEST_F(TabPictures, EveryCaptionKeepsItsMarginFromBothSidesAtEveryScale) {
   for (qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
@@ -46,12 +49,22 @@ TEST_F(TabPictures, EveryCaptionKeepsItsMarginFromBothSidesAtEveryScale) {
       return view::TabPictureCaption(name, image)->font.pixelSize();
     };
     for (const std::string& name : view::TabPictureNames()) {
+      const std::string look = name.substr(name.find('_'));
+      const QImage drawn = view::DrawTabPicture(name, ratio);
+      const QImage other = view::DrawTabPicture(name.starts_with("INFO") ? "PILOT" + look : "INFO" + look, ratio);
+      int left = drawn.width(), right = -1;
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          if (drawn.pixel(x, y) != other.pixel(x, y)) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+          }
+      ASSERT_GE(right, left) << name << " at " << ratio;
+      EXPECT_GE(left / ratio, view::kTabCaptionMargin) << name << " at " << ratio;
+      EXPECT_LE((right + 1) / ratio, view::kTabPictureSize.width() - view::kTabCaptionMargin) << name << " at " << ratio;
+
       const auto caption = view::TabPictureCaption(name, image);
       ASSERT_TRUE(caption) << name;
-      const qreal left = caption->baselineStart.x();
-      const qreal right = left + QFontMetricsF(caption->font, &image).horizontalAdvance(caption->text);
-      EXPECT_GE(left, view::kTabCaptionMargin) << name << " at " << ratio;
-      EXPECT_LE(right, view::kTabPictureSize.width() - view::kTabCaptionMargin) << name << " at " << ratio;
       const bool selected = name.ends_with("_ON");
       EXPECT_EQ(caption->font.bold(), selected) << name;
       if (selected) {

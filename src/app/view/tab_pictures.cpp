@@ -48,20 +48,28 @@ QString BaseName(const std::string& name) {
   return base;
 }
 
-// The caption centred under the disc in the look's font, a pixel smaller at a time while it would
-// come nearer a side than kTabCaptionMargin, wherever its start falls on a device pixel.
+// The caption's ink centred under the disc in the look's font. While it would come nearer a side
+// than kTabCaptionMargin, wherever its start falls on a device pixel, its letters close up a
+// quarter pixel at a time, at most half a pixel, and then it is drawn a pixel smaller. Centred by
+// its ink, not its advance: a bold "Pre-Flight" reaches past its advance, and more on one side.
 TabCaption LayOutCaption(const Page& page, const Look& look, const QImage& image) {
   const qreal ratio = image.devicePixelRatio(), width = kTabPictureSize.width();
   TabCaption caption{page.caption, QFont(kProgramFontFamily), {}};
   caption.font.setBold(look.selected);
   const qreal room = width - 2 * kTabCaptionMargin - 1 / ratio;
-  qreal advance = 0;
-  for (int pixels = look.selected ? kSelectedCaptionPixels : kCaptionPixels; pixels > 1; --pixels) {
+  QRectF ink;
+  const auto fits = [&](int pixels, qreal spacing) {
     caption.font.setPixelSize(pixels);
-    advance = QFontMetricsF(caption.font, &image).horizontalAdvance(caption.text);
-    if (advance <= room) break;
-  }
-  caption.baselineStart = QPointF(Snap((width - advance) / 2, ratio), Snap(kCaptionBaseline, ratio));
+    caption.font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    ink = QFontMetricsF(caption.font, &image).tightBoundingRect(caption.text);
+    return ink.width() <= room;
+  };
+  [&] {
+    for (int pixels = look.selected ? kSelectedCaptionPixels : kCaptionPixels; pixels > 1; --pixels)
+      for (qreal spacing : {0.0, -0.25, -0.5})
+        if (fits(pixels, spacing)) return;
+  }();
+  caption.baselineStart = QPointF(Snap((width - ink.width()) / 2 - ink.left(), ratio), Snap(kCaptionBaseline, ratio));
   return caption;
 }
 
