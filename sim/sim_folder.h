@@ -12,8 +12,10 @@ std::string StandInFilesFolder();
 
 // Fills folder (created when missing) for the simulator code: the scenery list, "modules" and,
 // per aircraft, "SimObjects/Airplanes/<folder>/aircraft.cfg" for FSX (8) or
-// "Aircraft/<folder>/aircraft.cfg" for FS2002 and FS2004. Files already there are kept as they
-// are. False with the reason in error when the folder cannot be filled.
+// "Aircraft/<folder>/aircraft.cfg" for FS2002 and FS2004. Each file is written whole, so a fill
+// ended at any moment leaves a file whole or missing, and the next fill completes it. Files
+// already there are kept as they are. False with the reason in error when the folder cannot be
+// filled.
 bool FillSimFolder(const std::string& folder, uint16_t simulatorCode, const std::string& filesFolder,
                    std::string& error);
 
