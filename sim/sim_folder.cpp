@@ -11,10 +11,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Whether a file of the stand-in's set is already in the folder, and so kept.
+// Whether a file of the stand-in's set found in the folder is kept: anything there is, but for a
+// plain empty file. The stand-in's own files are never empty; an empty one is what a start of an
+// earlier stand-in, stopped as it copied the file, left.
 bool Kept(const fs::path& path) {
   std::error_code code;
-  return fs::exists(fs::symlink_status(path, code));
+  const fs::file_status status = fs::symlink_status(path, code);
+  if (!fs::exists(status)) return false;
+  return !fs::is_regular_file(status) || fs::file_size(path, code) != 0;
 }
 
 // Writes every file below source to the same place below target, each whole (WriteFileText), and

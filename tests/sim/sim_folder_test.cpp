@@ -126,6 +126,20 @@ TEST(SimFolder, AFillEndedPartWayLeavesNoPartOfAFileAndTheNextCompletesIt) {
   }
 }
 
+// An empty file where one of the stand-in's own belongs is what an earlier stand-in, stopped as it
+// copied the file, left: it is filled. An empty file of another name stays as it is.
+TEST(SimFolder, AnEmptyFileOfItsOwnIsFilledAgain) {
+  testsupport::TempFolder sim{"vantorra-simfolder"};
+  sim.Write("SimObjects/Airplanes/c172/aircraft.cfg");
+  sim.Write("Scenery/airports.txt");
+  sim.Write("Scenery/mine.txt");
+  std::string error;
+  ASSERT_TRUE(FillSimFolder(sim.Folder(), 8, kFiles, error)) << error;
+  for (const FilledFile& file : FsxFiles()) EXPECT_TRUE(Whole(sim, file)) << file.path;
+  EXPECT_TRUE(sim.Exists("Scenery/mine.txt"));
+  EXPECT_EQ(sim.Read("Scenery/mine.txt"), "");
+}
+
 TEST(SimFolder, OlderSimulatorsKeepTheirAircraftInTheAircraftFolder) {
   testsupport::TempFolder sim{"vantorra-simfolder"};
   std::string error;
