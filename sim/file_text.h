@@ -1,6 +1,6 @@
 #pragma once
 // A whole file's bytes, for the stand-in's own files: read (scripts, the scenery list, stored
-// maps) and written (its simulator folder).
+// maps) and written (its simulator folder, stored maps).
 #include <filesystem>
 #include <optional>
 #include <string>
