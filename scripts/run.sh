@@ -6,8 +6,8 @@
 # rest among them, show in the terminal. The stand-in stops when the program exits.
 #
 # The stand-in's simulator folder stays at $XDG_DATA_HOME/vantorra-sim/FSX/ (files there are
-# never overwritten); the registry file gets its FSX key, so the program finds the folder, and the
-# runway-data generator runs on it when its runway data file is missing.
+# never overwritten but empty ones); the registry file gets its FSX key, so the program finds the
+# folder, and the runway-data generator runs on it when its runway data file is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vantorra-sim: %s\n%s", error.c_str(), UsageText().c_str());
     return 2;
   }
+  // From here a stop waits for EndOnStopSignal: the simulator folder is filled to the end first.
+  const sigset_t stopSignals = BlockStopSignals();
   if (!options->simFolder.empty()) {
     options->simFolder = std::filesystem::absolute(options->simFolder).lexically_normal().string();
     if (!FillSimFolder(options->simFolder, options->simulatorCode, StandInFilesFolder(), error)) {
@@ -39,8 +41,6 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-
-  const sigset_t stopSignals = BlockStopSignals();
 
   SimServer server(*options);
   WorldClock clock = SteadyWorldClock();

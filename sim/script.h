@@ -4,7 +4,8 @@
 //
 // Format. One keyframe per line: the time in seconds from the start of the flight, then
 // key=value pairs. An indented line continues the keyframe above it. "#" starts a comment;
-// blank lines are ignored. A value with blanks is written in double quotes.
+// blank lines are ignored. A value with blanks is written in double quotes. A number is finite
+// and at most 3.4e38 either way (kLargestScriptNumber, script_keys.h).
 //
 //   # taxi out
 //   0     lat=47.4580 lon=8.5560 alt=1416 ground=1416 hdg=280 ias=0 on_ground=1

@@ -1,6 +1,7 @@
 #pragma once
 // The keys of a flight script: the value of the aircraft state each one sets and how it moves
 // between keyframes.
+#include <limits>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -27,6 +28,12 @@ struct ScriptKey {
   ScriptAccess access;
   int count = 0;  // 0: a plain key; n: numbered keys name_1 to name_n
 };
+
+// The largest number a script may give a key, either sign: single precision's largest, the
+// widest field the simulator keeps a number in but for a double (the traffic tables' positions
+// and altitudes). Within it every value between keyframes, every difference of two values (the
+// height above the ground) and every value the encoder scales for its field stays finite.
+inline constexpr double kLargestScriptNumber = std::numeric_limits<float>::max();
 
 // The key a name in a script stands for ("n1_2" is key "n1" with index 1); nullptr when none.
 const ScriptKey* FindScriptKey(std::string_view name, int& index);

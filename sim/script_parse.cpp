@@ -114,7 +114,7 @@ bool ParseValue(const ScriptKey& key, const std::string& text, ScriptPoint& poin
         } else if constexpr (std::is_same_v<Value, int>) {
           return ParseWhole(text, point.number);
         } else {
-          return ParseNumber(text, point.number);
+          return ParseNumber(text, point.number) && std::abs(point.number) <= kLargestScriptNumber;
         }
       },
       key.access);

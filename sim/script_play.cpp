@@ -79,11 +79,13 @@ const ScriptTrack* FindTrack(const FlightScript& script, std::string_view name) 
   return nullptr;
 }
 
-// Feet a minute along the altitude track at `time`; 0 outside it.
+// Feet a minute along the altitude track at `time`; 0 outside it. Held to the largest number a
+// script may give the vertical speed itself: keyframes a hair of a second apart make it endless.
 double AltitudeSlope(const ScriptTrack& altitude, double time) {
   const Around around = PointsAround(altitude.points, time);
   if (!around.after || time < around.before->time) return 0;
-  return (around.after->number - around.before->number) / (around.after->time - around.before->time) * 60;
+  const double slope = (around.after->number - around.before->number) / (around.after->time - around.before->time) * 60;
+  return std::clamp(slope, -kLargestScriptNumber, kLargestScriptNumber);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "file_text.h"
 #include "standin_aircraft.h"
 
 namespace vantorra::sim {
@@ -10,7 +11,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Copies every file below source to the same place below target; existing files are kept.
+// Whether a file of the stand-in's set found in the folder is kept: anything there is, but for a
+// plain empty file. The stand-in's own files are never empty; an empty one is what a start of an
+// earlier stand-in, stopped as it copied the file, left.
+bool Kept(const fs::path& path) {
+  std::error_code code;
+  const fs::file_status status = fs::symlink_status(path, code);
+  if (!fs::exists(status)) return false;
+  return !fs::is_regular_file(status) || fs::file_size(path, code) != 0;
+}
+
+// Writes every file below source to the same place below target, each whole (WriteFileText), and
+// keeps those there (Kept).
 bool CopyTree(const fs::path& source, const fs::path& target, std::string& error) {
   std::error_code code;
   fs::create_directories(target, code);
@@ -19,8 +31,16 @@ bool CopyTree(const fs::path& source, const fs::path& target, std::string& error
     const fs::path to = target / it->path().lexically_relative(source);
     if (it->is_directory()) {
       fs::create_directories(to, code);
-    } else {
-      fs::copy_file(it->path(), to, fs::copy_options::skip_existing, code);
+    } else if (!Kept(to)) {
+      const std::optional<std::string> bytes = ReadFileText(it->path());
+      if (!bytes) {
+        error = "cannot read " + it->path().string();
+        return false;
+      }
+      if (!WriteFileText(to, *bytes, code)) {
+        error = to.string() + ": " + code.message();
+        return false;
+      }
     }
     if (code) break;
   }

@@ -14,7 +14,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -121,14 +120,7 @@ WebAnswer StoreMap(const std::string& body, const std::string& folder, uint16_t 
   const std::vector<int> numbers = MapNumbers(folder);
   const int n = numbers.empty() ? 1 : numbers.back() + 1;
   const fs::path path = fs::path(folder) / (std::to_string(n) + ".txt");
-  const fs::path temporary = fs::path(folder) / (".map-" + std::to_string(n) + ".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << body;
-    if (!out.flush()) return Status(500, "Cannot store the map");
-  }
-  fs::rename(temporary, path, ec);
-  if (ec) return Status(500, "Cannot store the map");
+  if (!WriteFileText(path, body, ec)) return Status(500, "Cannot store the map");
   return {200, "text/plain", "http://127.0.0.1:" + std::to_string(port) + "/map/" + std::to_string(n)};
 }
 

@@ -4,7 +4,14 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
+#include <memory>
+#include <span>
+#include <sstream>
+#include <string>
 
+#include "encoder.h"
+#include "encoder_tables.h"
 #include "script.h"
 
 namespace vantorra::sim {
@@ -159,6 +166,103 @@ TEST(FlightScript, NotANumberAndInfinityAreRefused) {
   };
   ExpectRefused(cases);
   EXPECT_EQ(At(Parse("0 title=Infinity atc_id=nan\n"), 0).title, "Infinity");
+}
+
+// A number beyond single precision's largest (3.4028234663852886e38) fits no field of the
+// simulator short of a double; two such keyframes of opposite sign made the values between them
+// endless. Refused as the other bad values are, whatever the key moves like.
+TEST(FlightScript, NumbersNoSimulatorHoldsAreRefused) {
+  const ScriptFault cases[] = {
+      {"0 alt=1e308\n10 alt=-1e308\n", "line 1: bad value for alt: \"1e308\""},
+      {"0 alt=0\n10 alt=-1e308\n", "line 2: bad value for alt: \"-1e308\""},
+      {"0 ias=3.402823466385289e38\n", "line 1: bad value for ias: \"3.402823466385289e38\""},
+      {"0 lat=-1.7976931348623157e308\n", "line 1: bad value for lat: \"-1.7976931348623157e308\""},
+      {"0 lon=1e39\n", "line 1: bad value for lon: \"1e39\""},
+      {"0 hdg=-3.402823466385289e+38\n", "line 1: bad value for hdg: \"-3.402823466385289e+38\""},
+      {"0 dh=1e300\n", "line 1: bad value for dh: \"1e300\""},
+      {"0 n1_2=4e38\n", "line 1: bad value for n1_2: \"4e38\""},
+      {"0 lat=1\n    air_alt_3=-1e39\n", "line 2: bad value for air_alt_3: \"-1e39\""},
+  };
+  ExpectRefused(cases);
+}
+
+// Every number of the state that the encoder reads is finite.
+template <class S>
+void ExpectFiniteRows(std::span<const Row<S>> rows, const S& s, const std::string& where) {
+  for (const Row<S>& row : rows) {
+    if (const auto member = std::get_if<double S::*>(&row.member)) {
+      EXPECT_TRUE(std::isfinite(s.**member)) << where << ", the value at offset 0x" << std::hex << row.offset;
+    }
+  }
+}
+
+std::string Moment(double seconds) {
+  std::ostringstream text;
+  text << "at " << seconds << " s";
+  return text.str();
+}
+
+void ExpectEveryValueFinite(const AircraftState& s, const std::string& where) {
+  ExpectFiniteRows(AircraftRows(), s, where);
+  for (const EngineState& engine : s.engines) ExpectFiniteRows(EngineBlockRows(), engine, where + ", an engine");
+  for (const TankState* tank : {&s.centreTank, &s.leftMainTank, &s.leftAuxTank, &s.leftTipTank, &s.rightMainTank})
+    ExpectFiniteRows(TankRows(), *tank, where + ", a tank");
+  for (const CloudLayer& layer : s.clouds) ExpectFiniteRows(CloudRows(), layer, where + ", a cloud layer");
+  for (const TrafficEntry& traffic : s.airTraffic) ExpectFiniteRows(TrafficSlotRows(), traffic, where + ", traffic");
+  // The values with encoders of their own.
+  EXPECT_TRUE(std::isfinite(s.altitudeFt)) << where;
+  EXPECT_TRUE(std::isfinite(s.HeightAboveGroundFt())) << where;
+  EXPECT_TRUE(std::isfinite(s.ilsCourseDeg)) << where;
+  EXPECT_TRUE(std::isfinite(s.dme1Nm)) << where;
+  EXPECT_TRUE(std::isfinite(s.zuluSeconds)) << where;
+}
+
+// Numbers at the edge of what a simulator holds still play: between keyframes of opposite signs,
+// and from the first keyframe on, every value the encoder reads is finite, as is the vertical
+// speed that keyframes a hair of a second apart derive.
+TEST(FlightScript, NumbersAtTheEdgeOfWhatASimulatorHoldsPlay) {
+  constexpr double kLargest = std::numeric_limits<float>::max();
+  const FlightScript edge = Parse(
+      "0   alt=3.4028234663852886e38 ground=-3.4028234663852886e38 lat=3.4028234663852886e38\n"
+      "    lon=-3.4028234663852886e38 hdg=3.4028234663852886e38 ias=-3.4028234663852886e38\n"
+      "    dh=3.4028234663852886e38 n1_2=3.4028234663852886e38 fuel_left=-3.4028234663852886e38\n"
+      "    air_alt_1=3.4028234663852886e38 ils_course=-3.4028234663852886e38 dme=3.4028234663852886e38\n"
+      "10  alt=-3.4028234663852886e38 ground=3.4028234663852886e38 lat=-3.4028234663852886e38\n"
+      "    lon=3.4028234663852886e38 hdg=-3.4028234663852886e38 ias=3.4028234663852886e38\n"
+      "    n1_2=-3.4028234663852886e38 fuel_left=3.4028234663852886e38 air_alt_1=-3.4028234663852886e38\n"
+      "    ils_course=3.4028234663852886e38 dme=-3.4028234663852886e38\n");
+  for (double t : {0.0, 1e-300, 2.5, 5.0, 9.999, 10.0, 20.0})
+    ExpectEveryValueFinite(At(edge, t), "edge keyframes, " + Moment(t));
+  const AircraftState start = At(edge, 0);
+  EXPECT_EQ(start.altitudeFt, kLargest);
+  EXPECT_EQ(start.airTraffic.at(0).altitudeFt, kLargest);
+  EXPECT_EQ(start.decisionHeightM, kLargest);
+  const AircraftState mid = At(edge, 5);
+  EXPECT_EQ(mid.altitudeFt, 0);
+  EXPECT_EQ(mid.groundElevationFt, 0);
+  EXPECT_EQ(mid.indicatedAirspeedKt, 0);
+  EXPECT_EQ(mid.airTraffic.at(0).altitudeFt, 0);
+  EXPECT_EQ(At(edge, 10).altitudeFt, -kLargest);
+
+  // Encoded, the largest numbers fill their fields to the brim: whole metres of the altitude and
+  // the traffic's single-precision altitude.
+  auto space = std::make_unique<OffsetSpace>();
+  EncodeAircraft(start, *space);
+  EXPECT_EQ(space->Get<int32_t>(0x0574), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(space->Get<float>(kAirTrafficTable + 12), std::numeric_limits<float>::max());
+
+  const struct {
+    const char* text;
+    double sign;
+  } near[] = {
+      {"0 alt=0\n1e-300 alt=3.4028234663852886e38\n", 1},
+      {"0 alt=3.4028234663852886e38\n1e-300 alt=-3.4028234663852886e38\n", -1},
+  };
+  for (const auto& c : near) {
+    const FlightScript script = Parse(c.text);
+    for (double t : {0.0, 5e-301, 1.0}) ExpectEveryValueFinite(At(script, t), c.text + Moment(t));
+    EXPECT_GT(At(script, 0).verticalSpeedFpm * c.sign, 1e6) << c.text;
+  }
 }
 
 TEST(FlightScript, LoadNamesTheFileItCannotRead) {

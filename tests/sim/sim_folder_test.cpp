@@ -1,9 +1,20 @@
 // The stand-in's simulator folder and its aircraft.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "file_text.h"
 #include "options.h"
 #include "sim_folder.h"
 #include "standin_aircraft.h"
+#include "support/resource_limit.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::sim {
@@ -30,6 +41,103 @@ TEST(SimFolder, FillsTheFSXTreeAndKeepsFilesAlreadyThere) {
   EXPECT_EQ(fresh.Read("FSX/Scenery/airports.txt").rfind("; Scenery list", 0), 0u);
   EXPECT_TRUE(fresh.Exists("FSX/Flight Plans/KSFO to KPAO.PLN"));
   EXPECT_TRUE(fresh.Exists("FSX/Flight Plans/KGRB to KOSH.PLN"));
+}
+
+// The FSX folder's files, each with the stand-in's file it is filled from.
+struct FilledFile {
+  std::string path;  // in the simulator folder
+  std::string source;
+};
+
+std::vector<FilledFile> FsxFiles() {
+  namespace fs = std::filesystem;
+  std::vector<FilledFile> files;
+  for (const auto& entry : fs::recursive_directory_iterator(kFiles + "/folder"))
+    if (entry.is_regular_file())
+      files.push_back({entry.path().lexically_relative(kFiles + "/folder").string(), entry.path().string()});
+  for (const auto& aircraft : StandInAircraftList())
+    files.push_back({"SimObjects/Airplanes/" + std::string(aircraft.key) + "/aircraft.cfg",
+                     kFiles + "/aircraft/" + std::string(aircraft.key) + "/aircraft.cfg"});
+  return files;
+}
+
+// The file in the folder holds its source's bytes, all of them.
+bool Whole(const testsupport::TempFolder& sim, const FilledFile& file) {
+  return sim.Read(file.path) == ReadFileText(file.source);
+}
+
+// The temporary files of writes that never reached their rename, anywhere in the folder.
+std::vector<std::string> Temporaries(const testsupport::TempFolder& sim) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sim.Root()))
+    if (entry.path().filename().string().find(".tmp-") != std::string::npos) names.push_back(entry.path().string());
+  return names;
+}
+
+// A fill that ends part-way, killed in the middle of writing a file or refused the rest of it (no
+// file may grow beyond 1000 bytes here, and most of the stand-in's are longer), leaves every file
+// of the folder whole or missing; the next fill completes the folder and clears what the killed
+// one left.
+TEST(SimFolder, AFillEndedPartWayLeavesNoPartOfAFileAndTheNextCompletesIt) {
+  const struct {
+    const char* what;
+    void (*onTooLarge)(int);  // SIGXFSZ: the default ends the process as a kill would
+    bool killed;
+  } cases[] = {
+      {"killed as it writes a file", SIG_DFL, true},
+      {"refused the rest of a file", SIG_IGN, false},
+  };
+  const std::vector<FilledFile> files = FsxFiles();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::TempFolder sim{"vantorra-simfolder"};
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      signal(SIGXFSZ, c.onTooLarge);
+      testsupport::ResourceLimit noCoreFile(RLIMIT_CORE, 0);
+      testsupport::ResourceLimit smallFiles(RLIMIT_FSIZE, 1000);
+      std::string error;
+      _exit(FillSimFolder(sim.Folder(), 8, kFiles, error) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (c.killed) {
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
+      EXPECT_FALSE(Temporaries(sim).empty()) << "the killed write left nothing to clear";
+    } else {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+      EXPECT_EQ(Temporaries(sim), std::vector<std::string>{});
+    }
+    size_t missing = 0;
+    for (const FilledFile& file : files) {
+      if (!sim.Exists(file.path)) {
+        ++missing;
+      } else {
+        EXPECT_TRUE(Whole(sim, file)) << file.path << " holds a part";
+      }
+    }
+    EXPECT_GT(missing, 0u) << "the fill was not ended part-way";
+
+    std::string error;
+    ASSERT_TRUE(FillSimFolder(sim.Folder(), 8, kFiles, error)) << error;
+    for (const FilledFile& file : files) EXPECT_TRUE(Whole(sim, file)) << file.path;
+    EXPECT_EQ(Temporaries(sim), std::vector<std::string>{});
+  }
+}
+
+// An empty file where one of the stand-in's own belongs is what an earlier stand-in, stopped as it
+// copied the file, left: it is filled. An empty file of another name stays as it is.
+TEST(SimFolder, AnEmptyFileOfItsOwnIsFilledAgain) {
+  testsupport::TempFolder sim{"vantorra-simfolder"};
+  sim.Write("SimObjects/Airplanes/c172/aircraft.cfg");
+  sim.Write("Scenery/airports.txt");
+  sim.Write("Scenery/mine.txt");
+  std::string error;
+  ASSERT_TRUE(FillSimFolder(sim.Folder(), 8, kFiles, error)) << error;
+  for (const FilledFile& file : FsxFiles()) EXPECT_TRUE(Whole(sim, file)) << file.path;
+  EXPECT_TRUE(sim.Exists("Scenery/mine.txt"));
+  EXPECT_EQ(sim.Read("Scenery/mine.txt"), "");
 }
 
 TEST(SimFolder, OlderSimulatorsKeepTheirAircraftInTheAircraftFolder) {
