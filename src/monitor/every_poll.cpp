@@ -2,10 +2,8 @@
 // flight plan taken over once, the aircraft option frames, crash test 1, the ground track, the
 // status labels and the route's point, the nearby runways, the copy of the flight mode, the landing runway chosen at
 // 500 ft on approach and its course, and the flight's aircraft title.
-#include <cmath>
 
 #include "core/checked.h"
-#include "core/geodesy.h"
 #include "monitor/steps.h"
 #include "simlink/status_labels.h"
 
@@ -29,10 +27,9 @@ void RecordTrackPoint(PollContext& p) {
 void SampleGroundTrack(PollContext& p) {
   if (p.pollCount % 4 != 0) return;
   auto& m = p.flight.monitor;
-  m.GroundTrack = static_cast<Long>(
-      std::nearbyint(CalcAngle(m.TrackSampleLatitude, m.TrackSampleLongitude, p.now.Latitude, p.now.Longitude)));
-  m.MagneticGroundTrack = CheckedSub<Long>(m.GroundTrack, p.now.MagneticVariation);
-  if (m.MagneticGroundTrack < 0) m.MagneticGroundTrack = CheckedAdd<Long>(m.MagneticGroundTrack, 360);
+  const GroundCourse track = p.CourseOverGroundFrom(m.TrackSampleLatitude, m.TrackSampleLongitude);
+  m.GroundTrack = track.trueDegrees;
+  m.MagneticGroundTrack = track.magneticDegrees;
   m.TrackSampleLongitude = p.now.Longitude;
   m.TrackSampleLatitude = p.now.Latitude;
 }

@@ -42,14 +42,9 @@ void CopyIntoLandingRunway(const approach::runway& r, approach::FlightPlanRecord
 // crosswind the nose points into the wind, off the runway flown along), or its heading when it
 // has not moved since.
 approach::AircraftDirection FinalApproachDirection(const PollContext& p) {
-  if (p.prev.Latitude == p.now.Latitude && p.prev.Longitude == p.now.Longitude)
-    return approach::AircraftDirection::Heading(Narrow<Integer>(p.now.TrueHeading), p.now.MagneticHeading);
-  Integer track = CInt(CalcAngle(p.prev.Latitude, p.prev.Longitude, p.now.Latitude, p.now.Longitude));
-  if (track >= 360) track -= 360;
-  double magnetic = track - static_cast<double>(p.now.MagneticVariation);
-  if (magnetic < 0) magnetic += 360;
-  if (magnetic >= 360) magnetic -= 360;
-  return approach::AircraftDirection::Track(track, magnetic);
+  if (p.prev.Latitude == p.now.Latitude && p.prev.Longitude == p.now.Longitude) return p.NoseDirection();
+  const GroundCourse track = p.CourseOverGroundFrom(p.prev.Latitude, p.prev.Longitude);
+  return approach::AircraftDirection::Track(Narrow<Integer>(track.trueDegrees), track.magneticDegrees);
 }
 
 // Only in the poll in which the radio altitude falls below 500 ft in Landing mode. A runway

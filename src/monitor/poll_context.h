@@ -9,6 +9,7 @@
 // so every rise, fall, crossing and change test sees no change in that poll.
 #include <array>
 
+#include "approach/closest_runway.h"
 #include "approach/flight_plan.h"
 #include "core/checked.h"
 #include "core/random.h"
@@ -67,6 +68,13 @@ struct AircraftKind {
   bool boeing737FlagB = false;
 };
 
+// A course over the ground in whole degrees: true (0 to 360, halves to the even degree) and
+// magnetic (the magnetic variation taken off, 360 added when below 0, no other folding).
+struct GroundCourse {
+  Long trueDegrees = 0;
+  Long magneticDegrees = 0;
+};
+
 // Feet as the Currency the radio altitude is held in.
 constexpr Currency Ft(long long feet) { return Currency::FromRaw(feet * 10000); }
 
@@ -121,6 +129,10 @@ struct PollContext {
   // of a station tuned for another runway say nothing of this approach, which is guided and
   // rated as a visual one.
   bool Nav1OnAnotherRunwaysIls() const;
+  // The course over the ground from a position to the current one, on the current variation.
+  GroundCourse CourseOverGroundFrom(double latitude, double longitude) const;
+  // Where the nose points, true and magnetic, as the runway searches test it.
+  approach::AircraftDirection NoseDirection() const;
 };
 
 }  // namespace vantorra

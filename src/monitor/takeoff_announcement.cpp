@@ -23,8 +23,7 @@ std::string SpokenWindDirection(Long direction) {
 void SayRunway(PollContext& p) {
   approach::FillCloseRunways(p.now.Latitude, p.now.Longitude);
   if (approach::Runways().CloseRunways.empty()) return;
-  const auto heading = approach::AircraftDirection::Heading(Narrow<Integer>(p.now.TrueHeading), p.now.MagneticHeading);
-  const auto found = approach::FindClosestRunway(p.now.Latitude, p.now.Longitude, heading, 1, false);
+  const auto found = approach::FindClosestRunway(p.now.Latitude, p.now.Longitude, p.NoseDirection(), 1, false);
   if (found) p.instructor.SayRunwayNameAlways(p, found->Name);
 }
 

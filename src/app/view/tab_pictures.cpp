@@ -48,27 +48,31 @@ QString BaseName(const std::string& name) {
   return base;
 }
 
-// The caption's ink centred under the disc in the look's font. While it would come nearer a side
-// than kTabCaptionMargin, wherever its start falls on a device pixel, its letters close up a
-// quarter pixel at a time, at most half a pixel, and then it is drawn a pixel smaller. Centred by
-// its ink, not its advance: a bold "Pre-Flight" reaches past its advance, and more on one side.
+// Sets the font to the largest size from `pixels` down, and at it the least closing-up of its
+// letters (a quarter pixel at a time, at most half a pixel), at which the text's ink fits `room`;
+// the ink it then has.
+QRectF FitInk(QFont& font, const QString& text, const QImage& image, int pixels, qreal room) {
+  QRectF ink;
+  for (; pixels > 1; --pixels) {
+    for (qreal spacing : {0.0, -0.25, -0.5}) {
+      font.setPixelSize(pixels);
+      font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+      ink = QFontMetricsF(font, &image).tightBoundingRect(text);
+      if (ink.width() <= room) return ink;
+    }
+  }
+  return ink;
+}
+
+// The caption's ink centred under the disc in the look's font, fitted to keep kTabCaptionMargin
+// from either side wherever its start falls on a device pixel. Centred by its ink, not its
+// advance: a bold "Pre-Flight" reaches past its advance, and more on one side.
 TabCaption LayOutCaption(const Page& page, const Look& look, const QImage& image) {
   const qreal ratio = image.devicePixelRatio(), width = kTabPictureSize.width();
   TabCaption caption{page.caption, QFont(kProgramFontFamily), {}};
   caption.font.setBold(look.selected);
-  const qreal room = width - 2 * kTabCaptionMargin - 1 / ratio;
-  QRectF ink;
-  const auto fits = [&](int pixels, qreal spacing) {
-    caption.font.setPixelSize(pixels);
-    caption.font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-    ink = QFontMetricsF(caption.font, &image).tightBoundingRect(caption.text);
-    return ink.width() <= room;
-  };
-  [&] {
-    for (int pixels = look.selected ? kSelectedCaptionPixels : kCaptionPixels; pixels > 1; --pixels)
-      for (qreal spacing : {0.0, -0.25, -0.5})
-        if (fits(pixels, spacing)) return;
-  }();
+  const QRectF ink = FitInk(caption.font, caption.text, image, look.selected ? kSelectedCaptionPixels : kCaptionPixels,
+                            width - 2 * kTabCaptionMargin - 1 / ratio);
   caption.baselineStart = QPointF(Snap((width - ink.width()) / 2 - ink.left(), ratio), Snap(kCaptionBaseline, ratio));
   return caption;
 }
