@@ -17,7 +17,7 @@ constexpr int kHeadingTolerance = 10;
 // Centre lines nearer each other than this are one line: the aircraft is as much lined up with
 // either, and the nearer threshold decides. Far less than the width of a runway, and so far less
 // than any gap between two runways side by side.
-constexpr double kSameCentreLineNm = 30.0 / 6076;
+constexpr double kSameCentreLineNm = 30.0 / kFeetPerNm;
 
 std::string Text(double value) { return CStr(value); }
 std::string Text(long long value) { return CStr(value); }

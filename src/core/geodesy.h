@@ -3,6 +3,9 @@
 // degrees, latitude north and longitude east positive. One nautical mile is one minute of arc.
 namespace vantorra {
 
+// Feet in a nautical mile, as the program's distances are converted.
+inline constexpr double kFeetPerNm = 6076;
+
 // The program's value of pi; every conversion between degrees and radians uses it.
 inline constexpr double kPi = 3.14159265358979;
 

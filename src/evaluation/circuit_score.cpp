@@ -72,7 +72,6 @@ constexpr LegTime kLegTimes[flight::kCircuitLegs] = {
     {"* Final circuit leg too long [", 719, 20},
 };
 
-constexpr double kFeetPerNm = 6076;
 
 void Line(std::string& report, const std::string& text) { report += text + kCrLf; }
 

@@ -55,7 +55,7 @@ void LandAirportWithoutILSCheck(FlightRecord& r, const RunwayView& runway, doubl
     const Currency course = CCur(CalcAngle(runway.latitude, runway.longitude, runway.endLatitude, runway.endLongitude));
     const double distance = CalcDistance(latitude, longitude, runway.latitude, runway.longitude);
     r.DistanceFromNumbers = distance;
-    r.DistanceFromThreshold = runway.offsetThreshold > 0 ? distance - runway.offsetThreshold / 6076.0 : distance;
+    r.DistanceFromThreshold = runway.offsetThreshold > 0 ? distance - runway.offsetThreshold / kFeetPerNm : distance;
     if (r.DistanceFromThreshold <= 2) {
       DisplayFSMessage("Landed at [" + Trim(runway.airport) + "] (visual approach).", 4);
       sound.PlayStringPhoneticallyAlways(Trim(destinationIdent));
@@ -65,10 +65,10 @@ void LandAirportWithoutILSCheck(FlightRecord& r, const RunwayView& runway, doubl
     r.TouchdownBearing = bearing.ToDouble();
     const double offCentre = std::abs(CrossTrackDistance(runway.latitude, runway.longitude, latitude, longitude,
                                                          runway.course, magneticVariation)) *
-                             6076;
+                             kFeetPerNm;
     if (offCentre > runway.width / 2.0) {
       r.LandedOnRunway = False;
-    } else if (runway.length / 6076.0 > distance && (r.TouchdownBearing <= 91 || r.TouchdownBearing >= 269)) {
+    } else if (runway.length / kFeetPerNm > distance && (r.TouchdownBearing <= 91 || r.TouchdownBearing >= 269)) {
       r.LandedOnRunway = True;
     }
   });

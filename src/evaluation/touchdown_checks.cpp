@@ -5,6 +5,7 @@
 
 #include "core/checked.h"
 #include "core/frequency_bcd.h"
+#include "core/geodesy.h"
 #include "core/headings.h"
 #include "core/numbers.h"
 #include "evaluation/score_rules.h"
@@ -13,7 +14,6 @@ namespace vantorra {
 namespace {
 
 constexpr Long kWater = 2;
-constexpr double kFeetPerNm = 6076;
 constexpr double kOffTheCentreLine = -999999;
 
 struct Check {

@@ -24,7 +24,6 @@ using flight::NearestTraffic;
 constexpr int kFirstSlot = 1;
 constexpr int kLastSlot = 95;
 constexpr Long kSearchAfterPolls = 22;
-constexpr double kFeetPerMile = 6076;
 
 // The simulator's traffic states.
 constexpr int kParked = 128;
@@ -47,7 +46,7 @@ void SearchNearest(const SimSnapshot& now, TrafficTable& table, NearestTraffic& 
     if (skip(i)) continue;
     found.Distance = CCur(CalcDistance(now.Latitude, now.Longitude, table.Latitude[i].ToDouble(),
                                        table.Longitude[i].ToDouble()) *
-                          kFeetPerMile);
+                          kFeetPerNm);
     if (found.Distance > Currency() && found.Distance < found.NearestDistance) {
       found.NearestDistance = found.Distance;
       found.Nearest = static_cast<Integer>(i);

@@ -4,7 +4,6 @@
 #include "approach/closest_runway.h"
 #include "approach/flight_plan.h"
 #include "approach/runway_index.h"
-#include "core/checked.h"
 #include "core/geodesy.h"
 #include "core/text.h"
 #include "monitor/steps.h"
@@ -38,20 +37,25 @@ void CopyIntoLandingRunway(const approach::runway& r, approach::FlightPlanRecord
   landing.IsSet = True;
 }
 
-// Where the aircraft is going on final: its course over the ground since the previous poll (in a
-// crosswind the nose points into the wind, off the runway flown along), or its heading when it
-// has not moved since.
-approach::AircraftDirection FinalApproachDirection(const PollContext& p) {
-  if (p.prev.Latitude == p.now.Latitude && p.prev.Longitude == p.now.Longitude) return p.NoseDirection();
-  const GroundCourse track = p.CourseOverGroundFrom(p.prev.Latitude, p.prev.Longitude);
-  return approach::AircraftDirection::Track(Narrow<Integer>(track.trueDegrees), track.magneticDegrees);
+// The runway the aircraft is flying to: tested against its track since the previous poll (in a
+// crosswind the nose points into the wind, off the runway flown along), and against its nose
+// where the move gives no track or the track passes no runway.
+std::shared_ptr<const approach::runway> RunwayFlownTo(const PollContext& p) {
+  const auto search = [&p](const approach::AircraftDirection& direction) {
+    return approach::FindClosestRunway(p.now.Latitude, p.now.Longitude, direction, 4, true);
+  };
+  const approach::AircraftDirection track = p.TrackSincePreviousPoll();
+  if (track.Given()) {
+    if (auto found = search(track)) return found;
+  }
+  return search(p.NoseDirection());
 }
 
 // Only in the poll in which the radio altitude falls below 500 ft in Landing mode. A runway
 // already known (from the approach set-up) stays when none is found here.
 void ChooseLandingRunway(PollContext& p) {
   if (!(p.PassedDownThrough(Ft(500)) && IsTrue(p.Mode().Landing))) return;
-  const auto found = approach::FindClosestRunway(p.now.Latitude, p.now.Longitude, FinalApproachDirection(p), 4, true);
+  const auto found = RunwayFlownTo(p);
   if (found && !Trim(found->Code).empty()) {
     CopyIntoLandingRunway(*found, p.flightPlan);
     p.plan.ShowLandingRunwayInfo();

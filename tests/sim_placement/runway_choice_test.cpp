@@ -16,6 +16,7 @@
 #include "approach/closest_runway.h"
 #include "approach/runway_index.h"
 #include "approach/runway_loader.h"
+#include "core/geodesy.h"
 #include "approach_plan.h"
 #include "core/files.h"
 #include "form/main_form.h"
@@ -63,10 +64,9 @@ class RunwayChoice : public ::testing::Test {
   static std::string Expected(const RunwayEnd& end) { return end.icao + " " + approach::PadRunwayNumber(end.name); }
 
   // The monitor's own step in the poll that descends through 500 ft in Landing mode, the
-  // aircraft at `where` on `end`'s final, having flown the centre line since the previous poll
-  // with its nose `crab` degrees off it. The runway it takes as the landing runway.
-  std::string ChosenAt500Ft(const RunwayEnd& end, const GeoPoint& where, double crab) {
-    const GeoPoint before = Travel(where, end.courseDeg + 180, kGroundSpeedKt * kPollSeconds / 3600);
+  // aircraft at `where` on `end`'s final, with its nose `crab` degrees off the centre line, having
+  // been at `before` in the previous poll. The runway it takes as the landing runway.
+  std::string ChosenAt500Ft(const RunwayEnd& end, const GeoPoint& before, const GeoPoint& where, double crab) {
     SimSnapshot prev, now;
     prev.Latitude = before.latitudeDeg;
     prev.Longitude = before.longitudeDeg;
@@ -89,6 +89,11 @@ class RunwayChoice : public ::testing::Test {
     LandingRunwayChoice(p);
     const approach::RunwayEntry& chosen = p.LandingRunway();
     return IsTrue(chosen.IsSet) ? p.flightPlan.DestinationIdent + " " + chosen.Name : "(none)";
+  }
+
+  // The same, having flown the centre line since the previous poll.
+  std::string ChosenAt500Ft(const RunwayEnd& end, const GeoPoint& where, double crab) {
+    return ChosenAt500Ft(end, Travel(where, end.courseDeg + 180, kGroundSpeedKt * kPollSeconds / 3600), where, crab);
   }
 
   // What the search by the nose alone finds there: how the runway was chosen before the track.
@@ -124,6 +129,59 @@ TEST_F(RunwayChoice, EveryRunwayEndIsFoundFromItsFinalWhateverTheCrab) {
     std::printf("nose %+3.0f degrees off the track: %d of %zu found (by the nose alone: %d)\n", crab, right,
                 ends.size(), rightByTheNose);
   }
+}
+
+// The positions a simulator gives in slew, in a replay, at a reposition or when it stalls for a
+// moment: the move between the two polls is no track, and the nose, lined up with the runway,
+// decides. A move that is long enough and near the nose but passes no runway leaves the search
+// by the nose to find it.
+TEST_F(RunwayChoice, AMoveThatIsNoTrackLeavesTheChoiceToTheNose) {
+  struct OddMove {
+    const char* name;
+    double courseOffTheRunway;  // the move's course, degrees off the runway's course (NaN: due south)
+    double feet;
+  };
+  const OddMove moves[] = {
+      {"no move", 0, 0},
+      {"a hundredth of a foot forward", 0, 0.01},
+      {"a third of a foot forward", 0, 0.3},
+      {"a foot forward across the centre line", 30, 1},
+      {"a foot back", 180, 1},
+      {"50 ft back", 180, 50},
+      {"300 ft sideways", 90, 300},
+      {"300 ft sideways the other way", -90, 300},
+      {"50 ft forward, 30 degrees across", 30, 50},
+      {"the previous poll 60 nm north", std::nan(""), 60 * kFeetPerNm},
+  };
+  const auto& ends = testing::StandInScenery().RunwayEnds();
+  const double pathNm = 500 / std::tan(3 * kRadiansPerDegree) / kFeetPerNm;
+  for (const OddMove& move : moves) {
+    int right = 0;
+    for (const RunwayEnd& end : ends) {
+      const GeoPoint at500 = Travel(end.LandingThreshold(), end.courseDeg, AimingDistanceFt(end) / kFeetPerNm - pathNm);
+      const double course = std::isnan(move.courseOffTheRunway) ? 180 : end.courseDeg + move.courseOffTheRunway;
+      const GeoPoint before = Travel(at500, course + 180, move.feet / kFeetPerNm);
+      const std::string chosen = ChosenAt500Ft(end, before, at500, 0);
+      EXPECT_EQ(chosen, Expected(end)) << move.name;
+      right += chosen == Expected(end);
+    }
+    std::printf("%-40s %d of %zu found\n", move.name, right, ends.size());
+  }
+}
+
+// The course the program reads from the shortest move it takes a track from is within a degree
+// of the course flown, in every direction from every runway end of the list.
+TEST_F(RunwayChoice, TheShortestMoveATrackIsReadFromGivesItsCourseWithinADegree) {
+  double worst = 0;
+  for (const RunwayEnd& end : testing::StandInScenery().RunwayEnds()) {
+    for (double course = 0; course < 360; course += 0.25) {
+      const GeoPoint to = Travel(end.end, course, kShortestTrackMoveFt / kFeetPerNm);
+      const double read = CalcAngle(end.end.latitudeDeg, end.end.longitudeDeg, to.latitudeDeg, to.longitudeDeg);
+      worst = std::max(worst, std::abs(AngleDifference(read, course)));
+    }
+  }
+  EXPECT_LE(worst, 1.0);
+  std::printf("moves of %.0f ft: the course read is at worst %.2f degrees off\n", kShortestTrackMoveFt, worst);
 }
 
 // Part-way down a runway, abeam the threshold of the runway beside it that begins farther along:

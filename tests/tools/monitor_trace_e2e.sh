@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
-# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [all|flights|approaches]
+# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [all|flights|approaches|odd_moves]
 set -uo pipefail
 sim=$1
 trace=$2
@@ -59,7 +59,7 @@ expect_write() {
   fi
 }
 
-if [[ $group != approaches ]]; then
+if [[ $group == all || $group == flights ]]; then
 # The circuit: taxi, take-off, cruise, landing, touchdown, evaluation and the flight's end.
 # Taxiing at the start and again after the landing roll; the take-off begins on the runway at
 # 35 kt.
@@ -214,7 +214,7 @@ expect com2_fire 2 $'\tsound\tPlayPerhaps\tClearThroat1.wav\t14\t1\t120$'
 
 fi
 
-if [[ $group != flights ]]; then
+if [[ $group == all || $group == approaches ]]; then
 # Approaches to the stand-in field, its runway data loaded. The ILS approach fills the ILS sums
 # and holds the glideslope to the flare; the visual one fills the visual sums.
 runways=$flights/../runways/approach_field.txt
@@ -285,8 +285,73 @@ fi
 
 fi
 
+if [[ $group == all || $group == odd_moves ]]; then
+# The visual approach with the position of the poll before the one that descends through 500 ft
+# moved, as a simulator gives positions in slew, in a replay, at a reposition or when it stalls
+# for a moment: the move into the 500 ft poll is FEET long on COURSE degrees off the path flown
+# (0 forward, 180 back, 90 sideways), or COURSE "north": the previous poll 60 nm due north. The
+# polls read the script every half second, the 500 ft one at 73.5 s. Each flight is judged on
+# the field's one runway, chosen at 500 ft, whatever the move.
+odd_move() {
+  awk -v feet="$1" -v course="$2" '
+    function at(t, i) { return p60[i] + (p80[i] - p60[i]) * (t - 60) / 20 }
+    function keyframe(t, lat, lon) { printf "%-4s lat=%.10f lon=%.10f\n", t, lat, lon }
+    $1 == 60 || $1 == 80 {
+      split($2, la, "="); split($3, lo, "=")
+      if ($1 == 60) { p60[1] = la[2]; p60[2] = lo[2] } else { p80[1] = la[2]; p80[2] = lo[2] }
+    }
+    { lines[++n] = $0 }
+    END {
+      pi = atan2(0, -1)
+      coslat = cos(p60[1] * pi / 180)
+      path = atan2((p80[2] - p60[2]) * coslat, p80[1] - p60[1])
+      lat = at(73.5, 1); lon = at(73.5, 2)
+      if (course == "north") {
+        before_lat = lat + 1; before_lon = lon
+      } else {
+        c = path + course * pi / 180
+        before_lat = lat - feet * cos(c) / 6076 / 60
+        before_lon = lon - feet * sin(c) / 6076 / 60 / coslat
+      }
+      for (i = 1; i <= n; i++) {
+        split(lines[i], f, " ")
+        if (f[1] == 80) {
+          keyframe(72.5, at(72.5, 1), at(72.5, 2))
+          keyframe(73, before_lat, before_lon)
+          keyframe(73.5, lat, lon)
+          keyframe(74, at(74, 1), at(74, 2))
+        }
+        print lines[i]
+      }
+    }' "$flights/visual_approach.flight"
+}
+runways=$flights/../runways/approach_field.txt
+while read -r name feet course; do
+  odd_move "$feet" "$course" >"$work/$name.flight"
+  rm -rf "$work/pilot"
+  mkdir -p "$work/pilot"
+  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
+  expect "$name" 0 $'\tNoRunwayForLanding.wav\t'
+  expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+  if ! grep -qF "Landing Score:101.10" "$work/pilot/Pilot.htm" 2>/dev/null; then
+    echo "FAIL $name: not the landing score of the unmoved flight: $(grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm")"
+    failures=$((failures + 1))
+  fi
+done <<'MOVES'
+flown                    42  0
+no_move                  0   0
+hundredth_of_a_foot      0.01 0
+a_foot_back              1   180
+fifty_feet_back          50  180
+three_hundred_sideways   300 90
+fifty_feet_across        50  30
+previous_poll_far_north  0   north
+MOVES
+fi
+
 if [[ $failures -ne 0 ]]; then
-  if [[ $group != approaches ]]; then
+  if [[ $group == all || $group == flights ]]; then
     echo "--- circuit trace"
     cat "$work/circuit.trace" 2>/dev/null | head -80
   fi
