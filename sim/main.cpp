@@ -1,7 +1,8 @@
 // vantorra-sim: the simulator stand-in. Serves the link on the simulator's socket until it is
 // told to stop (SIGINT or SIGTERM; stop_signals.h).
-#include <filesystem>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
   }
   // From here a stop waits for EndOnStopSignal: the simulator folder is filled to the end first.
   const sigset_t stopSignals = BlockStopSignals();
+  // A file-size limit (ulimit -f) then fails the write (EFBIG), which is reported as a full disk
+  // is and leaves no part of a file, instead of ending the process in the middle of one.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (!options->simFolder.empty()) {
     options->simFolder = std::filesystem::absolute(options->simFolder).lexically_normal().string();
     if (!FillSimFolder(options->simFolder, options->simulatorCode, StandInFilesFolder(), error)) {

@@ -18,13 +18,16 @@ bool IsWebAddress(const QString& target) {
 
 // Runs the desktop's opener on the address and watches it: an opener that ends with a failure
 // (no program would open it: a browser that refuses to start as root without its sandbox, say)
-// runs refused. The opener is left running when the program ends.
+// runs refused. What the opener, and the browser it starts, print is discarded rather than mixed
+// into the terminal the program runs in; the exit alone tells a failure. The opener is left
+// running when the program ends.
 bool RunOpener(const QString& opener, const QUrl& url, std::function<void()> refused) {
   auto* process = new QProcess;
   process->setProgram(opener);
   process->setArguments({QString::fromLatin1(url.toEncoded())});
-  process->setProcessChannelMode(QProcess::ForwardedChannels);
   process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  process->setStandardErrorFile(QProcess::nullDevice());
   QObject::connect(process, &QProcess::finished, process,
                    [process, refused = std::move(refused)](int code, QProcess::ExitStatus status) {
                      process->deleteLater();

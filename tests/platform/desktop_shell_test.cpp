@@ -1,9 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -29,11 +32,40 @@ class PathFirst {
   std::string old_;
 };
 
+// This process's standard output and error go to a file for the object's lifetime (and to the
+// children it starts meanwhile, unless they are given others).
+class OutputToFile {
+ public:
+  explicit OutputToFile(const std::string& file) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(fd, STDOUT_FILENO);
+    dup2(fd, STDERR_FILENO);
+    close(fd);
+  }
+  ~OutputToFile() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(savedOutput_, STDOUT_FILENO);
+    dup2(savedErrors_, STDERR_FILENO);
+    close(savedOutput_);
+    close(savedErrors_);
+  }
+  OutputToFile(const OutputToFile&) = delete;
+  OutputToFile& operator=(const OutputToFile&) = delete;
+
+ private:
+  int savedOutput_ = dup(STDOUT_FILENO);
+  int savedErrors_ = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 // The desktop's opener runs on after Open has returned; when it ends without opening the
 // document (an exit code, or killed), the caller hears of it then. It is handed the document as
-// a file address.
+// a file address. What it and the browser it starts print stays out of the program's output and
+// errors (the terminal the program runs in).
 TEST(DesktopShell, AnOpenerThatGivesUpAfterStartingIsReported) {
   int argc = 0;
   std::unique_ptr<QCoreApplication> application;
@@ -43,22 +75,31 @@ TEST(DesktopShell, AnOpenerThatGivesUpAfterStartingIsReported) {
   PathFirst path(folder.Path("bin"));
   for (const char* ending : {"exit 3", "kill -KILL $$"}) {
     const std::string opener =
-        folder.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + folder.Path("handed") + "'\n" + ending + "\n");
+        folder.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$1\" > '" + folder.Path("handed") +
+                                         "'\necho 'the opener speaks'\n"
+                                         "echo 'the browser: Running as root without --no-sandbox is not supported' >&2\n" +
+                                         ending + "\n");
     chmod(opener.c_str(), 0755);
     bool refused = false;
-    QEventLoop loop;
-    QTimer stuck;  // an opener that never ends fails the test instead of hanging it
-    stuck.setSingleShot(true);
-    QObject::connect(&stuck, &QTimer::timeout, &loop, &QEventLoop::quit);
-    ASSERT_EQ(platform::CurrentShell().Open(document, [&] {
-                refused = true;
-                loop.quit();
-              }),
-              platform::kShellOpened)
-        << ending;
-    stuck.start(60000);
-    loop.exec();
+    int32_t opened = 0;
+    {
+      const OutputToFile output(folder.Path("terminal"));
+      QEventLoop loop;
+      QTimer stuck;  // an opener that never ends fails the test instead of hanging it
+      stuck.setSingleShot(true);
+      QObject::connect(&stuck, &QTimer::timeout, &loop, &QEventLoop::quit);
+      opened = platform::CurrentShell().Open(document, [&] {
+        refused = true;
+        loop.quit();
+      });
+      stuck.start(60000);
+      if (opened == platform::kShellOpened) loop.exec();
+    }
+    ASSERT_EQ(opened, platform::kShellOpened) << ending;
     EXPECT_TRUE(refused) << ending;
+    const std::string terminal = folder.Read("terminal");
+    EXPECT_EQ(terminal.find("the opener speaks"), std::string::npos) << terminal;
+    EXPECT_EQ(terminal.find("the browser: "), std::string::npos) << terminal;
     const std::string handed = folder.Read("handed");
     EXPECT_EQ(handed.rfind("file:///", 0), 0u) << handed;
     EXPECT_EQ(handed.substr(handed.size() - std::string("/Scenarios/Joe%20Bloggs.htm").size()),

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -124,6 +127,58 @@ TEST(SimFolder, AFillEndedPartWayLeavesNoPartOfAFileAndTheNextCompletesIt) {
     for (const FilledFile& file : files) EXPECT_TRUE(Whole(sim, file)) << file.path;
     EXPECT_EQ(Temporaries(sim), std::vector<std::string>{});
   }
+}
+
+// The built stand-in filling its folder under a file-size limit (ulimit -f): the limit comes back
+// as a write error, which it reports as it does a full disk, naming the file it could not write,
+// and it ends with status 1, leaving every file of the folder whole or missing and no temporary
+// file behind.
+TEST(SimFolder, TheStandInUnderAFileSizeLimitSaysSoAndLeavesNoPartOfAFile) {
+  testsupport::TempFolder sim{"vantorra-simfolder"};
+  testsupport::TempFolder sockets{"vsim"};
+  int output[2];
+  ASSERT_EQ(pipe(output), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(output[1], STDERR_FILENO);
+    close(output[0]);
+    close(output[1]);
+    const rlimit noCoreFile{0, 0};
+    const rlimit smallFiles{1000, 1000};
+    setrlimit(RLIMIT_CORE, &noCoreFile);
+    setrlimit(RLIMIT_FSIZE, &smallFiles);
+    execl(VANTORRA_SIM_BINARY, VANTORRA_SIM_BINARY, "--sim-dir", sockets.Root().c_str(), "--sim-folder",
+          sim.Root().c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(output[1]);
+  std::string message;
+  char buffer[512];
+  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    ASSERT_GT(n, 0) << std::strerror(errno);
+    message.append(buffer, static_cast<size_t>(n));
+  }
+  close(output[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+
+  const std::string prefix = "vantorra-sim: " + sim.Folder();
+  const std::string suffix = ": File too large\n";
+  const std::vector<FilledFile> files = FsxFiles();
+  const bool reported = message.starts_with(prefix) && message.ends_with(suffix);
+  EXPECT_TRUE(reported) << "its errors: \"" << message << "\"";
+  if (reported) {
+    const std::string named = message.substr(prefix.size(), message.size() - prefix.size() - suffix.size());
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const FilledFile& file) { return file.path == named; }))
+        << named << " is no file of the folder";
+    EXPECT_FALSE(sim.Exists(named)) << named;
+  }
+  for (const FilledFile& file : files)
+    EXPECT_TRUE(!sim.Exists(file.path) || Whole(sim, file)) << file.path << " holds a part";
+  EXPECT_EQ(Temporaries(sim), std::vector<std::string>{});
 }
 
 // An empty file where one of the stand-in's own belongs is what an earlier stand-in, stopped as it

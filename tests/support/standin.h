@@ -92,14 +92,13 @@ struct ProcessEnd {
   double seconds = 0;
 };
 
-// Sends `signal` to the child `pid` and waits up to `bound` for it to end; one still running then
-// is killed and reported as not ended.
-inline ProcessEnd SignalAndAwaitEnd(pid_t pid, int signal, std::chrono::milliseconds bound) {
+// Waits up to `bound` for the child `pid` to end; one still running then is killed and reported
+// as not ended. The seconds are counted from the call.
+inline ProcessEnd AwaitEnd(pid_t pid, std::chrono::milliseconds bound) {
   ProcessEnd end;
-  const auto sent = std::chrono::steady_clock::now();
-  ::kill(pid, signal);
+  const auto from = std::chrono::steady_clock::now();
   end.ended = WaitFor([&] { return waitpid(pid, &end.status, WNOHANG) == pid; }, static_cast<int>(bound.count()));
-  end.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+  end.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
   if (!end.ended) {
     ::kill(pid, SIGKILL);
     waitpid(pid, &end.status, 0);
@@ -107,17 +106,56 @@ inline ProcessEnd SignalAndAwaitEnd(pid_t pid, int signal, std::chrono::millisec
   return end;
 }
 
-// The built stand-in as a child process.
+// Sends `signal` to the child `pid` and waits up to `bound` for it to end (AwaitEnd).
+inline ProcessEnd SignalAndAwaitEnd(pid_t pid, int signal, std::chrono::milliseconds bound) {
+  ::kill(pid, signal);
+  return AwaitEnd(pid, bound);
+}
+
+// The built stand-in (or a copy of it at `binary`) as a child process. It starts as from a shell
+// in the foreground: the stop signals neither blocked nor ignored, whatever this process does
+// with them.
 class StandInProcess {
  public:
-  StandInProcess(const SimFolder& folder, std::vector<std::string> args) : folder_(folder.path()) {
-    args.insert(args.begin(), {VANTORRA_SIM_BINARY, "--sim-dir", folder_});
+  StandInProcess(const SimFolder& folder, std::vector<std::string> args, std::string binary = VANTORRA_SIM_BINARY)
+      : folder_(folder.path()) {
+    args.insert(args.begin(), {binary, "--sim-dir", folder_});
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    if (posix_spawn(&pid_, VANTORRA_SIM_BINARY, nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    sigset_t none;
+    sigset_t stopSignals;
+    sigemptyset(&none);
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &stopSignals);
+    if (posix_spawn(&pid_, binary.c_str(), nullptr, &attributes, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawnattr_destroy(&attributes);
   }
   ~StandInProcess() { Kill(SIGTERM); }
+  // Sends `signal` and returns at once.
+  void Signal(int signal) const {
+    if (pid_ > 0) ::kill(pid_, signal);
+  }
+  // Whether the stand-in has ended, its wait status then in `status`, or never started (status -1).
+  bool Ended(int& status) {
+    status = -1;
+    if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    pid_ = -1;
+    return true;
+  }
+  // Waits up to `bound` for the stand-in to end (AwaitEnd).
+  ProcessEnd AwaitEnd(std::chrono::milliseconds bound) {
+    if (pid_ <= 0) return {};
+    const ProcessEnd end = testsupport::AwaitEnd(pid_, bound);
+    pid_ = -1;
+    return end;
+  }
   bool WaitUntilListening(const char* name = "UIPCMAIN") {
     const std::string socket = folder_ + "/" + name;
     return pid_ > 0 && WaitFor([&] { return Answers(socket); });
@@ -129,12 +167,10 @@ class StandInProcess {
     waitpid(pid_, &status, 0);
     pid_ = -1;
   }
-  // Sends `signal` and waits up to `bound` for the stand-in to end (SignalAndAwaitEnd).
+  // Sends `signal` and waits up to `bound` for the stand-in to end (AwaitEnd).
   ProcessEnd Stop(int signal, std::chrono::milliseconds bound) {
-    if (pid_ <= 0) return {};
-    const ProcessEnd end = SignalAndAwaitEnd(pid_, signal, bound);
-    pid_ = -1;
-    return end;
+    Signal(signal);
+    return AwaitEnd(bound);
   }
 
  private:
