@@ -45,9 +45,12 @@ void TuneNav1(const RunwayEntry& landing) {
     Long index = 0x0C4E - kBlockOffset;
     FSUIPC_Write_Bytes2(index, landing.RunwayHeading);
   }
-  if (Trim(landing.Name).empty() || Trim(landing.ILS).empty() || !f.AutoTuneILS.Checked()) return;
-  if (TunedTo(landing.ILS, CurrentSnapshot().Nav1Frequency)) return;
-  const FrequencyBcd bcd = FrequencyBcdOf(landing.ILS);
+  if (Trim(landing.Name).empty() || !f.AutoTuneILS.Checked()) return;
+  // Tuned by the same reading of the text that judges the approach, so the two always agree;
+  // a text that names no frequency leaves NAV1 as it is.
+  const auto ils = RadioFrequencyOf(landing.ILS);
+  if (!ils || ils->Megahertz() == CurrentSnapshot().Nav1Frequency) return;
+  const FrequencyBcd bcd = ils->Bcd();
   WriteByte(0x311E, bcd.low);
   WriteByte(0x311F, bcd.high);
   WriteByte(0x3123, 2);  // standby becomes active

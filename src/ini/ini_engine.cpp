@@ -16,35 +16,20 @@ namespace {
 std::optional<std::vector<IniEntry>> entryList;
 std::optional<std::vector<IniEntry>> sectionEntryList;
 
-// Calls fn(line) for each line of text; CR LF, LF and a lone CR all end a line.
+// Calls fn(line, lineWithItsEnd) for each line of text; CR LF, LF and a lone CR all end a line.
 template <class Fn>
 void ForEachLine(std::string_view text, Fn&& fn) {
   size_t start = 0;
   while (start < text.size()) {
-    size_t end = text.find_first_of("\r\n", start);
+    const size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) {
-      fn(text.substr(start));
+      fn(text.substr(start), text.substr(start));
       return;
     }
-    fn(text.substr(start, end - start));
-    start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    const size_t next = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    fn(text.substr(start, end - start), text.substr(start, next - start));
+    start = next;
   }
-}
-
-// Calls fn(currentSection, keptLine) for every key line (a kept line with "=" outside a header).
-template <class Fn>
-void ForEachKeyLine(std::string_view text, bool commaEnds, Fn&& fn) {
-  std::string section;
-  ForEachLine(text, [&](std::string_view raw) {
-    const std::string line = RemoveINIComments(raw, commaEnds);
-    if (line.empty()) return;
-    if (line.front() == '[') {
-      section = UCase(line);
-      return;
-    }
-    if (line.find('=') == std::string::npos) return;
-    fn(section, line);
-  });
 }
 
 IniEntry SplitEntry(const std::string& section, const std::string& line) {
@@ -85,10 +70,30 @@ std::string RemoveINIComments(std::string_view line, bool commaEnds) {
   });
 }
 
+std::vector<IniLine> SplitINIText(std::string_view text, bool commaEnds) {
+  std::vector<IniLine> lines;
+  std::string section;
+  ForEachLine(text, [&](std::string_view raw, std::string_view whole) {
+    IniLine& line = lines.emplace_back(IniLine{whole, IniLine::Kind::Other, {section, "", ""}});
+    const std::string kept = RemoveINIComments(raw, commaEnds);
+    if (kept.empty()) return;
+    if (kept.front() == '[') {
+      section = UCase(kept);
+      line.kind = IniLine::Kind::Header;
+      line.entry.section = section;
+    } else if (kept.find('=') != std::string::npos) {
+      line.kind = IniLine::Kind::Entry;
+      line.entry = SplitEntry(section, kept);
+    }
+  });
+  return lines;
+}
+
 std::vector<IniEntry> ParseINIText(std::string_view text, bool commaEnds) {
   std::vector<IniEntry> entries;
-  ForEachKeyLine(text, commaEnds,
-                 [&](const std::string& section, const std::string& line) { entries.push_back(SplitEntry(section, line)); });
+  for (auto& line : SplitINIText(text, commaEnds)) {
+    if (line.kind == IniLine::Kind::Entry) entries.push_back(std::move(line.entry));
+  }
   return entries;
 }
 
@@ -113,9 +118,9 @@ void ParseINIFileSection(const std::string& path, std::string_view section, bool
   Trap("ParseINIFileSection", [&] {
     sectionEntryList.emplace();
     const std::string wanted = UCase(section);
-    ForEachKeyLine(ReadExistingFile(path), commaEnds, [&](const std::string& current, const std::string& line) {
-      if (current == wanted) sectionEntryList->push_back(SplitEntry(current, line));
-    });
+    for (auto& entry : ParseINIText(ReadExistingFile(path), commaEnds)) {
+      if (entry.section == wanted) sectionEntryList->push_back(std::move(entry));
+    }
   });
 }
 

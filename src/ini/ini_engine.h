@@ -47,4 +47,14 @@ void WriteINIFile(const std::string& path, const std::string& text);
 // The entries of an INI text, in line order (what ParseINIFile keeps for a file's content).
 std::vector<IniEntry> ParseINIText(std::string_view text, bool commaEnds);
 
+// One line of an INI text as the reader takes it.
+struct IniLine {
+  enum class Kind { Other, Header, Entry };  // Other: blank, comment only, or no "="
+  std::string_view text;  // the line as it stands, its line end included
+  Kind kind = Kind::Other;
+  IniEntry entry;         // section: the one the line lies in (a header's own); key and value: an entry's
+};
+// Every line of text, in order; the views point into text.
+std::vector<IniLine> SplitINIText(std::string_view text, bool commaEnds);
+
 }  // namespace vantorra

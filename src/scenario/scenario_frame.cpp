@@ -5,6 +5,7 @@
 #include "form/main_globals.h"
 #include "core/files.h"
 #include "scenario/current_scenario.h"
+#include "scenario/saved_over.h"
 #include "scenario/scenario_loader.h"
 #include "scenario/scenario_text.h"
 
@@ -31,7 +32,7 @@ void cmdSavePilot_Click() {
                                           platform::MsgButtons::Ok, platform::MsgIcon::None, "");
     return;
   }
-  WriteFile(path, BuildScenarioText());
+  WriteFile(path, TextSavedOver(BuildScenarioText(), ReadFile(path)));
   MakeCurrentScenario(path);
   if (f.AutoLoadScenario.Checked()) {
     AutoLoadScenarioFileName = path;

@@ -1,10 +1,11 @@
 #pragma once
 // The scenario frame's buttons: Load picks a scenario file and applies it, Save picks a name and
-// writes the approach set-up there.
+// writes the approach set-up there, keeping what a file saved over holds besides.
 namespace vantorra::scenario {
 
 void cmdLoadPilot_Click();
-// Writes the scenario text into the file the save dialog names, makes it the current scenario
+// Writes the scenario text into the file the save dialog names (over an existing file, with the
+// sections and keys it does not write kept from there: TextSavedOver), makes it the current scenario
 // and updates the start-up scenario by the start-up box.
 void cmdSavePilot_Click();
 

@@ -6,6 +6,7 @@
 #include "approach/landing_runway_calls.h"
 #include "approach/set_initial_position.h"
 #include "approach_fixture.h"
+#include "core/frequency_bcd.h"
 #include "core/numbers.h"
 
 namespace vantorra::approach {
@@ -87,23 +88,49 @@ TEST_F(ConditionsTest, AtTheSixthPollTheWholeSetUp) {
   EXPECT_EQ(FlightPlan().DestinationIdent, "KTST");
 }
 
+// NAV1 is tuned to the frequency the ILS text names, the one the approach is judged on, and only
+// to one: a text that names none leaves NAV1 as it is, without a write.
 TEST_F(ConditionsTest, IlsTuning) {
   struct Case {
-    const char* ils;
+    std::string ils;
     double nav1;
     std::vector<std::string> writes;
   };
+  const std::vector<std::string> to10850 = {"311E:80", "311F:8", "3123:2"};
   const Case cases[] = {
       {"110.30", 108.00, {"311E:48", "311F:16", "3123:2"}},
+      {" 110.30 ", 108.00, {"311E:48", "311F:16", "3123:2"}},
       {"110.30", 110.30, {}},
       {"", 108.00, {}},
       {"108.9", 108.90, {}},
+      {"108.5", 113.00, to10850},
+      {std::string(9994, '0') + "108.50", 113.00, to10850},
+      {std::string(9994, '0') + "108.50", 108.50, {}},
+      {"108,50", 113.00, {}},
+      {"108,50", 108.00, {}},
+      {"1E16", 113.00, {}},
+      {"1E400", 113.00, {}},
+      {"abc", 113.00, {}},
+      {"99.99", 113.00, {}},
+      {"200", 113.00, {}},
+      {"108.505", 113.00, {}},
   };
   for (const Case& c : cases) {
     ChooseRunway({{9, c.ils}});
     window.AutoTuneILS.SetValue(1);
     CurrentSnapshot().Nav1Frequency = CCur(c.nav1);
-    EXPECT_EQ(ConditionWrites(6), c.writes) << c.ils;
+    const auto writes = ConditionWrites(6);
+    EXPECT_EQ(writes, c.writes) << c.ils.substr(0, 20) << " on " << c.nav1;
+    // NAV1 as the set-up leaves it: judged tuned to the runway's ILS exactly when the text names one.
+    double nav1 = c.nav1;
+    if (writes.size() == 3) {
+      const auto digits = [](const std::string& write) {
+        const int byte = std::stoi(write.substr(5));
+        return byte / 16 * 10 + byte % 16;
+      };
+      nav1 = 100 + digits(writes[1]) + digits(writes[0]) / 100.0;
+    }
+    EXPECT_EQ(TunedTo(c.ils, CCur(nav1)), RadioFrequencyOf(c.ils).has_value()) << c.ils.substr(0, 20);
   }
 }
 

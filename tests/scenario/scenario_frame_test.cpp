@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/text.h"
 #include "scenario/scenario_frame.h"
 #include "scenario/scenario_text.h"
@@ -107,6 +110,47 @@ TEST_F(ScenarioFrame, SaveWithoutAScenarioFolderWritesNothing) {
   EXPECT_EQ(capture.dialogs.shown[1].text, message);
   EXPECT_FALSE(folder.Exists("empty/Scenarios"));
   EXPECT_EQ(f().lblCurrentPilotFile.Tag(), "/kept.scn");
+}
+
+// Saved over, a scenario keeps what Save never writes (the pilot sections, a key written in by
+// hand) as it stands, while the approach keys take the window's values; loaded again, it names
+// its pilot. A new file gets none of it (the first test above).
+TEST_F(ScenarioFrame, SavingOverAScenarioKeepsWhatSaveDoesNotWrite) {
+  const std::string pilot = "[pilot]\r\nname=Sam Okafor\r\n\r\n[flight settings]\r\nFailureSlider=25\r\n";
+  Scenario("Sam.scn", "[specific approach]\r\nICAO=KOSH\r\nMilesFinal=3\r\nNote=by hand\r\n\r\n" + pilot);
+  LoadPicked("Sam.scn");
+  f().txtFindAirport.SetText("LFPG");
+  SaveAs("Sam.scn");
+
+  std::string expected = BuildScenarioText();
+  ASSERT_NE(expected.find("ICAO=LFPG\r\n"), std::string::npos);
+  expected.insert(expected.find("\r\n[random filters]"), "Note=by hand\r\n");
+  expected += "\r\n" + pilot;
+  EXPECT_EQ(folder.Read("Scenarios/Sam.scn"), expected);
+
+  f().txtPilotName.SetText("");
+  f().FailureSlider.SetValue(99);
+  LoadPicked("Sam.scn");
+  EXPECT_EQ(f().txtPilotName.Text(), "Sam Okafor");
+  EXPECT_EQ(f().FailureSlider.Value(), 25);
+  EXPECT_EQ(f().txtFindAirport.Text(), "LFPG");
+}
+
+// A shipped sample loaded and saved over itself still names its pilot, its "[pilot]" section
+// kept byte for byte after the approach sections.
+TEST_F(ScenarioFrame, ASampleSavedOverItselfStillNamesItsPilot) {
+  const std::string name = "KOSH 27 downwind.scn";
+  std::ifstream in(std::string(VANTORRA_SOURCE_DIR) + "/data/Scenarios/" + name, std::ios::binary);
+  const std::string sample{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string pilot = "\r\n\r\n[pilot]\r\nname=Sam Okafor\r\n";
+  ASSERT_TRUE(sample.ends_with(pilot)) << "the sample has changed";
+  Scenario(name, sample);
+  LoadPicked(name);
+  SaveAs(name);
+  EXPECT_EQ(folder.Read("Scenarios/" + name), BuildScenarioText() + pilot.substr(2));
+  f().txtPilotName.SetText("");
+  LoadPicked(name);
+  EXPECT_EQ(f().txtPilotName.Text(), "Sam Okafor");
 }
 
 TEST_F(ScenarioFrame, SaveOverAnExistingFileReplacesIt) {

@@ -14,11 +14,12 @@
 #                 34R's ILS, whose glideslope and localiser the aircraft receives on 34C's final
 #   KGRB18        the straight-in visual approach to KGRB 18, 3 nm, no scenario loaded, 18 kt
 #                 straight across from the right: the aircraft crabs more than 10 degrees
-#   KGRB06ILS1E16, KGRB06ILS1E400
+#   KGRB06ILS1E16, KGRB06ILS1E400, KGRB06ILS108,50
 #                 the straight-in to KGRB 06, 4 nm, ILS box ticked, calm, with 06's ILS field of the
-#                 runway data file changed to 1E16 or 1E400, no frequency a radio can be on: the
-#                 set-up, the approach and the touchdown take it for no station, and the flight is
-#                 judged a visual one and logged
+#                 runway data file changed to 1E16 or 1E400, no frequency a radio can be on, or to
+#                 108,50, no number as the data files write numbers: the set-up leaves NAV1 as the
+#                 stand-in started it, the approach and the touchdown take the field for no station,
+#                 and the flight is judged a visual one and logged
 #   KSEA34RTHEN34C1E16
 #                 KSEA34RTHEN34C with 34C's ILS field changed to 1E16
 # The straight-in flights write the default pilot's log books, "Default Pilot.htm" and "Default
@@ -56,6 +57,7 @@ blanks=$(printf '%100s' '')
 flights=1
 interval=50
 ils=(--set "MilesOut(2)=90" --set AutoTuneILS=1 --set AutoSetNav1OBS=1)
+nav1_at_start=113.900000  # the stand-in's NAV1 before anything tunes it
 # The ILS field of one runway of the runway data file, changed: AIRPORT RUNWAY VALUE.
 bad_ils=()
 case $case_name in
@@ -151,6 +153,7 @@ KGRB18)
   has "Good alignment with runway on visual approach."
   ;;
 KGRB06ILS*)
+  grep -qx "Snapshot.Nav1Frequency=$nav1_at_start" "$work/out" || fail "NAV1 was tuned, to $(grep Nav1Frequency "$work/out")"
   has "Good alignment with runway on visual approach."
   has_not "ILS approach"
   ;;
