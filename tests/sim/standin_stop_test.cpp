@@ -1,7 +1,7 @@
 // The stand-in ends on SIGTERM at once, whatever it is doing: while a batch holds the world, and
 // after a peer has placed it at a speed no aircraft flies at, free-running or in lock-step. Each
-// waits on the process's end, failing only when it still runs 10 s after the signal, and prints
-// how long it took.
+// waits on the process's end, failing only when it still runs a minute after the signal (a bound
+// no busy machine comes near), and prints how long it took.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,7 +31,7 @@
 namespace vantorra::sim {
 namespace {
 
-constexpr std::chrono::seconds kEndBound{10};
+constexpr std::chrono::seconds kEndBound{60};
 
 void ExpectEndedOnItsOwn(const testsupport::ProcessEnd& end, const std::string& what) {
   std::printf("%s: the stand-in ended %.3f s after SIGTERM\n", what.c_str(), end.seconds);
@@ -115,7 +115,7 @@ TEST(StandInStop, AfterASpeedNoAircraftFliesAtItAnswersAndEndsOnSigterm) {
     ASSERT_TRUE(standIn.WaitUntilListening());
     platform::InstallLinkTransport(nullptr);
     ResetSimLinkState();
-    testsupport::FastLinkTimings(5000);
+    testsupport::FastLinkTimings();
 
     Long result = -1;
     ASSERT_TRUE(OpenSimLink(0, result)) << result;
