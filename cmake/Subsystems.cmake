@@ -58,6 +58,9 @@ function(vantorra_test_suite name)
   # second variable comes through ENVIRONMENT_MODIFICATION.)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
+    # Listing a suite's tests starts it (the audio suite's sound server with it): a busy machine
+    # takes far longer over that than the 5 s CMake allows by default.
+    DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "VANTORRA_REGISTRY=set:${CMAKE_CURRENT_BINARY_DIR}/no-registry.ini")
 endfunction()

@@ -22,6 +22,7 @@
 #include "app_fixture.h"
 #include "simlink/fs_connect.h"
 #include "support/program_state.h"
+#include "support/resource_limit.h"
 #include "support/standin.h"
 #include "monitor/fs_polling.h"
 #include "world_standin.h"
@@ -48,7 +49,7 @@ std::map<std::string, std::string> FolderContents(const std::string& folder) {
   return contents;
 }
 
-// Runs the built program and waits for it to end; -1 when it did not end in time.
+// Runs the built program and waits for it to end; -1 when it still runs after timeoutMs.
 int RunProgram(const std::vector<std::string>& arguments, int timeoutMs) {
   std::vector<std::string> args = arguments;
   args.insert(args.begin(), VANTORRA_PROGRAM_BINARY);
@@ -169,15 +170,19 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   int activations = 0;
   guard.onActivateRequest = [&] { ++activations; };
   const auto before = FolderContents(home.Folder() + "program");
-  const int code = RunProgram({"--program-folder", home.Folder() + "program"}, 20000);
+  // The bounds only keep a program that never ends, or a call that never comes, from hanging the
+  // run: a busy machine takes many seconds to start a program.
+  const int code = RunProgram({"--program-folder", home.Folder() + "program"}, 180000);
   EXPECT_GE(code, 0) << "the second instance did not end";
   QElapsedTimer clock;
   clock.start();
-  while (activations == 0 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (activations == 0 && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(activations, 1);
   EXPECT_EQ(FolderContents(home.Folder() + "program"), before);
 
-  // A settings write killed half-way leaves the old file whole.
+  // A settings write killed half-way leaves the old file whole. The writer may make no file longer
+  // than 64 KiB: the signal that refuses it more ends it as a kill would, part-way through a text
+  // of more than a megabyte, wherever a busy machine has got to meanwhile.
   const std::string saved = home.Read("program/settings.ini");
   const std::string folder = home.Folder() + "program";
   const auto entries = [&] {
@@ -186,18 +191,20 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
     return n;
   };
   const int entriesBefore = entries();
-  AutoLoadScenarioFileName = std::string(128 * 1024 * 1024, 's');
+  AutoLoadScenarioFileName = std::string(1024 * 1024, 's');
   const pid_t writer = fork();
   ASSERT_GE(writer, 0);
   if (writer == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    testsupport::ResourceLimit noCoreFile(RLIMIT_CORE, 0);
+    testsupport::ResourceLimit smallFiles(RLIMIT_FSIZE, 64 * 1024);
     app::SaveSettingsTab();
     _exit(0);
   }
-  // Killed once its new file has appeared beside the old one (building the long text takes
-  // many seconds on a busy machine).
-  EXPECT_TRUE(testsupport::WaitFor([&] { return entries() > entriesBefore; }, 60000));
-  kill(writer, SIGKILL);
-  waitpid(writer, nullptr, 0);
+  int status = 0;
+  EXPECT_EQ(waitpid(writer, &status, 0), writer);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
+  EXPECT_GT(entries(), entriesBefore) << "the writer left no part of its new file beside the old one";
   EXPECT_EQ(home.Read("program/settings.ini"), saved);
 
   form::InstallForm(nullptr);

@@ -75,11 +75,17 @@ class Program {
 // The signals that end the program, each in its own run.
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// How soon after the signal the program is to have ended: far beyond what a busy machine takes
+// to end a program that acts on the signal, far short of the wait it interrupts (the silent
+// simulator's 23 s of tries, or a message box that is never answered).
+constexpr int kPromptEndMs = 10000;
+// How long a program that does not end is waited for before it is killed.
+constexpr int kEndLimitMs = 60000;
+
 }  // namespace
 
 // While the program waits for a simulator that does not answer (about 23 s of tries), a stop
-// signal ends it within a second; its settings, not read yet, stay as they were, and its region
-// goes.
+// signal ends it at once; its settings, not read yet, stay as they were, and its region goes.
 TEST(ProgramStop, DuringTheWaitForASilentSimulator) {
   for (int signal : kStopSignals) {
     SCOPED_TRACE(strsignal(signal));
@@ -94,12 +100,12 @@ TEST(ProgramStop, DuringTheWaitForASilentSimulator) {
 
     Program program({"--program-folder", home.Folder() + "program"});
     ASSERT_GT(program.pid(), 0);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return server->FramesReceived() > 0 && program.HasRegion(); }, 20000));
+    ASSERT_TRUE(testsupport::WaitFor([&] { return server->FramesReceived() > 0 && program.HasRegion(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     int status = 0;
-    const auto took = program.Stop(signal, 10000, status);
-    ASSERT_TRUE(took) << "still running 10 s after the signal";
-    EXPECT_LT(took->count(), 1000);
+    const auto took = program.Stop(signal, kEndLimitMs, status);
+    ASSERT_TRUE(took) << "still running " << kEndLimitMs / 1000 << " s after the signal";
+    EXPECT_LT(took->count(), kPromptEndMs);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_FALSE(program.HasRegion());
     EXPECT_EQ(home.Read("program/settings.ini"), settings);
@@ -108,7 +114,7 @@ TEST(ProgramStop, DuringTheWaitForASilentSimulator) {
 }
 
 // A message box open after the settings were read (the module copied into FS2004, asking for a
-// restart): a stop signal ends the program within a second, its settings saved.
+// restart): a stop signal ends the program at once, its settings saved.
 TEST(ProgramStop, WhileAMessageBoxIsOpen) {
   testsupport::SimFolder simFolder;  // no simulator in it
   testsupport::TempFolder home;
@@ -117,12 +123,12 @@ TEST(ProgramStop, WhileAMessageBoxIsOpen) {
 
   Program program({"--program-folder", home.Folder() + "program"});
   ASSERT_GT(program.pid(), 0);
-  ASSERT_TRUE(testsupport::WaitFor([&] { return home.Exists("fs9/modules/fsuipc.dll"); }, 20000));
+  ASSERT_TRUE(testsupport::WaitFor([&] { return home.Exists("fs9/modules/fsuipc.dll"); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the box is up
   int status = 0;
-  const auto took = program.Stop(SIGTERM, 10000, status);
-  ASSERT_TRUE(took) << "still running 10 s after the signal";
-  EXPECT_LT(took->count(), 1000);
+  const auto took = program.Stop(SIGTERM, kEndLimitMs, status);
+  ASSERT_TRUE(took) << "still running " << kEndLimitMs / 1000 << " s after the signal";
+  EXPECT_LT(took->count(), kPromptEndMs);
   EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
   const std::string saved = home.Read("program/settings.ini");
   EXPECT_NE(saved.find("FS2004=" + home.Folder() + "fs9/\r\n"), std::string::npos) << saved;
@@ -139,9 +145,9 @@ TEST(ProgramFolderName, OutsideWindows1252IsUsedAsItIs) {
   Program program({});
   unsetenv("VANTORRA_HOME");
   ASSERT_GT(program.pid(), 0);
-  EXPECT_TRUE(testsupport::WaitFor([&] { return fs::exists(folder + "/text/english.txt"); }, 20000));
+  EXPECT_TRUE(testsupport::WaitFor([&] { return fs::exists(folder + "/text/english.txt"); }));
   int status = 0;
-  program.Stop(SIGTERM, 10000, status);
+  program.Stop(SIGTERM, kEndLimitMs, status);
   for (const auto& entry : fs::directory_iterator(home.Root()))
     EXPECT_EQ(entry.path().filename().string().find('?'), std::string::npos) << entry.path();
 }

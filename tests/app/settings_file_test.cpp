@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "app_fixture.h"
 #include "core/program_end.h"
+#include "support/resource_limit.h"
 
 using namespace vantorra;
 using vantorra::testsupport::AppTest;
@@ -144,23 +145,21 @@ TEST_F(SettingsFile, FoldersGetAFinalSeparatorAndAnEmptyOneStaysEmpty) {
 TEST_F(SettingsFile, AWriteKilledHalfWayLeavesTheOldFileWhole) {
   const std::string old = "[FS Folders]\r\nFS2004=/games/fs9/\r\n";
   WriteSettings(old);
-  AutoLoadScenarioFileName = std::string(128 * 1024 * 1024, 'x');  // long enough to be caught mid-write
+  AutoLoadScenarioFileName = std::string(1024 * 1024, 'x');
+  // The writer may make no file longer than 64 KiB: the signal that refuses it more ends it as a
+  // kill would, part-way through the text, wherever a busy machine has got to meanwhile.
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    signal(SIGXFSZ, SIG_DFL);
+    testsupport::ResourceLimit noCoreFile(RLIMIT_CORE, 0);
+    testsupport::ResourceLimit smallFiles(RLIMIT_FSIZE, 64 * 1024);
     app::SaveSettingsTab();
     _exit(0);
   }
-  // Kill the writer as soon as its new file has appeared beside the old one (building the long
-  // text takes many seconds on a busy machine).
-  bool caughtWriting = false;
-  for (int i = 0; i < 60000 && !caughtWriting; ++i) {
-    caughtWriting = folder.EntryCount() > 1;
-    if (!caughtWriting) usleep(1000);
-  }
-  kill(child, SIGKILL);
   int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(caughtWriting);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
+  EXPECT_GT(folder.EntryCount(), 1u) << "the writer left no part of its new file beside the old one";
   EXPECT_EQ(folder.Read("settings.ini"), old);
 }

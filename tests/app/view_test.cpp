@@ -157,7 +157,7 @@ TEST_F(View, TimersRunOnQtTimers) {
   f().FSToolTipTimer.SetEnabled(true);
   QElapsedTimer clock;
   clock.start();
-  while (ticks < 2 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (ticks < 2 && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   f().FSToolTipTimer.SetEnabled(false);
   const int stoppedAt = ticks;
   for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
@@ -177,7 +177,7 @@ TEST(InstanceGuard, ASecondInstanceFindsTheFirstAndCallsItToTheFront) {
   second.ActivateRunningInstance();
   QElapsedTimer clock;
   clock.start();
-  while (activations == 0 && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  while (activations == 0 && clock.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   EXPECT_EQ(activations, 1);
 
   testsupport::TempFolder other;

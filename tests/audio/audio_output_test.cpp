@@ -2,17 +2,18 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 
+#include "audio/sink_recorder.h"
 #include "audio/sound_server.h"
 #include "platform/qt_audio_player.h"
 #include "support/temp_folder.h"
 
 using namespace vantorra;
+using vantorra::testsupport::SinkRecorder;
 using vantorra::testsupport::SoundServer;
 
 namespace {
@@ -52,31 +53,6 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
   return condition();
 }
 
-// Records the null sink's monitor as unsigned 8-bit mono at the WAV's rate.
-class SinkRecorder {
- public:
-  SinkRecorder() {
-    recorder_.start("parec", {"-d", "vantorra.monitor", "--raw", "--format=u8", "--channels=1", "--rate=11025",
-                              "--latency-msec=20"});
-    recorder_.waitForStarted(5000);
-    QThread::msleep(400);
-  }
-  QByteArray Stop() {
-    QThread::msleep(400);
-    recorder_.terminate();
-    recorder_.waitForFinished(5000);
-    return recorder_.readAllStandardOutput();
-  }
-  // Samples further than `tolerance` from the middle.
-  static long Loud(const QByteArray& samples, int tolerance) {
-    return std::count_if(samples.begin(), samples.end(),
-                         [&](char c) { return std::abs(static_cast<uint8_t>(c) - 128) > tolerance; });
-  }
-
- private:
-  QProcess recorder_;
-};
-
 struct PlayedSound {
   platform::PlayResult result;
   bool playingAfterPlay;
@@ -102,10 +78,10 @@ PlayedSound PlayOnNullSink(float gain) {
   played.result = player.Play(tone);
   played.playingAfterPlay = player.IsPlaying();
   played.doneInsidePlay = done;
-  WaitFor([&] { return done > 0; }, 15000);
+  WaitFor([&] { return done > 0; }, 60000);
   WaitFor([] { return false; }, 200);  // a second play-done would come now
   played.doneAfter = done;
-  played.recorded = recorder.Stop();
+  played.recorded = recorder.StopAfter(400);  // what the sink still holds of the tone
   return played;
 }
 
@@ -151,6 +127,6 @@ TEST(AudioOutput, WhatCannotBePlayedStillSendsPlayDoneLaterNotInsidePlay) {
     EXPECT_EQ(player.Play(c.file), c.result) << c.file;
     EXPECT_FALSE(player.IsPlaying());
     EXPECT_EQ(done, 0) << c.file;
-    EXPECT_TRUE(WaitFor([&] { return done == 1; }, 2000)) << c.file;
+    EXPECT_TRUE(WaitFor([&] { return done == 1; }, 60000)) << c.file;
   }
 }

@@ -4,13 +4,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QThread>
-#include <algorithm>
 #include <functional>
 
 #include "app/program_folder.h"
 #include "flight/flight_state.h"
+#include "audio/sink_recorder.h"
 #include "audio/sound_server.h"
 #include "form/main_form.h"
 #include "core/globals.h"
@@ -20,29 +19,23 @@
 #include "support/temp_folder.h"
 
 using namespace vantorra;
+using vantorra::testsupport::SinkRecorder;
 using vantorra::testsupport::SoundServer;
 
 namespace {
 
-// Samples of the null sink's monitor further than `tolerance` from the middle, over `ms`.
-long LoudWhile(int ms, const std::function<void()>& during, const std::function<bool()>& done) {
-  QProcess recorder;
-  recorder.start("parec", {"-d", "vantorra.monitor", "--raw", "--format=u8", "--channels=1", "--rate=11025",
-                           "--latency-msec=20"});
-  recorder.waitForStarted(5000);
-  QThread::msleep(400);
+// Samples of the null sink's monitor further than 8 from the middle, from before `during` until
+// the sink has played 400 ms past `done` (or past `limitMs`, when done never comes).
+long LoudWhile(int limitMs, const std::function<void()>& during, const std::function<bool()>& done) {
+  SinkRecorder recorder;
   during();
   QElapsedTimer clock;
   clock.start();
-  while (!done() && clock.elapsed() < ms) {
+  while (!done() && clock.elapsed() < limitMs) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(5);
   }
-  QThread::msleep(400);
-  recorder.terminate();
-  recorder.waitForFinished(5000);
-  const QByteArray samples = recorder.readAllStandardOutput();
-  return std::count_if(samples.begin(), samples.end(), [](char c) { return std::abs(static_cast<uint8_t>(c) - 128) > 8; });
+  return SinkRecorder::Loud(recorder.StopAfter(400), 8);
 }
 
 TEST(ChannelPlayback, AShippedVoiceFileIsHeardFromTheFirstChannel) {
@@ -67,7 +60,7 @@ TEST(ChannelPlayback, AShippedVoiceFileIsHeardFromTheFirstChannel) {
   channel.WriteIndex = 0;
   channel.Count = 1;
   const long loud = LoudWhile(
-      15000, [] { instructor::SoundChannelTick(0); },
+      60000, [] { instructor::SoundChannelTick(0); },
       [&] { return channel.Count == 0 && IsTrue(channel.PlayDone); });
   EXPECT_EQ(channel.Count, 0);
   EXPECT_TRUE(IsTrue(channel.PlayDone)) << "the player never said it had finished";

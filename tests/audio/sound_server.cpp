@@ -52,7 +52,7 @@ bool SoundServer::Start() {
   pid_t pid = -1;
   if (posix_spawnp(&pid, "pulseaudio", nullptr, nullptr, argv.data(), envp.data()) != 0) return false;
   pid_ = pid;
-  for (int i = 0; i < 200 && !std::filesystem::exists(socket); ++i) {
+  for (int i = 0; i < 1200 && !std::filesystem::exists(socket); ++i) {  // up to a minute on a busy machine
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid) {
       pid_ = -1;

@@ -251,7 +251,7 @@ TEST_F(WebUpdateTest, AStalledTransferEndsWithinTheTimeOut) {
   QElapsedTimer timer;
   timer.start();
   stalling.RunUpdate();
-  EXPECT_LT(timer.elapsed(), 5000);
+  EXPECT_LT(timer.elapsed(), 20000);  // the stall time given, not the default 30 s
   EXPECT_EQ(folder.Read("app/Vantorra.exe"), "old");
   EXPECT_EQ(AppFolder(), std::vector<std::string>{"Vantorra.exe"});
   ASSERT_EQ(status.size(), 2u);

@@ -77,11 +77,14 @@ class TrackUpload : public ::testing::Test {
     unsetenv("VANTORRA_WEB_URL");
     testsupport::ResetProgramState();
   }
-  // Presses the button and turns the event loop until the upload has its outcome.
+  // Presses the button and turns the event loop until the upload has its outcome (the client's
+  // time-out ends a wait for an answer that never comes; the deadline only keeps a client that
+  // never reports from hanging the run).
   void Press(int index) {
     form.cmdViewFlightRoute(index).Click();
-    const QDeadlineTimer deadline(5000);
-    while (client.Pending() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    const QDeadlineTimer deadline(2 * kAnswerTimeMs);
+    while (platform::CurrentHttpClient().Pending() && !deadline.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   }
   std::string SentBody() { return server.requests.empty() ? "" : BodyOf(server.requests.back()); }
 
@@ -90,7 +93,10 @@ class TrackUpload : public ::testing::Test {
   testsupport::RecordingClipboard clipboard;
   testsupport::RecordingUserSettings settings;
   testsupport::RawHttpServer server;
-  platform::QtHttpClient client{400};  // the time-out, short for the tests
+  // The program's time-out, far beyond any delay of a busy machine: only an answer held back at
+  // the server runs into it.
+  static constexpr int kAnswerTimeMs = 30000;
+  platform::QtHttpClient client{kAnswerTimeMs};
 };
 
 TEST_F(TrackUpload, SendsTheRequestAsTheServiceExpectsIt) {
@@ -270,20 +276,26 @@ TEST_F(TrackUpload, IsMapAddressAcceptsOnlyWebAddressesWithAHost) {
   EXPECT_FALSE(IsMapAddress(""));
 }
 
-// Refused, or no answer within the time-out: an error report naming UploadData, then on.
+// Refused, or no answer within the time-out: an error report naming UploadData, then on. The
+// answer that times out is held back at the server for good, so a short time-out runs out first
+// however the machine schedules the test.
 TEST_F(TrackUpload, ARunTimeFailureIsReportedAndTheProgramCarriesOn) {
   QTcpServer closed;
   closed.listen(QHostAddress::LocalHost, 0);
   const std::string refusedUrl = "http://127.0.0.1:" + std::to_string(closed.serverPort()) + "/";
   closed.close();
+  platform::QtHttpClient impatient{100};
   struct Case {
     std::string url;
+    platform::HttpClient* client;
     int32_t number;
   };
   server.HoldAnswers();  // never released: the second case times out
-  const Case cases[] = {{refusedUrl, platform::http_error::CannotConnect}, {server.Url(), platform::http_error::TimedOut}};
+  const Case cases[] = {{refusedUrl, &client, platform::http_error::CannotConnect},
+                        {server.Url(), &impatient, platform::http_error::TimedOut}};
   for (const Case& c : cases) {
     setenv("VANTORRA_WEB_URL", c.url.c_str(), 1);
+    platform::InstallHttpClient(c.client);
     capture.dialogs.shown.clear();
     Press(0);
     ASSERT_EQ(capture.dialogs.shown.size(), 1u) << c.url;
@@ -301,23 +313,21 @@ TEST_F(TrackUpload, ARunTimeFailureIsReportedAndTheProgramCarriesOn) {
 // returned, timers keep firing, the button stays disabled and a further press sends nothing;
 // the answer's arrival enables it again.
 TEST_F(TrackUpload, TheButtonWaitsForTheAnswerWhilePollsGoOn) {
-  platform::QtHttpClient patient;  // the default time-out: the held answer cannot time out first
-  platform::InstallHttpClient(&patient);
   server.Answer(200, "http://127.0.0.1:1/map/1");
   server.HoldAnswers();
   int ticks = 0;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     ++ticks;
-    EXPECT_TRUE(patient.Pending());
+    EXPECT_TRUE(client.Pending());
     EXPECT_FALSE(form.cmdViewFlightRoute(0).Enabled());
   });
   poll.start(20);
   form.cmdViewFlightRoute(0).Click();
-  EXPECT_TRUE(patient.Pending());
+  EXPECT_TRUE(client.Pending());
   EXPECT_FALSE(form.cmdViewFlightRoute(0).Enabled());
   form.cmdViewFlightRoute(0).Click();  // a second press while the first is out sends nothing
-  QDeadlineTimer deadline(10000);
+  QDeadlineTimer deadline(kAnswerTimeMs);
   while ((server.requests.empty() || ticks <= 5) && !deadline.hasExpired())
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   poll.stop();
@@ -327,9 +337,9 @@ TEST_F(TrackUpload, TheButtonWaitsForTheAnswerWhilePollsGoOn) {
   EXPECT_FALSE(form.cmdViewFlightRoute(0).Enabled());
 
   server.ReleaseAnswers();
-  deadline.setRemainingTime(10000);
-  while (patient.Pending() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  ASSERT_FALSE(patient.Pending());
+  deadline.setRemainingTime(kAnswerTimeMs);
+  while (client.Pending() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  ASSERT_FALSE(client.Pending());
   EXPECT_EQ(server.requests.size(), 1u);
   EXPECT_EQ(capture.shell.opened, std::vector<std::string>{"http://127.0.0.1:1/map/1"});
   EXPECT_TRUE(form.cmdViewFlightRoute(0).Enabled());

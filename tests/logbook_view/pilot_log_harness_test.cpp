@@ -24,7 +24,7 @@ TEST(PilotLogHarness, DumpsTheLastPageAndPrintsOnePdfPage) {
   QProcess harness;
   harness.start(VANTORRA_HARNESS_BINARY, {"--window", "pilotlog", "--dat", QString::fromStdString(dat), "--pilot",
                                           "Joe Bloggs", "--print-pdf", QString::fromStdString(pdf), "--dump"});
-  ASSERT_TRUE(harness.waitForFinished(60000));
+  ASSERT_TRUE(harness.waitForFinished(180000));  // a busy machine starts a program slowly
   ASSERT_EQ(harness.exitCode(), 0) << harness.readAllStandardError().toStdString();
   const QJsonObject dump = QJsonDocument::fromJson(harness.readAllStandardOutput()).object();
 

@@ -33,7 +33,7 @@ class MonitoredSession : public ::testing::Test {
     ResetSimLinkState();
     ResetProgramState();
     ProgramFolder = programFolder.Folder();
-    FastLinkTimings(500);
+    FastLinkTimings();
     world = std::make_unique<sim::StandInWorld>(sim::DefaultAircraft(), [this] { return clock.load(); });
     server = StartServer(folder, {}, world.get());
     ASSERT_TRUE(server);

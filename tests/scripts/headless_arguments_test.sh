@@ -15,7 +15,7 @@ run() {
   local expected_code=$1 expected_text=$2
   shift 2
   rm -rf "$work/home"
-  VANTORRA_SIM_DIR=$work/no-sim QT_QPA_PLATFORM=offscreen timeout 30 "$headless" --program-folder "$work/home" "$@" \
+  VANTORRA_SIM_DIR=$work/no-sim QT_QPA_PLATFORM=offscreen timeout 120 "$headless" --program-folder "$work/home" "$@" \
     >"$work/out" 2>"$work/err"
   local code=$?
   if [[ $code -ne $expected_code ]] || ! grep -qF -- "$expected_text" "$work/err" "$work/out"; then

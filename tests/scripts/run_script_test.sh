@@ -43,7 +43,7 @@ ln -s "$sim" "$tree/build/release/sim/vantorra-sim"
 for step in install-deps build; do printf '#!/bin/sh\nexit 0\n' >"$tree/scripts/$step.sh"; done
 cat >"$tree/build/release/src/vantorra" <<'PROGRAM'
 #!/usr/bin/env bash
-for _ in $(seq 600); do
+for _ in $(seq 1200); do
   grep -q '^vantorra-sim: map service at ' "$RUN_OUTPUT" && break
   sleep 0.05
 done
@@ -62,7 +62,7 @@ env -u VANTORRA_WEB_URL QT_QPA_PLATFORM=offscreen TMPDIR="$work/tmp" XDG_DATA_HO
   "$tree/scripts/run.sh" >"$output" 2>&1 &
 run_pid=$!
 if [ "$case" = stopped ]; then
-  for _ in $(seq 600); do
+  for _ in $(seq 1200); do
     grep -q '^program: ' "$output" && break
     sleep 0.05
   done

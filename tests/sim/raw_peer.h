@@ -69,11 +69,12 @@ class RawPeer {
     std::memcpy(frame.name, sent.data(), std::min(sent.size(), sizeof(frame.name)));
     return ::send(fd_, &frame, sizeof(frame), MSG_NOSIGNAL) == sizeof(frame);
   }
-  // Sends one message; the answer, or nothing when none came within the time.
+  // Sends one message; the answer, or nothing when the connection ended or no answer came within a
+  // time far beyond any delay of a busy machine.
   std::optional<int32_t> Send(uint32_t seq, const std::string& name = {}, uint32_t magic = platform::kLinkFrameMagic) {
     if (!Post(seq, name, magic)) return std::nullopt;
     pollfd waiting{fd_, POLLIN, 0};
-    if (poll(&waiting, 1, 2000) != 1) return std::nullopt;
+    if (poll(&waiting, 1, 30000) != 1) return std::nullopt;
     platform::LinkAnswerFrame answer;
     if (recv(fd_, &answer, sizeof(answer), MSG_WAITALL) != sizeof(answer)) return std::nullopt;
     EXPECT_EQ(answer.magic, platform::kLinkFrameMagic);

@@ -14,6 +14,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -232,14 +233,22 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
+// The descriptors the process has open.
+rlim_t OpenDescriptors(pid_t pid) {
+  std::error_code error;
+  const std::filesystem::directory_iterator entries("/proc/" + std::to_string(pid) + "/fd", error);
+  return error ? 0 : static_cast<rlim_t>(std::distance(entries, std::filesystem::directory_iterator()));
+}
+
 // The stand-in with only 64 descriptors and 100 clients: it runs out of descriptors for new
 // connections, waits instead of spinning, and takes the next client once others have left.
 TEST(ServerDescriptors, RunningOutOfDescriptorsPausesAcceptingInsteadOfSpinning) {
+  constexpr rlim_t kDescriptors = 64;
   testsupport::SimFolder folder;
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    const rlimit limit{64, 64};
+    const rlimit limit{kDescriptors, kDescriptors};
     setrlimit(RLIMIT_NOFILE, &limit);
     execl(VANTORRA_SIM_BINARY, VANTORRA_SIM_BINARY, "--sim-dir", folder.path().c_str(), static_cast<char*>(nullptr));
     _exit(127);
@@ -253,8 +262,13 @@ TEST(ServerDescriptors, RunningOutOfDescriptorsPausesAcceptingInsteadOfSpinning)
   std::vector<int> clients;  // accepted, and waiting in the listening socket's queue once it accepts no more
   for (int i = 0; i < 100; ++i) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    const bool connected = testsupport::WaitFor(
-        [&] { return connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0; }, 300);
+    // A full queue takes a client once the stand-in has accepted one from it, unless the stand-in
+    // has no descriptor left for it.
+    bool connected = false;
+    testsupport::WaitFor([&] {
+      connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+      return connected || OpenDescriptors(pid) >= kDescriptors;
+    });
     if (!connected) {
       close(fd);
       break;

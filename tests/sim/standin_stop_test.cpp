@@ -1,7 +1,8 @@
 // The stand-in ends on SIGTERM at once, whatever it is doing: while a batch holds the world, and
 // after a peer has placed it at a speed no aircraft flies at, free-running or in lock-step. Each
-// waits on the process's end, failing only when it still runs 10 s after the signal, and prints
-// how long it took. A stop that comes while it fills its simulator folder waits for the fill.
+// waits on the process's end, failing only when it still runs a minute after the signal (a bound
+// no busy machine comes near), and prints how long it took. A stop that comes while it fills its
+// simulator folder waits for the fill.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -39,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::chrono::seconds kEndBound{10};
+constexpr std::chrono::seconds kEndBound{60};
 
 void ExpectEndedOnItsOwn(const testsupport::ProcessEnd& end, const std::string& what,
                          std::chrono::seconds bound = kEndBound, const char* after = "SIGTERM") {
@@ -124,7 +125,7 @@ TEST(StandInStop, AfterASpeedNoAircraftFliesAtItAnswersAndEndsOnSigterm) {
     ASSERT_TRUE(standIn.WaitUntilListening());
     platform::InstallLinkTransport(nullptr);
     ResetSimLinkState();
-    testsupport::FastLinkTimings(5000);
+    testsupport::FastLinkTimings();
 
     Long result = -1;
     ASSERT_TRUE(OpenSimLink(0, result)) << result;

@@ -14,8 +14,12 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
 #include <future>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -108,7 +112,8 @@ TEST_F(LinkEndToEndTest, LeftoverRegionsOfGoneProcessesAreRemoved) {
 }
 
 // A simulator socket whose queue of connections is full is given up on after the send's limit
-// (2000 ms), not waited on for ever.
+// (2000 ms), not waited on for ever. The upper bound only has to tell the limit from a wait far
+// longer, so it leaves room for a busy machine.
 TEST_F(LinkEndToEndTest, ASimulatorThatAcceptsNoConnectionIsGivenUpOn) {
   ASSERT_FALSE(platform::PrepareLinkFolder(folder.path()));
   const std::string path = folder.path() + "/UIPCMAIN";
@@ -129,35 +134,39 @@ TEST_F(LinkEndToEndTest, ASimulatorThatAcceptsNoConnectionIsGivenUpOn) {
   }
   const auto started = std::chrono::steady_clock::now();
   auto found = std::async(std::launch::async, [] { return platform::CurrentLinkTransport().FindWindow(); });
-  const bool ended = found.wait_for(std::chrono::seconds(6)) == std::future_status::ready;
+  const bool ended = found.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
   const auto took = std::chrono::steady_clock::now() - started;
   close(listener);  // lets a connect that still waits go
   EXPECT_TRUE(ended);
   EXPECT_EQ(found.get().window, 0);
-  EXPECT_LT(took, std::chrono::milliseconds(4000));
+  EXPECT_LT(took, std::chrono::seconds(10));
   EXPECT_GE(took, std::chrono::milliseconds(1900));
   for (int fd : waiting) close(fd);
 }
 
-// A stop signal ends a wait for a silent simulator at once.
+// A stop signal ends a wait for a silent simulator at once: the signal goes once the stand-in has
+// the message, so the link is waiting for its answer, and each try would wait far longer than
+// the bound on the time from the signal to the end.
 TEST_F(LinkEndToEndTest, AStopRequestEndsTheWaitForAnAnswer) {
   auto server = StartServer(folder);
   ASSERT_EQ(Open(), simlink::Okay);
   server->SetAnswerMode(AnswerMode::None);
-  SetSimLinkTimingsForTest({2000, 100, 100});  // about 23 s of tries
+  SetSimLinkTimingsForTest({testsupport::kPatientAnswerMs, 100, 100});  // minutes of tries
   platform::WatchStopSignals();
-  std::thread signaller([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const uint64_t framesBefore = server->FramesReceived();
+  std::chrono::steady_clock::time_point signalled;
+  std::thread signaller([&] {
+    EXPECT_TRUE(testsupport::WaitFor([&] { return server->FramesReceived() > framesBefore; }));
+    signalled = std::chrono::steady_clock::now();
     kill(getpid(), SIGTERM);
   });
-  const auto started = std::chrono::steady_clock::now();
   uint32_t value = 0;
   EXPECT_NE(ReadWord(0x0200, value), simlink::Okay);
-  const auto took = std::chrono::steady_clock::now() - started;
+  const auto ended = std::chrono::steady_clock::now();
   signaller.join();
   EXPECT_TRUE(platform::StopRequested());
   platform::ClearStopRequest();
-  EXPECT_LT(took, std::chrono::milliseconds(1500));
+  EXPECT_LT(ended - signalled, std::chrono::seconds(10));
 }
 
 // The region is this user's alone and its name goes with the link, also when the program
@@ -273,14 +282,14 @@ TEST_F(LinkEndToEndTest, MonitoredPollCarriesBothBlocks) {
 TEST_F(LinkEndToEndTest, NoAnswerTimesOutAndAnswerZeroIsBadData) {
   auto server = StartServer(folder);
   ASSERT_EQ(Open(), simlink::Okay);
-  FastLinkTimings(20);
+  FastLinkTimings(20);  // the stand-in never answers: any answer time runs out
   uint32_t value = 0;
   server->SetAnswerMode(AnswerMode::None);
   EXPECT_EQ(ReadWord(0x0200, value), simlink::TimedOut);
+  FastLinkTimings();
   server->SetAnswerMode(AnswerMode::Zero);
   EXPECT_EQ(ReadWord(0x0200, value), simlink::BadData);
   server->SetAnswerMode(AnswerMode::Normal);
-  FastLinkTimings();
   server->Set<uint32_t>(0x0200, 42);
   EXPECT_EQ(ReadWord(0x0200, value), simlink::Okay);  // the link goes on working
   EXPECT_EQ(value, 42u);
@@ -312,28 +321,91 @@ TEST_F(LinkEndToEndTest, RequestThatDoesNotFitKeepsTheQueue) {
   EXPECT_EQ(server->Get<uint8_t>(0x5000), 0);  // the refused write never went
 }
 
-class CountingWorld final : public sim::World {
+// The stand-in's world that holds the next batch after Hold(), before it is applied, until
+// Release(), and counts the writes to one offset.
+class GatedWorld final : public sim::World {
  public:
-  void BeforeBatch(OffsetSpace&) override {}
+  void BeforeBatch(OffsetSpace&) override {
+    std::unique_lock lock(mutex_);
+    if (!holdNext_) return;
+    holdNext_ = false;
+    released_.wait(lock, [&] { return !closed_; });
+  }
   void AfterWrite(OffsetSpace&, uint32_t offset, uint32_t) override {
     if (offset == watched) ++writes;
   }
+  void Hold() {
+    std::lock_guard lock(mutex_);
+    holdNext_ = closed_ = true;
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex_);
+      closed_ = false;
+    }
+    released_.notify_all();
+  }
+
   uint32_t watched = 0;
   std::atomic<int> writes{0};
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool holdNext_ = false;
+  bool closed_ = false;
 };
 
+// The stand-in over a gated world; the gate opens before the server stops, also when a test
+// ends early.
+struct GatedStandIn {
+  explicit GatedStandIn(const SimFolder& folder) : server(StartServer(folder, {}, &world)) {}
+  ~GatedStandIn() { world.Release(); }
+  GatedWorld world;
+  std::unique_ptr<sim::SimServer> server;
+};
+
+// The system's transport, the messages of a batch counted. The first is given up on at once,
+// the retries wait as long as the answer takes; `onRetry` runs as the first retry goes.
+class RetryingTransport final : public platform::LinkTransport {
+ public:
+  explicit RetryingTransport(platform::LinkTransport& system) : system_(system) {}
+  platform::LinkWindowFound FindWindow() override { return system_.FindWindow(); }
+  void ForgetWindow(intptr_t window) override { system_.ForgetWindow(window); }
+  uint32_t RegisterMessage() override { return system_.RegisterMessage(); }
+  uint16_t AddAtom(const std::string& name) override { return system_.AddAtom(name); }
+  void DeleteAtom(uint16_t atom) override { system_.DeleteAtom(atom); }
+  intptr_t CreateMapping(const std::string& name) override { return system_.CreateMapping(name); }
+  uint8_t* MapView(intptr_t mapping) override { return system_.MapView(mapping); }
+  void UnmapView(uint8_t* view) override { system_.UnmapView(view); }
+  void CloseMapping(intptr_t mapping) override { system_.CloseMapping(mapping); }
+  platform::LinkSendOutcome Send(intptr_t window, uint32_t message, int32_t atom, uint32_t seq,
+                                 int timeoutMs) override {
+    if (++sent == 2 && onRetry) onRetry();
+    return system_.Send(window, message, atom, seq, sent == 1 ? 0 : timeoutMs);
+  }
+  uint32_t ProcessId() override { return system_.ProcessId(); }
+  void Sleep(int ms) override { system_.Sleep(ms); }
+
+  int sent = 0;
+  std::function<void()> onRetry;
+
+ private:
+  platform::LinkTransport& system_;
+};
+
+// The stand-in holds the batch's answer until the link has given up on the first message and
+// sent it again, so the batch always goes twice or more; the stand-in applies it once.
 TEST_F(LinkEndToEndTest, RetriedBatchIsAppliedOnce) {
-  CountingWorld world;
+  GatedStandIn standIn(folder);
+  ASSERT_TRUE(standIn.server);
+  sim::SimServer& server = *standIn.server;
+  GatedWorld& world = standIn.world;
   world.watched = 0x0BC8;
-  const auto standIn = StartServer(folder, {}, &world);
-  ASSERT_TRUE(standIn);
-  sim::SimServer& server = *standIn;
   ASSERT_EQ(Open(), simlink::Okay);
 
-  // Each attempt waits 40 ms; the stand-in answers after 150 ms, so the batch is sent again
-  // a few times before its answer comes back.
-  FastLinkTimings(40);
-  server.SetAnswerDelayMs(150);
+  RetryingTransport transport(platform::CurrentLinkTransport());
+  transport.onRetry = [&] { world.Release(); };
   const uint64_t appliedBefore = server.BatchesApplied();
   const uint64_t framesBefore = server.FramesReceived();
   const uint16_t value = 0x1234;
@@ -341,32 +413,47 @@ TEST_F(LinkEndToEndTest, RetriedBatchIsAppliedOnce) {
   Long result = -1;
   ASSERT_TRUE(QueueSimWrite(0x0BC8, 2, &value, result));
   ASSERT_TRUE(QueueSimRead(0x0BC8, 4, &readBack, result));
-  EXPECT_TRUE(ProcessSimRequests(result)) << result;
+  world.Hold();
+  platform::InstallLinkTransport(&transport);
+  const bool processed = ProcessSimRequests(result);
+  platform::InstallLinkTransport(nullptr);
+  EXPECT_TRUE(processed) << result;
   EXPECT_EQ(readBack, 0x1234u);
-  // The retries have all been answered once the stand-in has seen them.
-  EXPECT_TRUE(testsupport::WaitFor([&] { return server.AnswersSent() == server.FramesReceived(); }));
+  // Every message the link sent has reached the stand-in and been answered.
+  EXPECT_TRUE(testsupport::WaitFor([&] {
+    return server.FramesReceived() - framesBefore == static_cast<uint64_t>(transport.sent) &&
+           server.AnswersSent() == server.FramesReceived();
+  }));
   EXPECT_GT(server.FramesReceived() - framesBefore, 1u);
   EXPECT_EQ(server.BatchesApplied() - appliedBefore, 1u);
   EXPECT_EQ(world.writes.load(), 1);
 }
 
+// The stand-in answers the batch only once the link has given up on it, so its answers (to the
+// message and every retry) can only come late.
 TEST_F(LinkEndToEndTest, LateAnswerIsNeverTakenForTheNextBatch) {
-  auto server = StartServer(folder);
+  GatedStandIn standIn(folder);
+  ASSERT_TRUE(standIn.server);
+  sim::SimServer& server = *standIn.server;
   ASSERT_EQ(Open(), simlink::Okay);
   FastLinkTimings(10);
-  server->SetAnswerDelayMs(400);
+  const uint64_t framesBefore = server.FramesReceived();
+  standIn.world.Hold();
   uint32_t value = 0;
-  EXPECT_EQ(ReadWord(0x0300, value), simlink::TimedOut);  // gave up before the stand-in answered
-  // Let every late answer (the batch's and its retries') arrive before the next batch goes.
-  ASSERT_TRUE(testsupport::WaitFor([&] { return server->AnswersSent() == server->FramesReceived(); }));
-  server->SetAnswerDelayMs(0);
+  EXPECT_EQ(ReadWord(0x0300, value), simlink::TimedOut);
+  standIn.world.Release();
+  // Every late answer (the batch's and its retries') is on its way back before the next batch goes.
+  ASSERT_TRUE(testsupport::WaitFor([&] {
+    return server.FramesReceived() - framesBefore == uint64_t{kSendRetries + 1} &&
+           server.AnswersSent() == server.FramesReceived();
+  }));
   FastLinkTimings();
   // The next batch is refused by the stand-in: taking an earlier "processed" answer for it
   // would report success.
-  server->SetAnswerMode(AnswerMode::Zero);
+  server.SetAnswerMode(AnswerMode::Zero);
   EXPECT_EQ(ReadWord(0x0300, value), simlink::BadData);
-  server->SetAnswerMode(AnswerMode::Normal);
-  server->Set<uint32_t>(0x0300, 0x0BADCAFE);
+  server.SetAnswerMode(AnswerMode::Normal);
+  server.Set<uint32_t>(0x0300, 0x0BADCAFE);
   EXPECT_EQ(ReadWord(0x0300, value), simlink::Okay);
   EXPECT_EQ(value, 0x0BADCAFEu);
 }

@@ -101,7 +101,7 @@ class ShrunkRegionTest : public ::testing::Test {
   void SetUp() override {
     platform::InstallLinkTransport(nullptr);
     ResetSimLinkState();
-    FastLinkTimings(300);
+    FastLinkTimings();
   }
   void TearDown() override {
     CloseSimLink();

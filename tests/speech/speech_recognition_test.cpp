@@ -76,7 +76,7 @@ TEST(SpeechRecognition, AFileAsTheMicrophoneIsHeardOnTheApplicationThread) {
   ASSERT_TRUE(recognizer.Start(modes[0].ModeGUID, Vocabulary(), listener));
   QElapsedTimer waited;
   waited.start();
-  while (heard.empty() && waited.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (heard.empty() && waited.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   recognizer.Stop();
   EXPECT_EQ(heard, std::vector<std::string>{"birds ahead of us"});
   EXPECT_FALSE(elsewhere);

@@ -1,7 +1,7 @@
 #pragma once
 // End-to-end fixtures: a private simulator folder per test (exported as VANTORRA_SIM_DIR), the
-// stand-in's server in-process or the built stand-in as a child process, and short link
-// time-outs so failing cases finish quickly.
+// stand-in's server in-process or the built stand-in as a child process, and link timings with
+// short pauses.
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -40,10 +40,15 @@ class SimFolder {
   std::string path_ = folder_.Root().string();
 };
 
-// Link time-outs for tests: `answerMs` for each attempt, short pauses.
-inline void FastLinkTimings(int answerMs = 1000) { SetSimLinkTimingsForTest({answerMs, 2, 1}); }
+// Link timings for tests: `answerMs` for each attempt, short pauses. The default answer time lies
+// far beyond any delay a busy machine makes, so only a peer that never answers runs into it; a
+// test of the time-out itself gives a short one to a peer that cannot answer in time.
+constexpr int kPatientAnswerMs = 30000;
+inline void FastLinkTimings(int answerMs = kPatientAnswerMs) { SetSimLinkTimingsForTest({answerMs, 2, 1}); }
 
-inline bool WaitFor(const std::function<bool()>& condition, int ms = 5000) {
+// Waits until the condition holds; false when it still does not after `ms`. The default bound
+// only keeps a condition that never comes from hanging the run.
+inline bool WaitFor(const std::function<bool()>& condition, int ms = 60000) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (!condition()) {
     if (std::chrono::steady_clock::now() > until) return false;

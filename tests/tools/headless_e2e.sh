@@ -43,7 +43,7 @@ aircraft)
   start_sim --aircraft c172
   # The first start takes the folder from the registry; the FSX generator button makes the data.
   run_headless --click cmdMakeRunwaysFSX --polls 2 --print cmdMakeRunwaysFSX
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 600); do
     [[ -f $work/FSX/AVDR2011.TXT ]] && break
     sleep 0.1
   done

@@ -29,10 +29,10 @@ fail() {
 }
 
 # printed FILE PREFIX: the rest of the line of FILE that starts with PREFIX, once it is there
-# (5 s at most).
+# (a minute at most: only a line that never comes waits that long).
 printed() {
   local rest=
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 1200); do
     rest=$(grep -m1 "^$2" "$1" | cut -c$((${#2} + 1))-)
     [[ -n $rest ]] && break
     sleep 0.05
