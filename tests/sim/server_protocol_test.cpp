@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -233,11 +234,17 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
-// The descriptors the process has open.
-rlim_t OpenDescriptors(pid_t pid) {
+// The descriptor numbers below `limit` the process has open: a process whose descriptor limit is
+// `limit` has none left for a new connection once it has them all. Descriptors it inherited above
+// the limit do not count.
+rlim_t DescriptorsInUseBelow(pid_t pid, rlim_t limit) {
   std::error_code error;
-  const std::filesystem::directory_iterator entries("/proc/" + std::to_string(pid) + "/fd", error);
-  return error ? 0 : static_cast<rlim_t>(std::distance(entries, std::filesystem::directory_iterator()));
+  rlim_t used = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const std::string name = entry.path().filename().string();
+    if (std::all_of(name.begin(), name.end(), ::isdigit) && std::stoul(name) < limit) ++used;
+  }
+  return used;
 }
 
 // The stand-in with only 64 descriptors and 100 clients: it runs out of descriptors for new
@@ -263,11 +270,13 @@ TEST(ServerDescriptors, RunningOutOfDescriptorsPausesAcceptingInsteadOfSpinning)
   for (int i = 0; i < 100; ++i) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
     // A full queue takes a client once the stand-in has accepted one from it, unless the stand-in
-    // has no descriptor left for it.
+    // has no descriptor left for it. Its descriptors are counted before the try: counted after a
+    // refusal, they could be the ones it took for the whole queue in the meantime.
     bool connected = false;
     testsupport::WaitFor([&] {
+      const bool outOfDescriptors = DescriptorsInUseBelow(pid, kDescriptors) >= kDescriptors;
       connected = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-      return connected || OpenDescriptors(pid) >= kDescriptors;
+      return connected || outOfDescriptors;
     });
     if (!connected) {
       close(fd);
