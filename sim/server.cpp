@@ -108,7 +108,6 @@ struct SimServer::Connection {
 
 SimServer::SimServer(ServerOptions options) : options_(std::move(options)) {
   answerMode_.store(options_.answer);
-  answerDelayMs_.store(options_.answerDelayMs);
   rewriteHeaders_.store(options_.rewriteHeaders);
   batch_.resize(kLinkBatchLimit);
   RestoreHandshakeWords();
@@ -294,7 +293,7 @@ bool SimServer::HandleFrame(Connection& connection, const uint8_t* bytes) {
     connection.answeredBefore = true;
     connection.lastSeq = frame.seq;
     connection.lastAnswer = answer.answer;
-    Pause(answerDelayMs_.load());
+    Pause(options_.answerDelayMs);
   }
   const auto* answerBytes = reinterpret_cast<const uint8_t*>(&answer);
   connection.unsent.insert(connection.unsent.end(), answerBytes, answerBytes + sizeof(answer));

@@ -66,7 +66,6 @@ class SimServer {
 
   // Answer behaviour may be changed while serving.
   void SetAnswerMode(AnswerMode mode) { answerMode_.store(mode); }
-  void SetAnswerDelayMs(int ms) { answerDelayMs_.store(ms); }
   void SetRewriteHeaders(bool on) { rewriteHeaders_.store(on); }
 
  private:
@@ -99,7 +98,6 @@ class SimServer {
   std::vector<uint8_t> batch_;  // private copy of the region's batch while it is checked
   std::atomic<bool> running_{false};
   std::atomic<AnswerMode> answerMode_{AnswerMode::Normal};
-  std::atomic<int> answerDelayMs_{0};
   std::atomic<bool> rewriteHeaders_{false};
   std::atomic<uint64_t> received_{0};
   std::atomic<uint64_t> applied_{0};

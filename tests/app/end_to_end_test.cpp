@@ -192,17 +192,12 @@ TEST(EndToEnd, ASessionAgainstTheStandIn) {
   };
   const int entriesBefore = entries();
   AutoLoadScenarioFileName = std::string(1024 * 1024, 's');
-  const pid_t writer = fork();
-  ASSERT_GE(writer, 0);
-  if (writer == 0) {
-    signal(SIGXFSZ, SIG_DFL);
-    testsupport::ResourceLimit noCoreFile(RLIMIT_CORE, 0);
-    testsupport::ResourceLimit smallFiles(RLIMIT_FSIZE, 64 * 1024);
+  const auto waited = testsupport::WaitStatusUnderFileSizeLimit(64 * 1024, [] {
     app::SaveSettingsTab();
-    _exit(0);
-  }
-  int status = 0;
-  EXPECT_EQ(waitpid(writer, &status, 0), writer);
+    return 0;
+  });
+  EXPECT_TRUE(waited);
+  const int status = waited.value_or(0);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
   EXPECT_GT(entries(), entriesBefore) << "the writer left no part of its new file beside the old one";
   EXPECT_EQ(home.Read("program/settings.ini"), saved);

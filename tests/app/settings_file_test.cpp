@@ -148,17 +148,12 @@ TEST_F(SettingsFile, AWriteKilledHalfWayLeavesTheOldFileWhole) {
   AutoLoadScenarioFileName = std::string(1024 * 1024, 'x');
   // The writer may make no file longer than 64 KiB: the signal that refuses it more ends it as a
   // kill would, part-way through the text, wherever a busy machine has got to meanwhile.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    signal(SIGXFSZ, SIG_DFL);
-    testsupport::ResourceLimit noCoreFile(RLIMIT_CORE, 0);
-    testsupport::ResourceLimit smallFiles(RLIMIT_FSIZE, 64 * 1024);
+  const auto waited = testsupport::WaitStatusUnderFileSizeLimit(64 * 1024, [] {
     app::SaveSettingsTab();
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
+    return 0;
+  });
+  ASSERT_TRUE(waited);
+  const int status = *waited;
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
   EXPECT_GT(folder.EntryCount(), 1u) << "the writer left no part of its new file beside the old one";
   EXPECT_EQ(folder.Read("settings.ini"), old);

@@ -94,17 +94,15 @@ TEST(SimFolder, AFillEndedPartWayLeavesNoPartOfAFileAndTheNextCompletesIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testsupport::TempFolder sim{"vantorra-simfolder"};
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      signal(SIGXFSZ, c.onTooLarge);
-      testsupport::ResourceLimit noCoreFile(RLIMIT_CORE, 0);
-      testsupport::ResourceLimit smallFiles(RLIMIT_FSIZE, 1000);
-      std::string error;
-      _exit(FillSimFolder(sim.Folder(), 8, kFiles, error) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    const auto waited = testsupport::WaitStatusUnderFileSizeLimit(
+        1000,
+        [&] {
+          std::string error;
+          return FillSimFolder(sim.Folder(), 8, kFiles, error) ? 0 : 1;
+        },
+        c.onTooLarge);
+    ASSERT_TRUE(waited);
+    const int status = *waited;
     if (c.killed) {
       ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "wait status " << status;
       EXPECT_FALSE(Temporaries(sim).empty()) << "the killed write left nothing to clear";
