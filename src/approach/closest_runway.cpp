@@ -114,10 +114,12 @@ bool IsAngleWithinHeadingRange(double angle, double heading) {
   return std::abs(off) <= kHeadingTolerance;
 }
 
-std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
-                                                Integer range, bool bearingTest) {
+namespace {
+
+// One search of CloseRunways; the reasoning goes into the trace when it is on.
+const runway* Search(double latitude, double longitude, const AircraftDirection& direction, Integer range,
+                     bool bearingTest, Trace& trace) {
   const bool linedUp = direction.Given();
-  Trace trace(linedUp);
   TraceDirection(trace, direction);
   Candidate best;
   for (const runway* candidate : Runways().CloseRunways) {
@@ -143,13 +145,39 @@ std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitud
     const Candidate c{&r, distance, linedUp ? OffCentreLine(latitude, longitude, r) : 0};
     if (Better(c, best, linedUp)) best = c;
   }
-  if (trace.On()) {
-    auto& debug = form::frmMain().txtDebug;
-    debug.SetText(trace.Text());
-    debug.SetText(debug.Text() + kCrLf + kCrLf +
-                  (best.r ? "Closest Runway: " + best.r->Code + " " + best.r->Name : std::string("No closest runway")));
+  trace.Add(kCrLf, kCrLf, best.r ? "Closest Runway: " + best.r->Code + " " + best.r->Name : std::string("No closest runway"));
+  return best.r;
+}
+
+std::shared_ptr<const runway> Kept(const runway* r) {
+  return r ? std::shared_ptr<const runway>(Runways().CloseRunways.Owner(), r) : nullptr;
+}
+
+void ShowTrace(const Trace& trace) {
+  if (trace.On()) form::frmMain().txtDebug.SetText(trace.Text());
+}
+
+}  // namespace
+
+std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
+                                                Integer range, bool bearingTest) {
+  Trace trace(direction.Given());
+  const runway* found = Search(latitude, longitude, direction, range, bearingTest, trace);
+  ShowTrace(trace);
+  return Kept(found);
+}
+
+std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
+                                                const AircraftDirection& nose, Integer range) {
+  Trace trace(true);
+  const runway* found = nullptr;
+  if (track.Given()) {
+    found = Search(latitude, longitude, track, range, true, trace);
+    if (!found) trace.Add(kCrLf, kCrLf);
   }
-  return best.r ? std::shared_ptr<const runway>(Runways().CloseRunways.Owner(), best.r) : nullptr;
+  if (!found) found = Search(latitude, longitude, nose, range, true, trace);
+  ShowTrace(trace);
+  return Kept(found);
 }
 
 }  // namespace vantorra::approach

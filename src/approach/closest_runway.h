@@ -52,4 +52,10 @@ inline constexpr AircraftDirection kNoDirection{};
 std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
                                                 Integer range, bool bearingTest);
 
+// The runway the aircraft is flying to, within range nautical miles, with the bearing test: the
+// one its track passes (kNoDirection: none known), else the one its nose passes. txtDebug shows
+// each search made, the track's first.
+std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
+                                                const AircraftDirection& nose, Integer range);
+
 }  // namespace vantorra::approach

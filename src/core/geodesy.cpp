@@ -74,4 +74,17 @@ double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, do
   return distance * std::sin(angle * kPi / 180);
 }
 
+double GroundMove::LengthFt() const { return std::hypot(northFt, eastFt); }
+
+double GroundMove::CourseDegrees() const {
+  const double degrees = std::atan2(eastFt, northFt) * kRadiansToDegrees;
+  return degrees < 0 ? degrees + 360 : degrees;
+}
+
+GroundMove MoveBetween(double lat1, double lon1, double lat2, double lon2) {
+  const double feetPerDegree = 60 * kFeetPerNm;
+  const double midLatitude = (lat1 + lat2) / 2 * kDegreesToRadians;
+  return {(lat2 - lat1) * feetPerDegree, std::remainder(lon2 - lon1, 360.0) * feetPerDegree * std::cos(midLatitude)};
+}
+
 }  // namespace vantorra

@@ -26,6 +26,25 @@ double CalcAngle(double lat1, double lon1, double lat2, double lon2);
 // absolute value.
 double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, double heading, double magneticVariation);
 
+// A short move over the ground, a poll's or a few polls', in feet north and east. Read on the
+// plane that touches the earth half-way along it, so that its course keeps its precision however
+// short the move (the law of cosines of CalcAngle loses it under a few dozen feet): over a mile
+// it is within a hundredth of a degree of the great circle's. Longitudes folded across 180.
+struct GroundMove {
+  double northFt = 0;
+  double eastFt = 0;
+
+  double LengthFt() const;
+  // True course, 0 to 360 (due north 0); 0 for no move.
+  double CourseDegrees() const;
+  GroundMove& operator+=(const GroundMove& other) {
+    northFt += other.northFt;
+    eastFt += other.eastFt;
+    return *this;
+  }
+};
+GroundMove MoveBetween(double lat1, double lon1, double lat2, double lon2);
+
 // Arc cosine in radians, 0 to pi, built from the arc tangent; 0 for x outside -1..1 (and NaN).
 double ACos(double x);
 

@@ -18,6 +18,7 @@ void ResetAtConnect(FlightState& state) {
   state.sampling.Visual = DeviationSampler{};
   state.throttle.LastPlayed.fill(0);
   state.tuning = RadioTuning{};
+  state.recent = RecentPositions{};
   state.session = SessionFlags{};
   state.session.MonitoringStarted = monitoringStarted;
   state.session.WeatherApplied = weatherApplied;

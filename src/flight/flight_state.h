@@ -231,6 +231,19 @@ struct Track {
   Long Count = 0;                                         // the next point goes to this index
 };
 
+// The position and nose of each of the last monitored polls, oldest first: where the aircraft
+// has truly been going, whatever one poll's position says.
+inline constexpr int kRecentPolls = 8;
+struct RecentPosition {
+  double Latitude = 0;
+  double Longitude = 0;
+  Long TrueHeading = 0;
+};
+struct RecentPositions {
+  std::array<RecentPosition, kRecentPolls> Polls{};
+  int Count = 0;  // the first Count entries are polls of this session
+};
+
 struct FlightState {
   Scores scores;
   Reports reports;
@@ -248,6 +261,7 @@ struct FlightState {
   TrafficWatch traffic;
   Timers timers;
   Track track;
+  RecentPositions recent;
 };
 
 // The record of the flight in progress (FlightNumber's).
@@ -259,9 +273,10 @@ FlightState& Flight();
 // As the program starts: everything to its initial value.
 void ResetAtStart(FlightState& state);
 // As a session starts (Connect): the flight numbering and every flight record, the scores, the
-// approach sampling, the throttle, the session's flags, the ATIS tuning noted and the poll's own
-// previous-snapshot and restart marks. Due times, the touchdown handling, the mode, the poll's
-// counts and the timers run on; the session control clears the track once a Connect succeeds.
+// approach sampling, the throttle, the session's flags, the ATIS tuning noted, the recent
+// positions and the poll's own previous-snapshot and restart marks. Due times, the touchdown
+// handling, the mode, the poll's counts and the timers run on; the session control clears the
+// track once a Connect succeeds.
 void ResetAtConnect(FlightState& state);
 
 }  // namespace vantorra::flight

@@ -1,10 +1,12 @@
 // The every-poll section, run by every monitored poll before the ready gate: the simulator's
-// flight plan taken over once, the aircraft option frames, crash test 1, the ground track, the
-// status labels and the route's point, the nearby runways, the copy of the flight mode, the landing runway chosen at
-// 500 ft on approach and its course, and the flight's aircraft title.
+// flight plan taken over once, the aircraft option frames, crash test 1, the ground track and
+// the recent positions, the status labels and the route's point, the nearby runways, the copy
+// of the flight mode, the landing runway chosen at 500 ft on approach and its course, and the
+// flight's aircraft title.
 
 #include "core/checked.h"
 #include "monitor/steps.h"
+#include "monitor/track_flown.h"
 #include "simlink/status_labels.h"
 
 namespace vantorra {
@@ -43,6 +45,7 @@ void EveryPollSection(PollContext& p) {
   p.instructor.SetC152Options(p);
   CrashTest1(p);
   SampleGroundTrack(p);
+  NoteRecentPosition(p.now, p.flight.recent);
   UpdateStats(p.now);
   RecordTrackPoint(p);
   if (p.pollCount % 32 == 0) RefreshCloseRunways(p);

@@ -7,6 +7,7 @@
 #include "core/geodesy.h"
 #include "core/text.h"
 #include "monitor/steps.h"
+#include "monitor/track_flown.h"
 
 namespace vantorra {
 namespace {
@@ -37,25 +38,14 @@ void CopyIntoLandingRunway(const approach::runway& r, approach::FlightPlanRecord
   landing.IsSet = True;
 }
 
-// The runway the aircraft is flying to: tested against its track since the previous poll (in a
-// crosswind the nose points into the wind, off the runway flown along), and against its nose
-// where the move gives no track or the track passes no runway.
-std::shared_ptr<const approach::runway> RunwayFlownTo(const PollContext& p) {
-  const auto search = [&p](const approach::AircraftDirection& direction) {
-    return approach::FindClosestRunway(p.now.Latitude, p.now.Longitude, direction, 4, true);
-  };
-  const approach::AircraftDirection track = p.TrackSincePreviousPoll();
-  if (track.Given()) {
-    if (auto found = search(track)) return found;
-  }
-  return search(p.NoseDirection());
-}
-
 // Only in the poll in which the radio altitude falls below 500 ft in Landing mode. A runway
 // already known (from the approach set-up) stays when none is found here.
 void ChooseLandingRunway(PollContext& p) {
   if (!(p.PassedDownThrough(Ft(500)) && IsTrue(p.Mode().Landing))) return;
-  const auto found = RunwayFlownTo(p);
+  // In a crosswind the nose points off the runway flown along: the track decides first.
+  const auto found = approach::FindRunwayFlownTo(p.now.Latitude, p.now.Longitude,
+                                                 TrackFlown(p.flight.recent, p.now.MagneticVariation),
+                                                 p.NoseDirection(), 4);
   if (found && !Trim(found->Code).empty()) {
     CopyIntoLandingRunway(*found, p.flightPlan);
     p.plan.ShowLandingRunwayInfo();

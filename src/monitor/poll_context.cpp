@@ -39,15 +39,6 @@ GroundCourse PollContext::CourseOverGroundFrom(double latitude, double longitude
   return course;
 }
 
-approach::AircraftDirection PollContext::TrackSincePreviousPoll() const {
-  const double moveFt = CalcDistance(prev.Latitude, prev.Longitude, now.Latitude, now.Longitude) * kFeetPerNm;
-  if (!(moveFt >= kShortestTrackMoveFt)) return approach::kNoDirection;
-  const GroundCourse track = CourseOverGroundFrom(prev.Latitude, prev.Longitude);
-  const double offTheNose = std::remainder(static_cast<double>(track.trueDegrees) - static_cast<double>(now.TrueHeading), 360.0);
-  if (!(std::abs(offTheNose) <= kLargestCrabDegrees)) return approach::kNoDirection;
-  return approach::AircraftDirection::Track(Narrow<Integer>(track.trueDegrees), track.magneticDegrees);
-}
-
 approach::AircraftDirection PollContext::NoseDirection() const {
   return approach::AircraftDirection::Heading(Narrow<Integer>(now.TrueHeading), now.MagneticHeading);
 }

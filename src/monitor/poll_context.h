@@ -75,15 +75,6 @@ struct GroundCourse {
   Long magneticDegrees = 0;
 };
 
-// The shortest move a track is read from. The course between two positions is computed on too
-// few significant digits when they are close: under a foot it rounds to due north or due south,
-// at 5 ft it can be 5 degrees off. From this length on it is within a degree of the course flown,
-// at any latitude and in any direction; a final flies 30 to 100 ft a poll.
-inline constexpr double kShortestTrackMoveFt = 25;
-// No crab is larger: a course further than this off the nose is no flight but a step back, a
-// slew or a reposition between the two polls.
-inline constexpr double kLargestCrabDegrees = 45;
-
 // Feet as the Currency the radio altitude is held in.
 constexpr Currency Ft(long long feet) { return Currency::FromRaw(feet * 10000); }
 
@@ -140,10 +131,6 @@ struct PollContext {
   bool Nav1OnAnotherRunwaysIls() const;
   // The course over the ground from a position to the current one, on the current variation.
   GroundCourse CourseOverGroundFrom(double latitude, double longitude) const;
-  // Where the aircraft went since the previous poll, true and magnetic, as the runway searches
-  // test it: kNoDirection where the move gives no track (see kShortestTrackMoveFt and
-  // kLargestCrabDegrees).
-  approach::AircraftDirection TrackSincePreviousPoll() const;
   // Where the nose points, true and magnetic, as the runway searches test it.
   approach::AircraftDirection NoseDirection() const;
 };

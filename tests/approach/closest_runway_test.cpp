@@ -117,6 +117,42 @@ TEST_F(ClosestRunwayTest, TraceGoesToTheDebugBox) {
   EXPECT_TRUE(window.txtDebug.Text().ends_with("\r\n\r\nNo closest runway"));
 }
 
+// The runway flown to: by the track where it passes one, else by the nose; the debug box shows
+// every search made, so a choice by the nose says why the track found none.
+TEST_F(ClosestRunwayTest, TheRunwayFlownToIsSearchedByTheTrackThenByTheNose) {
+  Index({RunwayAt("36", 10.02, 20, "KAAA", 360), RunwayAt("09", 10.01, 20.01, "KBBB", 90)});
+  FillCloseRunways(10, 20);
+  struct Case {
+    const char* name;
+    AircraftDirection track, nose;
+    const char* found;
+    std::vector<std::string> searches;  // the trace's headings and results, in order
+  };
+  const Case cases[] = {
+      {"the track passes 36, the nose 09", AircraftDirection::Track(2, 2), AircraftDirection::Heading(45, 90), "36",
+       {"Aircraft Track: 2 (magnetic 2)", "Closest Runway: KAAA 36"}},
+      {"the track passes nothing, the nose 36", AircraftDirection::Track(30, 30), AircraftDirection::Heading(2, 2), "36",
+       {"Aircraft Track: 30 (magnetic 30)", "No closest runway", "Aircraft Heading: 2", "Closest Runway: KAAA 36"}},
+      {"no track", kNoDirection, AircraftDirection::Heading(45, 90), "09",
+       {"Aircraft Heading: 45", "Closest Runway: KBBB 09"}},
+      {"neither passes one", AircraftDirection::Track(200, 200), AircraftDirection::Heading(200, 200), "(none)",
+       {"Aircraft Track: 200 (magnetic 200)", "No closest runway", "Aircraft Heading: 200", "No closest runway"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NameOf(FindRunwayFlownTo(10, 20, c.track, c.nose, 4)), c.found) << c.name;
+    std::vector<std::string> searches;
+    const std::string& text = window.txtDebug.Text();
+    for (size_t at = 0; at < text.size();) {
+      const size_t end = std::min(text.find("\r\n", at), text.size());
+      const std::string line = text.substr(at, end - at);
+      if (line.starts_with("Aircraft ") || line.starts_with("Closest Runway: ") || line == "No closest runway")
+        searches.push_back(line);
+      at = end + 2;
+    }
+    EXPECT_EQ(searches, c.searches) << c.name;
+  }
+}
+
 // Two runways side by side near 10N 20E, both on 360, 1000 ft apart: 34L from (10, 20), and 34R
 // east of it with its threshold `stagger` ft farther north (south when negative).
 class SideBySideTest : public ClosestRunwayTest {

@@ -58,6 +58,31 @@ TEST(CalcAngle, DueNorthIsNeverZero) {
   }
 }
 
+// A short move keeps its course where CalcAngle's law of cosines has too few digits left, and
+// its length agrees with CalcDistance over a mile; the date line folds.
+TEST(MoveBetween, KeepsTheCourseOfAShortMove) {
+  struct Case {
+    double lat1, lon1, lat2, lon2, northFt, eastFt, course;
+  };
+  const double degree = 60 * kFeetPerNm;
+  const double cos47 = std::cos(47 * kPi / 180);
+  const Case cases[] = {
+      {47, 8, 47 + 10 / degree, 8, 10, 0, 0},
+      {47, 8, 47, 8 + 10 / degree / cos47, 0, 10, 90},
+      {47, 8, 47 - 6 / degree, 8 - 8 / degree / cos47, -6, -8, 233.130102},
+      {0, 179.99999, 0, -179.99999, 0, 0.00002 * degree, 90},  // east across the date line
+      {0, -179.99999, 0, 179.99999, 0, -0.00002 * degree, 270},
+      {47, 8, 47, 8, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const GroundMove move = MoveBetween(c.lat1, c.lon1, c.lat2, c.lon2);
+    EXPECT_NEAR(move.northFt, c.northFt, 1e-5) << c.lat1 << "," << c.lon1;
+    EXPECT_NEAR(move.eastFt, c.eastFt, 1e-5) << c.lat1 << "," << c.lon1;
+    EXPECT_NEAR(move.CourseDegrees(), c.course, 1e-5) << c.lat1 << "," << c.lon1;
+  }
+  EXPECT_NEAR(MoveBetween(47, 8, 47.01, 8.01).LengthFt(), CalcDistance(47, 8, 47.01, 8.01) * kFeetPerNm, 0.05);
+}
+
 TEST(CrossTrackDistance, IsTheDistanceOffTheLineAlongTheMagneticHeading) {
   // One nautical mile east of a point, seen along a northerly heading: a mile off the line.
   const double mileEast = -88.0 + 1 / (60 * std::cos(44.0 * kPi / 180));

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
-# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [all|flights|approaches|odd_moves]
+# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [all|flights|approaches|odd_moves|slow_finals]
 set -uo pipefail
 sim=$1
 trace=$2
@@ -348,6 +348,80 @@ three_hundred_sideways   300 90
 fifty_feet_across        50  30
 previous_poll_far_north  0   north
 MOVES
+fi
+
+if [[ $group == all || $group == slow_finals ]]; then
+# The visual approach flown slowly into the 500 ft poll, as the Cessna flies its final into a
+# headwind of 20 kt or more: the eight polls from 70 s to the 500 ft poll at 73.5 s (poll 147)
+# FEET apart along the path, the nose CRAB degrees off it. FROZEN: the position of the last
+# FROZEN polls into the 500 ft one stands still. SLEW: the move into the 500 ft poll is a slew
+# SLEW degrees off the nose, the polls before it flown beside the path. From 74 s the flight goes
+# on as flown. The field has two more runways, 30 and 26, that a nose 12 to 20 degrees right or
+# left of the path points at from the 500 ft poll. Each flight is judged on runway 28, chosen
+# at 500 ft, as the flight flown straight along the path is.
+slow_final() {
+  awk -v feet="$1" -v crab="$2" -v frozen="$3" -v slew="$4" '
+    function at(t, i) { return p60[i] + (p80[i] - p60[i]) * (t - 60) / 20 }
+    function keyframe(t, north, east, hdg) {
+      printf "%-4s lat=%.10f lon=%.10f hdg=%.2f\n", t, lat500 + north / 6076 / 60, lon500 + east / 6076 / 60 / coslat, hdg
+    }
+    # Feet along the path and to its right, from the 500 ft point.
+    function key(t, along, right, hdg) {
+      keyframe(t, along * cos(path) - right * sin(path), along * sin(path) + right * cos(path), hdg)
+    }
+    $1 == 60 || $1 == 80 {
+      split($2, la, "="); split($3, lo, "=")
+      if ($1 == 60) { p60[1] = la[2]; p60[2] = lo[2] } else { p80[1] = la[2]; p80[2] = lo[2] }
+    }
+    { lines[++n] = $0 }
+    END {
+      pi = atan2(0, -1)
+      coslat = cos(p60[1] * pi / 180)
+      path = atan2((p80[2] - p60[2]) * coslat, p80[1] - p60[1])
+      course = path * 180 / pi; if (course < 0) course += 360
+      lat500 = at(73.5, 1); lon500 = at(73.5, 2)
+      s = (course + crab + slew) * pi / 180 - path  # the slew, against the path
+      for (i = 1; i <= n; i++) {
+        split(lines[i], f, " ")
+        if (f[1] == 80) {
+          keyframe(69.5, (at(69.5, 1) - lat500) * 6076 * 60, (at(69.5, 2) - lon500) * 6076 * 60 * coslat, course)
+          for (k = 0; k <= 7; k++) {
+            along = -feet * (7 - (k > 7 - frozen ? 7 - frozen : k))
+            right = 0
+            if (slew != 0 && k < 7) { along += -feet * cos(s) + feet; right = -feet * sin(s) }
+            key(70 + k / 2, along, right, course + crab)
+          }
+          keyframe(74, (at(74, 1) - lat500) * 6076 * 60, (at(74, 2) - lon500) * 6076 * 60 * coslat, course)
+        }
+        print lines[i]
+      }
+    }' "$flights/visual_approach.flight"
+}
+runways=$flights/../runways/converging_field.txt
+while read -r name feet crab frozen slew; do
+  slow_final "$feet" "$crab" "$frozen" "$slew" >"$work/$name.flight"
+  rm -rf "$work/pilot"
+  mkdir -p "$work/pilot"
+  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
+  expect "$name" 0 $'\tNoRunwayForLanding.wav\t'
+  expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+  if ! grep -qF "Landing Score:101.10" "$work/pilot/Pilot.htm" 2>/dev/null; then
+    echo "FAIL $name: not the landing score of the flight as flown: $(grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm")"
+    failures=$((failures + 1))
+  fi
+done <<'FINALS'
+ten_feet_nose_right         10  20  0  0
+ten_feet_nose_left          10  -12 0  0
+fifteen_feet_nose_right     15  15  0  0
+twenty_feet_nose_left       20  -20 0  0
+twenty_four_feet_nose_right 24  12  0  0
+twenty_four_feet_nose_left  24  -15 0  0
+frozen_three_polls          24  12  3  0
+frozen_two_polls_nose_left  15  -12 2  0
+slew_left                   42  0   0  -25
+slew_right_crabbed          42  -12 0  25
+FINALS
 fi
 
 if [[ $failures -ne 0 ]]; then
