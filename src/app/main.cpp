@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@
 
 int main(int argc, char* argv[]) {
   using namespace vantorra;
+  // Under a file-size limit (ulimit -f) a write past it then fails (EFBIG) and is reported as a
+  // full disk is, its temporary file removed, instead of the signal ending the program half-way.
+  std::signal(SIGXFSZ, SIG_IGN);
   QApplication application(argc, argv);
   view::UseProgramFont();
   const std::vector<std::string> arguments(argv, argv + argc);

@@ -134,6 +134,9 @@ void ReplaceFileContents(const fs::path& target, std::string_view bytes, bool re
   if (fs::is_directory(existing)) RaiseForErrno(EISDIR, destination);
   const bool exists = fs::exists(existing);
   if (exists && !replace) RaiseForErrno(EEXIST, destination);
+  // The rename needs only the folder's permission, so it would replace a read-only file as well:
+  // a file the user may not write is refused as writing into it would be.
+  if (exists && ::faccessat(AT_FDCWD, destination.c_str(), W_OK, AT_EACCESS) != 0) RaiseForErrno(errno, destination);
 
   const fs::path folder = destination.has_parent_path() ? destination.parent_path() : fs::path(".");
   RemoveLeftoverTemporaries(folder, destination);

@@ -28,7 +28,7 @@ std::string ReadFile(std::string_view path);
 
 // The file holds exactly text afterwards. The one way the program writes a file: the old file is
 // replaced atomically, never deleted first, so a write that fails leaves it whole. A file that
-// cannot be written is reported ("WriteFile") and the program ends.
+// cannot be written (a read-only one too) is reported ("WriteFile") and the program ends.
 void WriteFile(std::string_view path, std::string_view text);
 
 // ReadFile and WriteFile for a caller that handles the failure itself: a file that cannot be

@@ -1,9 +1,14 @@
 #include "scenario/scenario_frame.h"
 
+#include <optional>
+#include <string>
+
 #include "form/file_dialogs.h"
 #include "form/main_form.h"
 #include "form/main_globals.h"
 #include "core/files.h"
+#include "core/trap.h"
+#include "platform/dialogs.h"
 #include "scenario/current_scenario.h"
 #include "scenario/saved_over.h"
 #include "scenario/scenario_loader.h"
@@ -12,6 +17,28 @@
 namespace vantorra::scenario {
 
 using form::frmMain;
+
+namespace {
+
+// Writes the scenario into path, over a file there with what Save does not write kept from it.
+// A file that cannot be read or written stays exactly as it is; the reason, naming the file, is
+// returned.
+std::optional<std::string> WriteScenarioFile(const std::string& path) {
+  std::string replaced;
+  try {
+    replaced = ReadFileUntrapped(path);
+  } catch (const std::exception&) {
+    return "Cannot read " + path + ": " + FaultOf(std::current_exception()).description;
+  }
+  try {
+    WriteFileUntrapped(path, TextSavedOver(BuildScenarioText(), replaced));
+  } catch (const std::exception&) {
+    return FaultOf(std::current_exception()).description;  // "Cannot write <file>: <reason>"
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 void cmdLoadPilot_Click() {
   DialogArgument = "PILOT";
@@ -32,7 +59,11 @@ void cmdSavePilot_Click() {
                                           platform::MsgButtons::Ok, platform::MsgIcon::None, "");
     return;
   }
-  WriteFile(path, TextSavedOver(BuildScenarioText(), ReadFile(path)));
+  if (const auto failure = WriteScenarioFile(path)) {
+    platform::CurrentDialogs().MessageBox(*failure + "\r\n\r\nThe scenario was not saved.", platform::MsgButtons::Ok,
+                                          platform::MsgIcon::Exclamation, "");
+    return;
+  }
   MakeCurrentScenario(path);
   if (f.AutoLoadScenario.Checked()) {
     AutoLoadScenarioFileName = path;

@@ -5,12 +5,16 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,15 +32,31 @@ namespace {
 namespace fs = std::filesystem;
 
 // The built program, started with the arguments and ended (by SIGKILL if need be) with the object.
+// With `fileSizeLimit` it may make no file longer than that (as under "ulimit -f"), the signal at
+// the limit left at its default as a shell leaves it, and no core file.
 class Program {
  public:
-  explicit Program(std::vector<std::string> arguments) {
+  explicit Program(std::vector<std::string> arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
     arguments.insert(arguments.begin(), VANTORRA_PROGRAM_BINARY);
     std::vector<char*> argv;
     for (auto& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (posix_spawn(&pid_, VANTORRA_PROGRAM_BINARY, nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    if (!fileSizeLimit) {
+      if (posix_spawn(&pid_, VANTORRA_PROGRAM_BINARY, nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+      return;
+    }
+    pid_ = fork();
+    if (pid_ == 0) {  // only calls safe between fork and exec
+      signal(SIGXFSZ, SIG_DFL);
+      const rlimit noCore{0, 0};
+      rlimit size{};
+      getrlimit(RLIMIT_FSIZE, &size);
+      size.rlim_cur = *fileSizeLimit;
+      if (setrlimit(RLIMIT_CORE, &noCore) == 0 && setrlimit(RLIMIT_FSIZE, &size) == 0)
+        execv(VANTORRA_PROGRAM_BINARY, argv.data());
+      _exit(127);
+    }
   }
   ~Program() {
     if (pid_ <= 0) return;
@@ -150,4 +170,36 @@ TEST(ProgramFolderName, OutsideWindows1252IsUsedAsItIs) {
   program.Stop(SIGTERM, kEndLimitMs, status);
   for (const auto& entry : fs::directory_iterator(home.Root()))
     EXPECT_EQ(entry.path().filename().string().find('?'), std::string::npos) << entry.path();
+}
+
+// Under a file-size limit (ulimit -f) the program is not ended by the signal at the limit: a copy
+// past it fails, the file left out whole rather than in part and no temporary file left behind,
+// and the program carries on to an orderly end.
+TEST(ProgramUnderAFileSizeLimit, FailsTheWritesPastItAndCarriesOn) {
+  constexpr rlim_t kLimit = 64 * 1024;
+  const fs::path data = fs::path(VANTORRA_SOURCE_DIR) / "data";
+  std::vector<fs::path> tooLarge;
+  for (const auto& entry : fs::recursive_directory_iterator(data))
+    if (entry.is_regular_file() && entry.file_size() > kLimit) tooLarge.push_back(entry.path().lexically_relative(data));
+  ASSERT_FALSE(tooLarge.empty()) << "no shipped file is larger than the limit";
+
+  testsupport::SimFolder simFolder;  // no simulator in it
+  testsupport::TempFolder home;
+  const fs::path folder = home.Root() / "program";
+  Program program({"--program-folder", folder.string()}, kLimit);
+  ASSERT_GT(program.pid(), 0);
+  // Copying the shipped files comes after the stop signals are watched.
+  ASSERT_TRUE(testsupport::WaitFor([&] { return fs::exists(folder / "text" / "english.txt"); }));
+  int status = 0;
+  ASSERT_TRUE(program.Stop(SIGTERM, kEndLimitMs, status)) << "still running " << kEndLimitMs / 1000 << " s after the signal";
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+
+  for (const fs::path& name : tooLarge) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  const auto read = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(read(folder / "text" / "english.txt"), read(data / "text" / "english.txt"));
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
 }

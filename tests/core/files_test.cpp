@@ -10,6 +10,7 @@
 #include "core/disk_names.h"
 #include "core/files.h"
 #include "support/fault_capture.h"
+#include "support/ordinary_user.h"
 #include "support/resource_limit.h"
 #include "support/temp_folder.h"
 
@@ -194,6 +195,40 @@ TEST(WriteFile, AFailedWriteLeavesTheOldFileWhole) {
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
   EXPECT_NE(capture.dialogs.shown[0].text.find("Cannot write " + dir.Folder() + "logbook.htm: File too large\r\nLocation: WriteFile"),
             std::string::npos) << capture.dialogs.shown[0].text;
+}
+
+// The rename that puts a new file in place needs only the folder's permission; a file the user
+// may not write is refused all the same, reported as the other failures are and left as it was,
+// by every caller: the trapped write, the untrapped one and the copy.
+TEST(WriteFile, AReadOnlyFileIsReportedAndLeftAsItWas) {
+  namespace fs = std::filesystem;
+  testsupport::FaultCapture capture;
+  TempFolder dir;
+  const std::string path = dir.Write("SoundCard.dat", "-1");
+  const std::string source = dir.Write("source.dat", "new");
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(path, readOnly);
+  {
+    testsupport::OrdinaryUser user(dir.Root());
+    if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+    EXPECT_THROW(WriteFile(path, "3"), ProgramEnded);
+    try {
+      WriteFileUntrapped(path, "3");
+      ADD_FAILURE() << "the untrapped write replaced a read-only file";
+    } catch (const RuntimeFault& fault) {
+      EXPECT_EQ(fault.number, fault::PermissionDenied);
+      EXPECT_EQ(fault.description, "Cannot write " + path + ": Permission denied");
+    }
+    EXPECT_FALSE(CopyFileIfExists(source, path, true));
+  }
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_NE(capture.dialogs.shown[0].text.find("Error: 70 - Cannot write " + path +
+                                                ": Permission denied\r\nLocation: WriteFile"),
+            std::string::npos)
+      << capture.dialogs.shown[0].text;
+  EXPECT_EQ(dir.Read("SoundCard.dat"), "-1");
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, readOnly);
+  EXPECT_EQ(dir.EntryCount(), 2u);  // no temporary file
 }
 
 // The report names the file and the system's reason.

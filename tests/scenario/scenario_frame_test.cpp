@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -7,6 +11,8 @@
 #include "scenario/scenario_frame.h"
 #include "scenario/scenario_text.h"
 #include "scenario_fixture.h"
+#include "support/ordinary_user.h"
+#include "support/resource_limit.h"
 
 using namespace vantorra;
 using namespace vantorra::scenario;
@@ -158,6 +164,92 @@ TEST_F(ScenarioFrame, SaveOverAnExistingFileReplacesIt) {
   f().txtFindAirport.SetText("LFPG");
   SaveAs("old.scn");
   EXPECT_EQ(folder.Read("Scenarios/old.scn"), BuildScenarioText());
+}
+
+// A scenario file Save cannot read (its other sections would be lost) or may not write (read-only)
+// stays as it is, byte for byte and mode for mode; a box names the file and the reason, nothing
+// else changes, and the program carries on: the next Save to another name is written.
+TEST_F(ScenarioFrame, AFileSaveCannotReadOrWriteIsLeftAsItIsAndTheBoxSaysWhy) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    fs::perms mode;
+    std::string reason;  // the box's first line
+  };
+  const std::string locked = scenarios + "locked.scn";
+  const Case cases[] = {
+      {"unreadable", fs::perms::none, "Cannot read " + locked + ": Permission denied"},
+      {"read-only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+       "Cannot write " + locked + ": Permission denied"},
+  };
+  const std::string old = "[specific approach]\r\nICAO=KOSH\r\n\r\n[pilot]\r\nname=Sam Okafor\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario("current.scn", "[specific approach]\r\nICAO=EGKK\r\n");
+    LoadPicked("current.scn");
+    fs::remove(locked);
+    Scenario("locked.scn", old);
+    fs::permissions(locked, c.mode);
+    fs::remove(scenarios + "next.scn");
+    f().AutoLoadScenario.SetValue(1);
+    AutoLoadScenarioFileName = "/startup.scn";
+    capture.dialogs.shown.clear();
+    {
+      testsupport::OrdinaryUser user(folder.Root());
+      if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+      SaveAs("locked.scn");
+      ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+      EXPECT_EQ(capture.dialogs.shown[0].text, c.reason + "\r\n\r\nThe scenario was not saved.");
+      EXPECT_EQ(capture.dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+      EXPECT_EQ(capture.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+      EXPECT_EQ(f().lblCurrentPilotFile.Tag(), scenarios + "current.scn");
+      EXPECT_EQ(AutoLoadScenarioFileName, "/startup.scn");
+
+      SaveAs("next.scn");
+      EXPECT_EQ(capture.dialogs.shown.size(), 1u);
+      EXPECT_EQ(f().lblCurrentPilotFile.Tag(), scenarios + "next.scn");
+      EXPECT_EQ(AutoLoadScenarioFileName, scenarios + "next.scn");
+    }
+    EXPECT_EQ(folder.Read("Scenarios/next.scn"), BuildScenarioText());
+    EXPECT_EQ(fs::status(locked).permissions() & fs::perms::all, c.mode);
+    fs::permissions(locked, fs::perms::owner_read);
+    EXPECT_EQ(folder.Read("Scenarios/locked.scn"), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(scenarios), fs::directory_iterator()), 3);  // no temporary file
+  }
+}
+
+// Under a file-size limit, with its signal ignored as the program ignores it, the write past the
+// limit fails: Save says so and carries on, the old file whole and no temporary file left.
+TEST_F(ScenarioFrame, SaveOverTheFileSizeLimitIsReportedAndLeavesTheOldFileWhole) {
+  const std::string old = "[specific approach]\r\nICAO=KOSH\r\n\r\n[pilot]\r\nname=Sam Okafor\r\n";
+  const std::string path = Scenario("big.scn", old);
+  ASSERT_GT(BuildScenarioText().size(), 256u);
+  int pipeEnds[2];
+  ASSERT_EQ(pipe(pipeEnds), 0);
+  const auto waited = testsupport::WaitStatusUnderFileSizeLimit(
+      256,
+      [&] {
+        try {
+          SaveAs("big.scn");
+        } catch (...) {
+          return 2;  // the program ended
+        }
+        if (capture.dialogs.shown.size() != 1) return 3;
+        const std::string& text = capture.dialogs.shown[0].text;
+        return write(pipeEnds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 4;
+      },
+      SIG_IGN);
+  close(pipeEnds[1]);
+  std::string shown(4096, '\0');
+  const ssize_t got = read(pipeEnds[0], shown.data(), shown.size());
+  close(pipeEnds[0]);
+  shown.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  ASSERT_TRUE(waited);
+  ASSERT_TRUE(WIFEXITED(*waited)) << "wait status " << *waited;
+  EXPECT_EQ(WEXITSTATUS(*waited), 0);
+  EXPECT_EQ(shown, "Cannot write " + path + ": File too large\r\n\r\nThe scenario was not saved.");
+  EXPECT_EQ(folder.Read("Scenarios/big.scn"), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scenarios), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace
