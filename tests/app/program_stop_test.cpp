@@ -1,11 +1,10 @@
 // The built program probed from outside: a stop signal while it waits for a silent simulator and
 // while a message box is open ends it in order within moments; a program folder whose name
-// Windows-1252 cannot spell is used as it is.
+// Windows-1252 cannot spell is used as it is; a file-size limit fails its writes, not the program.
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/mman.h>
-#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,10 +18,10 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/standin.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
+#include "tools/long_link_tries.h"
 
 using namespace vantorra;
 using Clock = std::chrono::steady_clock;
@@ -31,32 +30,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The built program, started with the arguments and ended (by SIGKILL if need be) with the object.
-// With `fileSizeLimit` it may make no file longer than that (as under "ulimit -f"), the signal at
-// the limit left at its default as a shell leaves it, and no core file.
+// A built program (VANTORRA_PROGRAM_BINARY or VANTORRA_LONG_LINK_TRIES_BINARY), started as from
+// a shell with the arguments (under a file-size limit where `start` gives one) and ended (by
+// SIGKILL if need be) with the object.
 class Program {
  public:
-  explicit Program(std::vector<std::string> arguments, std::optional<rlim_t> fileSizeLimit = std::nullopt) {
-    arguments.insert(arguments.begin(), VANTORRA_PROGRAM_BINARY);
-    std::vector<char*> argv;
-    for (auto& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
+  Program(const char* binary, std::vector<std::string> arguments, const testsupport::ChildStart& start = {}) {
+    arguments.insert(arguments.begin(), binary);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (!fileSizeLimit) {
-      if (posix_spawn(&pid_, VANTORRA_PROGRAM_BINARY, nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-      return;
-    }
-    pid_ = fork();
-    if (pid_ == 0) {  // only calls safe between fork and exec
-      signal(SIGXFSZ, SIG_DFL);
-      const rlimit noCore{0, 0};
-      rlimit size{};
-      getrlimit(RLIMIT_FSIZE, &size);
-      size.rlim_cur = *fileSizeLimit;
-      if (setrlimit(RLIMIT_CORE, &noCore) == 0 && setrlimit(RLIMIT_FSIZE, &size) == 0)
-        execv(VANTORRA_PROGRAM_BINARY, argv.data());
-      _exit(127);
-    }
+    pid_ = testsupport::StartChild(std::move(arguments), start);
   }
   ~Program() {
     if (pid_ <= 0) return;
@@ -68,6 +50,17 @@ class Program {
     char name[40];
     std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(pid_));
     return name;
+  }
+  // Whether its main thread, the one that talks to the simulator, sleeps in poll(2) or ppoll(2):
+  // /proc names the system call a sleeping thread is in ("running" for one that runs).
+  bool MainThreadInPoll() const {
+    std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
+    long call = -1;
+    if (!(file >> call)) return false;
+#ifdef SYS_poll
+    if (call == SYS_poll) return true;
+#endif
+    return call == SYS_ppoll;
   }
   bool HasRegion() const {
     const int fd = shm_open(Region().c_str(), O_RDONLY, 0);
@@ -95,17 +88,24 @@ class Program {
 // The signals that end the program, each in its own run.
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// How soon after the signal the program is to have ended: far beyond what a busy machine takes
-// to end a program that acts on the signal, far short of the wait it interrupts (the silent
-// simulator's 23 s of tries, or a message box that is never answered).
+// The bound on the time from the signal (kill) to the program's exit as waitpid sees it: the
+// program's own end included (its end hooks, its region removed, Qt torn down). It lies far beyond
+// what that takes on a busy machine, and far short of the wait the signal comes in (a try of the
+// link of ten minutes, or a message box that is never answered): a program that acts on the
+// signal only once that wait is over cannot end within it.
 constexpr int kPromptEndMs = 10000;
-// How long a program that does not end is waited for before it is killed.
+// How long a program that does not end is waited for before it is killed: a program that lets
+// the link's try run out is killed, not waited for.
 constexpr int kEndLimitMs = 60000;
+static_assert(kPromptEndMs * 10 <= testsupport::kLongLinkTryMs && kEndLimitMs < testsupport::kLongLinkTryMs);
 
 }  // namespace
 
-// While the program waits for a simulator that does not answer (about 23 s of tries), a stop
-// signal ends it at once; its settings, not read yet, stay as they were, and its region goes.
+// While the program waits for the answer of a simulator that does not answer, a stop signal ends
+// it at once, not when the try is over; its settings, not read yet, stay as they were, and its
+// region goes. The program here is the one whose every try waits ten minutes, and the signal
+// comes only once the simulator has its first message and the program sleeps in the wait for the
+// answer (nothing else puts it there between the two): inside the try.
 TEST(ProgramStop, DuringTheWaitForASilentSimulator) {
   for (int signal : kStopSignals) {
     SCOPED_TRACE(strsignal(signal));
@@ -118,13 +118,14 @@ TEST(ProgramStop, DuringTheWaitForASilentSimulator) {
     const std::string settings = "[FS Folders]\r\nFS2004=" + home.Folder() + "fs9/\r\n";
     home.Write("program/settings.ini", settings);
 
-    Program program({"--program-folder", home.Folder() + "program"});
+    Program program(VANTORRA_LONG_LINK_TRIES_BINARY, {"--program-folder", home.Folder() + "program"});
     ASSERT_GT(program.pid(), 0);
-    ASSERT_TRUE(testsupport::WaitFor([&] { return server->FramesReceived() > 0 && program.HasRegion(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(testsupport::WaitFor(
+        [&] { return server->FramesReceived() > 0 && program.MainThreadInPoll() && program.HasRegion(); }));
     int status = 0;
     const auto took = program.Stop(signal, kEndLimitMs, status);
     ASSERT_TRUE(took) << "still running " << kEndLimitMs / 1000 << " s after the signal";
+    std::printf("%s: the program ended %.3f s after the signal\n", sigabbrev_np(signal), took->count() / 1000.0);
     EXPECT_LT(took->count(), kPromptEndMs);
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
     EXPECT_FALSE(program.HasRegion());
@@ -141,7 +142,7 @@ TEST(ProgramStop, WhileAMessageBoxIsOpen) {
   home.MakeFolder("fs9/modules");
   home.Write("program/settings.ini", "[FS Folders]\r\nFS2004=" + home.Folder() + "fs9/\r\n");
 
-  Program program({"--program-folder", home.Folder() + "program"});
+  Program program(VANTORRA_PROGRAM_BINARY, {"--program-folder", home.Folder() + "program"});
   ASSERT_GT(program.pid(), 0);
   ASSERT_TRUE(testsupport::WaitFor([&] { return home.Exists("fs9/modules/fsuipc.dll"); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the box is up
@@ -162,7 +163,7 @@ TEST(ProgramFolderName, OutsideWindows1252IsUsedAsItIs) {
   testsupport::TempFolder home;
   const std::string folder = home.Folder() + "\xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82";  // "Pilot" in Cyrillic
   setenv("VANTORRA_HOME", folder.c_str(), 1);
-  Program program({});
+  Program program(VANTORRA_PROGRAM_BINARY, {});
   unsetenv("VANTORRA_HOME");
   ASSERT_GT(program.pid(), 0);
   EXPECT_TRUE(testsupport::WaitFor([&] { return fs::exists(folder + "/text/english.txt"); }));
@@ -186,7 +187,7 @@ TEST(ProgramUnderAFileSizeLimit, FailsTheWritesPastItAndCarriesOn) {
   testsupport::SimFolder simFolder;  // no simulator in it
   testsupport::TempFolder home;
   const fs::path folder = home.Root() / "program";
-  Program program({"--program-folder", folder.string()}, kLimit);
+  Program program(VANTORRA_PROGRAM_BINARY, {"--program-folder", folder.string()}, {.fileSizeLimit = kLimit});
   ASSERT_GT(program.pid(), 0);
   // Copying the shipped files comes after the stop signals are watched.
   ASSERT_TRUE(testsupport::WaitFor([&] { return fs::exists(folder / "text" / "english.txt"); }));

@@ -1,14 +1,11 @@
 // The stand-in's simulator folder and its aircraft.
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "sim_folder.h"
 #include "standin_aircraft.h"
 #include "support/resource_limit.h"
+#include "support/standin.h"
 #include "support/temp_folder.h"
 
 namespace vantorra::sim {
@@ -127,41 +125,19 @@ TEST(SimFolder, AFillEndedPartWayLeavesNoPartOfAFileAndTheNextCompletesIt) {
   }
 }
 
-// The built stand-in filling its folder under a file-size limit (ulimit -f): the limit comes back
-// as a write error, which it reports as it does a full disk, naming the file it could not write,
-// and it ends with status 1, leaving every file of the folder whole or missing and no temporary
-// file behind.
+// The built stand-in filling its folder under a file-size limit (ulimit -f), started with SIGXFSZ
+// at its default: the limit comes back as a write error, which it reports as it does a full disk,
+// naming the file it could not write, and it ends with status 1, leaving every file of the folder
+// whole or missing and no temporary file behind.
 TEST(SimFolder, TheStandInUnderAFileSizeLimitSaysSoAndLeavesNoPartOfAFile) {
   testsupport::TempFolder sim{"vantorra-simfolder"};
-  testsupport::TempFolder sockets{"vsim"};
-  int output[2];
-  ASSERT_EQ(pipe(output), 0);
-  const pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    dup2(output[1], STDERR_FILENO);
-    close(output[0]);
-    close(output[1]);
-    const rlimit noCoreFile{0, 0};
-    const rlimit smallFiles{1000, 1000};
-    setrlimit(RLIMIT_CORE, &noCoreFile);
-    setrlimit(RLIMIT_FSIZE, &smallFiles);
-    execl(VANTORRA_SIM_BINARY, VANTORRA_SIM_BINARY, "--sim-dir", sockets.Root().c_str(), "--sim-folder",
-          sim.Root().c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(output[1]);
-  std::string message;
-  char buffer[512];
-  for (ssize_t n; (n = read(output[0], buffer, sizeof buffer)) != 0;) {
-    if (n < 0 && errno == EINTR) continue;
-    ASSERT_GT(n, 0) << std::strerror(errno);
-    message.append(buffer, static_cast<size_t>(n));
-  }
-  close(output[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "wait status " << status;
+  testsupport::SimFolder sockets;
+  testsupport::StandInProcess standIn(sockets, {"--sim-folder", sim.Root().string()}, VANTORRA_SIM_BINARY,
+                                      {.fileSizeLimit = 1000, .keepErrors = true});
+  // The bound only keeps a stand-in that goes on to serve from hanging the run.
+  const testsupport::ProcessEnd end = standIn.AwaitEnd(std::chrono::seconds(60));
+  EXPECT_TRUE(end.ended && WIFEXITED(end.status) && WEXITSTATUS(end.status) == 1) << "wait status " << end.status;
+  const std::string message = standIn.Errors();
 
   const std::string prefix = "vantorra-sim: " + sim.Folder();
   const std::string suffix = ": File too large\n";

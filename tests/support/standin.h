@@ -2,8 +2,8 @@
 // End-to-end fixtures: a private simulator folder per test (exported as VANTORRA_SIM_DIR), the
 // stand-in's server in-process or the built stand-in as a child process, and link timings with
 // short pauses.
+#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -11,10 +11,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,9 +25,9 @@
 
 #include "server.h"
 #include "simlink/sim_link.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
-extern char** environ;
 
 namespace vantorra::testsupport {
 
@@ -117,32 +119,39 @@ inline ProcessEnd SignalAndAwaitEnd(pid_t pid, int signal, std::chrono::millisec
   return AwaitEnd(pid, bound);
 }
 
-// The built stand-in (or a copy of it at `binary`) as a child process. It starts as from a shell
-// in the foreground: the stop signals neither blocked nor ignored, whatever this process does
-// with them.
+// How the built stand-in is started, beyond its arguments.
+struct StandInStart {
+  // No file it writes may grow beyond this many bytes (ulimit -f), and it leaves no core file.
+  std::optional<rlim_t> fileSizeLimit;
+  // Its standard error goes to Errors() instead of this process's.
+  bool keepErrors = false;
+};
+
+// The built stand-in (or a copy of it at `binary`) as a child process, started as from a shell
+// (StartChild): SIGXFSZ at its default, so a file-size limit ends it unless it sees to that
+// itself.
 class StandInProcess {
  public:
-  StandInProcess(const SimFolder& folder, std::vector<std::string> args, std::string binary = VANTORRA_SIM_BINARY)
+  StandInProcess(const SimFolder& folder, std::vector<std::string> args, std::string binary = VANTORRA_SIM_BINARY,
+                 const StandInStart& start = {})
       : folder_(folder.path()) {
     args.insert(args.begin(), {binary, "--sim-dir", folder_});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    sigset_t none;
-    sigset_t stopSignals;
-    sigemptyset(&none);
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &stopSignals);
-    if (posix_spawn(&pid_, binary.c_str(), nullptr, &attributes, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawnattr_destroy(&attributes);
+    ChildStart child;
+    child.fileSizeLimit = start.fileSizeLimit;
+    int errors[2] = {-1, -1};
+    if (start.keepErrors && pipe2(errors, O_CLOEXEC) == 0) {
+      child.errorsTo = errors[1];
+      errors_ = errors[0];
+    }
+    pid_ = StartChild(std::move(args), child);
+    if (errors[1] >= 0) close(errors[1]);
   }
-  ~StandInProcess() { Kill(SIGTERM); }
+  ~StandInProcess() {
+    Kill(SIGTERM);
+    if (errors_ >= 0) close(errors_);
+  }
+  StandInProcess(const StandInProcess&) = delete;
+  StandInProcess& operator=(const StandInProcess&) = delete;
   // Sends `signal` and returns at once.
   void Signal(int signal) const {
     if (pid_ > 0) ::kill(pid_, signal);
@@ -177,10 +186,22 @@ class StandInProcess {
     Signal(signal);
     return AwaitEnd(bound);
   }
+  // All it wrote to its standard error (keepErrors); read to the end, so only once it has ended.
+  std::string Errors() const {
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; errors_ >= 0 && (n = read(errors_, buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      text.append(buffer, static_cast<size_t>(n));
+    }
+    return text;
+  }
 
  private:
   std::string folder_;
   pid_t pid_ = -1;
+  int errors_ = -1;
 };
 
 }  // namespace vantorra::testsupport
