@@ -145,7 +145,8 @@ TEST(ProgramStop, WhileAMessageBoxIsOpen) {
   Program program(VANTORRA_PROGRAM_BINARY, {"--program-folder", home.Folder() + "program"});
   ASSERT_GT(program.pid(), 0);
   ASSERT_TRUE(testsupport::WaitFor([&] { return home.Exists("fs9/modules/fsuipc.dll"); }));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the box is up
+  // The box is up once the program, past the copy, sleeps in the box's wait for an answer.
+  ASSERT_TRUE(testsupport::WaitFor([&] { return program.MainThreadInPoll(); }));
   int status = 0;
   const auto took = program.Stop(SIGTERM, kEndLimitMs, status);
   ASSERT_TRUE(took) << "still running " << kEndLimitMs / 1000 << " s after the signal";
