@@ -285,6 +285,23 @@ fi
 
 fi
 
+# judged_on_runway_28 NAME RUNWAYS: the flight $work/NAME.flight, a variant of the visual
+# approach, flown against the runway data file RUNWAYS, has runway 28 chosen in the poll that
+# descends through 500 ft and is judged and scored as the visual approach itself.
+judged_on_runway_28() {
+  local name=$1 runways=$2
+  rm -rf "$work/pilot"
+  mkdir -p "$work/pilot"
+  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
+  expect "$name" 0 $'\tNoRunwayForLanding.wav\t'
+  expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+  if ! grep -qF "Landing Score:101.10" "$work/pilot/Pilot.htm" 2>/dev/null; then
+    echo "FAIL $name: not the landing score of the visual approach: $(grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm")"
+    failures=$((failures + 1))
+  fi
+}
+
 if [[ $group == all || $group == odd_moves ]]; then
 # The visual approach with the position of the poll before the one that descends through 500 ft
 # moved, as a simulator gives positions in slew, in a replay, at a reposition or when it stalls
@@ -328,16 +345,7 @@ odd_move() {
 runways=$flights/../runways/approach_field.txt
 while read -r name feet course; do
   odd_move "$feet" "$course" >"$work/$name.flight"
-  rm -rf "$work/pilot"
-  mkdir -p "$work/pilot"
-  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
-  expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
-  expect "$name" 0 $'\tNoRunwayForLanding.wav\t'
-  expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
-  if ! grep -qF "Landing Score:101.10" "$work/pilot/Pilot.htm" 2>/dev/null; then
-    echo "FAIL $name: not the landing score of the unmoved flight: $(grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm")"
-    failures=$((failures + 1))
-  fi
+  judged_on_runway_28 "$name" "$runways"
 done <<'MOVES'
 flown                    42  0
 no_move                  0   0
@@ -400,16 +408,7 @@ slow_final() {
 runways=$flights/../runways/converging_field.txt
 while read -r name feet crab frozen slew; do
   slow_final "$feet" "$crab" "$frozen" "$slew" >"$work/$name.flight"
-  rm -rf "$work/pilot"
-  mkdir -p "$work/pilot"
-  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
-  expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
-  expect "$name" 0 $'\tNoRunwayForLanding.wav\t'
-  expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
-  if ! grep -qF "Landing Score:101.10" "$work/pilot/Pilot.htm" 2>/dev/null; then
-    echo "FAIL $name: not the landing score of the flight as flown: $(grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm")"
-    failures=$((failures + 1))
-  fi
+  judged_on_runway_28 "$name" "$runways"
 done <<'FINALS'
 ten_feet_nose_right         10  20  0  0
 ten_feet_nose_left          10  -12 0  0
