@@ -232,8 +232,8 @@ struct Track {
 };
 
 // The position and nose of each of the last monitored polls, oldest first: where the aircraft
-// has truly been going, whatever one poll's position says.
-inline constexpr int kRecentPolls = 8;
+// has truly been going, whatever one poll's position says. Eight seconds.
+inline constexpr int kRecentPolls = 16;
 struct RecentPosition {
   double Latitude = 0;
   double Longitude = 0;

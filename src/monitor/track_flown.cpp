@@ -17,10 +17,10 @@ struct Leg {
 
 double DegreesApart(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
 
-// The moves between the recent polls that may be flight, newest first.
+// The newest moves between the recent polls that may be flight, newest first.
 std::vector<Leg> FlownLegs(const flight::RecentPositions& recent) {
   std::vector<Leg> legs;
-  for (int i = recent.Count - 1; i > 0; --i) {
+  for (int i = recent.Count - 1; i > 0 && static_cast<int>(legs.size()) < kMovesOfATrack; --i) {
     const flight::RecentPosition& from = recent.Polls[i - 1];
     const flight::RecentPosition& to = recent.Polls[i];
     const GroundMove move = MoveBetween(from.Latitude, from.Longitude, to.Latitude, to.Longitude);

@@ -75,7 +75,8 @@ TEST(TrackFlown, TheMovesThatMakeATrack) {
       {"10 ft a poll", Flown(8, 10, 250, 270), "250 (250)"},
       {"a single move of 10 ft", Flown(2, 10, 250, 270), "250 (250)"},
       {"a single move of 9.9 ft: too short to be read", Flown(2, 9.9, 250, 270), "none"},
-      {"moves of 4.9 ft: standing still", Flown(8, 4.9, 250, 270), "none"},
+      {"moves of 0.9 ft: standing still", Flown(8, 0.9, 250, 270), "none"},
+      {"1.7 ft a poll: the slowest final, 2 kt over the ground", Flown(8, 1.7, 250, 270), "250 (250)"},
       {"no move at all", Flown(8, 0, 250, 270), "none"},
       {"only the first poll", Flown(1, 0, 250, 270), "none"},
       {"frozen for the last three polls", Then(Then(Then(crabbed, 0, 0, 270), 0.3, 250, 270), 0, 0, 270), "250 (250)"},
@@ -98,13 +99,18 @@ TEST(TrackFlown, TheMagneticTrackTakesOffTheVariation) {
   EXPECT_EQ(TrackOf(Flown(8, 20, 350, 350), -15), "350 (365)");  // no folding beyond 360, as the ground track
 }
 
-TEST(TrackFlown, KeepsTheLastPolls) {
-  // Eight polls are kept: a track flown nine polls ago is forgotten.
+TEST(TrackFlown, KeepsTheLastPollsAndTakesTheNewestMoves) {
+  // Sixteen polls are kept: a move into the oldest of them is still known, after fourteen polls
+  // standing still; after fifteen it is forgotten.
   std::vector<Poll> polls = Flown(8, 40, 90, 90);
-  for (int i = 0; i < 6; ++i) polls.push_back(polls.back());
+  for (int i = 0; i < 14; ++i) polls.push_back(polls.back());
   EXPECT_EQ(TrackOf(polls), "90 (90)");
   polls.push_back(polls.back());
   EXPECT_EQ(TrackOf(polls), "none");
+  // Of eight moves on 200 and then seven on 250, the seven newest make the track.
+  polls = Flown(9, 40, 200, 200);
+  for (int i = 0; i < 7; ++i) polls.push_back(After(polls.back(), 40, 250, 250));
+  EXPECT_EQ(TrackOf(polls), "250 (250)");
 }
 
 }  // namespace

@@ -160,22 +160,23 @@ std::string Named(const char* what, double value) {
 }
 
 // Into a headwind the Cessna's final flies as little as 10 ft a poll, crabbed up to 20 degrees
-// into the wind across it; in calm air 42 ft.
+// into the wind across it, and 1.7 ft into 50 kt of wind from 20 degrees off the runway; in calm
+// air 42 ft.
 TEST_F(RunwayChoice, EveryRunwayEndIsFoundFromItsFinalAtAnySpeedWhateverTheCrab) {
   const auto& ends = testing::StandInScenery().RunwayEnds();
   ASSERT_GE(ends.size(), 150u) << "the list's runway ends";
   std::printf("runway ends: %zu (%zu beside a parallel)\n", ends.size(),
               static_cast<size_t>(std::count_if(ends.begin(), ends.end(),
                                                 [](const RunwayEnd& e) { return !ParallelNeighbours(e).empty(); })));
-  for (const double feet : {10.0, 15.0, 20.0, 24.0, kCalmFinalFt}) {
+  for (const double feet : {1.7, 10.0, 15.0, 20.0, 24.0, kCalmFinalFt}) {
     for (const double crab : {-20, -15, -10, -5, 0, 5, 10, 15, 20}) {
-      const Found found = OverEveryEnd(Named("%.0f ft a poll", feet) + Named(", the nose %+.0f degrees off", crab),
+      const Found found = OverEveryEnd(Named("%.1f ft a poll", feet) + Named(", the nose %+.0f degrees off", crab),
                                        [&](const RunwayEnd& end, const GeoPoint& at500) {
                                          return FinalInto(end, at500, feet, crab);
                                        });
       int byTheNose = 0;
       for (const RunwayEnd& end : ends) byTheNose += FoundByTheNose(end, crab);
-      std::printf("%2.0f ft a poll, nose %+3.0f degrees off the track: %d of %d found (by the nose alone: %d)\n", feet,
+      std::printf("%4.1f ft a poll, nose %+3.0f degrees off the track: %d of %d found (by the nose alone: %d)\n", feet,
                   crab, found.right, found.tried, byTheNose);
     }
   }
@@ -217,9 +218,9 @@ TEST_F(RunwayChoice, AnOddMoveIntoThe500FtPollIsNoTrack) {
 // or does not refresh its position) on a crabbed final: the track flown before it decides.
 TEST_F(RunwayChoice, APositionFrozenInto500FtGoesByTheTrackFlownBeforeIt) {
   for (const int frozen : {1, 2, 3}) {
-    for (const double feet : {10.0, 24.0, kCalmFinalFt}) {
+    for (const double feet : {1.7, 10.0, 24.0, kCalmFinalFt}) {
       for (const double crab : {-20, -12, 12, 20}) {
-        const std::string what = Named("frozen for %.0f poll(s)", frozen) + Named(" after %.0f ft a poll", feet) +
+        const std::string what = Named("frozen for %.0f poll(s)", frozen) + Named(" after %.1f ft a poll", feet) +
                                  Named(", the nose %+.0f degrees off", crab);
         const Found found = OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
           // At the 500 ft point `frozen` polls early, then standing there.
