@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "encoder_tables.h"
+#include "sim_clock.h"
+#include "sun_position.h"
 
 namespace vantorra::sim {
 namespace {
@@ -14,7 +16,6 @@ using S = AircraftState;
 
 constexpr double kMetresPerFoot = 0.3048;
 constexpr double kTurn32 = 4294967296.0;
-constexpr double kSecondsPerDay = 86400;
 constexpr uint32_t kPausedFlag = 0x0264;
 
 // The tanks in the order of their blocks.
@@ -60,25 +61,41 @@ void EncodeAltimeter(const S& s, OffsetSpace& space) {
   space.Set<int32_t>(kAltimeter, static_cast<int32_t>(std::clamp(std::nearbyint(reading), -2147483648.0, 2147483647.0)));
 }
 
-// Clock bytes: local hour and minute, second, UTC hour and minute. Local time is UTC here.
+// Clock bytes: local hour and minute, second, UTC hour and minute; and the time-of-day flag,
+// from the sun at the aircraft.
 constexpr uint32_t kClock = 0x0238;
+constexpr uint32_t kTimeOfDayFlag = 0x115E;
+std::array<uint8_t, 3> HourMinuteSecond(double seconds) {
+  const auto total = static_cast<int>(std::floor(seconds));
+  return {static_cast<uint8_t>(total / 3600), static_cast<uint8_t>(total / 60 % 60), static_cast<uint8_t>(total % 60)};
+}
 void EncodeClock(const S& s, OffsetSpace& space) {
-  double seconds = std::fmod(std::floor(s.zuluSeconds), kSecondsPerDay);
-  if (seconds < 0) seconds += kSecondsPerDay;
-  const auto total = static_cast<int>(seconds);
-  const auto hour = static_cast<uint8_t>(total / 3600);
-  const auto minute = static_cast<uint8_t>(total / 60 % 60);
-  const auto second = static_cast<uint8_t>(total % 60);
-  const std::array<uint8_t, 5> bytes = {hour, minute, second, hour, minute};
+  const ClockTime utc = FoldClock(s.dayOfYear, s.zuluSeconds);
+  const auto local = HourMinuteSecond(LocalClock(s).seconds);
+  const auto zulu = HourMinuteSecond(utc.seconds);
+  const std::array<uint8_t, 5> bytes = {local[0], local[1], zulu[2], zulu[0], zulu[1]};
   space.Write(kClock, bytes.data(), bytes.size());
+  const double sun = SunElevationDeg(s.latitudeDeg, s.longitudeDeg, utc.dayOfYear, utc.seconds);
+  space.Set<uint8_t>(kTimeOfDayFlag, static_cast<uint8_t>(TimeOfDayFlag(sun)));
 }
 // Written by the program as local hour, minute and second (or as UTC hour and minute).
 void AbsorbClock(S& s, const OffsetSpace& space, uint32_t writeOffset, uint32_t writeSize) {
-  const bool local = Overlaps(kClock, 2, writeOffset, writeSize);
-  const int hour = space.Get<uint8_t>(local ? kClock : kClock + 3);
-  const int minute = space.Get<uint8_t>(local ? kClock + 1 : kClock + 4);
-  const int second = space.Get<uint8_t>(kClock + 2);
-  s.zuluSeconds = std::fmod(hour * 3600.0 + minute * 60.0 + second, kSecondsPerDay);
+  const double second = space.Get<uint8_t>(kClock + 2);
+  if (Overlaps(kClock, 2, writeOffset, writeSize))
+    SetLocalTimeOfDay(s, space.Get<uint8_t>(kClock) * 3600.0 + space.Get<uint8_t>(kClock + 1) * 60.0 + second);
+  else
+    SetUtcTimeOfDay(s, space.Get<uint8_t>(kClock + 3) * 3600.0 + space.Get<uint8_t>(kClock + 4) * 60.0 + second);
+}
+
+// The visibility the program sets: the setting word holds the visibility in hundredths of a mile
+// less 2, so that the word written for a visibility reads back as that visibility at 0x0E8A.
+constexpr uint32_t kVisibilitySetting = 0x0F8C;
+constexpr double kVisibilitySettingBelow = 2;
+void EncodeVisibilitySetting(const S& s, OffsetSpace& space) {
+  PutNumber(space, kVisibilitySetting, Put::U16, s.visibilityMiles * 100 - kVisibilitySettingBelow);
+}
+void AbsorbVisibilitySetting(S& s, const OffsetSpace& space) {
+  s.visibilityMiles = (TakeNumber(space, kVisibilitySetting, Put::U16) + kVisibilitySettingBelow) / 100;
 }
 
 // The localiser course, kept by the simulator as its inverse.
@@ -137,7 +154,7 @@ struct CustomPart {
   void (*absorb)(S&, const OffsetSpace&);  // nullptr: the program does not write it
 };
 
-constexpr std::array<CustomPart, 7> kCustomParts = {{
+constexpr std::array<CustomPart, 8> kCustomParts = {{
     {kAltitude, 8, EncodeAltitude, AbsorbAltitude},
     {kRadioAltitude, 4, EncodeRadioAltitude, nullptr},
     {kAltimeter, 4, EncodeAltimeter, nullptr},
@@ -145,6 +162,7 @@ constexpr std::array<CustomPart, 7> kCustomParts = {{
     {kDmeText, 4, EncodeDme, nullptr},
     {kFailures, kFailureCount, EncodeFailures, AbsorbFailures},
     {kEngineFires, 1, EncodeFires, AbsorbFires},
+    {kVisibilitySetting, 2, EncodeVisibilitySetting, AbsorbVisibilitySetting},
 }};
 
 // An AI-traffic table: the slots in use from the table's start, the rest cleared, and before the

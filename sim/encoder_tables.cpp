@@ -17,12 +17,11 @@ constexpr double kLatitudeUnits = 10001750.0 * 65536.0 * 65536.0 / 90.0;
 constexpr double kLongitudeUnits = 65536.0 * 65536.0 * 65536.0 * 65536.0 / 360.0;
 
 const auto kAircraftRows = std::to_array<Row<S>>({
-    // Clock and settings (the time of day itself is kept by the clock encoder).
+    // Clock and settings (the time of day itself and its flag are kept by the clock encoder).
     {0x023E, Put::U16, 1, &S::dayOfYear},
     {0x0C18, Put::U16, 1, &S::unitsOfMeasure},
     {0x3124, Put::U8, 1, &S::simulatorEditionCode},
     {0x0C1A, Put::U16, 256, &S::simulationRate},
-    {0x115E, Put::U8, 1, &S::timeOfDay},
     // State flags.
     {0x0264, Put::U16, 1, &S::paused},
     {0x0628, Put::U32, 1, &S::replayActive},
@@ -135,11 +134,11 @@ const auto kAircraftRows = std::to_array<Row<S>>({
     {0x11D0, Put::S16, 256, &S::totalAirTempC},
     {0x04CB, Put::U8, 1, &S::precipitationRate},
     {0x04CC, Put::U8, 1, &S::precipitationType},
-    // The weather the program sets: surface wind (speed, direction word, gusts) and visibility.
+    // The weather the program sets: surface wind (speed, direction word, gusts); its visibility
+    // has an encoder of its own.
     {0x0F72, Put::U8, 1, &S::surfaceWindSpeedKt},
     {0x0F74, Put::Angle16, 1, &S::surfaceWindDirectionDeg},
     {0x0F78, Put::U8, 1, &S::surfaceWindGusts},
-    {0x0F8C, Put::U16, 100, &S::visibilityMiles},
     // Identity texts and paths.
     {0x3D00, Put::Text, 1, &S::title, 256},
     {0x3C00, Put::Text, 1, &S::airFilePath, 256},

@@ -5,11 +5,11 @@
 #include <numbers>
 
 #include "geodesy.h"
+#include "sim_clock.h"
 
 namespace vantorra::sim {
 namespace {
 
-constexpr double kSecondsPerDay = 86400;
 constexpr double kDegrees = 180.0 / std::numbers::pi;
 // Turn rate in degrees a second of a coordinated turn: this times tan(bank) / knots.
 constexpr double kTurnRateFactor = 1092.0;
@@ -124,16 +124,9 @@ void StopFailedEngines(AircraftState& s) {
 }
 
 void AdvanceClock(AircraftState& s, double seconds) {
-  s.zuluSeconds += seconds * s.simulationRate;
-  if (!(s.zuluSeconds >= 0 && s.zuluSeconds < kSecondsPerDay)) {
-    const double days = std::floor(s.zuluSeconds / kSecondsPerDay);
-    s.zuluSeconds -= days * kSecondsPerDay;
-    if (std::isfinite(days)) {
-      const double day = std::clamp(s.dayOfYear, 1, 365) - 1 + std::fmod(days, 365.0) + 365.0;
-      s.dayOfYear = static_cast<int>(std::fmod(day, 365.0)) + 1;
-    }
-    if (!std::isfinite(s.zuluSeconds)) s.zuluSeconds = 0;
-  }
+  const ClockTime now = FoldClock(s.dayOfYear, s.zuluSeconds + seconds * s.simulationRate);
+  s.dayOfYear = now.dayOfYear;
+  s.zuluSeconds = now.seconds;
 }
 
 void AdvanceFlight(AircraftState& s, double dt, const FlightControls& c, const FlightModelSettings& settings) {

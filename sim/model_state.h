@@ -81,12 +81,13 @@ enum LightBit : int {
 
 struct AircraftState {
   // ---- Simulator clock and settings.
-  double zuluSeconds = 12 * 3600;  // seconds since midnight UTC; local time is kept equal to it
+  // Seconds since midnight UTC and the UTC date (the local time follows from the longitude:
+  // sim_clock.h; the time-of-day flag from the sun there: sun_position.h).
+  double zuluSeconds = 12 * 3600;
   int dayOfYear = 172;
   int unitsOfMeasure = 0;          // 0 US, 1 UK, 2 metric (the altimeter then reads metres)
   int simulatorEditionCode = 0;
   double simulationRate = 1;
-  int timeOfDay = 1;               // 1 day, 2 dusk or dawn, 4 night
 
   // ---- Simulator state flags.
   bool paused = false;

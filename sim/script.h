@@ -28,7 +28,7 @@
 //   speeds     ias gs vs max_speed g ball
 //   state      on_ground crashed stall replay menu not_ready surface sim_rate units day
 //              paused (the simulator shows paused; the script plays on) link_down (batches
-//              are answered 0 while set) time_of_day (1 day, 2 dusk or dawn, 4 night)
+//              are answered 0 while set)
 //   controls   elevator aileron rudder trim flaps has_flaps gear gear_ext spoilers
 //              spoilers_armed left_spoiler right_spoiler parking_brake brakes autobrake
 //   engines    engines engine_type primer, and per engine n (1 to 4): running_n n1_n
@@ -50,7 +50,8 @@
 //   weather    wind_speed wind_dir surface_wind_speed surface_wind_dir gusts visibility
 //              oat tat precip_rate precip_type cloud_base_n cloud_top_n cloud_cover_n (n 1 to 3)
 //   identity   title air_file flight_plan atc_flight atc_id atc_airline atc_type
-//   clock      zulu
+//   clock      zulu (UTC; the day, night or twilight the simulator reports follows from the
+//              sun at the scripted position, sun_position.h)
 //   traffic    per slot n (1 to 96) of the ground table gnd_lat_n gnd_lon_n gnd_gs_n gnd_state_n
 //              gnd_id_n, of the air table air_lat_n air_lon_n air_alt_n air_vs_n air_state_n
 //              air_id_n; gnd_count and air_count: the slots the tables' count words cover

@@ -71,7 +71,6 @@ const auto kKeys = std::to_array<ScriptKey>({
     {"sim_rate", St, &Top<&S::simulationRate>},
     {"units", St, &Top<&S::unitsOfMeasure>},
     {"day", St, &Top<&S::dayOfYear>},
-    {"time_of_day", St, &Top<&S::timeOfDay>},
     {"zulu", Blend::Clock, &Top<&S::zuluSeconds>},
     // Controls.
     {"elevator", L, &Top<&S::elevator>},

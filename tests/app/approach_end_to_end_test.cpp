@@ -90,8 +90,9 @@ TEST(ApproachEndToEnd, ConnectPlacesTheAircraftOnTheChosenApproach) {
   EXPECT_NEAR(held.nav1ObsDeg, 270, 1e-9);
   EXPECT_NEAR(held.surfaceWindSpeedKt, 10, 1e-9);
   EXPECT_NEAR(held.surfaceWindDirectionDeg, 223 * 256 / 65536.0 * 360, 1e-6);
-  EXPECT_NEAR(held.visibilityMiles, 4.98, 1e-9);
-  EXPECT_NEAR(held.zuluSeconds, 6 * 3600 + 45 * 60, 1e-6);
+  EXPECT_NEAR(held.visibilityMiles, 5, 1e-9);
+  // 06:45 local at 89 W is 12:45 UTC.
+  EXPECT_NEAR(held.zuluSeconds, 12 * 3600 + 45 * 60, 1e-6);
 
   // The program's own view of that aircraft in its next polls.
   for (int poll = 0; poll < 2; ++poll) form->FSPoll.Tick();
@@ -106,9 +107,10 @@ TEST(ApproachEndToEnd, ConnectPlacesTheAircraftOnTheChosenApproach) {
   EXPECT_EQ(seen.Nav1Obs, 270);
   EXPECT_EQ(seen.SurfaceLayerWindSpeed, 10);
   EXPECT_EQ(seen.SurfaceLayerWindDirection, 314);
-  EXPECT_EQ(seen.Visibility, CCur(4.98));
-  EXPECT_EQ(seen.ZuluHour, 6);
+  EXPECT_EQ(seen.Visibility, CCur(5));
+  EXPECT_EQ(seen.ZuluHour, 12);
   EXPECT_EQ(seen.ZuluMinute, 45);
+  EXPECT_EQ(seen.TimeOfDay, 1);
   EXPECT_TRUE(capture.dialogs.shown.empty());
 
   form->cmdConnect.Click();

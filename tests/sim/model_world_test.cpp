@@ -59,10 +59,10 @@ TEST(StandInWorld, WritesTheProgramMakes) {
       {"ATIS on COM2",
        {{0x311C, {0x25}}, {0x311D, {0x27}}, {0x311C, {0x25}}, {0x311D, {0x27}}, {0x3123, {4}}},
        [](const SimSnapshot& s) { EXPECT_EQ(s.Com2, 0x2725); }},
-      {"start time",
+      {"start time, local at Zurich, an hour ahead of UTC",
        {{0x0238, {14}}, {0x0239, {30}}, {0x023A, {0}}},
        [](const SimSnapshot& s) {
-         EXPECT_EQ(s.ZuluHour, 14);
+         EXPECT_EQ(s.ZuluHour, 13);
          EXPECT_EQ(s.ZuluMinute, 30);
          EXPECT_EQ(s.ClockSecond, 0);
        }},
@@ -72,7 +72,7 @@ TEST(StandInWorld, WritesTheProgramMakes) {
          EXPECT_EQ(s.SurfaceLayerWindSpeed, 15);
          EXPECT_EQ(s.SurfaceLayerWindDirection, 298);  // 212 x 256 in 65536ths of a turn
        }},
-      {"visibility", {{0x0F8D, {3}}, {0x0F8C, {220}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.Visibility, CCur(9.88)); }},
+      {"visibility", {{0x0F8D, {3}}, {0x0F8C, {220}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.Visibility, CCur(9.9)); }},
       {"instrument failure", {{0x0B65, {1}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.FailAsi, True); }},
       {"engine failures", {{0x0B6B, {5}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.EngineFailMask, 5); }},
       {"engine fire", {{0x3366, {1}}}, [](const SimSnapshot& s) { EXPECT_EQ(s.EngineFire1, True); }},
@@ -112,6 +112,82 @@ TEST(StandInWorld, TwoRadioSwapsInOneBatch) {
   EXPECT_EQ(after.nav1Mhz, before.nav1StandbyMhz);
   EXPECT_EQ(after.com2Mhz, before.com2StandbyMhz);
   EXPECT_EQ(after.com1Mhz, before.com1Mhz);
+}
+
+// The program sets a visibility as its hundredths of a mile less 2, high byte first: read back,
+// it is the visibility set.
+TEST(StandInWorld, VisibilitySetReadsBackAsSet) {
+  const struct {
+    uint8_t high, low;
+    Currency miles;
+  } cases[] = {{7, 206, CCur(20)}, {0, 198, CCur(2)}, {0, 4, CCur(0.06)}, {3, 220, CCur(9.9)}, {23, 110, CCur(60)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.miles.ToDouble());
+    WorldHarness harness;
+    harness.Write(0x0F8D, {c.high});
+    harness.Write(0x0F8C, {c.low});
+    EXPECT_EQ(harness.Poll(0).Visibility, c.miles);
+    EXPECT_EQ(harness.world.State().visibilityMiles, c.miles.ToDouble());
+  }
+}
+
+// The program sets the local time (hour, minute, second): the local date stays, and UTC and its
+// date follow from the zone of the aircraft's longitude, the time-of-day flag from the sun there.
+TEST(StandInWorld, LocalTimeSetKeepsTheLocalDateAndTheFlagFollowsTheSun) {
+  const struct {
+    const char* where;
+    double latitudeDeg, longitudeDeg;
+    int utcDay;
+    double utcSeconds;
+    uint8_t hour, minute;  // local, as written
+    int expectDay, expectHour, expectMinute, expectFlag;
+  } cases[] = {
+      // 06:00 on 21 June at Green Bay (UTC less 6 hours); 21:45 that evening is 03:45 UTC next day.
+      {"Green Bay, evening", 44.4851, -88.1296, 172, 12 * 3600, 21, 45, 173, 3, 45, 4},
+      // 08:00 on 1 January at Suva (UTC plus 12 hours), 20:00 on 31 December UTC; sunrise there
+      // 05:33 local, civil dawn 05:09.
+      {"Suva, before sunrise", -18.1416, 178.4419, 365, 20 * 3600, 5, 25, 365, 17, 25, 2},
+      {"Suva, after sunrise", -18.1416, 178.4419, 365, 20 * 3600, 5, 45, 365, 17, 45, 1},
+      // 16:00 on 31 December at Pago Pago (UTC less 11 hours), 03:00 on 1 January UTC; sunset
+      // there 18:55 local, civil dusk 19:18.
+      {"Pago Pago, after sunset", -14.2781, -170.7025, 1, 3 * 3600, 19, 0, 1, 6, 0, 2},
+      {"Pago Pago, after dusk", -14.2781, -170.7025, 1, 3 * 3600, 19, 30, 1, 6, 30, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    AircraftState initial = DefaultAircraft();
+    initial.latitudeDeg = c.latitudeDeg;
+    initial.longitudeDeg = c.longitudeDeg;
+    initial.dayOfYear = c.utcDay;
+    initial.zuluSeconds = c.utcSeconds;
+    WorldHarness harness(initial);
+    harness.Write(0x0238, {c.hour});
+    harness.Write(0x0239, {c.minute});
+    harness.Write(0x023A, {0});
+    const SimSnapshot s = harness.Poll(0);
+    EXPECT_EQ(s.DayOfYear, c.expectDay);
+    EXPECT_EQ(s.ZuluHour, c.expectHour);
+    EXPECT_EQ(s.ZuluMinute, c.expectMinute);
+    EXPECT_EQ(s.TimeOfDay, c.expectFlag);
+    EXPECT_EQ(harness.space->Get<uint8_t>(0x0238), c.hour);
+    EXPECT_EQ(harness.space->Get<uint8_t>(0x0239), c.minute);
+  }
+}
+
+// The flag follows the clock as it runs: parked at Greenwich on 21 June from 20:10 UTC, day until
+// sunset at 20:21, dusk until 21:09, then night.
+TEST(StandInWorld, TimeOfDayFollowsTheRunningClockThroughSunset) {
+  AircraftState initial = DefaultAircraft();
+  initial.latitudeDeg = 51.4779;
+  initial.longitudeDeg = -0.0015;
+  initial.zuluSeconds = 20 * 3600 + 10 * 60;
+  WorldHarness harness(initial);
+  EXPECT_EQ(harness.Poll(0).TimeOfDay, 1);
+  EXPECT_EQ(harness.Poll(15 * 60).TimeOfDay, 2);
+  const SimSnapshot later = harness.Poll(70 * 60);
+  EXPECT_EQ(later.TimeOfDay, 4);
+  EXPECT_EQ(later.ZuluHour, 21);
+  EXPECT_EQ(later.ZuluMinute, 20);
 }
 
 // The approach placement as the program queues it: a 3 degree final of 3 nm to a field at 700 ft.

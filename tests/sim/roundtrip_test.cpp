@@ -475,7 +475,7 @@ TEST(RoundTrip, Weather) {
   s.totalAirTempC = 20.25;
   s.precipitationRate = 3;
   s.precipitationType = 1;
-  s.timeOfDay = 4;
+  s.zuluSeconds = 0;  // midnight at 0 N 0 E: night
   s.clouds[0] = {3000, 4500, 2};
   s.clouds[1] = {8000, 9000, 5};
   s.clouds[2] = {1500, 2500, 8};

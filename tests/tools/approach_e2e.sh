@@ -23,7 +23,7 @@ VANTORRA_SIM_DIR=$work/sim XDG_CONFIG_HOME=$work/config VANTORRA_REGISTRY=$work/
   --set "MilesOut(0)=3" --set AutoTuneILS=1 --set AutoTuneATIS=1 --set AutoSetNav1OBS=1 \
   --set chkApproachStartTime=1 --set "StartTime(0)=06" --set "StartTime(1)=45" \
   --set chkSetSurfaceWind=1 --set "SurfaceWindSpeed(0)=10" --set chkRelativeSurfaceWindDirection=1 \
-  --set "rbWindDirection(6)=1" --set "SurfaceWindSpeed(2)=05" \
+  --set "rbWindDirection(6)=1" --set "SurfaceWindSpeed(2)=02" \
   --click cmdConnect --polls 11 \
   --print-snapshot Latitude --print-snapshot Longitude --print-snapshot Altitude --print-snapshot TrueHeading \
   --print-snapshot Paused --print-snapshot Nav1Frequency --print-snapshot Com2 --print-snapshot Nav1Obs \
@@ -42,7 +42,8 @@ expect 'Snapshot\.Com2=10021'
 expect 'Snapshot\.Nav1Obs=270'
 expect 'Snapshot\.SurfaceLayerWindSpeed=10'
 expect 'Snapshot\.SurfaceLayerWindDirection=314'
-expect 'Snapshot\.Visibility=4\.980*'
-expect 'Snapshot\.Clock=06:45:00'
+expect 'Snapshot\.Visibility=2\.0*'
+# 06:45 local at 89 W is 12:45 UTC.
+expect 'Snapshot\.Clock=12:45:00'
 expect 'cmdConnect=Disconnect'
 finish_checks

@@ -22,6 +22,9 @@
 #                 and the flight is judged a visual one and logged
 #   KSEA34RTHEN34C1E16
 #                 KSEA34RTHEN34C with 34C's ILS field changed to 1E16
+#   KGRB06NIGHT   the straight-in ILS to KGRB 06, 4 nm, calm, the local time set to 21:45 and the
+#                 visibility to 20 miles: the flight is logged as night time only, with that
+#                 visibility
 # The straight-in flights write the default pilot's log books, "Default Pilot.htm" and "Default
 # Pilot.dat", whose entries name that pilot. The ILS flights are judged an ILS approach with good
 # alignment, the visual one a good visual glide path (measured from the field's elevation, not
@@ -82,6 +85,13 @@ LSZH28)
   ;;
 KGRB06ILS*)
   steps=(--set txtFindAirport=KGRB --click "cmdFindAirport(0)" --choose "MilesOut(1)=06" --set "MilesOut(0)=4" "${ils[@]}")
+  log_book="Default Pilot"
+  polls=640
+  interval=10
+  ;;
+KGRB06NIGHT)
+  steps=(--set txtFindAirport=KGRB --click "cmdFindAirport(0)" --choose "MilesOut(1)=06" --set "MilesOut(0)=4" "${ils[@]}"
+         --set chkApproachStartTime=1 --set "StartTime(0)=21" --set "StartTime(1)=45" --set "SurfaceWindSpeed(2)=20")
   log_book="Default Pilot"
   polls=640
   interval=10
@@ -165,6 +175,15 @@ KGRB36THEN06 | KSEA34RTHEN34C*)
   has "Good alignment with runway on visual approach."
   has_not "ILS approach"
   has_not "centre line - "
+  ;;
+KGRB06NIGHT)
+  has "Good alignment with runway on ILS approach."
+  has "Visibility: 20.00 Miles"
+  # The log line's Day and Night columns (seconds), found by the header's names.
+  read -r day night duration < <(awk -F'\t' 'NR == 1 { for (i = 1; i <= NF; i++) column[$i] = i; next }
+    { print $column["Day"], $column["Night"], $column["FlightDuration"] }' "$dat")
+  [[ $day == 0 && $night == "$duration" && ${duration:-0} -gt 0 ]] ||
+    fail "logged Day $day s, Night $night s of a $duration s flight, not all of it night"
   ;;
 KOSH27)
   has "TO KOSH Oshkosh"
