@@ -82,8 +82,9 @@ enum LightBit : int {
 struct AircraftState {
   // ---- Simulator clock and settings.
   // Seconds since midnight UTC and the UTC date (the local time follows from the longitude:
-  // sim_clock.h; the time-of-day flag from the sun there: sun_position.h).
-  double zuluSeconds = 12 * 3600;
+  // sim_clock.h; the time-of-day flag from the sun there: sun_position.h). It starts on 21 June
+  // at 18:00 UTC, in daylight at every airport of the scenery list from California to Innsbruck.
+  double zuluSeconds = 18 * 3600;
   int dayOfYear = 172;
   int unitsOfMeasure = 0;          // 0 US, 1 UK, 2 metric (the altimeter then reads metres)
   int simulatorEditionCode = 0;
