@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "form/main_form.h"
+#include "app/command_line.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
 #include "app/view/help_dialogs.h"
@@ -22,9 +24,13 @@
 
 int main(int argc, char* argv[]) {
   using namespace vantorra;
-  QApplication application(argc, argv);
-  view::UseProgramFont();
+  QApplication application(argc, argv);  // takes Qt's own options out of argv
   const std::vector<std::string> arguments(argv, argv + argc);
+  if (const auto problem = app::CommandLineProblem(arguments)) {
+    std::cerr << "vantorra: " << *problem << "\n" << app::kCommandLineUsage;
+    return 2;
+  }
+  view::UseProgramFont();
 
   ProgramFolder = app::ResolveProgramFolder(arguments);
   app::SetDataFolder(app::InstalledDataFolder());

@@ -1,76 +1,25 @@
 // The built program probed from outside: a stop signal while it waits for a silent simulator and
 // while a message box is open ends it in order within moments; a program folder whose name
 // Windows-1252 cannot spell is used as it is.
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
-#include <vector>
 
+#include "built_program.h"
 #include "support/standin.h"
 #include "support/temp_folder.h"
 
-extern char** environ;
-
 using namespace vantorra;
-using Clock = std::chrono::steady_clock;
+using Program = testsupport::BuiltProgram;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The built program, started with the arguments and ended (by SIGKILL if need be) with the object.
-class Program {
- public:
-  explicit Program(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), VANTORRA_PROGRAM_BINARY);
-    std::vector<char*> argv;
-    for (auto& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    if (posix_spawn(&pid_, VANTORRA_PROGRAM_BINARY, nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
-  }
-  ~Program() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-  pid_t pid() const { return pid_; }
-  std::string Region() const {
-    char name[40];
-    std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(pid_));
-    return name;
-  }
-  bool HasRegion() const {
-    const int fd = shm_open(Region().c_str(), O_RDONLY, 0);
-    if (fd >= 0) close(fd);
-    return fd >= 0;
-  }
-  // Sends the signal and waits up to limitMs for the end; the time it took, or nullopt.
-  std::optional<std::chrono::milliseconds> Stop(int signal, int limitMs, int& status) {
-    const auto sent = Clock::now();
-    kill(pid_, signal);
-    while (Clock::now() - sent < std::chrono::milliseconds(limitMs)) {
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return std::nullopt;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
 
 // The signals that end the program, each in its own run.
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
