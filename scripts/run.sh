@@ -4,6 +4,9 @@
 # starts the simulator stand-in (FSX with a current link module) in the background and then the
 # program, linked to it. The stand-in's notices, where the aircraft touched down and came to
 # rest among them, show in the terminal. The stand-in stops when the program exits.
+#   scripts/run.sh [--aircraft c152|c172|b737_800] [program options...]
+# --aircraft chooses the stand-in's aircraft (the Cessna 172 without it); every other argument
+# is the program's.
 #
 # The stand-in's simulator folder stays at $XDG_DATA_HOME/vantorra-sim/FSX/ (files there are
 # never overwritten but empty ones); the registry file gets its FSX key, so the program finds the
@@ -16,6 +19,25 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   echo "run.sh: no display (DISPLAY is not set); to run without one: xvfb-run -a scripts/run.sh (xvfb-run is in the package xvfb)" >&2
   exit 1
 fi
+
+aircraft=c172
+program_arguments=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --aircraft)
+      if [ $# -lt 2 ]; then
+        echo "run.sh: --aircraft needs the stand-in's aircraft: c152, c172 or b737_800" >&2
+        exit 2
+      fi
+      aircraft=$2
+      shift 2
+      ;;
+    *)
+      program_arguments+=("$1")
+      shift
+      ;;
+  esac
+done
 
 scripts/install-deps.sh
 scripts/build.sh --release vantorra vantorra-sim voice
@@ -55,7 +77,7 @@ stop_all() {
 trap stop_all EXIT
 # The program looks for the simulator once at start: the stand-in listens before it starts.
 # Its map service takes the flights' tracks on a free port of 127.0.0.1; the program sends them there.
-start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft c172 --web-port 0 \
+start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft "$aircraft" --web-port 0 \
   --flight-plan "${fsx_folder}Flight Plans/KSFO to KPAO.PLN" >"$sim_dir/standin.out"
 # Its notices (where the aircraft touched down and came to rest) show in this terminal; the
 # script reads the map service's address from the same output.
@@ -73,7 +95,7 @@ fi
 
 export VANTORRA_SIM_DIR=$sim_dir
 # In the background, so that a signal stopping the script ends the program as well.
-build/release/src/vantorra "$@" &
+build/release/src/vantorra ${program_arguments[@]+"${program_arguments[@]}"} &
 program_pid=$!
 status=0
 wait "$program_pid" || status=$?

@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <csignal>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "form/main_form.h"
+#include "app/command_line.h"
 #include "app/program_folder.h"
 #include "app/startup.h"
 #include "app/view/help_dialogs.h"
@@ -26,9 +28,13 @@ int main(int argc, char* argv[]) {
   // Under a file-size limit (ulimit -f) a write past it then fails (EFBIG) and is reported as a
   // full disk is, its temporary file removed, instead of the signal ending the program half-way.
   std::signal(SIGXFSZ, SIG_IGN);
-  QApplication application(argc, argv);
-  view::UseProgramFont();
+  QApplication application(argc, argv);  // takes Qt's own options out of argv
   const std::vector<std::string> arguments(argv, argv + argc);
+  if (const auto problem = app::CommandLineProblem(arguments)) {
+    std::cerr << "vantorra: " << *problem << "\n" << app::kCommandLineUsage;
+    return 2;
+  }
+  view::UseProgramFont();
 
   ProgramFolder = app::ResolveProgramFolder(arguments);
   app::SetDataFolder(app::InstalledDataFolder());

@@ -95,14 +95,14 @@ void cmdCheckLists_Click(Integer index) {
       // whatever folder the program was started from.
       const std::string manual = ProgramFolder + kManualFile;
       if (FileExists(manual))
-        LaunchApplication(manual);
+        LaunchApplicationOrTell(manual);
       else
         platform::CurrentDialogs().MessageBox(std::string("Cannot find: ") + kManualFile, platform::MsgButtons::Ok,
                                               platform::MsgIcon::None, "");
       break;
     }
-    case 7: LaunchApplication(ForumAddress()); break;
-    case 8: LaunchApplication(SocialPostAddress()); break;
+    case 7: LaunchApplicationOrTell(ForumAddress()); break;
+    case 8: LaunchApplicationOrTell(SocialPostAddress()); break;
     case 9: Help().ShowApproachDiagrams(); break;
     default: break;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The info page's help centre: the tips buttons with their four how-to texts, the manual, the
-// forum and social links and the tip and approach-types windows; and the per-user "Show Tips at
-// Startup" setting.
+// forum and social links (a box names what the desktop cannot open) and the tip and
+// approach-types windows; and the per-user "Show Tips at Startup" setting.
 #include <string>
 
 #include "core/types.h"

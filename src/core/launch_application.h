@@ -11,9 +11,9 @@ namespace vantorra {
 // shown in a box of its own and ends the program.
 int32_t LaunchApplication(const std::string& target);
 
-// LaunchApplication for what the pilot asked to see (the log book, a map): when the desktop
-// cannot open it, at once or when its opener gives up later, a box names the file or address,
-// so that the pilot can open it by hand.
+// LaunchApplication for what the pilot asked to see (the log book, a map, the manual, the forum,
+// the social post): when the desktop cannot open it, at once or when its opener gives up later,
+// a box names the file or address, so that the pilot can open it by hand.
 void LaunchApplicationOrTell(const std::string& target);
 
 }  // namespace vantorra

@@ -1,89 +1,28 @@
 // The built program probed from outside: a stop signal while it waits for a silent simulator and
 // while a message box is open ends it in order within moments; a program folder whose name
 // Windows-1252 cannot spell is used as it is; a file-size limit fails its writes, not the program.
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "support/child_process.h"
+#include "built_program.h"
 #include "support/standin.h"
 #include "support/temp_folder.h"
 #include "tools/long_link_tries.h"
 
 using namespace vantorra;
-using Clock = std::chrono::steady_clock;
+using Program = testsupport::BuiltProgram;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A built program (VANTORRA_PROGRAM_BINARY or VANTORRA_LONG_LINK_TRIES_BINARY), started as from
-// a shell with the arguments (under a file-size limit where `start` gives one) and ended (by
-// SIGKILL if need be) with the object.
-class Program {
- public:
-  Program(const char* binary, std::vector<std::string> arguments, const testsupport::ChildStart& start = {}) {
-    arguments.insert(arguments.begin(), binary);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    pid_ = testsupport::StartChild(std::move(arguments), start);
-  }
-  ~Program() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
-  pid_t pid() const { return pid_; }
-  std::string Region() const {
-    char name[40];
-    std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(pid_));
-    return name;
-  }
-  // Whether its main thread, the one that talks to the simulator, sleeps in poll(2) or ppoll(2):
-  // /proc names the system call a sleeping thread is in ("running" for one that runs).
-  bool MainThreadInPoll() const {
-    std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
-    long call = -1;
-    if (!(file >> call)) return false;
-#ifdef SYS_poll
-    if (call == SYS_poll) return true;
-#endif
-    return call == SYS_ppoll;
-  }
-  bool HasRegion() const {
-    const int fd = shm_open(Region().c_str(), O_RDONLY, 0);
-    if (fd >= 0) close(fd);
-    return fd >= 0;
-  }
-  // Sends the signal and waits up to limitMs for the end; the time it took, or nullopt.
-  std::optional<std::chrono::milliseconds> Stop(int signal, int limitMs, int& status) {
-    const auto sent = Clock::now();
-    kill(pid_, signal);
-    while (Clock::now() - sent < std::chrono::milliseconds(limitMs)) {
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return std::nullopt;
-  }
-
- private:
-  pid_t pid_ = -1;
-};
 
 // The signals that end the program, each in its own run.
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -118,7 +57,7 @@ TEST(ProgramStop, DuringTheWaitForASilentSimulator) {
     const std::string settings = "[FS Folders]\r\nFS2004=" + home.Folder() + "fs9/\r\n";
     home.Write("program/settings.ini", settings);
 
-    Program program(VANTORRA_LONG_LINK_TRIES_BINARY, {"--program-folder", home.Folder() + "program"});
+    Program program({"--program-folder", home.Folder() + "program"}, testsupport::ProgramStart().Binary(VANTORRA_LONG_LINK_TRIES_BINARY));
     ASSERT_GT(program.pid(), 0);
     ASSERT_TRUE(testsupport::WaitFor(
         [&] { return server->FramesReceived() > 0 && program.MainThreadInPoll() && program.HasRegion(); }));
@@ -142,7 +81,7 @@ TEST(ProgramStop, WhileAMessageBoxIsOpen) {
   home.MakeFolder("fs9/modules");
   home.Write("program/settings.ini", "[FS Folders]\r\nFS2004=" + home.Folder() + "fs9/\r\n");
 
-  Program program(VANTORRA_PROGRAM_BINARY, {"--program-folder", home.Folder() + "program"});
+  Program program({"--program-folder", home.Folder() + "program"});
   ASSERT_GT(program.pid(), 0);
   ASSERT_TRUE(testsupport::WaitFor([&] { return home.Exists("fs9/modules/fsuipc.dll"); }));
   // The box is up once the program, past the copy, sleeps in the box's wait for an answer.
@@ -164,7 +103,7 @@ TEST(ProgramFolderName, OutsideWindows1252IsUsedAsItIs) {
   testsupport::TempFolder home;
   const std::string folder = home.Folder() + "\xD0\x9F\xD0\xB8\xD0\xBB\xD0\xBE\xD1\x82";  // "Pilot" in Cyrillic
   setenv("VANTORRA_HOME", folder.c_str(), 1);
-  Program program(VANTORRA_PROGRAM_BINARY, {});
+  Program program({});
   unsetenv("VANTORRA_HOME");
   ASSERT_GT(program.pid(), 0);
   EXPECT_TRUE(testsupport::WaitFor([&] { return fs::exists(folder + "/text/english.txt"); }));
@@ -188,7 +127,7 @@ TEST(ProgramUnderAFileSizeLimit, FailsTheWritesPastItAndCarriesOn) {
   testsupport::SimFolder simFolder;  // no simulator in it
   testsupport::TempFolder home;
   const fs::path folder = home.Root() / "program";
-  Program program(VANTORRA_PROGRAM_BINARY, {"--program-folder", folder.string()}, {.fileSizeLimit = kLimit});
+  Program program({"--program-folder", folder.string()}, testsupport::ProgramStart().FileSizeLimit(kLimit));
   ASSERT_GT(program.pid(), 0);
   // Copying the shipped files comes after the stop signals are watched.
   ASSERT_TRUE(testsupport::WaitFor([&] { return fs::exists(folder / "text" / "english.txt"); }));

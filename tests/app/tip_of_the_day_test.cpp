@@ -133,3 +133,47 @@ TEST_F(TipOfTheDay, ManualIsLookedUpInTheProgramFolder) {
   EXPECT_NE(capture.shell.opened[1].find("/forum.asp"), std::string::npos);
   EXPECT_NE(capture.shell.opened[2].find("/home/?status=I+have+just+setup"), std::string::npos);
 }
+
+// Where the desktop cannot open the manual, the forum or the post, at once or when its opener
+// gives up later, a box names it to be opened by hand, as for the log book and the maps.
+TEST_F(TipOfTheDay, ManualForumAndPostTheDesktopCannotOpenAreNamedInABox) {
+  folder.Write("VantorraPROManual.pdf", "%PDF");
+  const std::string manual = ProgramFolder + "VantorraPROManual.pdf";
+  const std::string file = "The desktop could not open this file:\r\n\r\n";
+  const std::string page = "The desktop could not open this page in a browser:\r\n\r\n";
+  const std::string byHand = "\r\n\r\nPlease open it by hand.";
+  const std::string inBrowser = "\r\n\r\nPlease open it in a browser by hand.";
+  struct Case {
+    int button;
+    bool refusedLater;  // else the desktop has no opener for it
+    std::string target;
+    std::string box;
+  };
+  const Case cases[] = {
+      {6, false, manual, file + manual + byHand},
+      {6, true, manual, file + manual + byHand},
+      {7, false, app::ForumAddress(), page + app::ForumAddress() + inBrowser},
+      {7, true, app::ForumAddress(), page + app::ForumAddress() + inBrowser},
+      {8, false, app::SocialPostAddress(), page + app::SocialPostAddress() + inBrowser},
+      {8, true, app::SocialPostAddress(), page + app::SocialPostAddress() + inBrowser},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(f().cmdCheckLists(c.button).Caption() + (c.refusedLater ? ", refused later" : ", no opener"));
+    capture.shell.opened.clear();
+    capture.shell.refusals.clear();
+    capture.dialogs.shown.clear();
+    capture.shell.result = c.refusedLater ? platform::kShellOpened : platform::kShellNoAssociation;
+    f().cmdCheckLists(c.button).Click();
+    ASSERT_EQ(capture.shell.opened, std::vector<std::string>{c.target});
+    if (c.refusedLater) {
+      EXPECT_TRUE(capture.dialogs.shown.empty()) << "before the opener gives up";
+      ASSERT_EQ(capture.shell.refusals.size(), 1u);
+      capture.shell.refusals[0]();
+    }
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(capture.dialogs.shown[0].text, c.box);
+    EXPECT_EQ(capture.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(capture.dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(capture.dialogs.shown[0].title, "");
+  }
+}

@@ -3,15 +3,20 @@
 #   run_script_test.sh no-display SOURCE_DIR
 #     without a display: one line saying so, how to run under xvfb-run and which package has it,
 #     a failing exit, and nothing installed or built first.
-#   run_script_test.sh notices|stopped SOURCE_DIR SIM
+#   run_script_test.sh notices|stopped|aircraft SOURCE_DIR SIM
 #     the stand-in's notices shown in the terminal while the program runs, the program given the
 #     map service's address they name, and nothing the script started left running once it has
-#     ended: after the program ended (notices), or after the script itself was stopped by a
-#     signal while the program ran (stopped).
-# The last two run SOURCE_DIR's run.sh and standin.sh in a tree of their own, where installing
-# and building do nothing, SIM is the stand-in and, in place of the program, a script waits until
-# the terminal shows the stand-in's map service, says what address it was given and then ends
-# or stays until it is stopped.
+#     ended: after the program ended (notices, aircraft), or after the script itself was stopped
+#     by a signal while the program ran (stopped). The stand-in flies the Cessna 172, or with
+#     --aircraft the aircraft named (aircraft); the program is given every other argument.
+#   run_script_test.sh no-aircraft SOURCE_DIR SIM
+#     --aircraft without a name: one line saying what it needs, exit 2, and nothing installed,
+#     built or started.
+# The last four run SOURCE_DIR's run.sh and standin.sh in a tree of their own, where installing
+# and building only leave a mark, SIM is the stand-in (started through a script that notes its
+# arguments) and, in place of the program, a script waits until the terminal shows the stand-in's
+# map service, says what address and arguments it was given and then ends or stays until it is
+# stopped.
 set -uo pipefail
 case=$1
 source_dir=$2
@@ -39,8 +44,12 @@ tree=$work/tree
 mkdir -p "$tree/scripts" "$tree/build/release/sim" "$tree/build/release/src" "$work/tmp"
 ln -s "$source_dir/scripts/run.sh" "$source_dir/scripts/standin.sh" "$tree/scripts/"
 ln -s "$source_dir/data" "$tree/data"
-ln -s "$sim" "$tree/build/release/sim/vantorra-sim"
-for step in install-deps build; do printf '#!/bin/sh\nexit 0\n' >"$tree/scripts/$step.sh"; done
+cat >"$tree/build/release/sim/vantorra-sim" <<STANDIN
+#!/bin/sh
+echo "\$*" >"$work/standin-arguments"
+exec "$sim" "\$@"
+STANDIN
+for step in install-deps build; do printf '#!/bin/sh\necho %s >>"%s"\n' "$step" "$work/steps" >"$tree/scripts/$step.sh"; done
 cat >"$tree/build/release/src/vantorra" <<'PROGRAM'
 #!/usr/bin/env bash
 for _ in $(seq 1200); do
@@ -48,18 +57,24 @@ for _ in $(seq 1200); do
   sleep 0.05
 done
 echo "program: given $VANTORRA_WEB_URL"
+echo "program: arguments [$*]"
 [ "$PROGRAM_STAYS" = yes ] || exit 0
 exec -a "$0" sleep 300  # under its own name, so that it is found if it outlives the script
 PROGRAM
-chmod +x "$tree/scripts/"*.sh "$tree/build/release/src/vantorra"
+chmod +x "$tree/scripts/"*.sh "$tree/build/release/src/vantorra" "$tree/build/release/sim/vantorra-sim"
 
 output=$work/terminal.txt
 : >"$output"
 stays=no
 [ "$case" = stopped ] && stays=yes
+arguments=()
+case $case in
+  aircraft) arguments=(--program-folder "$work/my folder" --aircraft b737_800 -style Fusion) ;;
+  no-aircraft) arguments=(--program-folder "$work/home" --aircraft) ;;
+esac
 env -u VANTORRA_WEB_URL QT_QPA_PLATFORM=offscreen TMPDIR="$work/tmp" XDG_DATA_HOME="$work/data" \
   VANTORRA_REGISTRY="$work/registry.ini" RUN_OUTPUT="$output" PROGRAM_STAYS=$stays \
-  "$tree/scripts/run.sh" >"$output" 2>&1 &
+  "$tree/scripts/run.sh" ${arguments[@]+"${arguments[@]}"} >"$output" 2>&1 &
 run_pid=$!
 if [ "$case" = stopped ]; then
   for _ in $(seq 1200); do
@@ -77,11 +92,30 @@ if [ -n "$left" ]; then
   kill $(pgrep -f -- "$work") 2>/dev/null
   fail "still running after the script ended: $left"
 fi
+if [ "$case" = no-aircraft ]; then
+  [ "$code" -eq 2 ] || fail "run.sh ended with $code, not 2"
+  [ ! -e "$work/steps" ] || fail "run.sh went on to: $(cat "$work/steps")"
+  [ ! -e "$work/standin-arguments" ] || fail "run.sh started the stand-in"
+  [ "$(wc -l <"$output")" -eq 1 ] || fail "more than one line of output"
+  grep -qx "run.sh: --aircraft needs the stand-in's aircraft: c152, c172 or b737_800" "$output" ||
+    fail "the line does not say what --aircraft needs"
+  echo "ok: $case"
+  exit 0
+fi
 grep -q '^vantorra-sim: listening at ' "$output" || fail "the stand-in's notices are not shown"
 url=$(sed -n 's/^vantorra-sim: map service at //p' "$output")
 [ -n "$url" ] || fail "the stand-in's map service is not shown"
 grep -qxF "program: given $url" "$output" || fail "the program was not given the map service's address $url"
-if [ "$case" = notices ]; then
+given_standin=$(cat "$work/standin-arguments")
+if [ "$case" = aircraft ]; then
+  [[ " $given_standin " = *" --aircraft b737_800 "* ]] || fail "the stand-in was started with: $given_standin"
+  grep -qxF "program: arguments [--program-folder $work/my folder -style Fusion]" "$output" ||
+    fail "the program was not given the arguments but --aircraft's"
+else
+  [[ " $given_standin " = *" --aircraft c172 "* ]] || fail "the stand-in was started with: $given_standin"
+  grep -qxF "program: arguments []" "$output" || fail "the program was given arguments"
+fi
+if [ "$case" != stopped ]; then
   [ "$code" -eq 0 ] || fail "run.sh failed ($code) after the program ended well"
 else
   [ "$code" -ne 0 ] || fail "run.sh stopped by a signal ended as if the program had ended well"

@@ -22,7 +22,9 @@ namespace vantorra::testsupport {
 struct ChildStart {
   // No file it writes may grow beyond this many bytes (ulimit -f), and it leaves no core file.
   std::optional<rlim_t> fileSizeLimit;
-  // Its standard error goes to this descriptor instead of this process's (-1).
+  // Its standard output and its standard error go to these descriptors instead of this
+  // process's (-1).
+  int outputTo = -1;
   int errorsTo = -1;
 };
 
@@ -43,6 +45,7 @@ inline pid_t StartChild(std::vector<std::string> arguments, const ChildStart& st
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  if (start.outputTo >= 0) posix_spawn_file_actions_adddup2(&actions, start.outputTo, STDOUT_FILENO);
   if (start.errorsTo >= 0) posix_spawn_file_actions_adddup2(&actions, start.errorsTo, STDERR_FILENO);
   pid_t pid = -1;
   {

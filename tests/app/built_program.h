@@ -1,0 +1,103 @@
+#pragma once
+// The built program, started from outside as from a shell (StartChild) under the offscreen
+// platform with the arguments given, and ended (by SIGKILL if need be) with the object. Header
+// only.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/child_process.h"
+
+namespace vantorra::testsupport {
+
+// How the built program is started, beyond its arguments.
+struct ProgramStart {
+  // VANTORRA_PROGRAM_BINARY, or another build of it (VANTORRA_LONG_LINK_TRIES_BINARY).
+  const char* binary = VANTORRA_PROGRAM_BINARY;
+  // A file that takes what the program prints (its output and its errors); empty for this
+  // process's own.
+  std::string output;
+  // No file it writes may grow beyond this many bytes (ulimit -f), and it leaves no core file.
+  std::optional<rlim_t> fileSizeLimit;
+
+  ProgramStart& Binary(const char* path) { return binary = path, *this; }
+  ProgramStart& PrintingTo(std::string file) { return output = std::move(file), *this; }
+  ProgramStart& FileSizeLimit(rlim_t bytes) { return fileSizeLimit = bytes, *this; }
+};
+
+class BuiltProgram {
+ public:
+  explicit BuiltProgram(std::vector<std::string> arguments, const ProgramStart& start = {}) {
+    arguments.insert(arguments.begin(), start.binary);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ChildStart child;
+    child.fileSizeLimit = start.fileSizeLimit;
+    const int output = start.output.empty() ? -1 : open(start.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    child.outputTo = child.errorsTo = output;
+    pid_ = StartChild(std::move(arguments), child);
+    if (output >= 0) close(output);
+  }
+  ~BuiltProgram() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  BuiltProgram(const BuiltProgram&) = delete;
+  BuiltProgram& operator=(const BuiltProgram&) = delete;
+
+  pid_t pid() const { return pid_; }
+  std::string Region() const {
+    char name[40];
+    std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(pid_));
+    return name;
+  }
+  bool HasRegion() const {
+    const int fd = shm_open(Region().c_str(), O_RDONLY, 0);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+  }
+  // Whether its main thread, the one that talks to the simulator, sleeps in poll(2) or ppoll(2):
+  // /proc names the system call a sleeping thread is in ("running" for one that runs).
+  bool MainThreadInPoll() const {
+    std::ifstream file("/proc/" + std::to_string(pid_) + "/syscall");
+    long call = -1;
+    if (!(file >> call)) return false;
+#ifdef SYS_poll
+    if (call == SYS_poll) return true;
+#endif
+    return call == SYS_ppoll;
+  }
+  // True once the program has ended, its wait status in status.
+  bool Ended(int& status) {
+    if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    pid_ = -1;
+    return true;
+  }
+  // Sends the signal and waits up to limitMs for the end; the time it took, or nullopt.
+  std::optional<std::chrono::milliseconds> Stop(int signal, int limitMs, int& status) {
+    using Clock = std::chrono::steady_clock;
+    const auto sent = Clock::now();
+    kill(pid_, signal);
+    while (Clock::now() - sent < std::chrono::milliseconds(limitMs)) {
+      if (Ended(status)) return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+}  // namespace vantorra::testsupport
