@@ -302,6 +302,24 @@ judged_on_runway_28() {
   fi
 }
 
+# The start of the awk programs that move polls of the visual approach: they read its lines into
+# lines[1..n] and its keyframes at 60 and 80 s; then at(t, i) is its latitude (i 1) or longitude
+# (i 2) at t between them and, once read_path() has run, path its course (radians) and coslat
+# the cosine of its latitude.
+visual_path='
+    function at(t, i) { return p60[i] + (p80[i] - p60[i]) * (t - 60) / 20 }
+    function read_path() {
+      pi = atan2(0, -1)
+      coslat = cos(p60[1] * pi / 180)
+      path = atan2((p80[2] - p60[2]) * coslat, p80[1] - p60[1])
+    }
+    $1 == 60 || $1 == 80 {
+      split($2, la, "="); split($3, lo, "=")
+      if ($1 == 60) { p60[1] = la[2]; p60[2] = lo[2] } else { p80[1] = la[2]; p80[2] = lo[2] }
+    }
+    { lines[++n] = $0 }
+'
+
 if [[ $group == all || $group == odd_moves ]]; then
 # The visual approach with the position of the poll before the one that descends through 500 ft
 # moved, as a simulator gives positions in slew, in a replay, at a reposition or when it stalls
@@ -310,18 +328,10 @@ if [[ $group == all || $group == odd_moves ]]; then
 # polls read the script every half second, the 500 ft one at 73.5 s. Each flight is judged on
 # the field's one runway, chosen at 500 ft, whatever the move.
 odd_move() {
-  awk -v feet="$1" -v course="$2" '
-    function at(t, i) { return p60[i] + (p80[i] - p60[i]) * (t - 60) / 20 }
+  awk -v feet="$1" -v course="$2" "$visual_path"'
     function keyframe(t, lat, lon) { printf "%-4s lat=%.10f lon=%.10f\n", t, lat, lon }
-    $1 == 60 || $1 == 80 {
-      split($2, la, "="); split($3, lo, "=")
-      if ($1 == 60) { p60[1] = la[2]; p60[2] = lo[2] } else { p80[1] = la[2]; p80[2] = lo[2] }
-    }
-    { lines[++n] = $0 }
     END {
-      pi = atan2(0, -1)
-      coslat = cos(p60[1] * pi / 180)
-      path = atan2((p80[2] - p60[2]) * coslat, p80[1] - p60[1])
+      read_path()
       lat = at(73.5, 1); lon = at(73.5, 2)
       if (course == "north") {
         before_lat = lat + 1; before_lon = lon
@@ -368,8 +378,7 @@ if [[ $group == all || $group == slow_finals ]]; then
 # left of the path points at from the 500 ft poll. Each flight is judged on runway 28, chosen
 # at 500 ft, as the flight flown straight along the path is.
 slow_final() {
-  awk -v feet="$1" -v crab="$2" -v frozen="$3" -v slew="$4" '
-    function at(t, i) { return p60[i] + (p80[i] - p60[i]) * (t - 60) / 20 }
+  awk -v feet="$1" -v crab="$2" -v frozen="$3" -v slew="$4" "$visual_path"'
     function keyframe(t, north, east, hdg) {
       printf "%-4s lat=%.10f lon=%.10f hdg=%.2f\n", t, lat500 + north / 6076 / 60, lon500 + east / 6076 / 60 / coslat, hdg
     }
@@ -377,15 +386,8 @@ slow_final() {
     function key(t, along, right, hdg) {
       keyframe(t, along * cos(path) - right * sin(path), along * sin(path) + right * cos(path), hdg)
     }
-    $1 == 60 || $1 == 80 {
-      split($2, la, "="); split($3, lo, "=")
-      if ($1 == 60) { p60[1] = la[2]; p60[2] = lo[2] } else { p80[1] = la[2]; p80[2] = lo[2] }
-    }
-    { lines[++n] = $0 }
     END {
-      pi = atan2(0, -1)
-      coslat = cos(p60[1] * pi / 180)
-      path = atan2((p80[2] - p60[2]) * coslat, p80[1] - p60[1])
+      read_path()
       course = path * 180 / pi; if (course < 0) course += 360
       lat500 = at(73.5, 1); lon500 = at(73.5, 2)
       s = (course + crab + slew) * pi / 180 - path  # the slew, against the path
