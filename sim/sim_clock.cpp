@@ -8,11 +8,8 @@ namespace {
 
 constexpr double kDaysPerYear = 365;
 
-double TimeOfDay(double seconds) {
-  if (!std::isfinite(seconds)) return 0;
-  const double folded = std::fmod(seconds, kSecondsPerDay);
-  return folded < 0 ? folded + kSecondsPerDay : folded;
-}
+// Seconds from any midnight as a time of day, whatever the day.
+double TimeOfDay(double seconds) { return FoldClock(1, seconds).seconds; }
 
 }  // namespace
 

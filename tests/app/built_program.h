@@ -14,7 +14,6 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/child_process.h"
@@ -36,7 +35,7 @@ struct ProgramStart {
   ProgramStart& FileSizeLimit(rlim_t bytes) { return fileSizeLimit = bytes, *this; }
 };
 
-class BuiltProgram {
+class BuiltProgram : public ChildProcess {
  public:
   explicit BuiltProgram(std::vector<std::string> arguments, const ProgramStart& start = {}) {
     arguments.insert(arguments.begin(), start.binary);
@@ -45,7 +44,7 @@ class BuiltProgram {
     child.fileSizeLimit = start.fileSizeLimit;
     const int output = start.output.empty() ? -1 : open(start.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     child.outputTo = child.errorsTo = output;
-    pid_ = StartChild(std::move(arguments), child);
+    pid_ = started_ = StartChild(std::move(arguments), child);
     if (output >= 0) close(output);
   }
   ~BuiltProgram() {
@@ -53,13 +52,10 @@ class BuiltProgram {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  BuiltProgram(const BuiltProgram&) = delete;
-  BuiltProgram& operator=(const BuiltProgram&) = delete;
-
-  pid_t pid() const { return pid_; }
+  // Its link's shared region, named by its process id: also once it has ended.
   std::string Region() const {
     char name[40];
-    std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(pid_));
+    std::snprintf(name, sizeof(name), "/FSASMLIB:IPC:%X:1", static_cast<unsigned>(started_));
     return name;
   }
   bool HasRegion() const {
@@ -78,26 +74,17 @@ class BuiltProgram {
 #endif
     return call == SYS_ppoll;
   }
-  // True once the program has ended, its wait status in status.
-  bool Ended(int& status) {
-    if (pid_ <= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return false;
-    pid_ = -1;
-    return true;
-  }
-  // Sends the signal and waits up to limitMs for the end; the time it took, or nullopt.
+  // Sends the signal and waits up to limitMs for the end; the time it took, or nullopt (the
+  // program then killed).
   std::optional<std::chrono::milliseconds> Stop(int signal, int limitMs, int& status) {
-    using Clock = std::chrono::steady_clock;
-    const auto sent = Clock::now();
-    kill(pid_, signal);
-    while (Clock::now() - sent < std::chrono::milliseconds(limitMs)) {
-      if (Ended(status)) return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - sent);
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return std::nullopt;
+    const ProcessEnd end = ChildProcess::Stop(signal, std::chrono::milliseconds(limitMs));
+    status = end.status;
+    if (!end.ended) return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(end.seconds));
   }
 
  private:
-  pid_t pid_ = -1;
+  pid_t started_ = -1;
 };
 
 }  // namespace vantorra::testsupport

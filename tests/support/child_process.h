@@ -1,15 +1,19 @@
 #pragma once
 // A built program started as a child process as from a shell in the foreground, whatever this
-// process does with its signals: the stop signals and SIGXFSZ at their defaults and none blocked.
-// Header only.
+// process does with its signals: the stop signals and SIGXFSZ at their defaults and none blocked;
+// and the waits for a child's end. Header only.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/resource_limit.h"
@@ -62,5 +66,81 @@ inline pid_t StartChild(std::vector<std::string> arguments, const ChildStart& st
   posix_spawnattr_destroy(&attributes);
   return pid;
 }
+
+// Waits until the condition holds; false when it still does not after `ms`. The default bound
+// only keeps a condition that never comes from hanging the run.
+inline bool WaitFor(const std::function<bool()>& condition, int ms = 60000) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+// How a process ended after a signal: on its own within the bound or not, its wait status, and
+// the seconds from the signal to its end.
+struct ProcessEnd {
+  bool ended = false;
+  int status = 0;
+  double seconds = 0;
+};
+
+// Waits up to `bound` for the child `pid` to end; one still running then is killed and reported
+// as not ended. The seconds are counted from the call.
+inline ProcessEnd AwaitEnd(pid_t pid, std::chrono::milliseconds bound) {
+  ProcessEnd end;
+  const auto from = std::chrono::steady_clock::now();
+  end.ended = WaitFor([&] { return waitpid(pid, &end.status, WNOHANG) == pid; }, static_cast<int>(bound.count()));
+  end.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+  if (!end.ended) {
+    ::kill(pid, SIGKILL);
+    waitpid(pid, &end.status, 0);
+  }
+  return end;
+}
+
+// Sends `signal` to the child `pid` and waits up to `bound` for it to end (AwaitEnd).
+inline ProcessEnd SignalAndAwaitEnd(pid_t pid, int signal, std::chrono::milliseconds bound) {
+  ::kill(pid, signal);
+  return AwaitEnd(pid, bound);
+}
+
+// A child process this process started. The object's end leaves it to the class that owns it.
+class ChildProcess {
+ public:
+  pid_t pid() const { return pid_; }
+  // Sends `signal` and returns at once.
+  void Signal(int signal) const {
+    if (pid_ > 0) ::kill(pid_, signal);
+  }
+  // Whether the child has ended, its wait status then in `status`, or never started (status -1).
+  bool Ended(int& status) {
+    status = -1;
+    if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    pid_ = -1;
+    return true;
+  }
+  // Waits up to `bound` for the child to end (AwaitEnd).
+  ProcessEnd AwaitEnd(std::chrono::milliseconds bound) {
+    if (pid_ <= 0) return {};
+    const ProcessEnd end = testsupport::AwaitEnd(pid_, bound);
+    pid_ = -1;
+    return end;
+  }
+  // Sends `signal` and waits up to `bound` for the child to end (AwaitEnd).
+  ProcessEnd Stop(int signal, std::chrono::milliseconds bound) {
+    Signal(signal);
+    return AwaitEnd(bound);
+  }
+
+ protected:
+  ChildProcess() = default;
+  ~ChildProcess() = default;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t pid_ = -1;
+};
 
 }  // namespace vantorra::testsupport

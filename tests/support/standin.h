@@ -28,7 +28,6 @@
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
-
 namespace vantorra::testsupport {
 
 class SimFolder {
@@ -47,17 +46,6 @@ class SimFolder {
 // test of the time-out itself gives a short one to a peer that cannot answer in time.
 constexpr int kPatientAnswerMs = 30000;
 inline void FastLinkTimings(int answerMs = kPatientAnswerMs) { SetSimLinkTimingsForTest({answerMs, 2, 1}); }
-
-// Waits until the condition holds; false when it still does not after `ms`. The default bound
-// only keeps a condition that never comes from hanging the run.
-inline bool WaitFor(const std::function<bool()>& condition, int ms = 60000) {
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > until) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
 
 // The stand-in's server on a thread of this process, serving simDir over `world` (not owned;
 // nullptr for its own). nullptr, with the reason in error, when it does not start.
@@ -91,34 +79,6 @@ inline bool Answers(const std::string& path) {
   return ok;
 }
 
-// How a process ended after a signal: on its own within the bound or not, its wait status, and
-// the seconds from the signal to its end.
-struct ProcessEnd {
-  bool ended = false;
-  int status = 0;
-  double seconds = 0;
-};
-
-// Waits up to `bound` for the child `pid` to end; one still running then is killed and reported
-// as not ended. The seconds are counted from the call.
-inline ProcessEnd AwaitEnd(pid_t pid, std::chrono::milliseconds bound) {
-  ProcessEnd end;
-  const auto from = std::chrono::steady_clock::now();
-  end.ended = WaitFor([&] { return waitpid(pid, &end.status, WNOHANG) == pid; }, static_cast<int>(bound.count()));
-  end.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-  if (!end.ended) {
-    ::kill(pid, SIGKILL);
-    waitpid(pid, &end.status, 0);
-  }
-  return end;
-}
-
-// Sends `signal` to the child `pid` and waits up to `bound` for it to end (AwaitEnd).
-inline ProcessEnd SignalAndAwaitEnd(pid_t pid, int signal, std::chrono::milliseconds bound) {
-  ::kill(pid, signal);
-  return AwaitEnd(pid, bound);
-}
-
 // How the built stand-in is started, beyond its arguments.
 struct StandInStart {
   // No file it writes may grow beyond this many bytes (ulimit -f), and it leaves no core file.
@@ -130,7 +90,7 @@ struct StandInStart {
 // The built stand-in (or a copy of it at `binary`) as a child process, started as from a shell
 // (StartChild): SIGXFSZ at its default, so a file-size limit ends it unless it sees to that
 // itself.
-class StandInProcess {
+class StandInProcess : public ChildProcess {
  public:
   StandInProcess(const SimFolder& folder, std::vector<std::string> args, std::string binary = VANTORRA_SIM_BINARY,
                  const StandInStart& start = {})
@@ -150,26 +110,6 @@ class StandInProcess {
     Kill(SIGTERM);
     if (errors_ >= 0) close(errors_);
   }
-  StandInProcess(const StandInProcess&) = delete;
-  StandInProcess& operator=(const StandInProcess&) = delete;
-  // Sends `signal` and returns at once.
-  void Signal(int signal) const {
-    if (pid_ > 0) ::kill(pid_, signal);
-  }
-  // Whether the stand-in has ended, its wait status then in `status`, or never started (status -1).
-  bool Ended(int& status) {
-    status = -1;
-    if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) != pid_) return false;
-    pid_ = -1;
-    return true;
-  }
-  // Waits up to `bound` for the stand-in to end (AwaitEnd).
-  ProcessEnd AwaitEnd(std::chrono::milliseconds bound) {
-    if (pid_ <= 0) return {};
-    const ProcessEnd end = testsupport::AwaitEnd(pid_, bound);
-    pid_ = -1;
-    return end;
-  }
   bool WaitUntilListening(const char* name = "UIPCMAIN") {
     const std::string socket = folder_ + "/" + name;
     return pid_ > 0 && WaitFor([&] { return Answers(socket); });
@@ -180,11 +120,6 @@ class StandInProcess {
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = -1;
-  }
-  // Sends `signal` and waits up to `bound` for the stand-in to end (AwaitEnd).
-  ProcessEnd Stop(int signal, std::chrono::milliseconds bound) {
-    Signal(signal);
-    return AwaitEnd(bound);
   }
   // All it wrote to its standard error (keepErrors); read to the end, so only once it has ended.
   std::string Errors() const {
@@ -200,7 +135,6 @@ class StandInProcess {
 
  private:
   std::string folder_;
-  pid_t pid_ = -1;
   int errors_ = -1;
 };
 
