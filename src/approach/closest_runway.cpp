@@ -82,6 +82,11 @@ bool Better(const Candidate& c, const Candidate& best, bool linedUp) {
   return c.distance < best.distance;
 }
 
+void TraceChoice(Trace& trace, const Candidate& chosen) {
+  trace.Add(kCrLf, kCrLf,
+            chosen.r ? "Closest Runway: " + chosen.r->Code + " " + chosen.r->Name : std::string("No closest runway"));
+}
+
 }  // namespace
 
 Integer WrapLongLat(Integer degrees) {
@@ -117,8 +122,8 @@ bool IsAngleWithinHeadingRange(double angle, double heading) {
 namespace {
 
 // One search of CloseRunways; the reasoning goes into the trace when it is on.
-const runway* Search(double latitude, double longitude, const AircraftDirection& direction, Integer range,
-                     bool bearingTest, Trace& trace) {
+Candidate Search(double latitude, double longitude, const AircraftDirection& direction, Integer range, bool bearingTest,
+                 Trace& trace) {
   const bool linedUp = direction.Given();
   TraceDirection(trace, direction);
   Candidate best;
@@ -145,8 +150,8 @@ const runway* Search(double latitude, double longitude, const AircraftDirection&
     const Candidate c{&r, distance, linedUp ? OffCentreLine(latitude, longitude, r) : 0};
     if (Better(c, best, linedUp)) best = c;
   }
-  trace.Add(kCrLf, kCrLf, best.r ? "Closest Runway: " + best.r->Code + " " + best.r->Name : std::string("No closest runway"));
-  return best.r;
+  TraceChoice(trace, best);
+  return best;
 }
 
 std::shared_ptr<const runway> Kept(const runway* r) {
@@ -162,22 +167,24 @@ void ShowTrace(const Trace& trace) {
 std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
                                                 Integer range, bool bearingTest) {
   Trace trace(direction.Given());
-  const runway* found = Search(latitude, longitude, direction, range, bearingTest, trace);
+  const Candidate found = Search(latitude, longitude, direction, range, bearingTest, trace);
   ShowTrace(trace);
-  return Kept(found);
+  return Kept(found.r);
 }
 
 std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
                                                 const AircraftDirection& nose, Integer range) {
   Trace trace(true);
-  const runway* found = nullptr;
+  Candidate chosen;
   if (track.Given()) {
-    found = Search(latitude, longitude, track, range, true, trace);
-    if (!found) trace.Add(kCrLf, kCrLf);
+    chosen = Search(latitude, longitude, track, range, true, trace);
+    trace.Add(kCrLf, kCrLf);
   }
-  if (!found) found = Search(latitude, longitude, nose, range, true, trace);
+  const Candidate byTheNose = Search(latitude, longitude, nose, range, true, trace);
+  if (byTheNose.r && Better(byTheNose, chosen, true)) chosen = byTheNose;
+  if (track.Given()) TraceChoice(trace, chosen);
   ShowTrace(trace);
-  return Kept(found);
+  return Kept(chosen.r);
 }
 
 }  // namespace vantorra::approach

@@ -52,9 +52,11 @@ inline constexpr AircraftDirection kNoDirection{};
 std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
                                                 Integer range, bool bearingTest);
 
-// The runway the aircraft is flying to, within range nautical miles, with the bearing test: the
-// one its track passes (kNoDirection: none known), else the one its nose passes. txtDebug shows
-// each search made, the track's first.
+// The runway the aircraft is flying to, within range nautical miles, with the bearing test: of
+// the runway its track passes (kNoDirection: none known) and the one its nose passes, the one
+// whose extended centre line it is nearer. The aircraft flies along the centre line of the runway
+// it lands on, so neither a track read a little behind a turn nor a nose crabbed into the wind
+// decides alone. txtDebug shows each search made, the track's first, then the runway chosen.
 std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
                                                 const AircraftDirection& nose, Integer range);
 

@@ -191,6 +191,9 @@ struct SessionFlags {
   double CircuitReferenceLatitude = 0;
   double CircuitReferenceLongitude = 0;
   Boolean FSXPlanLoaded = False;
+  // The nearby runways were gathered in this session: at its first monitored poll, so that a
+  // session begun on short final has them when it descends through 500 ft.
+  Boolean CloseRunwaysFilled = False;
   // Whether the random weather of the approach has been applied in this session.
   Boolean WeatherApplied = False;
   // Set at the first ready poll of a session.

@@ -48,7 +48,7 @@ void EveryPollSection(PollContext& p) {
   NoteRecentPosition(p.now, p.flight.recent);
   UpdateStats(p.now);
   RecordTrackPoint(p);
-  if (p.pollCount % 32 == 0) RefreshCloseRunways(p);
+  if (p.pollCount % 32 == 0 || !IsTrue(p.flight.session.CloseRunwaysFilled)) RefreshCloseRunways(p);
   p.flight.mode.PreviousFlightMode = p.flight.mode.FlightMode;
   LandingRunwayChoice(p);
   FlightRecord& record = p.Record();

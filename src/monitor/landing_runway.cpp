@@ -1,6 +1,7 @@
-// The nearby runways and the landing runway: the close-runway refresh of every 32nd poll, the
-// runway chosen as the radio altitude falls below 500 ft in Landing mode, its course, the
-// glide-path factor the approach checks build on, and whether a landing runway is known.
+// The nearby runways and the landing runway: the close-runway refresh of a session's first poll
+// and of every 32nd, the runway chosen as the radio altitude falls below 500 ft in Landing mode,
+// its course, the glide-path factor the approach checks build on, and whether a landing runway is
+// known.
 #include "approach/closest_runway.h"
 #include "approach/flight_plan.h"
 #include "approach/runway_index.h"
@@ -65,7 +66,10 @@ void UpdateLandingRunwayCourse(PollContext& p) {
 
 }  // namespace
 
-void RefreshCloseRunways(PollContext& p) { approach::FillCloseRunways(p.now.Latitude, p.now.Longitude); }
+void RefreshCloseRunways(PollContext& p) {
+  approach::FillCloseRunways(p.now.Latitude, p.now.Longitude);
+  p.flight.session.CloseRunwaysFilled = True;
+}
 
 void LandingRunwayChoice(PollContext& p) {
   if (approach::Runways().CloseRunways.empty()) return;

@@ -1,8 +1,12 @@
 #pragma once
-// Where the aircraft has truly been going over its last polls: the track the landing runway is
-// searched by. In a crosswind the nose points into the wind and the track runs along the runway;
-// a slow final moves little in a poll, a position can stand still for a few polls, and a slew, a
-// step back or a reposition moves the aircraft where it did not fly.
+// Where the aircraft is going at the newest poll, read from the path it has flown over its last
+// polls: the track the landing runway is searched by. In a crosswind the nose points into the
+// wind and the track runs along the runway; in a turn onto final the track swings on poll by
+// poll; a slow final moves little in a poll, a position can wobble by a few feet or stand still
+// for a few polls, and a slew, a step back, a reposition or a replay moves the aircraft where it
+// did not fly.
+#include <optional>
+
 #include "approach/closest_runway.h"
 #include "core/types.h"
 #include "flight/flight_state.h"
@@ -11,34 +15,32 @@
 namespace vantorra {
 
 // A move shorter than this in a poll is standing still (a frozen position, a sub-foot wobble):
-// it says nothing of a direction. The slowest final flies further: the Cessna at 52 kt into a
-// wind of 50 kt from 20 degrees off the runway, about 2 kt over the ground (under 2 ft a poll),
-// crabbed 19 degrees.
+// the poll it ends in adds nothing to the path. The slowest final flies further: the Cessna at
+// 52 kt into a wind of 50 kt from 20 degrees off the runway, about 2 kt over the ground (under
+// 2 ft a poll), crabbed 19 degrees.
 inline constexpr double kStandingStillFt = 1;
-// Longer than any aircraft flies in a poll, even polls late and the simulation rate raised: the
-// aircraft was put there, and where it went before says nothing of where it goes now.
+// Longer than any aircraft flies in a poll at the simulation rates the stand-in and a pilot use
+// on final: the aircraft was put there. Where it went before counts again only once it is back
+// on the path it was flying (a replay's return), no further along it than it could have flown.
 inline constexpr double kFarthestFlownFt = 3000;
-// No crab is larger: a move further off the nose is a step back or a slew across.
+// No crab is larger: a path further off the nose was not flown forwards.
 inline constexpr double kLargestCrabDegrees = 45;
-// The newest moves a track is made of, standing still not counted: three and a half seconds of
-// flight, however long the position stood still in between (flight::kRecentPolls keeps enough
-// polls for a few of those).
-inline constexpr int kMovesOfATrack = 7;
-// Moves of one track: within this of each other. A turn of 3 degrees a second stays within it
-// over three polls; a slew across the track does not.
-inline constexpr double kAgreeingDegrees = 10;
-// The shortest track taken: a few feet flown say too little of a direction, when a gust or a
-// sway moves the aircraft a foot or two. The slowest final flies 12 ft in seven moves.
+// The shortest path taken: a few feet flown say too little of a direction, when a gust or a sway
+// moves the aircraft a foot or two. The slowest final flies 12 ft in seven polls.
 inline constexpr double kShortestTrackFt = 10;
 
 // Keeps the current poll's position and nose, dropping the oldest beyond kRecentPolls.
 void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent);
 
-// The track over the recent polls, true and magnetic (whole degrees, as the runway searches take
-// it): the moves of the polls, newest first, back to the newest that was no flight (a reposition);
-// standing still and moves far off the nose left out; of the newest kMovesOfATrack of the rest,
-// those that agree with the direction most of them agree on, summed. kNoDirection where they sum
-// to less than kShortestTrackFt.
+// The course flown at the newest poll (true, 0 to 360): the course, at the newest position, of the
+// path flown through the recent positions (see monitor/path_fit.h), those standing still merged.
+// The path runs back to the newest move that was no flight, or past it to the path before it
+// where the aircraft came back onto that path. None where the path is shorter than
+// kShortestTrackFt or further than kLargestCrabDegrees off the nose.
+std::optional<double> CourseFlown(const flight::RecentPositions& recent);
+
+// That course as the runway searches take it, true and magnetic, in whole degrees (due north
+// 360); kNoDirection where there is none.
 approach::AircraftDirection TrackFlown(const flight::RecentPositions& recent, Long magneticVariation);
 
 }  // namespace vantorra

@@ -117,9 +117,9 @@ TEST_F(ClosestRunwayTest, TraceGoesToTheDebugBox) {
   EXPECT_TRUE(window.txtDebug.Text().ends_with("\r\n\r\nNo closest runway"));
 }
 
-// The runway flown to: by the track where it passes one, else by the nose; the debug box shows
-// every search made, so a choice by the nose says why the track found none.
-TEST_F(ClosestRunwayTest, TheRunwayFlownToIsSearchedByTheTrackThenByTheNose) {
+// The runway flown to: of the runways the track and the nose pass, the one whose extended centre
+// line the aircraft is nearer; the debug box shows both searches, then the runway chosen.
+TEST_F(ClosestRunwayTest, TheRunwayFlownToIsSearchedByTheTrackAndByTheNose) {
   Index({RunwayAt("36", 10.02, 20, "KAAA", 360), RunwayAt("09", 10.01, 20.01, "KBBB", 90)});
   FillCloseRunways(10, 20);
   struct Case {
@@ -129,14 +129,18 @@ TEST_F(ClosestRunwayTest, TheRunwayFlownToIsSearchedByTheTrackThenByTheNose) {
     std::vector<std::string> searches;  // the trace's headings and results, in order
   };
   const Case cases[] = {
-      {"the track passes 36, the nose 09", AircraftDirection::Track(2, 2), AircraftDirection::Heading(45, 90), "36",
-       {"Aircraft Track: 2 (magnetic 2)", "Closest Runway: KAAA 36"}},
+      {"the track passes 36, the nose 09 whose threshold is further", AircraftDirection::Track(2, 2),
+       AircraftDirection::Heading(45, 90), "36",
+       {"Aircraft Track: 2 (magnetic 2)", "Closest Runway: KAAA 36", "Aircraft Heading: 45", "Closest Runway: KBBB 09",
+        "Closest Runway: KAAA 36"}},
       {"the track passes nothing, the nose 36", AircraftDirection::Track(30, 30), AircraftDirection::Heading(2, 2), "36",
-       {"Aircraft Track: 30 (magnetic 30)", "No closest runway", "Aircraft Heading: 2", "Closest Runway: KAAA 36"}},
+       {"Aircraft Track: 30 (magnetic 30)", "No closest runway", "Aircraft Heading: 2", "Closest Runway: KAAA 36",
+        "Closest Runway: KAAA 36"}},
       {"no track", kNoDirection, AircraftDirection::Heading(45, 90), "09",
        {"Aircraft Heading: 45", "Closest Runway: KBBB 09"}},
       {"neither passes one", AircraftDirection::Track(200, 200), AircraftDirection::Heading(200, 200), "(none)",
-       {"Aircraft Track: 200 (magnetic 200)", "No closest runway", "Aircraft Heading: 200", "No closest runway"}},
+       {"Aircraft Track: 200 (magnetic 200)", "No closest runway", "Aircraft Heading: 200", "No closest runway",
+        "No closest runway"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(NameOf(FindRunwayFlownTo(10, 20, c.track, c.nose, 4)), c.found) << c.name;
@@ -158,6 +162,7 @@ TEST_F(ClosestRunwayTest, TheRunwayFlownToIsSearchedByTheTrackThenByTheNose) {
 class SideBySideTest : public ClosestRunwayTest {
  protected:
   static constexpr double kNmPerDegree = 60;
+  static constexpr double kRadian = 3.14159265358979 / 180;
   static double North(double feet) { return feet / 6076 / kNmPerDegree; }
   static double East(double feet) { return feet / 6076 / kNmPerDegree / std::cos(10 * 3.14159265358979 / 180); }
   static std::string Runway(const std::string& name, double latitude, double longitude, int heading = 360,
@@ -165,8 +170,8 @@ class SideBySideTest : public ClosestRunwayTest {
     return testsupport::RunwayLine({{0, name},
                                     {1, std::to_string(heading)},
                                     {5, icao + "." + icao},
-                                    {14, std::to_string(latitude + North(10000))},
-                                    {15, std::to_string(longitude)},
+                                    {14, std::to_string(latitude + North(10000 * std::cos(heading * kRadian)))},
+                                    {15, std::to_string(longitude + East(10000 * std::sin(heading * kRadian)))},
                                     {19, std::to_string(latitude)},
                                     {20, std::to_string(longitude)}});
   }
@@ -189,6 +194,35 @@ TEST_F(SideBySideTest, TheRunwayLinedUpWithWinsOverTheNearerThreshold) {
   // Crabbing 8 degrees into a wind from the east on 34L's final: still 34L.
   EXPECT_EQ(Landing(finalLatitude, 20, 8), "34L");
   EXPECT_NE(window.txtDebug.Text().find("\r\n\r\nClosest Runway: KAAA 34L"), std::string::npos);
+}
+
+// 36 from (10, 20) and 01 from 1000 ft east of it, their extended centre lines crossing 5700 ft
+// south of the thresholds. Whichever of the track and the nose passes the runway the aircraft
+// is lined up with, that runway is chosen: in a right turn onto 01 the track lags on 356, where
+// the nose is already on 12; on 36's final the nose crabs 15 right into a wind from the east.
+TEST_F(SideBySideTest, TheRunwayFlownToIsTheOneLinedUpWithOfThoseTheTrackAndTheNosePass) {
+  Index({Runway("36", 10, 20), Runway("01", 10, 20 + East(1000), 10)});
+  FillCloseRunways(10, 20);
+  const double tenDegrees = 10 * kRadian;
+  struct Case {
+    const char* name;
+    double northFt, eastFt;  // of (10, 20)
+    Integer track, nose;
+    const char* found;
+  };
+  const Case cases[] = {
+      {"turning onto 01: the track passes 36 alone, the nose 01 alone", -9000 * std::cos(tenDegrees),
+       1000 - 9000 * std::sin(tenDegrees), 356, 12, "01"},
+      {"crabbed on 36's final: the track passes both, the nose 01 alone", -9000, 0, 2, 15, "36"},
+      {"on 36's final, the track unknown: the nose passes both", -9000, 0, 0, 6, "36"},
+  };
+  for (const Case& c : cases) {
+    const auto track = c.track ? AircraftDirection::Track(c.track, c.track) : kNoDirection;
+    EXPECT_EQ(NameOf(FindRunwayFlownTo(10 + North(c.northFt), 20 + East(c.eastFt), track,
+                                       AircraftDirection::Heading(c.nose, c.nose), 4)),
+              c.found)
+        << c.name;
+  }
 }
 
 TEST_F(SideBySideTest, TakeOffFromPartWayDownTheRunwayFindsTheRunwayUnderTheAircraft) {

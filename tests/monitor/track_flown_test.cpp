@@ -35,8 +35,7 @@ std::vector<Poll> Flown(int count, double feet, double course, Long nose) {
   return polls;
 }
 
-std::string TrackOf(const std::vector<Poll>& polls, Long variation = 0) {
-  flight::RecentPositions recent;
+approach::AircraftDirection TrackOf(const std::vector<Poll>& polls, flight::RecentPositions& recent, Long variation = 0) {
   const double feetPerDegree = 60 * kFeetPerNm;
   for (const Poll& p : polls) {
     SimSnapshot now;
@@ -45,7 +44,12 @@ std::string TrackOf(const std::vector<Poll>& polls, Long variation = 0) {
     now.TrueHeading = p.nose;
     NoteRecentPosition(now, recent);
   }
-  const approach::AircraftDirection track = TrackFlown(recent, variation);
+  return TrackFlown(recent, variation);
+}
+
+std::string TrackOf(const std::vector<Poll>& polls, Long variation = 0) {
+  flight::RecentPositions recent;
+  const approach::AircraftDirection track = TrackOf(polls, recent, variation);
   if (!track.Given()) return "none";
   return std::to_string(track.trueDegrees) + " (" + std::to_string(std::lround(track.magneticDegrees)) + ")";
 }
@@ -55,15 +59,30 @@ std::vector<Poll> Then(std::vector<Poll> polls, double feet, double course, Long
   return polls;
 }
 
-// Seven polls of 40 ft, each 3 degrees right of the one before, from 280 to 298; the nose 20
-// degrees right of each.
+// Sixteen polls of 40 ft in a steady turn to the right of 3 degrees a poll (6 a second), the last
+// move on 298.5: the aircraft flies 300 at the newest poll. The nose 20 degrees right of the track.
 std::vector<Poll> Turning() {
-  std::vector<Poll> polls{{0, 0, 300}};
-  for (int i = 0; i < 7; ++i) polls.push_back(After(polls.back(), 40, 280 + 3 * i, 300 + 3 * i));
+  std::vector<Poll> polls{{0, 0, 275}};
+  for (int i = 0; i < 15; ++i) polls.push_back(After(polls.back(), 40, 256.5 + 3 * i, 278 + 3 * i));
   return polls;
 }
 
-TEST(TrackFlown, TheMovesThatMakeATrack) {
+// A final on 250 at 42 ft a poll, the nose on it, with `slews` moves in a row slewed 25 degrees
+// right into the newest poll: the polls before them lie on a line of their own beside the final.
+std::vector<Poll> Slewed(int slews) {
+  std::vector<Poll> polls = Flown(16 - slews, 42, 250, 250);
+  for (int i = 0; i < slews; ++i) polls = Then(polls, 42, 275, 250);
+  return polls;
+}
+
+// A final on 250 at `feet` a poll, the position `wobble` ft either side of it in turn.
+std::vector<Poll> Wobbling(double feet, double wobble) {
+  std::vector<Poll> polls = Flown(16, feet, 250, 250);
+  for (size_t i = 0; i < polls.size(); ++i) polls[i] = After(polls[i], i % 2 ? wobble : -wobble, 340, 250);
+  return polls;
+}
+
+TEST(TrackFlown, WhereTheAircraftIsGoingAtTheNewestPoll) {
   const std::vector<Poll> crabbed = Flown(8, 20, 250, 270);  // 20 ft a poll on 250, nose 270
   struct Case {
     const char* name;
@@ -84,22 +103,55 @@ TEST(TrackFlown, TheMovesThatMakeATrack) {
       {"a slew across into the last poll", Then(crabbed, 300, 340, 270), "250 (250)"},
       {"a one-poll slew 25 degrees off the track", Then(crabbed, 42, 225, 270), "250 (250)"},
       {"a one-poll slew, then a poll flown on", Then(Then(crabbed, 42, 225, 270), 20, 250, 270), "250 (250)"},
-      {"a move further off the nose than a crab", Flown(8, 20, 220, 270), "none"},
+      {"a path further off the nose than a crab", Flown(8, 20, 220, 270), "none"},
       {"moved further than a poll's flight: nothing before it counts",
        Then(Then(crabbed, 3001, 250, 270), 20, 250, 270), "250 (250)"},
       {"moved further than a poll's flight into the last poll", Then(crabbed, 3001, 250, 270), "none"},
-      {"a turn of 3 degrees a poll: the moves most others agree with", Turning(), "289 (289)"},
+      {"a steady turn of 3 degrees a poll: read at the newest poll", Turning(), "300 (300)"},
       {"due north is 360", Flown(8, 20, 0.2, 10), "360 (360)"},
   };
   for (const Case& c : cases) EXPECT_EQ(TrackOf(c.polls), c.track) << c.name;
 }
 
-TEST(TrackFlown, TheMagneticTrackTakesOffTheVariation) {
-  EXPECT_EQ(TrackOf(Flown(8, 20, 10, 10), 15), "10 (355)");
-  EXPECT_EQ(TrackOf(Flown(8, 20, 350, 350), -15), "350 (365)");  // no folding beyond 360, as the ground track
+// Positions off the path the others lie on are left out; without that rule, each of these reads
+// the slews as a turn of their own.
+TEST(TrackFlown, PositionsOffThePathAreLeftOut) {
+  const std::pair<int, std::string> cases[] = {{1, "250 (250)"}, {2, "250 (250)"}, {3, "250 (250)"}};
+  for (const auto& [slews, track] : cases) EXPECT_EQ(TrackOf(Slewed(slews)), track) << slews << " slews in a row";
 }
 
-TEST(TrackFlown, KeepsTheLastPollsAndTakesTheNewestMoves) {
+// A position wobbling sideways a few feet either side in turn: no direction of its own, the
+// final's course read to within a couple of degrees, however slow the final.
+TEST(TrackFlown, AWobbleIsAveragedOut) {
+  for (const double feet : {5.0, 10.0, 20.0, 59.0}) {
+    for (const double wobble : {1.0, 2.0, 5.0}) {
+      flight::RecentPositions recent;
+      const approach::AircraftDirection track = TrackOf(Wobbling(feet, wobble), recent);
+      ASSERT_TRUE(track.Given()) << feet << " ft a poll, " << wobble << " ft either side";
+      EXPECT_LE(std::abs(track.trueDegrees - 250), 2) << feet << " ft a poll, " << wobble << " ft either side";
+    }
+  }
+}
+
+// A replay puts the aircraft a mile back along its final for two polls, then back where it was
+// flying: the path before the jump goes on. Put back anywhere else, it does not.
+TEST(TrackFlown, AReturnToThePathFlownKeepsIt) {
+  std::vector<Poll> polls = Flown(12, 42, 250, 265);
+  for (int i = 0; i < 2; ++i) polls.push_back(After(polls[11], kFeetPerNm, 70, 265));
+  polls.push_back(After(polls[11], 42 * 3, 250, 265));
+  EXPECT_EQ(TrackOf(polls), "250 (250)");
+  polls.back() = After(polls[11], 42 * 3 + 100, 340, 265);  // beside the final
+  EXPECT_EQ(TrackOf(polls), "none");
+}
+
+TEST(TrackFlown, TheMagneticTrackTakesOffTheVariation) {
+  // The variation as the simulator gives it: 0 to 360, 345 for 15 degrees west.
+  EXPECT_EQ(TrackOf(Flown(8, 20, 10, 10), 15), "10 (355)");
+  EXPECT_EQ(TrackOf(Flown(8, 20, 10, 10), 345), "10 (25)");
+  EXPECT_EQ(TrackOf(Flown(8, 20, 350, 350), 345), "350 (5)");
+}
+
+TEST(TrackFlown, KeepsTheLastPolls) {
   // Sixteen polls are kept: a move into the oldest of them is still known, after fourteen polls
   // standing still; after fifteen it is forgotten.
   std::vector<Poll> polls = Flown(8, 40, 90, 90);
@@ -107,7 +159,8 @@ TEST(TrackFlown, KeepsTheLastPollsAndTakesTheNewestMoves) {
   EXPECT_EQ(TrackOf(polls), "90 (90)");
   polls.push_back(polls.back());
   EXPECT_EQ(TrackOf(polls), "none");
-  // Of eight moves on 200 and then seven on 250, the seven newest make the track.
+  // Eight moves on 200, then seven on 250: no one path holds the corner, and the path flown since
+  // it is.
   polls = Flown(9, 40, 200, 200);
   for (int i = 0; i < 7; ++i) polls.push_back(After(polls.back(), 40, 250, 250));
   EXPECT_EQ(TrackOf(polls), "250 (250)");

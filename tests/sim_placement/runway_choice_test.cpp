@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "form/main_form.h"
 #include "monitor/steps.h"
 #include "monitor/track_flown.h"
+#include "older_runway_rules.h"
 #include "program_placement.h"
 #include "sim/standin_scenery.h"
 #include "support/poll_parts.h"
@@ -49,7 +52,7 @@ std::vector<const RunwayEnd*> ParallelNeighbours(const RunwayEnd& end) {
   return neighbours;
 }
 
-Integer Whole(double degrees) { return static_cast<Integer>(std::lround(WrapDegrees(degrees))) % 360; }
+Integer Whole(double degrees) { return static_cast<Integer>(std::lround(WrapDegrees(degrees)) % 360); }
 
 GeoPoint Moved(const GeoPoint& from, double courseDeg, double feet) {
   return Travel(from, courseDeg, feet / kProgramFeetPerNm);
@@ -76,9 +79,30 @@ GeoPoint At500Ft(const RunwayEnd& end) {
   return Travel(end.LandingThreshold(), end.courseDeg, AimingDistanceFt(end) / kFeetPerNm - pathNm);
 }
 
-// One count of a table: runway ends found right of those tried.
+// The rules the older builds chose by, measured beside the program's.
+constexpr testsupport::OlderRunwayRule kOlderRules[] = {testsupport::OlderRunwayRule::SingleMove,
+                                                        testsupport::OlderRunwayRule::SevenMoveVote,
+                                                        testsupport::OlderRunwayRule::NoseAlone};
+constexpr size_t kOlderRuleCount = std::size(kOlderRules);
+
+// What each rule chose at the 500 ft poll.
+struct Choices {
+  std::string program;
+  std::array<std::string, kOlderRuleCount> older;
+};
+
+// One count of a table: runway ends found right of those tried, by the program and by each older
+// rule.
 struct Found {
   int right = 0, tried = 0;
+  std::array<int, kOlderRuleCount> olderRight{};
+
+  std::string Olders() const {
+    char text[120];
+    std::snprintf(text, sizeof(text), "(single move: %d, seven-move vote: %d, nose alone: %d)", olderRight[0],
+                  olderRight[1], olderRight[2]);
+    return text;
+  }
 };
 
 class RunwayChoice : public ::testing::Test {
@@ -99,55 +123,56 @@ class RunwayChoice : public ::testing::Test {
 
   // The monitor's every-poll section over the polls of `end`'s final, in Landing mode, the last
   // one descending through 500 ft (the close runways refreshed in it). The runway it takes there
-  // as the landing runway.
-  std::string ChosenAt500Ft(const RunwayEnd& end, const std::vector<PollAt>& polls) {
+  // as the landing runway, and the runways the older rules take from the same polls.
+  Choices ChosenAt500Ft(const RunwayEnd& end, const std::vector<PollAt>& polls) {
     testsupport::PollParts parts;
     flight::FlightState state;
     state.mode.FlightMode.Landing = True;
     SimSnapshot prev;
+    SimSnapshot now;
     for (size_t i = 0; i < polls.size(); ++i) {
       const bool last = i + 1 == polls.size();
-      SimSnapshot now;
+      now = SimSnapshot{};
       now.Latitude = polls[i].at.latitudeDeg;
       now.Longitude = polls[i].at.longitudeDeg;
       now.RadioAltitude = Ft(last ? 495 : 520);
-      now.MagneticVariation = std::lround(end.variationDeg);
+      // As the simulator gives it: 0 to 359, a variation west 360 less its degrees.
+      now.MagneticVariation = Whole(end.variationDeg);
       now.TrueHeading = Whole(polls[i].noseDeg);
-      now.MagneticHeading = Whole(now.TrueHeading - now.MagneticVariation);
+      now.MagneticHeading = Whole(static_cast<double>(now.TrueHeading - now.MagneticVariation));
       if (i == 0) prev = now;
       parts.pollCount = 3200 - static_cast<Long>(polls.size() - 1 - i);
       PollContext p = parts.Context(now, prev, state);
       EveryPollSection(p);
       prev = now;
     }
-    const approach::RunwayEntry& chosen = parts.plan.LandingRunway;
-    return IsTrue(chosen.IsSet) ? parts.plan.DestinationIdent + " " + chosen.Name : "(none)";
+    Choices chosen;
+    const approach::RunwayEntry& landing = parts.plan.LandingRunway;
+    chosen.program = IsTrue(landing.IsSet) ? parts.plan.DestinationIdent + " " + landing.Name : "(none)";
+    for (size_t r = 0; r < kOlderRuleCount; ++r)
+      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], state.recent, now);
+    return chosen;
   }
 
   using Flight = std::function<std::vector<PollAt>(const RunwayEnd&, const GeoPoint& at500)>;
 
   // Over every runway end of the list, the polls `flight` gives into its 500 ft point: how many
-  // ends were found right. A wrong one fails the test, named with `what`.
+  // ends were found right. A wrong one by the program fails the test, named with `what`.
   Found OverEveryEnd(const std::string& what, const Flight& flight) {
     Found found;
     for (const RunwayEnd& end : testing::StandInScenery().RunwayEnds()) {
-      const std::string chosen = ChosenAt500Ft(end, flight(end, At500Ft(end)));
-      EXPECT_EQ(chosen, Expected(end)) << what;
-      found.right += chosen == Expected(end);
+      const Choices chosen = ChosenAt500Ft(end, flight(end, At500Ft(end)));
+      EXPECT_EQ(chosen.program, Expected(end)) << what;
+      found.right += chosen.program == Expected(end);
+      for (size_t r = 0; r < kOlderRuleCount; ++r) found.olderRight[r] += chosen.older[r] == Expected(end);
       ++found.tried;
     }
     return found;
   }
 
-  // Whether the search by the nose alone finds the end at its 500 ft point.
-  static bool FoundByTheNose(const RunwayEnd& end, double crab) {
-    const GeoPoint where = At500Ft(end);
-    const Integer variation = static_cast<Integer>(std::lround(end.variationDeg));
-    const Integer nose = Whole(end.courseDeg + crab);
-    approach::FillCloseRunways(where.latitudeDeg, where.longitudeDeg);
-    const auto found = approach::FindClosestRunway(
-        where.latitudeDeg, where.longitudeDeg, approach::AircraftDirection::Heading(nose, Whole(nose - variation)), 4, true);
-    return found && found->Code + " " + found->Name == Expected(end);
+  // Prints one row of a table: the program's count, then the older rules'.
+  static void Row(const std::string& what, const Found& found) {
+    std::printf("%-60s %3d of %d %s\n", what.c_str(), found.right, found.tried, found.Olders().c_str());
   }
 
   form::MainForm window_;
@@ -170,14 +195,109 @@ TEST_F(RunwayChoice, EveryRunwayEndIsFoundFromItsFinalAtAnySpeedWhateverTheCrab)
                                                 [](const RunwayEnd& e) { return !ParallelNeighbours(e).empty(); })));
   for (const double feet : {1.7, 10.0, 15.0, 20.0, 24.0, kCalmFinalFt}) {
     for (const double crab : {-20, -15, -10, -5, 0, 5, 10, 15, 20}) {
-      const Found found = OverEveryEnd(Named("%.1f ft a poll", feet) + Named(", the nose %+.0f degrees off", crab),
-                                       [&](const RunwayEnd& end, const GeoPoint& at500) {
-                                         return FinalInto(end, at500, feet, crab);
-                                       });
-      int byTheNose = 0;
-      for (const RunwayEnd& end : ends) byTheNose += FoundByTheNose(end, crab);
-      std::printf("%4.1f ft a poll, nose %+3.0f degrees off the track: %d of %d found (by the nose alone: %d)\n", feet,
-                  crab, found.right, found.tried, byTheNose);
+      const std::string what = Named("%.1f ft a poll", feet) + Named(", the nose %+.0f degrees off", crab);
+      Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
+            return FinalInto(end, at500, feet, crab);
+          }));
+    }
+  }
+}
+
+// A turn onto final still under way at the 500 ft poll, as a pilot flying a circuit by hand often
+// rolls out near 500 ft: a steady turn of `perSecond` degrees a second (right positive) along the
+// sixteen polls into the 500 ft point, `feet` apart, the aircraft there on the centre line but
+// still `shortDeg` degrees short of the runway's course, rolling out a moment later; the nose
+// `crab` degrees off the course flown.
+std::vector<PollAt> TurnInto(const RunwayEnd& end, const GeoPoint& at500, double feet, double perSecond,
+                             double shortDeg, double crab) {
+  const double perPoll = perSecond / 2;
+  const double courseAt500 = end.courseDeg - (perPoll > 0 ? shortDeg : -shortDeg);
+  std::vector<PollAt> polls(kPollsFlown);
+  GeoPoint at = at500;
+  polls.back() = {at, courseAt500 + crab};
+  for (int k = 1; k < kPollsFlown; ++k) {
+    at = Moved(at, courseAt500 - perPoll * (k - 0.5) + 180, feet);
+    polls[kPollsFlown - 1 - k] = {at, courseAt500 - perPoll * k + crab};
+  }
+  return polls;
+}
+
+TEST_F(RunwayChoice, ATurnOntoFinalStillUnderWayAt500Ft) {
+  for (const double perSecond : {3, 5, 8}) {
+    for (const double side : {1, -1}) {
+      for (const double feet : {59.0, 30.0, 20.0}) {
+        for (const double crab : {0, -15, 15}) {
+          for (const double shortDeg : {0, 1, 2, 3, 4, 5, 6}) {
+            const std::string what = Named(side > 0 ? "turning right %.0f deg/s" : "turning left %.0f deg/s", perSecond) +
+                                     Named(", %.0f short", shortDeg) + Named(", %.0f ft a poll", feet) +
+                                     Named(", nose %+.0f", crab);
+            Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
+                  return TurnInto(end, at500, feet, side * perSecond, shortDeg, crab);
+                }));
+          }
+        }
+      }
+    }
+  }
+}
+
+// A small fixed sequence of numbers from -1 to 1, the same on every run.
+class Jitter {
+ public:
+  explicit Jitter(unsigned seed) : state_(seed * 2654435761u + 1) {}
+  double Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<double>(state_ >> 8) / static_cast<double>(1u << 23) - 1;
+  }
+
+ private:
+  unsigned state_;
+};
+
+// The position wobbling sideways by up to `wobble` ft on a straight final, `feet` a poll, the nose
+// `crab` degrees off: either side in turn, or at random.
+TEST_F(RunwayChoice, APositionWobblingSidewaysIsAveragedOut) {
+  for (const bool random : {false, true}) {
+    for (const double wobble : {1.0, 2.0, 5.0}) {
+      for (const double feet : {5.0, 10.0, 20.0, 40.0, 59.0}) {
+        for (const double crab : {0, -15, 15}) {
+          const std::string what = Named(random ? "random wobble up to %.0f ft" : "wobble of %.0f ft either side", wobble) +
+                                   Named(", %.0f ft a poll", feet) + Named(", nose %+.0f", crab);
+          unsigned seed = 0;
+          Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
+                std::vector<PollAt> polls = FinalInto(end, at500, feet, crab);
+                Jitter jitter(++seed);
+                for (size_t i = 0; i < polls.size(); ++i) {
+                  const double aside = random ? wobble * jitter.Next() : (i % 2 ? wobble : -wobble);
+                  polls[i].at = Moved(polls[i].at, end.courseDeg + 90, aside);
+                }
+                return polls;
+              }));
+        }
+      }
+    }
+  }
+}
+
+// A replay puts the aircraft a mile back along its final for one to four polls, then returns it,
+// the poll before the 500 ft one or in it, to where it was flying; the nose 15 degrees off toward
+// a runway beside, or on the track.
+TEST_F(RunwayChoice, AReplaysReturnToTheFinalKeepsTheTrackFlownBeforeIt) {
+  for (const int jumped : {1, 2, 3, 4}) {
+    for (const int returnedBefore500 : {1, 0}) {
+      for (const double crab : {0, -15, 15}) {
+        const std::string what = Named("a mile back for %.0f poll(s)", jumped) +
+                                 (returnedBefore500 ? ", back a poll before 500 ft" : ", back at 500 ft") +
+                                 Named(", nose %+.0f", crab);
+        Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
+              std::vector<PollAt> polls = FinalInto(end, at500, kCalmFinalFt, crab);
+              // The poll it is back in: the 500 ft one, or the one before.
+              const size_t back = polls.size() - 1 - static_cast<size_t>(returnedBefore500);
+              for (size_t i = back - static_cast<size_t>(jumped); i < back; ++i)
+                polls[i].at = Moved(polls[i].at, end.courseDeg + 180, kProgramFeetPerNm);
+              return polls;
+            }));
+      }
     }
   }
 }
@@ -204,13 +324,12 @@ TEST_F(RunwayChoice, AnOddMoveIntoThe500FtPollIsNoTrack) {
       {"the previous poll 60 nm north", std::nan(""), 60 * kProgramFeetPerNm},
   };
   for (const OddMove& move : moves) {
-    const Found found = OverEveryEnd(move.name, [&move](const RunwayEnd& end, const GeoPoint& at500) {
-      std::vector<PollAt> polls = FinalInto(end, at500, kCalmFinalFt, 0);
-      const double course = std::isnan(move.courseOffTheRunway) ? 180 : end.courseDeg + move.courseOffTheRunway;
-      polls[polls.size() - 2].at = Moved(at500, course + 180, move.feet);
-      return polls;
-    });
-    std::printf("%-40s %d of %d found\n", move.name, found.right, found.tried);
+    Row(move.name, OverEveryEnd(move.name, [&move](const RunwayEnd& end, const GeoPoint& at500) {
+          std::vector<PollAt> polls = FinalInto(end, at500, kCalmFinalFt, 0);
+          const double course = std::isnan(move.courseOffTheRunway) ? 180 : end.courseDeg + move.courseOffTheRunway;
+          polls[polls.size() - 2].at = Moved(at500, course + 180, move.feet);
+          return polls;
+        }));
   }
 }
 
@@ -222,42 +341,58 @@ TEST_F(RunwayChoice, APositionFrozenInto500FtGoesByTheTrackFlownBeforeIt) {
       for (const double crab : {-20, -12, 12, 20}) {
         const std::string what = Named("frozen for %.0f poll(s)", frozen) + Named(" after %.1f ft a poll", feet) +
                                  Named(", the nose %+.0f degrees off", crab);
-        const Found found = OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
-          // At the 500 ft point `frozen` polls early, then standing there.
-          std::vector<PollAt> polls = FinalInto(end, at500, feet, crab);
-          polls.erase(polls.begin(), polls.begin() + frozen);
-          for (int i = 0; i < frozen; ++i) polls.push_back(polls.back());
-          return polls;
-        });
-        std::printf("%s: %d of %d found\n", what.c_str(), found.right, found.tried);
+        Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
+              // At the 500 ft point `frozen` polls early, then standing there.
+              std::vector<PollAt> polls = FinalInto(end, at500, feet, crab);
+              polls.erase(polls.begin(), polls.begin() + frozen);
+              for (int i = 0; i < frozen; ++i) polls.push_back(polls.back());
+              return polls;
+            }));
       }
     }
   }
 }
 
-// A slew of one poll, 20 to 30 degrees off the nose, into the 500 ft poll or the poll before it,
-// on a final flown straight or crabbed: the polls flown around it decide.
-TEST_F(RunwayChoice, AOnePollSlewIsNoTrack) {
-  for (const bool intoThe500FtPoll : {true, false}) {
-    for (const double crab : {-15, 0, 15}) {
-      for (const double slew : {-30, -25, -20, 20, 25, 30}) {
-        const std::string what = Named("a slew %+.0f degrees off the nose", slew) +
-                                 (intoThe500FtPoll ? " into the 500 ft poll" : " a poll before it") +
-                                 Named(", the nose %+.0f degrees off the track", crab);
-        const Found found = OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
-          // The polls before the slew flown on a line of their own beside the centre line, those
-          // after it on the centre line into the 500 ft point.
-          std::vector<PollAt> polls = FinalInto(end, at500, kCalmFinalFt, crab);
-          const size_t slewed = polls.size() - (intoThe500FtPoll ? 1 : 2);
-          const GeoPoint before = Moved(polls[slewed].at, end.courseDeg + crab + slew + 180, kCalmFinalFt);
-          for (size_t i = 0; i < slewed; ++i)
-            polls[i].at = Moved(before, end.courseDeg + 180, kCalmFinalFt * static_cast<double>(slewed - 1 - i));
-          return polls;
-        });
-        std::printf("%s: %d of %d found\n", what.c_str(), found.right, found.tried);
+// One to three slews in a row, 20 to 30 degrees off the nose, into the 500 ft poll or the poll
+// before it, on a final flown straight or crabbed: the polls flown before them decide.
+TEST_F(RunwayChoice, SlewsAreNoTrack) {
+  for (const int slews : {1, 2, 3}) {
+    for (const bool intoThe500FtPoll : {true, false}) {
+      for (const double crab : {-15, 0, 15}) {
+        for (const double slew : {-30, -25, -20, 20, 25, 30}) {
+          const std::string what = Named("%.0f slew(s)", slews) + Named(" %+.0f degrees off the nose", slew) +
+                                   (intoThe500FtPoll ? " into the 500 ft poll" : " a poll before it") +
+                                   Named(", the nose %+.0f", crab);
+          Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
+                // The polls after the slews on the centre line into the 500 ft point, those before
+                // them on a line of their own beside it.
+                std::vector<PollAt> polls = FinalInto(end, at500, kCalmFinalFt, crab);
+                const size_t slewed = polls.size() - (intoThe500FtPoll ? 1 : 2);
+                for (size_t i = slewed; i > slewed - static_cast<size_t>(slews); --i)
+                  polls[i - 1].at = Moved(polls[i].at, end.courseDeg + crab + slew + 180, kCalmFinalFt);
+                const size_t before = slewed - static_cast<size_t>(slews);
+                for (size_t i = 0; i < before; ++i)
+                  polls[i].at = Moved(polls[before].at, end.courseDeg + 180,
+                                      kCalmFinalFt * static_cast<double>(before - i));
+                return polls;
+              }));
+        }
       }
     }
   }
+}
+
+// The course flown as the monitor reads it from `polls`, the newest last.
+std::optional<double> CourseReadFrom(const std::vector<PollAt>& polls) {
+  flight::RecentPositions recent;
+  for (const PollAt& poll : polls) {
+    SimSnapshot now;
+    now.Latitude = poll.at.latitudeDeg;
+    now.Longitude = poll.at.longitudeDeg;
+    now.TrueHeading = Whole(poll.noseDeg);
+    NoteRecentPosition(now, recent);
+  }
+  return CourseFlown(recent);
 }
 
 // The shortest track the search takes gives the course flown to far under a degree before it is
@@ -270,13 +405,44 @@ TEST_F(RunwayChoice, TheShortestTrackGivesTheCourseFlown) {
   double worst = 0;
   for (const GeoPoint& a : from) {
     for (double course = 0; course < 360; course += 0.25) {
-      const GeoPoint b = Moved(a, course, kShortestTrackFt);
-      const double read = MoveBetween(a.latitudeDeg, a.longitudeDeg, b.latitudeDeg, b.longitudeDeg).CourseDegrees();
-      worst = std::max(worst, std::abs(AngleDifference(read, CourseDeg(a, b))));
+      // Just over the shortest: the two earths' feet part in the sixth digit.
+      const GeoPoint b = Moved(a, course, kShortestTrackFt * 1.0001);
+      const std::optional<double> read = CourseReadFrom({{a, course}, {b, course}});
+      ASSERT_TRUE(read) << a.latitudeDeg << " " << a.longitudeDeg << " " << course;
+      worst = std::max(worst, std::abs(AngleDifference(*read, CourseDeg(a, b))));
     }
   }
   EXPECT_LE(worst, 0.001);
   std::printf("a track of %.0f ft: its course is at worst %.6f degrees off the course flown\n", kShortestTrackFt, worst);
+}
+
+// In a steady turn onto final the course is read where the aircraft flies at the newest poll:
+// within half a poll's turn of it, at every runway end, from 20 ft a poll, at any rate of turn up
+// to 8 degrees a second. Printed: the mean lag behind the turn and the worst error either way.
+TEST_F(RunwayChoice, InATurnTheCourseIsReadAtTheNewestPoll) {
+  for (const double perSecond : {3, 5, 8}) {
+    for (const double feet : {20.0, 30.0, 59.0}) {
+      double worst = 0, lagSum = 0;
+      int count = 0;
+      for (const double side : {1, -1}) {
+        for (const RunwayEnd& end : testing::StandInScenery().RunwayEnds()) {
+          const std::vector<PollAt> polls = TurnInto(end, At500Ft(end), feet, side * perSecond, 4, 0);
+          const std::optional<double> read = CourseReadFrom(polls);
+          ASSERT_TRUE(read) << end.icao << " " << end.name;
+          // The course at the 500 ft point, as the stand-in's geometry flies it: the last chord's
+          // course, a half poll's turn further on.
+          const double flown = CourseDeg(polls[polls.size() - 2].at, polls.back().at) + side * perSecond / 4;
+          const double off = AngleDifference(*read, flown);
+          worst = std::max(worst, std::abs(off));
+          lagSum += -side * off;
+          ++count;
+        }
+      }
+      EXPECT_LE(worst, perSecond / 4) << perSecond << " degrees a second, " << feet << " ft a poll";
+      std::printf("turning %.0f deg/s, %2.0f ft a poll: lag %+.3f degrees on average, worst %.3f either way\n", perSecond,
+                  feet, lagSum / count, worst);
+    }
+  }
 }
 
 // Part-way down a runway, abeam the threshold of the runway beside it that begins farther along:

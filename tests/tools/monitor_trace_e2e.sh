@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
-# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [all|flights|approaches|odd_moves|slow_finals]
+# usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER
+#          [all|flights|approaches|odd_moves|slow_finals|turns_and_wobbles]
 set -uo pipefail
 sim=$1
 trace=$2
@@ -423,6 +424,128 @@ frozen_two_polls_nose_left  15  -12 2  0
 slew_left                   42  0   0  -25
 slew_right_crabbed          42  -12 0  25
 FINALS
+fi
+
+if [[ $group == all || $group == turns_and_wobbles ]]; then
+# The visual approach flown into the 500 ft poll (73.5 s, poll 147) along its sixteen polls from
+# 66 s, FEET apart: in a steady turn of RATE degrees a second (right positive) that leaves the
+# aircraft SHORT degrees short of the path's course at the 500 ft point, rolling out just after
+# it, or straight along the path with the position WOBBLE ft either side of it in turn (right
+# first, or left where WOBBLE is negative); the nose
+# CRAB degrees off the course flown (CRAB "-": the fixture's own nose, 280, a degree or two off the
+# path). From 74 s the flight goes on as flown. On the converging
+# field, a track read a few degrees behind a turn from the left points at runway 26, and one side
+# of a wobble at 26 or 30. Each flight is judged on runway 28, chosen at 500 ft.
+shaped_final() {
+  awk -v feet="$1" -v rate="$2" -v short="$3" -v wobble="$4" -v crab="$5" "$visual_path"'
+    function keyframe(t, north, east, hdg) {
+      printf "%-4s lat=%.10f lon=%.10f", t, lat500 + north / 6076 / 60, lon500 + east / 6076 / 60 / coslat
+      printf crab == "-" ? "\n" : sprintf(" hdg=%.2f\n", hdg)
+    }
+    function as_flown(t) {
+      keyframe(t, (at(t, 1) - lat500) * 6076 * 60, (at(t, 2) - lon500) * 6076 * 60 * coslat, course)
+    }
+    END {
+      read_path()
+      course = path * 180 / pi; if (course < 0) course += 360
+      lat500 = at(73.5, 1); lon500 = at(73.5, 2)
+      per_poll = rate / 2
+      c500 = course - (per_poll > 0 ? short : per_poll < 0 ? -short : 0)
+      north[15] = 0; east[15] = 0; hdg[15] = c500
+      for (k = 1; k <= 15; k++) {
+        chord = (c500 - per_poll * (k - 0.5)) * pi / 180
+        north[15 - k] = north[16 - k] - feet * cos(chord)
+        east[15 - k] = east[16 - k] - feet * sin(chord)
+        hdg[15 - k] = c500 - per_poll * k
+      }
+      for (i = 1; i <= n; i++) {
+        split(lines[i], f, " ")
+        if (f[1] == 80) {
+          as_flown(65.5)
+          for (k = 0; k <= 15; k++) {
+            aside = k % 2 ? wobble : -wobble
+            r = (hdg[k] + 90) * pi / 180
+            keyframe(66 + k / 2, north[k] + aside * cos(r), east[k] + aside * sin(r), hdg[k] + crab)
+          }
+          as_flown(74)
+        }
+        print lines[i]
+      }
+    }' "$flights/visual_approach.flight"
+}
+runways=$flights/../runways/converging_field.txt
+while read -r name feet rate short wobble crab; do
+  shaped_final "$feet" "$rate" "$short" "$wobble" "$crab" >"$work/$name.flight"
+  judged_on_runway_28 "$name" "$runways"
+done <<'FINALS'
+turn_3_from_the_left_3_short    59  3  3 0 0
+turn_3_from_the_left_6_short    59  3  6 0 0
+turn_5_from_the_left_2_short    59  5  2 0 0
+turn_8_from_the_right_6_short   59  -8 6 0 0
+turn_5_6_short_nose_on_the_lag  30  5  6 0 -15
+wobble_10_feet                  10  0  0 5 0
+wobble_10_feet_nose_right       10  0  0 5 15
+wobble_59_feet                  59  0  0 5 0
+wobble_59_feet_nose_left        59  0  0 2 -15
+wobble_1_foot_at_10_feet        10  0  0 1 -
+wobble_1_foot_the_other_way     10  0  0 -1 -
+wobble_5_feet_at_59_feet        59  0  0 5 -
+wobble_5_feet_the_other_way     59  0  0 -5 -
+FINALS
+
+# The visual approach begun SECONDS before its 500 ft poll: Connect on short final, the aircraft
+# already below 1000 ft. The nearby runways are gathered at the first poll, so the runway is
+# chosen as the aircraft descends through 500 ft and the landing is judged on it.
+late_connect() {
+  awk -v t0="$(awk -v s="$1" 'BEGIN { print 73.5 - s }')" '
+    function interpolate(t, values,   k) {
+      for (k = 1; k < keys && times[k + 1] < t; k++) {}
+      return values[k] + (values[k + 1] - values[k]) * (t - times[k]) / (times[k + 1] - times[k])
+    }
+    /^[0-9]/ {
+      split($2, la, "="); split($3, lo, "="); split($4, al, "=")
+      keys++; times[keys] = $1; lat[keys] = la[2]; lon[keys] = lo[2]; alt[keys] = al[2]
+    }
+    { lines[++n] = $0 }
+    END {
+      skipping = 0
+      for (i = 1; i <= n; i++) {
+        line = lines[i]
+        if (line ~ /^[0-9]/) {
+          split(line, f, " ")
+          t = f[1]
+          if (t == 0) {
+            sub(/^0 +lat=[^ ]* lon=[^ ]* alt=[^ ]*/, sprintf("0    lat=%.6f lon=%.6f alt=%.0f", interpolate(t0, lat), interpolate(t0, lon), interpolate(t0, alt)), line)
+            skipping = 0
+          } else if (t <= t0) {
+            skipping = 1
+            continue
+          } else {
+            skipping = 0
+            sub(/^[0-9.]+ */, sprintf("%-4s ", t - t0), line)
+          }
+        } else if (skipping && line ~ /^[ \t]/) {
+          continue
+        }
+        print line
+      }
+    }' "$flights/visual_approach.flight"
+}
+runways=$flights/../runways/approach_field.txt
+for seconds in 8 12 14; do
+  name=connect_${seconds}_seconds_before_500_feet
+  late_connect "$seconds" >"$work/$name.flight"
+  rm -rf "$work/pilot"
+  mkdir -p "$work/pilot"
+  fly "$work/$name.flight" 300 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  expect "$name" 1 "^$((seconds * 2))"$'\tcall\tWeAreLandingAtRunway$'
+  expect "$name" 0 $'\tNoRunwayForLanding.wav\t'
+  expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+  if grep -qF "off runway surface" "$work/pilot/Pilot.htm" 2>/dev/null || ! grep -qF "Landing Score:" "$work/pilot/Pilot.htm" 2>/dev/null; then
+    echo "FAIL $name: not judged on the runway: $(grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm")"
+    failures=$((failures + 1))
+  fi
+done
 fi
 
 if [[ $failures -ne 0 ]]; then
