@@ -79,6 +79,19 @@ GeoPoint At500Ft(const RunwayEnd& end) {
   return Travel(end.LandingThreshold(), end.courseDeg, AimingDistanceFt(end) / kFeetPerNm - pathNm);
 }
 
+// The course flown as the monitor reads it from `polls`, the newest last.
+std::optional<double> CourseReadFrom(const std::vector<PollAt>& polls) {
+  flight::RecentPositions recent;
+  for (const PollAt& poll : polls) {
+    SimSnapshot now;
+    now.Latitude = poll.at.latitudeDeg;
+    now.Longitude = poll.at.longitudeDeg;
+    now.TrueHeading = Whole(poll.noseDeg);
+    NoteRecentPosition(now, recent);
+  }
+  return CourseFlown(recent);
+}
+
 // The rules the older builds chose by, measured beside the program's.
 constexpr testsupport::OlderRunwayRule kOlderRules[] = {testsupport::OlderRunwayRule::SingleMove,
                                                         testsupport::OlderRunwayRule::SevenMoveVote,
@@ -264,15 +277,19 @@ TEST_F(RunwayChoice, APositionWobblingSidewaysIsAveragedOut) {
           const std::string what = Named(random ? "random wobble up to %.0f ft" : "wobble of %.0f ft either side", wobble) +
                                    Named(", %.0f ft a poll", feet) + Named(", nose %+.0f", crab);
           unsigned seed = 0;
-          Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
-                std::vector<PollAt> polls = FinalInto(end, at500, feet, crab);
-                Jitter jitter(++seed);
-                for (size_t i = 0; i < polls.size(); ++i) {
-                  const double aside = random ? wobble * jitter.Next() : (i % 2 ? wobble : -wobble);
-                  polls[i].at = Moved(polls[i].at, end.courseDeg + 90, aside);
-                }
-                return polls;
-              }));
+          double worst = 0;
+          const Found found = OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
+            std::vector<PollAt> polls = FinalInto(end, at500, feet, crab);
+            Jitter jitter(++seed);
+            for (size_t i = 0; i < polls.size(); ++i) {
+              const double aside = random ? wobble * jitter.Next() : (i % 2 ? wobble : -wobble);
+              polls[i].at = Moved(polls[i].at, end.courseDeg + 90, aside);
+            }
+            const std::optional<double> read = CourseReadFrom(polls);
+            worst = std::max(worst, read ? std::abs(AngleDifference(*read, end.courseDeg)) : 180.0);
+            return polls;
+          });
+          Row(what + Named(", course read at worst %.2f off", worst), found);
         }
       }
     }
@@ -380,19 +397,6 @@ TEST_F(RunwayChoice, SlewsAreNoTrack) {
       }
     }
   }
-}
-
-// The course flown as the monitor reads it from `polls`, the newest last.
-std::optional<double> CourseReadFrom(const std::vector<PollAt>& polls) {
-  flight::RecentPositions recent;
-  for (const PollAt& poll : polls) {
-    SimSnapshot now;
-    now.Latitude = poll.at.latitudeDeg;
-    now.Longitude = poll.at.longitudeDeg;
-    now.TrueHeading = Whole(poll.noseDeg);
-    NoteRecentPosition(now, recent);
-  }
-  return CourseFlown(recent);
 }
 
 // The shortest track the search takes gives the course flown to far under a degree before it is
