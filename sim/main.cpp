@@ -8,6 +8,7 @@
 
 #include "aircraft_figures.h"
 #include "options.h"
+#include "platform/file_size_limit.h"
 #include "pilot_habits.h"
 #include "scenery.h"
 #include "server.h"
@@ -35,9 +36,7 @@ int main(int argc, char** argv) {
   }
   // From here a stop waits for EndOnStopSignal: the simulator folder is filled to the end first.
   const sigset_t stopSignals = BlockStopSignals();
-  // A file-size limit (ulimit -f) then fails the write (EFBIG), which is reported as a full disk
-  // is and leaves no part of a file, instead of ending the process in the middle of one.
-  std::signal(SIGXFSZ, SIG_IGN);
+  vantorra::platform::FailWritesPastTheFileSizeLimit();
   if (!options->simFolder.empty()) {
     options->simFolder = std::filesystem::absolute(options->simFolder).lexically_normal().string();
     if (!FillSimFolder(options->simFolder, options->simulatorCode, StandInFilesFolder(), error)) {

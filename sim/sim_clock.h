@@ -1,8 +1,9 @@
 #pragma once
 // The stand-in's simulator clock. The aircraft state keeps UTC and the UTC date; the local time
 // is that of the time zone the aircraft is in. The stand-in's zones are an hour of longitude each
-// (centred on the meridians 0, 15, 30 ... degrees; east of the date line 12 hours ahead of UTC,
-// west of it 12 behind), without summer time, and its year has 365 days.
+// (centred on the meridians 0, 15, 30 ... degrees; west of the date line, up to 180 E, 12 hours
+// ahead of UTC, east of it, from 180 W, 12 behind), without summer time, and its year has 365
+// days.
 #include "model_state.h"
 
 namespace vantorra::sim {

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,13 +20,12 @@
 #include "logbook/view/qt_log_book_windows.h"
 #include "logbook/view/qt_printer.h"
 #include "platform/dialogs.h"
+#include "platform/file_size_limit.h"
 #include "platform/stop_signals.h"
 
 int main(int argc, char* argv[]) {
   using namespace vantorra;
-  // Under a file-size limit (ulimit -f) a write past it then fails (EFBIG) and is reported as a
-  // full disk is, its temporary file removed, instead of the signal ending the program half-way.
-  std::signal(SIGXFSZ, SIG_IGN);
+  platform::FailWritesPastTheFileSizeLimit();
   QApplication application(argc, argv);  // takes Qt's own options out of argv
   const std::vector<std::string> arguments(argv, argv + argc);
   if (const auto problem = app::CommandLineProblem(arguments)) {

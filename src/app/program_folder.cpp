@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -10,7 +11,9 @@
 #include <system_error>
 
 #include "core/files.h"
+#include "core/globals.h"
 #include "core/paths.h"
+#include "core/trap.h"
 #include "platform/text_codec.h"
 
 namespace vantorra::app {
@@ -56,21 +59,42 @@ std::string InstalledDataFolder() {
   return FolderAsProgramText(VANTORRA_DATA_DIR);
 }
 
-void FillProgramFolder(const std::string& programFolder, const std::string& dataFolder) {
+std::vector<std::string> FillProgramFolder(const std::string& programFolder, const std::string& dataFolder) {
   const fs::path target = Win1252ToUtf8(programFolder);
   const fs::path source = Win1252ToUtf8(dataFolder);
+  std::vector<std::string> failures;
   std::error_code error;
   fs::create_directories(target, error);
+  error.clear();
   for (auto it = fs::recursive_directory_iterator(source, error); !error && it != fs::recursive_directory_iterator();
        it.increment(error)) {
-    const fs::path relative = it->path().lexically_relative(source);
+    const fs::path copy = target / it->path().lexically_relative(source);
     if (it->is_directory()) {
-      fs::create_directories(target / relative, error);
-      error.clear();
-    } else {
-      CopyFileIfExists(Utf8ToWin1252(it->path().string()), Utf8ToWin1252((target / relative).string()), false);
+      std::error_code created;
+      fs::create_directories(copy, created);
+      if (created) {
+        failures.push_back("Cannot create the folder " + Utf8ToWin1252(copy.string()) + ": " + created.message());
+        it.disable_recursion_pending();
+      }
+      continue;
+    }
+    try {
+      CopyFileUntrapped(Utf8ToWin1252(it->path().string()), Utf8ToWin1252(copy.string()), false);
+    } catch (const std::exception&) {
+      failures.push_back(FaultOf(std::current_exception()).description);
     }
   }
+  std::sort(failures.begin(), failures.end());
+  return failures;
+}
+
+std::string UncopiedFilesText(const std::vector<std::string>& failures) {
+  constexpr size_t kLinesShown = 12;
+  std::string text;
+  for (size_t i = 0; i < failures.size() && i < kLinesShown; ++i) text += failures[i] + "\r\n";
+  if (failures.size() > kLinesShown) text += "... and " + std::to_string(failures.size() - kLinesShown) + " more.\r\n";
+  return text + "\r\nThese files that come with " + ProductTitle +
+         " were not copied into its program folder. The next start copies what is still missing.";
 }
 
 }  // namespace vantorra::app

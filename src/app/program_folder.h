@@ -20,7 +20,14 @@ std::string InstalledDataFolder();
 std::optional<std::string> ProgramFolderProblem(const std::string& programFolder);
 
 // Creates the program folder and copies into it every file of the data folder that it lacks;
-// existing files are never overwritten.
-void FillProgramFolder(const std::string& programFolder, const std::string& dataFolder);
+// existing files are never overwritten. Returns what could not be copied, in name order: a line
+// for each file ("Cannot write <file>: <reason>"), one for a folder that could not be made
+// ("Cannot create the folder <folder>: <reason>"), whose files are then not tried; empty when
+// nothing failed.
+std::vector<std::string> FillProgramFolder(const std::string& programFolder, const std::string& dataFolder);
+
+// The box that names what FillProgramFolder could not copy: the first of its lines and how many
+// more there are.
+std::string UncopiedFilesText(const std::vector<std::string>& failures);
 
 }  // namespace vantorra::app

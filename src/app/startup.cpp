@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "aircraft/aircraft_data.h"
 #include "aircraft/aircraft_options.h"
@@ -162,9 +164,15 @@ void FormLoad() {
       EndProgram();
     }
     // The program folder is known from the start; a first start fills it from the shipped data.
-    if (!dataFolder.empty()) FillProgramFolder(ProgramFolder, dataFolder);
-    // Said now, not when the settings are lost at the end.
-    if (auto problem = ProgramFolderProblem(ProgramFolder)) ShowOk(*problem);
+    // What cannot be written there is said now, not when the settings are lost at the end.
+    if (auto problem = ProgramFolderProblem(ProgramFolder)) {
+      ShowOk(*problem);
+    } else if (!dataFolder.empty()) {
+      const std::vector<std::string> uncopied = FillProgramFolder(ProgramFolder, dataFolder);
+      if (!uncopied.empty())
+        platform::CurrentDialogs().MessageBox(UncopiedFilesText(uncopied), platform::MsgButtons::Ok,
+                                              platform::MsgIcon::Exclamation, "");
+    }
 
     f.SoundTimer(0).SetEnabled(true);
     DecimalSeparator = GetDecimalSeparator();

@@ -92,13 +92,26 @@ bool FolderExists(std::string_view path) {
 
 bool CopyFileIfExists(std::string_view source, std::string_view target, bool overwrite) {
   try {
-    const fs::path from = OnDisk(source);
-    if (!IsFile(from)) return false;
-    ReplaceFileContents(OnDisk(target), ReadBytes(from), overwrite);
-    return true;
+    return CopyFileUntrapped(source, target, overwrite);
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool CopyFileUntrapped(std::string_view source, std::string_view target, bool overwrite) {
+  const fs::path from = OnDisk(source);
+  if (!IsFile(from)) return false;
+  const fs::path to = OnDisk(target);
+  std::error_code ec;
+  if (!overwrite && fs::exists(to, ec)) return false;
+  std::string bytes;
+  try {
+    bytes = ReadBytes(from);
+  } catch (const RuntimeFault& fault) {
+    throw RuntimeFault(fault.number, "Cannot read " + std::string(source) + ": " + fault.description);
+  }
+  ReplaceFileContents(to, bytes, overwrite);
+  return true;
 }
 
 std::string ReadFileUntrapped(std::string_view path) {

@@ -21,6 +21,11 @@ bool FolderExists(std::string_view path);
 // exists and overwrite is off, or the copy fails.
 bool CopyFileIfExists(std::string_view source, std::string_view target, bool overwrite = false);
 
+// CopyFileIfExists for a caller that tells the failure itself: false when the source is missing
+// or the target exists and overwrite is off; a copy that fails is a RuntimeFault naming the file
+// ("Cannot write <target>: <reason>", "Cannot read <source>: <reason>"), the target as it was.
+bool CopyFileUntrapped(std::string_view source, std::string_view target, bool overwrite);
+
 // The whole file, byte for byte, less a UTF-8 byte-order mark at its very start (editors put one
 // in front of text files; the program writes none); "" when it does not exist. A file that exists
 // but cannot be read is reported ("ReadFile") and the program ends.

@@ -28,8 +28,11 @@ double CrossTrackDistance(double lat1, double lon1, double lat2, double lon2, do
 
 // A short move over the ground, a poll's or a few polls', in feet north and east. Read on the
 // plane that touches the earth half-way along it, so that its course keeps its precision however
-// short the move (the law of cosines of CalcAngle loses it under a few dozen feet): over a mile
-// it is within a hundredth of a degree of the great circle's. Longitudes folded across 180.
+// short the move (the law of cosines of CalcAngle loses it under a few dozen feet). Its course is
+// the great circle's at the move's midpoint: over a mile within 0.00001 degree of it up to 75
+// degrees of latitude. From the great circle's course at the start (CalcAngle's) it differs by
+// half the meridians' convergence along the move, over a mile at most tan(latitude) / 120 degrees
+// (an east-west move): 0.01 at 50 degrees north or south, 0.023 at 70. Longitudes folded across 180.
 struct GroundMove {
   double northFt = 0;
   double eastFt = 0;

@@ -1,6 +1,7 @@
 // The built program probed from outside: a stop signal while it waits for a silent simulator and
 // while a message box is open ends it in order within moments; a program folder whose name
-// Windows-1252 cannot spell is used as it is; a file-size limit fails its writes, not the program.
+// Windows-1252 cannot spell is used as it is; a file-size limit fails its writes, not the program
+// nor the runners that stand in for it in the tests.
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "built_program.h"
 #include "support/standin.h"
@@ -143,4 +145,44 @@ TEST(ProgramUnderAFileSizeLimit, FailsTheWritesPastItAndCarriesOn) {
   EXPECT_EQ(read(folder / "text" / "english.txt"), read(data / "text" / "english.txt"));
   for (const auto& entry : fs::recursive_directory_iterator(folder))
     EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+// The runners that stand in for the program in the tests (vantorra-headless, and monitor-trace
+// beside the stand-in) take the file-size limit as the program does: the writes past it fail and
+// are told in a box, and the runner carries on to its own end instead of dying of the signal at
+// the limit in the middle of the run under test.
+TEST(RunnerUnderAFileSizeLimit, FailsTheWritesPastItAndCarriesOn) {
+  constexpr rlim_t kLimit = 64 * 1024;
+  struct Runner {
+    const char* binary;
+    std::vector<std::string> steps;
+  };
+  for (const Runner& runner : {Runner{VANTORRA_HEADLESS_BINARY, {"--print", "lblSim"}},
+                               Runner{VANTORRA_MONITOR_TRACE_BINARY, {"--polls", "1"}}}) {
+    SCOPED_TRACE(runner.binary);
+    testsupport::SimFolder simFolder;  // no simulator in it
+    testsupport::TempFolder home;
+    const fs::path folder = home.Root() / "program";
+    std::vector<std::string> arguments = {"--program-folder", folder.string()};
+    arguments.insert(arguments.end(), runner.steps.begin(), runner.steps.end());
+    Program program(arguments, testsupport::ProgramStart()
+                                   .Binary(runner.binary)
+                                   .PrintingTo(home.Path("output"))
+                                   .FileSizeLimit(kLimit));
+    ASSERT_GT(program.pid(), 0);
+    const testsupport::ProcessEnd end = program.AwaitEnd(std::chrono::milliseconds(kEndLimitMs));
+    ASSERT_TRUE(end.ended) << "still running " << kEndLimitMs / 1000 << " s after its start";
+    ASSERT_TRUE(WIFEXITED(end.status)) << "ended by signal " << (WIFSIGNALED(end.status) ? WTERMSIG(end.status) : 0);
+    EXPECT_EQ(WEXITSTATUS(end.status), 0);
+
+    const std::string output = home.Read("output");
+    EXPECT_NE(output.find("MessageBox: Cannot write " + folder.string() + "/"), std::string::npos) << output;
+    EXPECT_NE(output.find(": File too large"), std::string::npos) << output;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+      if (entry.is_regular_file()) {
+        EXPECT_LE(entry.file_size(), kLimit) << entry.path();
+      }
+    }
+  }
 }

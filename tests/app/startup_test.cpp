@@ -14,12 +14,16 @@
 #include "app_fixture.h"
 #include "core/captions.h"
 #include "core/files.h"
+#include "platform/file_size_limit.h"
 #include "platform/qt_text.h"
+#include "support/resource_limit.h"
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <system_error>
 #include <optional>
 #include <vector>
 
@@ -215,6 +219,83 @@ TEST_F(Startup, AFirstStartFillsTheProgramFolderWithoutOverwriting) {
   EXPECT_GT(Captions.Count(), 0);
   EXPECT_GT(f().lstInstructor.ListCount(), 0);
   EXPECT_FALSE(f().lstInstructor.List(0).empty());
+}
+
+// Under a file-size limit (ulimit -f; a full disk fails the same writes) the files past it are
+// not copied; a folder that cannot be made is named once, its files not tried; the user's own
+// files, never overwritten, are no failure.
+TEST(ProgramFolder, FillingItReturnsWhatCouldNotBeCopied) {
+  testsupport::TempFolder data;
+  data.Write("tips.txt", "shipped tips");
+  data.Write("Scenarios/KGRB 06.scn", "[pilot]\r\nname=Dana Whitfield\r\n");
+  data.Write("Scenarios/KOSH 27 downwind.scn", "[pilot]\r\n");
+  data.Write("Sound/Alex/Hello.wav", std::string(8192, 'R'));
+  data.Write("Sound/Alex/Short.wav", "RIFF");
+  testsupport::TempFolder home;
+  home.Write("tips.txt", "the user's own tips");
+  home.Write("Scenarios", "a file where the folder would be");
+  const std::string folder = home.Folder();
+
+  std::vector<std::string> failures;
+  platform::FailWritesPastTheFileSizeLimit();  // as the program does
+  {
+    testsupport::ResourceLimit smallFiles(RLIMIT_FSIZE, 4096);
+    failures = app::FillProgramFolder(folder, data.Folder());
+  }
+  const std::error_code blocked = std::make_error_code(std::errc::not_a_directory);
+  ASSERT_EQ(failures.size(), 2u) << testing::PrintToString(failures);
+  EXPECT_EQ(failures[0], "Cannot create the folder " + folder + "Scenarios: " + blocked.message());
+  EXPECT_EQ(failures[1], "Cannot write " + folder + "Sound/Alex/Hello.wav: File too large");
+  EXPECT_EQ(home.Read("tips.txt"), "the user's own tips");
+  EXPECT_EQ(home.Read("Sound/Alex/Short.wav"), "RIFF");
+  EXPECT_FALSE(home.Exists("Sound/Alex/Hello.wav"));
+  const auto entries = std::distance(std::filesystem::directory_iterator(home.Path("Sound/Alex")),
+                                     std::filesystem::directory_iterator());
+  EXPECT_EQ(entries, 1) << "a temporary file was left beside the copy";
+
+  // The next start, without the limit, copies what is still missing.
+  EXPECT_EQ(app::FillProgramFolder(folder, data.Folder()), std::vector<std::string>{failures[0]});
+  EXPECT_EQ(home.Read("Sound/Alex/Hello.wav"), std::string(8192, 'R'));
+}
+
+// The box names the first twelve failures as the writes gave them and counts the rest.
+TEST(ProgramFolder, TheUncopiedFilesBoxNamesTheFirstTwelve) {
+  std::vector<std::string> failures;
+  for (char c = 'a'; c <= 'n'; ++c) failures.push_back(std::string("Cannot write /home/") + c + ".wav: File too large");
+  const std::string closing = "\r\nThese files that come with " + ProductTitle +
+                              " were not copied into its program folder. The next start copies what is still missing.";
+  EXPECT_EQ(app::UncopiedFilesText({failures[0]}), failures[0] + "\r\n" + closing);
+  std::string twelve;
+  for (size_t i = 0; i < 12; ++i) twelve += failures[i] + "\r\n";
+  EXPECT_EQ(app::UncopiedFilesText(failures), twelve + "... and 2 more.\r\n" + closing);
+}
+
+// A first start that cannot copy the sample scenarios says which, as a failed save does, and
+// still starts.
+TEST_F(Startup, AFirstStartThatCannotCopyTheSamplesSaysWhich) {
+  testsupport::TempFolder data;
+  data.Write("text/english.txt", "[Sound Files]\r\nHello.wav=Hello, pilot\r\n");
+  data.Write("Sound/Alex/Hello.wav", "RIFF");
+  data.Write("Scenarios/KGRB 06.scn", std::string(8192, ';'));
+  data.Write("Scenarios/KOSH 27 downwind.scn", std::string(8192, ';'));
+  app::SetDataFolder(data.Folder());
+  testsupport::TempFolder fresh;
+  ProgramFolder = fresh.Folder() + "home/";
+  platform::FailWritesPastTheFileSizeLimit();  // as the program does
+  {
+    testsupport::ResourceLimit smallFiles(RLIMIT_FSIZE, 4096);
+    Load();
+  }
+  EXPECT_TRUE(app::LoadFinished());
+  EXPECT_TRUE(fresh.Exists("home/text/english.txt"));
+  EXPECT_FALSE(fresh.Exists("home/Scenarios/KGRB 06.scn"));
+  const std::vector<std::string> failures = {"Cannot write " + ProgramFolder + "Scenarios/KGRB 06.scn: File too large",
+                                             "Cannot write " + ProgramFolder +
+                                                 "Scenarios/KOSH 27 downwind.scn: File too large"};
+  const auto box = std::find_if(capture.dialogs.shown.begin(), capture.dialogs.shown.end(),
+                                [&](const auto& shown) { return shown.text == app::UncopiedFilesText(failures); });
+  ASSERT_NE(box, capture.dialogs.shown.end()) << "no box named the samples";
+  EXPECT_EQ(box->icon, platform::MsgIcon::Exclamation);
 }
 
 TEST(ProgramFolder, ComesFromTheArgumentThenTheEnvironment) {

@@ -4,10 +4,15 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -60,7 +65,99 @@ class OutputToFile {
   int savedErrors_ = dup(STDERR_FILENO);
 };
 
+bool WaitPointerShown() {
+  const QCursor* pointer = QGuiApplication::overrideCursor();
+  return pointer && pointer->shape() == Qt::WaitCursor;
+}
+
+// Runs the event loop until the condition holds; false when it still does not after a minute
+// (only so that an event that never comes fails the test instead of hanging it).
+bool EventsUntil(const std::function<bool()>& condition) {
+  const QDeadlineTimer bound(60000);
+  while (!condition()) {
+    if (bound.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  return true;
+}
+
+// A window system (offscreen), a document, and a desktop opener in front of PATH that waits for
+// the test to hand it its exit code through a pipe.
+class OpenerUnderWindowSystem : public ::testing::Test {
+ protected:
+  OpenerUnderWindowSystem() {
+    const std::string release = folder.Path("release");
+    mkfifo(release.c_str(), 0600);
+    WriteOpener("#!/bin/sh\nread code < '" + release + "'\nexit \"$code\"\n");
+  }
+
+  void WriteOpener(const std::string& script) {
+    chmod(folder.Write("bin/xdg-open", script).c_str(), 0755);
+  }
+  // Ends the opener with the code; returns once the opener has read it.
+  void ReleaseOpener(int code) { std::ofstream(folder.Path("release")) << code << "\n"; }
+
+  char name[14] = "test_platform";
+  char* argv[2] = {name, nullptr};
+  int argc = 1;
+  QGuiApplication application{argc, argv};
+  testsupport::TempFolder folder{"vantorra-opener"};
+  const std::string document = folder.Write("Scenarios/Joe Bloggs.htm", "<html></html>");
+  PathFirst path{folder.Path("bin")};
+};
+
 }  // namespace
+
+// The desktop takes seconds to open an address or to give up on it: the wait pointer shows from
+// the click until the opener ends, and is gone before the box that says it gave up comes.
+TEST_F(OpenerUnderWindowSystem, TheWaitPointerShowsUntilTheOpenerEnds) {
+  struct Case {
+    int exitCode;
+    bool refused;
+  };
+  for (const Case& c : {Case{0, false}, Case{3, true}}) {
+    bool refused = false;
+    bool pointerAtTheBox = true;
+    ASSERT_EQ(platform::CurrentShell().Open(document,
+                                            [&] {
+                                              refused = true;
+                                              pointerAtTheBox = WaitPointerShown();
+                                            }),
+              platform::kShellOpened);
+    EXPECT_TRUE(WaitPointerShown()) << c.exitCode;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(WaitPointerShown()) << "ended before the opener, exit " << c.exitCode;
+    ReleaseOpener(c.exitCode);
+    EXPECT_TRUE(EventsUntil([] { return !WaitPointerShown(); })) << "still shown after exit " << c.exitCode;
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << c.exitCode;
+    if (c.refused) {
+      EXPECT_TRUE(EventsUntil([&] { return refused; }));
+      EXPECT_FALSE(pointerAtTheBox) << "the box came under the wait pointer";
+    } else {
+      EXPECT_FALSE(refused);
+    }
+  }
+}
+
+// An opener that cannot even start is told at once, by the caller's box as Open returns: the wait
+// pointer has gone by then.
+TEST_F(OpenerUnderWindowSystem, AnOpenerThatCannotStartLeavesNoWaitPointer) {
+  WriteOpener("#!/nonexistent/interpreter\n");
+  EXPECT_EQ(platform::CurrentShell().Open(document, [] { FAIL() << "refused later"; }), platform::kShellNoAssociation);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The browser's window taking the focus from the program's ends the wait, though the opener that
+// started the browser stays until the browser is closed.
+TEST_F(OpenerUnderWindowSystem, TheWaitPointerEndsWhenAnotherWindowTakesTheFocus) {
+  ASSERT_EQ(platform::CurrentShell().Open(document, [] { FAIL() << "refused"; }), platform::kShellOpened);
+  EXPECT_TRUE(WaitPointerShown());
+  // What the window system tells when another program's window is made the active one (the
+  // offscreen platform has no other program's windows).
+  emit application.applicationStateChanged(Qt::ApplicationInactive);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  ReleaseOpener(0);
+}
 
 // The desktop's opener runs on after Open has returned; when it ends without opening the
 // document (an exit code, or killed), the caller hears of it then. It is handed the document as

@@ -51,6 +51,7 @@
 #include "headless_program.h"
 #include "monitor/fs_polling.h"
 #include "monitor/poll_run.h"
+#include "platform/file_size_limit.h"
 #include "platform/http_client.h"
 #include "scenario/current_scenario.h"
 #include "scenario/scenario_loader.h"
@@ -136,6 +137,7 @@ int Usage(const char* problem) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::FailWritesPastTheFileSizeLimit();  // as the program does: its writes are under test
   const std::vector<std::string> args(argv + 1, argv + argc);
   std::string programFolder;
   std::string scenarioFile;

@@ -38,6 +38,7 @@
 #include "core/trap.h"
 #include "form/main_form.h"
 #include "platform/dialogs.h"
+#include "platform/file_size_limit.h"
 #include "simlink/snapshot_state.h"
 
 using namespace vantorra;
@@ -249,6 +250,7 @@ std::optional<std::string> ArgumentError(const std::vector<std::string>& argumen
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  platform::FailWritesPastTheFileSizeLimit();  // as the program does: its writes are under test
   const std::vector<std::string> arguments(argv, argv + argc);
   if (const auto error = ArgumentError(arguments)) {
     std::cerr << "vantorra-headless: " << *error << "\n" << kUsage;

@@ -13,6 +13,7 @@
 #include "controls/twips.h"
 #include "controls/view/form_look.h"
 #include "form/view/control_binding.h"
+#include "platform/busy_pointer.h"
 #include "platform/printer.h"
 
 namespace vantorra::view {
@@ -132,10 +133,7 @@ PilotLogDialog::PilotLogDialog(logbook::PilotLogForm& form, QWidget* parent) : Q
     QApplication::processEvents();  // the hidden buttons and the new sizes painted first
     platform::CurrentPrinter().PrintImage(grab().toImage());
   });
-  form.ShowBusyPointer.Set([](bool busy) {
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else if (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-  });
+  form.ShowBusyPointer.Set([](bool busy) { busy ? platform::ShowBusyPointer() : platform::EndBusyPointer(); });
   form.FocusAircraftList.Set([this] { aircraft_->setFocus(); });
   ApplySizes();
 }
