@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs ctest with the arguments given, then, after ctest's own summary, names each skipped test
-# and why. Exits with ctest's status.
+# and why, and ends with the counts of the tests passed, failed and skipped. Exits with ctest's
+# status.
 #   scripts/run-ctest.sh --test-dir build/release -j 8 --output-on-failure ...
 #
 # The reasons come from ctest's JUnit report (each test's whole output, whatever -j interleaved):
@@ -30,7 +31,11 @@ awk '
   # A skip ctest made itself (a skip expression matched, the skip exit code, a disabled test):
   # a test ctest could not start is a failure, which its summary names.
   function finish(    reason) {
-    if (name == "" || !(skip ~ /^SKIP_/ || skip == "Disabled")) return
+    if (name == "") return
+    if (status == "run") passed++
+    else if (status == "fail" || !(skip ~ /^SKIP_/ || skip == "Disabled")) failed++
+    else skipped++
+    if (!(skip ~ /^SKIP_/ || skip == "Disabled")) return
     reason = gtestReason != "" ? gtestReason : scriptReason != "" ? scriptReason : lastLine
     if (skip == "Disabled") reason = "disabled"
     if (reason == "") reason = skip
@@ -38,6 +43,7 @@ awk '
   }
   /^[ \t]*<testcase / {
     name = attribute($0, "name"); skip = ""; gtestReason = ""; scriptReason = ""; lastLine = ""
+    status = attribute($0, "status")
     next
   }
   /^[ \t]*<skipped / { skip = attribute($0, "message"); next }
@@ -55,10 +61,14 @@ awk '
   }
   /^[ \t]*<\/testcase>/ { finish(); name = "" }
   END {
-    if (count == 0) exit
+    if (count > 0) {
+      print ""
+      print "Skipped tests and why:"
+      for (i = 1; i <= count; i++) print listed[i]
+    }
+    # The counts again, as the run'"'"'s last line.
     print ""
-    print "Skipped tests and why:"
-    for (i = 1; i <= count; i++) print listed[i]
+    printf "tests: %d passed, %d failed, %d skipped\n", passed, failed, skipped
   }
 ' "$report"
 

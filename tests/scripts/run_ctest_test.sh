@@ -2,7 +2,7 @@
 # scripts/run-ctest.sh on a small project of its own: GoogleTest cases (one passes, two skip, one
 # with a reason of two lines and characters XML escapes) and scripts (one skips with the skip exit
 # code, one fails). After ctest's summary, left as ctest prints it, come the skipped tests, each
-# with its reason; the exit status is ctest's.
+# with its reason, and last the counts; the exit status is ctest's.
 # usage: run_ctest_test.sh SOURCE_DIR
 set -uo pipefail
 source_dir=$1
@@ -64,18 +64,22 @@ expected_skips='Skipped tests and why:
   Cases.SkipsOverTwoLines: first line; second line
   script.NoDisplay: no display to draw on'
 
+# The skipped tests, then a blank line and the counts as the last line.
+skips_and_counts() { after_summary | sed -n '/^Skipped tests and why:$/,$p'; }
+
 run 0 -E Fails
 grep -qx '100% tests passed, 0 tests failed out of 4' "$work/out" || fail "ctest's summary changed: $(cat "$work/out")"
-[[ $(after_summary | sed -n '/^Skipped tests and why:$/,$p') == "$expected_skips" ]] ||
+[[ $(skips_and_counts) == "$expected_skips"$'\n\n''tests: 1 passed, 0 failed, 3 skipped' ]] ||
   fail "the skipped tests after the summary: $(after_summary)"
 
 run 1
 grep -qx '80% tests passed, 1 tests failed out of 5' "$work/out" || fail "ctest's summary changed: $(cat "$work/out")"
-[[ $(after_summary | sed -n '/^Skipped tests and why:$/,$p') == "$expected_skips" ]] ||
+[[ $(skips_and_counts) == "$expected_skips"$'\n\n''tests: 1 passed, 1 failed, 3 skipped' ]] ||
   fail "the skipped tests after a failure: $(after_summary)"
 
 run 0 -R 'Passes'
 grep -q 'Skipped' "$work/out" && fail "skipped tests named where none was: $(cat "$work/out")"
+[[ $(tail -1 "$work/out") == 'tests: 1 passed, 0 failed, 0 skipped' ]] || fail "the last line: $(tail -1 "$work/out")"
 
 [[ $failures -eq 0 ]] && echo "skipped tests named as expected"
 exit $((failures > 0))
