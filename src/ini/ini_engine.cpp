@@ -98,8 +98,10 @@ std::vector<IniEntry> ParseINIText(std::string_view text, bool commaEnds) {
 }
 
 void ParseINIFile(const std::string& path, bool commaEnds) {
-  Trap("ParseINIFile", [&] { entryList = ParseINIText(ReadExistingFile(path), commaEnds); });
+  Trap("ParseINIFile", [&] { ParseINIContent(ReadExistingFile(path), commaEnds); });
 }
+
+void ParseINIContent(std::string_view text, bool commaEnds) { entryList = ParseINIText(text, commaEnds); }
 
 IniEntry GetValueFromINI(std::string_view section, std::string_view key) {
   return Trap("GetValueFromINI", [&] {
