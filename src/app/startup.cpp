@@ -187,8 +187,7 @@ void FormLoad() {
 
     FillInstructorList();
     InstructorFolder = f.lstInstructor.Text();
-    LoadSettingsTab();
-    settingsRead = true;
+    settingsRead = LoadSettingsTab();
     InstallFSUIPCModule();
     Instructor().InitSound();
     Instructor().SetupLocations();
@@ -230,7 +229,7 @@ void EndOnStopSignal(form::MainForm& form) {
 }
 
 void FormUnload() {
-  if (!DuplicateInstance) SaveSettingsTab();
+  if (settingsRead) SaveSettingsTab();
   CloseSimLink();
 }
 
