@@ -117,13 +117,15 @@ IniEntry GetValueFromINI(std::string_view section, std::string_view key) {
 }
 
 void ParseINIFileSection(const std::string& path, std::string_view section, bool commaEnds) {
-  Trap("ParseINIFileSection", [&] {
-    sectionEntryList.emplace();
-    const std::string wanted = UCase(section);
-    for (auto& entry : ParseINIText(ReadExistingFile(path), commaEnds)) {
-      if (entry.section == wanted) sectionEntryList->push_back(std::move(entry));
-    }
-  });
+  Trap("ParseINIFileSection", [&] { ParseINIContentSection(ReadExistingFile(path), section, commaEnds); });
+}
+
+void ParseINIContentSection(std::string_view text, std::string_view section, bool commaEnds) {
+  sectionEntryList.emplace();
+  const std::string wanted = UCase(section);
+  for (auto& entry : ParseINIText(text, commaEnds)) {
+    if (entry.section == wanted) sectionEntryList->push_back(std::move(entry));
+  }
 }
 
 Long GetSectionEntryCount() {

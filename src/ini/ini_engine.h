@@ -39,6 +39,8 @@ IniEntry GetValueFromINI(std::string_view section, std::string_view key);
 
 // Reads only the entries under every header equal to section (given with brackets, any case).
 void ParseINIFileSection(const std::string& path, std::string_view section, bool commaEnds);
+// The same for a file's text, read already.
+void ParseINIContentSection(std::string_view text, std::string_view section, bool commaEnds);
 Long GetSectionEntryCount();
 // Entry 1..GetSectionEntryCount(); anything else is a Subscript out of range fault.
 IniEntry GetSectionEntry(Long index);
