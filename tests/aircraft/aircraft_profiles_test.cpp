@@ -221,6 +221,25 @@ TEST_F(AircraftProfiles, StoredSourceDecidesTheFileAndFallsBackToWhatExists) {
   }
 }
 
+// The user's data file that cannot be read is named in a box and passed over as a missing one:
+// the published figures are loaded in its place.
+TEST_F(AircraftProfiles, AUserDataFileThatCannotBeReadIsNamedAndThePublishedOneLoads) {
+  FreshAircraft("c172", "C172");
+  WriteDat("C172=2\r\n");
+  const std::string user = WriteUser("c172", "[reference speeds]\r\nIASStallCruise=41\r\n");
+  WritePublished("c172", "[reference speeds]\r\nIASStallCruise=42\r\n");
+  std::filesystem::permissions(user, std::filesystem::perms::none);
+  OrdinaryUser ordinary(folder.Root());
+  if (!ordinary.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  aircraft::AircraftChanged();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text,
+            "Cannot read " + user + ": Permission denied\r\n\r\nThe aircraft's figures were not loaded from it.");
+  EXPECT_TRUE(f().optAviandraData.Value());
+  EXPECT_EQ(f().txtIASStallCruise.Text(), "42");
+  EXPECT_EQ(Dat(), "C172=2\r\n");
+}
+
 TEST_F(AircraftProfiles, NoLoadKeepsThePageAndTheOptions) {
   LinkFSX("c172");
   f().optAviandraData.SetValue(true);
