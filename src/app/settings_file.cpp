@@ -150,18 +150,16 @@ std::string QuoteSettingValue(const std::string& value) {
 
 bool LoadSettingsTab() {
   return Trap("LoadSettingsTab", [] {
-    if (FileExists(SettingsPath())) {
-      const auto text = ReadFileOrTell(
-          SettingsPath(), "The settings were not loaded: the program starts with its defaults and leaves the file as it is.");
-      if (text) {
-        ParseINIContent(*text, true);
-        for (const auto& row : kSettings) row.load(GetValueFromINI(row.section, row.key));
-        return true;
-      }
+    const bool present = FileExists(SettingsPath());
+    const auto text = present ? ReadFileOrTell(SettingsPath(), "The settings were not loaded: the program starts with "
+                                                               "its defaults and leaves the file as it is.")
+                              : std::nullopt;
+    if (!text) {
       frmMain().GetFSRegistryValues();
-      return false;
+      return !present;
     }
-    frmMain().GetFSRegistryValues();
+    ParseINIContent(*text, true);
+    for (const auto& row : kSettings) row.load(GetValueFromINI(row.section, row.key));
     return true;
   });
 }
