@@ -8,6 +8,7 @@
 
 #include "aircraft/number_text.h"
 #include "core/checked.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/text.h"
@@ -54,14 +55,24 @@ class KeyMatcher {
 };
 
 // The text AircraftChanged holds while it runs; nullptr otherwise.
-std::optional<std::string>* held = nullptr;
+HeldAircraftDat::Text* held = nullptr;
 
-// Calls use(text) with the file's whole text ("" when there is none), read once while held.
+// Calls use(text) with the file's whole text ("" when there is none), read once while held, and
+// returns true. A file that cannot be read is named in a box that says what was not done, once
+// while held; false then, use not called.
 template <class Use>
-auto WithText(Use&& use) {
-  if (!held) return use(ReadFile(AircraftDatPath()));
-  if (!held->has_value()) *held = ReadFile(AircraftDatPath());
-  return use(**held);
+bool WithText(std::string_view notDone, Use&& use) {
+  std::optional<std::string> unheld;
+  if (!held) {
+    unheld = ReadFileOrTell(AircraftDatPath(), notDone);
+  } else if (!held->read) {
+    held->text = ReadFileOrTell(AircraftDatPath(), notDone);
+    held->read = true;
+  }
+  const std::optional<std::string>& text = held ? held->text : unheld;
+  if (!text) return false;
+  use(*text);
+  return true;
 }
 
 }  // namespace
@@ -83,7 +94,7 @@ std::string LoadAircraftSelection(const std::string& key) {
   return Trap("LoadAircraftSelection", [&] {
     const KeyMatcher matcher(key);
     std::optional<std::string> value;
-    WithText([&](const std::string& text) {
+    WithText("The aircraft's stored options were not loaded: the defaults are used.", [&](const std::string& text) {
       ForEachLine(text, [&](std::string_view line) {
         if (!matcher.Matches(line)) return true;
         value = line.substr(matcher.size());
@@ -101,7 +112,8 @@ void SaveAircraftSelection(const std::string& key, Integer value) {
     std::string text;
     bool found = false;
     const KeyMatcher matcher(key);
-    WithText([&](const std::string& old) {
+    // A file that cannot be read is left as it is: what it holds besides would be lost.
+    const bool read = WithText("The aircraft's option was not saved.", [&](const std::string& old) {
       text.reserve(old.size() + entry.size() + 2);
       ForEachLine(old, [&](std::string_view line) {
         if (matcher.Matches(line)) {
@@ -114,9 +126,10 @@ void SaveAircraftSelection(const std::string& key, Integer value) {
         return true;
       });
     });
+    if (!read) return;
     if (!found) text += entry + kCrLf;
     WriteINIFile(AircraftDatPath(), text);
-    if (held) *held = std::move(text);
+    if (held) held->text = std::move(text);
   });
 }
 

@@ -11,7 +11,7 @@ namespace vantorra::aircraft {
 
 // While one lives, the file is read once and its text kept: AircraftChanged looks up and stores
 // some thirty keys in a row. Every store still rewrites the file at once. Nothing else writes the
-// file meanwhile.
+// file meanwhile. A file that cannot be read is named in one box while one lives.
 class HeldAircraftDat {
  public:
   HeldAircraftDat();
@@ -19,8 +19,13 @@ class HeldAircraftDat {
   HeldAircraftDat(const HeldAircraftDat&) = delete;
   HeldAircraftDat& operator=(const HeldAircraftDat&) = delete;
 
+  struct Text {
+    bool read = false;
+    std::optional<std::string> text;  // nothing once read: the file could not be read
+  };
+
  private:
-  std::optional<std::string> text_;
+  Text text_;
   bool owner_ = false;
 };
 
@@ -28,11 +33,13 @@ class HeldAircraftDat {
 std::string AircraftDatPath();
 
 // The value of the first line that begins with key and "=", when it is a number; otherwise
-// (no such line, no file, a value that is no number) "-1".
+// (no such line, no file, a value that is no number, a file that cannot be read) "-1". A file
+// that cannot be read is named in a box.
 std::string LoadAircraftSelection(const std::string& key);
 
 // Every line that begins with key and "=" gets value; with none, the pair is appended. The file
-// is rewritten whole (atomically); a missing file is created with that one line.
+// is rewritten whole (atomically); a missing file is created with that one line. A file that
+// cannot be read is left as it is, and named in a box.
 void SaveAircraftSelection(const std::string& key, Integer value);
 
 // The stored value as a whole number, halves to the even one; -1 when it is missing, no number

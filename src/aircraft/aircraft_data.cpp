@@ -9,6 +9,7 @@
 #include "form/sim_folders.h"
 #include "ini/ini_engine.h"
 #include "core/checked.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/numbers.h"
@@ -190,10 +191,12 @@ bool LoadAircraftData(DataSource source) {
     CurrentInstructorSettings().LoadCFGData();
     const std::string path = AircraftDataPath(source);
     if (path.empty() || !FileExists(path)) return false;
+    const auto text = ReadFileOrTell(path, "The aircraft's figures were not loaded from it.");
+    if (!text) return false;
     auto& f = frmMain();
     f.lblCurrentFSAircraft.SetCaption(path);
     f.lblCurrentFSAircraft.SetTag("");
-    ParseINIFile(path, true);
+    ParseINIContent(*text, true);
     ResetAircraftTab();
     const bool cfg = NamesCfg(f.lblCurrentFSAircraft.Caption());
     ReadFlapNotches(cfg);

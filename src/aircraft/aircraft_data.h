@@ -25,7 +25,8 @@ std::string AircraftDataPath(DataSource source);
 // "0" knots; the four speed boxes keep their texts.
 void ResetAircraftTab();
 
-// Fills the page from the source; false, with the page unchanged, when its file is not found.
+// Fills the page from the source; false, with the page unchanged, when its file is not found or
+// cannot be read (named in a box then).
 bool LoadAircraftData(DataSource source);
 
 }  // namespace vantorra::aircraft

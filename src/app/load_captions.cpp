@@ -2,6 +2,7 @@
 
 #include "ini/ini_engine.h"
 #include "core/captions.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/trap.h"
 
@@ -11,7 +12,9 @@ void LoadCaptions(const std::string& path) {
   Trap("LoadCaptions", [&] {
     Captions.Clear();
     if (!FileExists(path)) return;
-    ParseINIFileSection(path, "[Sound Files]", false);
+    const auto text = ReadFileOrTell(path, "The captions were not loaded.");
+    if (!text) return;
+    ParseINIContentSection(*text, "[Sound Files]", false);
     const Long count = GetSectionEntryCount();
     for (Long i = 1; i <= count; ++i) {
       const IniEntry entry = GetSectionEntry(i);

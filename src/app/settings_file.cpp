@@ -8,6 +8,7 @@
 #include "ini/ini_engine.h"
 #include "app/neighbour_services.h"
 #include "core/checked.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/paths.h"
 #include "core/globals.h"
@@ -147,14 +148,19 @@ std::string QuoteSettingValue(const std::string& value) {
   return endsEarly ? "\"" + value + "\"" : value;
 }
 
-void LoadSettingsTab() {
-  Trap("LoadSettingsTab", [] {
-    if (!FileExists(SettingsPath())) {
+bool LoadSettingsTab() {
+  return Trap("LoadSettingsTab", [] {
+    const bool present = FileExists(SettingsPath());
+    const auto text = present ? ReadFileOrTell(SettingsPath(), "The settings were not loaded: the program starts with "
+                                                               "its defaults and leaves the file as it is.")
+                              : std::nullopt;
+    if (!text) {
       frmMain().GetFSRegistryValues();
-      return;
+      return !present;
     }
-    ParseINIFile(SettingsPath(), true);
+    ParseINIContent(*text, true);
     for (const auto& row : kSettings) row.load(GetValueFromINI(row.section, row.key));
+    return true;
   });
 }
 

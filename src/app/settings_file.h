@@ -8,8 +8,10 @@
 namespace vantorra::app {
 
 // Reads settings.ini into the controls; without the file, fills the simulator folders from the
-// registry instead. A PilotFile named there is loaded as a scenario before it returns.
-void LoadSettingsTab();
+// registry instead. A PilotFile named there is loaded as a scenario before it returns. A file
+// that cannot be read is named in a box and treated as missing; false then: the file is to be
+// left as it is (not saved over at the end).
+bool LoadSettingsTab();
 // Writes settings.ini from the controls (atomically: the old file stays whole if the write fails).
 void SaveSettingsTab();
 

@@ -195,8 +195,7 @@ void FormLoad() {
 
     FillInstructorList();
     InstructorFolder = f.lstInstructor.Text();
-    LoadSettingsTab();
-    settingsRead = true;
+    settingsRead = LoadSettingsTab();
     InstallFSUIPCModule();
     Instructor().InitSound();
     Instructor().SetupLocations();
@@ -238,7 +237,7 @@ void EndOnStopSignal(form::MainForm& form) {
 }
 
 void FormUnload() {
-  if (!DuplicateInstance) SaveSettingsTab();
+  if (settingsRead) SaveSettingsTab();
   CloseSimLink();
 }
 

@@ -19,7 +19,8 @@ void FormLoad();
 // Copies fsuipc.dll from the program folder into the FS2002 and FS2004 "modules" folders that
 // lack it. A failed copy shows which folders failed; false then (start-up goes on all the same).
 bool InstallFSUIPCModule();
-// The Unload handler: saves settings.ini (not in a second instance) and closes the link.
+// The Unload handler: saves settings.ini once the Load has read it (not in a second instance,
+// nor over a settings.ini that could not be read) and closes the link.
 void FormUnload();
 // A tick of sound timer 0: its first tick after the Load has finished does the rest of the
 // start (runway data, start-up scenario, tip of the day).
@@ -28,7 +29,7 @@ void SoundTimer0_Timer();
 bool LoadFinished();
 
 // The program's end on a stop signal, wherever it waits: the settings saved once (when the Load
-// has read them: saving before would replace the user's settings by the defaults), the link
+// has read them: saving otherwise would replace the user's settings by the defaults), the link
 // closed and its region removed, then the process ends.
 [[noreturn]] void EndOnStopSignal(form::MainForm& form);
 

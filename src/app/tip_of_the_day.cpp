@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/tips_page.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/random.h"
@@ -42,7 +43,9 @@ bool TipOfTheDay::LoadTips(const std::string& path) {
                                           platform::MsgIcon::Critical, ProductTitle);
     return false;
   }
-  for (auto& tip : SplitTips(ReadFile(path))) tips_.push_back(std::move(tip));
+  const auto text = ReadFileOrTell(path, "The tips were not loaded.");
+  if (!text) return false;
+  for (auto& tip : SplitTips(*text)) tips_.push_back(std::move(tip));
   currentTip_ = static_cast<Long>(std::floor(Rnd() * static_cast<double>(tips_.size()) + 1));
   DisplayCurrentTip();
   return true;

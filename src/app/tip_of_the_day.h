@@ -18,6 +18,7 @@ class TipOfTheDay {
   // The window's Load: the box from the stored setting (which stores it again), the tips of
   // ProgramFolder's tips.txt, a random first tip.
   void Load();
+  // False, after a box, when the file is missing or cannot be read.
   bool LoadTips(const std::string& path);
   void AdvanceTip();
   void DisplayCurrentTip();

@@ -1,7 +1,11 @@
 #include "approach/plan_files.h"
 
+#include <optional>
+#include <utility>
+
 #include "approach/flight_plan.h"
 #include "approach/plan_reading.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/trap.h"
 
@@ -10,10 +14,12 @@ namespace vantorra::approach {
 bool ProcessFlightPlan(const std::string& path, FlightPlanRecord& plan) {
   return Trap("ProcessFlightPlan", [&] {
     if (!FileExists(path)) return false;
-    if (IsXMLFlightPlan(path)) {
-      ProcessXMLFlightPlan(path, plan);
+    std::optional<std::string> text = ReadFileOrTell(path, "The flight plan was not loaded.");
+    if (!text) return false;
+    if (IsXMLFlightPlan(*text)) {
+      ProcessXMLFlightPlan(std::move(*text), plan);
     } else {
-      ProcessINIFlightPlan(path, plan);
+      ProcessINIFlightPlan(*text, plan);
     }
     if (plan.WaypointCount <= 0) return false;
     plan.DepartureIdent = plan.Waypoints[0].Ident;

@@ -38,8 +38,8 @@ std::optional<PlanWaypoint> WaypointOfLine(const std::string& value) {
 
 }  // namespace
 
-void ProcessINIFlightPlan(const std::string& path, FlightPlanRecord& plan) {
-  ParseINIFile(path, false);
+void ProcessINIFlightPlan(std::string_view text, FlightPlanRecord& plan) {
+  ParseINIContent(text, false);
   StartPlanRead(plan);
   const std::string type = Trim(GetValueFromINI("flightplan", "type").value);
   if (!type.empty()) plan.PlanType = type;

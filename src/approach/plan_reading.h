@@ -23,7 +23,7 @@ std::optional<Long> PlanAltitude(std::string_view part);
 // With two waypoints or more, waypoint 1 is the next one to fly to.
 void SetNextWayPointFromPlan(FlightPlanRecord& plan);
 
-// The INI form: the section [flightplan], its "type" and "waypoint.N" keys.
-void ProcessINIFlightPlan(const std::string& path, FlightPlanRecord& plan);
+// The INI form's text: the section [flightplan], its "type" and "waypoint.N" keys.
+void ProcessINIFlightPlan(std::string_view text, FlightPlanRecord& plan);
 
 }  // namespace vantorra::approach

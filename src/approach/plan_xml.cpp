@@ -5,7 +5,6 @@
 #include "approach/plan_coordinates.h"
 #include "approach/plan_files.h"
 #include "approach/plan_reading.h"
-#include "core/files.h"
 #include "core/text.h"
 #include "core/trap.h"
 
@@ -14,8 +13,7 @@ namespace {
 
 // The file as the XML reader searches it: ASCII letters upper-cased, every other byte as it is
 // (the file is UTF-8, so its degree sign is the pair 194 176, which becomes "*").
-std::string SearchText(const std::string& path) {
-  std::string text = ReadFile(path);
+std::string SearchText(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
@@ -44,16 +42,16 @@ std::optional<PlanWaypoint> WaypointOfBlock(std::string_view block) {
 
 }  // namespace
 
-bool IsXMLFlightPlan(const std::string& path) {
+bool IsXMLFlightPlan(std::string_view fileText) {
   return Trap("IsXMLFlightPlan", [&] {
-    const std::string text = UCase(ReadFile(path));
+    const std::string text = UCase(fileText);
     return InStr(text, "<FLIGHTPLAN.FLIGHTPLAN") > 0 && InStr(text, "<SIMBASE.DOCUMENT") > 0;
   });
 }
 
-void ProcessXMLFlightPlan(const std::string& path, FlightPlanRecord& plan) {
+void ProcessXMLFlightPlan(std::string fileText, FlightPlanRecord& plan) {
   Trap("ProcessXMLFlightPlan", [&] {
-    const std::string text = SearchText(path);
+    const std::string text = SearchText(std::move(fileText));
     StartPlanRead(plan);
     plan.PlanType = GetStringBetween(text, "<FPTYPE>", "</FPTYPE>");
     const std::string_view opening = "<ATCWAYPOINT ", closing = "</ATCWAYPOINT>";

@@ -6,7 +6,7 @@
 #include "approach/airport_search.h"
 #include "approach/runway_line.h"
 #include "approach/runway_loader.h"
-#include "core/files.h"
+#include "core/file_failure_box.h"
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/text.h"
@@ -111,11 +111,12 @@ bool BoundsInvalid(bool checked, std::string_view minimum, std::string_view maxi
 void PickRandomRunway() {
   const std::string path = GetRunwayDataFile();
   if (path.empty()) return;
-  const std::string text = ReadFile(path);
+  const auto text = ReadFileOrTell(path, "No runway was drawn.");
+  if (!text) return;
   const RandomFilters filters = RandomFiltersOfForm();
   const bool everyLine = !AnyFilterActive(filters);
   std::vector<std::string_view> candidates;
-  ForEachLine(text, [&](std::string_view line) {
+  ForEachLine(*text, [&](std::string_view line) {
     if (everyLine || IsRandomCandidate(line, filters)) candidates.push_back(line);
   });
   if (candidates.empty()) {

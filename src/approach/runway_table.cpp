@@ -2,7 +2,7 @@
 
 #include "approach/runway_line.h"
 #include "core/checked.h"
-#include "core/files.h"
+#include "core/file_failure_box.h"
 #include "core/text.h"
 
 namespace vantorra::approach {
@@ -74,7 +74,7 @@ bool IsOfAirport(std::string_view line, std::string_view ident) {
 AirportLoad ReadAirportRunways(std::string_view identText, std::string_view path) {
   AirportLoad load;
   const std::string ident = UCase(identText);
-  const std::string text = ReadFile(path);
+  const std::string text = ReadFileOrTell(path, "The airport's runways were not read.").value_or("");
   if (text.empty()) return load;
   load.found = true;
   auto& table = AirportTable();

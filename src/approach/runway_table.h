@@ -21,7 +21,8 @@ struct AirportLoad {
 // Adds the runways of the airport whose ICAO code (field 5 after its ".") is ident, in any
 // letter case, from RunwayCount on. A designator seen before updates its entry's elevation,
 // length, radio, far end, names and offset; its threshold, heading and glideslope stay those of
-// its first line. Designators beyond the table's 101 entries are left out.
+// its first line. Designators beyond the table's 101 entries are left out. A file that cannot be
+// read is named in a box and read as an empty one.
 AirportLoad ReadAirportRunways(std::string_view ident, std::string_view path);
 // True when the file held text and is a runway data file.
 bool LoadAirportRunways(std::string_view ident, std::string_view path);

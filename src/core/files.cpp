@@ -1,8 +1,10 @@
 #include "core/files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <system_error>
 
 #include "core/atomic_write.h"
@@ -29,11 +31,35 @@ bool IsFolder(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RuntimeFault(fault::PermissionDenied, "Permission denied");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw RuntimeFault(fault::PathFileAccess, "Path/File access error");
+// The fault names the file as the caller wrote it and the system's reason.
+[[noreturn]] void RaiseReadFailure(int error, std::string_view path) {
+  const std::string text = "Cannot read " + std::string(path) + ": " + std::system_category().message(error);
+  switch (error) {
+    case EACCES:
+    case EPERM: throw RuntimeFault(fault::PermissionDenied, text);
+    case ENOENT: throw RuntimeFault(fault::FileNotFound, text);
+    default: throw RuntimeFault(fault::PathFileAccess, text);
+  }
+}
+
+std::string ReadBytes(const fs::path& file, std::string_view path) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) RaiseReadFailure(errno, path);
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      bytes.append(buffer, static_cast<size_t>(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      const int error = errno;
+      ::close(fd);
+      RaiseReadFailure(error, path);
+    }
+  }
+  ::close(fd);
   return bytes;
 }
 
@@ -104,20 +130,14 @@ bool CopyFileUntrapped(std::string_view source, std::string_view target, bool ov
   const fs::path to = OnDisk(target);
   std::error_code ec;
   if (!overwrite && fs::exists(to, ec)) return false;
-  std::string bytes;
-  try {
-    bytes = ReadBytes(from);
-  } catch (const RuntimeFault& fault) {
-    throw RuntimeFault(fault.number, "Cannot read " + std::string(source) + ": " + fault.description);
-  }
-  ReplaceFileContents(to, bytes, overwrite);
+  ReplaceFileContents(to, ReadBytes(from, source), overwrite);
   return true;
 }
 
 std::string ReadFileUntrapped(std::string_view path) {
   const fs::path file = OnDisk(path);
   if (!IsFile(file)) return std::string();
-  std::string bytes = ReadBytes(file);
+  std::string bytes = ReadBytes(file, path);
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (std::string_view(bytes).starts_with(kByteOrderMark)) bytes.erase(0, kByteOrderMark.size());
   return bytes;

@@ -37,7 +37,8 @@ std::string ReadFile(std::string_view path);
 void WriteFile(std::string_view path, std::string_view text);
 
 // ReadFile and WriteFile for a caller that handles the failure itself: a file that cannot be
-// read or written is a RuntimeFault thrown to the caller (the file stays as it was).
+// read or written is a RuntimeFault thrown to the caller (the file stays as it was), its
+// description "Cannot read <path>: <reason>" or "Cannot write <file>: <reason>".
 std::string ReadFileUntrapped(std::string_view path);
 void WriteFileUntrapped(std::string_view path, std::string_view text);
 

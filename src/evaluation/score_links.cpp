@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/c_number.h"
-#include "core/files.h"
+#include "core/file_failure_box.h"
 #include "core/format.h"
 #include "core/text.h"
 #include "core/trap.h"
@@ -60,7 +60,9 @@ std::string InterlaceGfx(int mode, const std::array<int, 5>& digits, int kindCod
 
 std::string ProcessAVR(std::string_view path) {
   return Trap("ProcessAVR", [&] {
-    const std::string text = Trim(ReadFile(path));
+    const std::string text =
+        Trim(ReadFileOrTell(path, "The flight's score queries were made without the aircraft data's fingerprint.")
+                 .value_or(""));
     if (text.empty()) return std::string();
     return DigestHex(text).substr(16);
   });

@@ -28,7 +28,8 @@ std::string FormatDigits(double score);
 std::string InterlaceGfx(int mode, const std::array<int, 5>& digits, int kindCode, std::string_view userKey,
                          std::string_view fingerprint, Random& random);
 
-// The last 16 digest digits of the file's bytes trimmed of blanks; "" for a missing or blank file.
+// The last 16 digest digits of the file's bytes trimmed of blanks; "" for a missing or blank file,
+// and for one that cannot be read, named in a box.
 std::string ProcessAVR(std::string_view path);
 
 // 16 hexadecimal characters: random filler around ten digits of the text's digest.

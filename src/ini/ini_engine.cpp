@@ -98,8 +98,10 @@ std::vector<IniEntry> ParseINIText(std::string_view text, bool commaEnds) {
 }
 
 void ParseINIFile(const std::string& path, bool commaEnds) {
-  Trap("ParseINIFile", [&] { entryList = ParseINIText(ReadExistingFile(path), commaEnds); });
+  Trap("ParseINIFile", [&] { ParseINIContent(ReadExistingFile(path), commaEnds); });
 }
+
+void ParseINIContent(std::string_view text, bool commaEnds) { entryList = ParseINIText(text, commaEnds); }
 
 IniEntry GetValueFromINI(std::string_view section, std::string_view key) {
   return Trap("GetValueFromINI", [&] {
@@ -115,13 +117,15 @@ IniEntry GetValueFromINI(std::string_view section, std::string_view key) {
 }
 
 void ParseINIFileSection(const std::string& path, std::string_view section, bool commaEnds) {
-  Trap("ParseINIFileSection", [&] {
-    sectionEntryList.emplace();
-    const std::string wanted = UCase(section);
-    for (auto& entry : ParseINIText(ReadExistingFile(path), commaEnds)) {
-      if (entry.section == wanted) sectionEntryList->push_back(std::move(entry));
-    }
-  });
+  Trap("ParseINIFileSection", [&] { ParseINIContentSection(ReadExistingFile(path), section, commaEnds); });
+}
+
+void ParseINIContentSection(std::string_view text, std::string_view section, bool commaEnds) {
+  sectionEntryList.emplace();
+  const std::string wanted = UCase(section);
+  for (auto& entry : ParseINIText(text, commaEnds)) {
+    if (entry.section == wanted) sectionEntryList->push_back(std::move(entry));
+  }
 }
 
 Long GetSectionEntryCount() {

@@ -30,6 +30,8 @@ std::string RemoveINIComments(std::string_view line, bool commaEnds);
 
 // Reads the file into the entry list; a missing file is a fault (callers check FileExists first).
 void ParseINIFile(const std::string& path, bool commaEnds);
+// Puts the entries of a file's text, read already, into the entry list, as ParseINIFile does.
+void ParseINIContent(std::string_view text, bool commaEnds);
 
 // The first entry of the section (brackets optional, any case) and key (any case), or the empty
 // entry. Faults before the first ParseINIFile.
@@ -37,6 +39,8 @@ IniEntry GetValueFromINI(std::string_view section, std::string_view key);
 
 // Reads only the entries under every header equal to section (given with brackets, any case).
 void ParseINIFileSection(const std::string& path, std::string_view section, bool commaEnds);
+// The same for a file's text, read already.
+void ParseINIContentSection(std::string_view text, std::string_view section, bool commaEnds);
 Long GetSectionEntryCount();
 // Entry 1..GetSectionEntryCount(); anything else is a Subscript out of range fault.
 IniEntry GetSectionEntry(Long index);

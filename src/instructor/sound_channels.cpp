@@ -6,6 +6,7 @@
 #include "core/captions.h"
 #include "core/display_messages.h"
 #include "core/error_report.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/globals.h"
 #include "core/numbers.h"
@@ -113,7 +114,9 @@ void TrapSound(std::string_view location, Body&& body) {
 void ChooseSavedSoundCard() {
   const std::string file = ProgramFolder + kSoundCardFile;
   if (!FileExists(file)) return;
-  const std::string saved = Trim(ReadFile(file));
+  const auto text = ReadFileOrTell(file, "The sound card saved there was not chosen.");
+  if (!text) return;
+  const std::string saved = Trim(*text);
   if (!IsNumeric(saved)) return;
   const double index = Val(saved);
   auto& f = form::frmMain();

@@ -89,12 +89,15 @@ void BriefingForm::Load() {
 void BriefingForm::cmdLoad_Click() {
   const std::string path = lstFiles.Text();
   if (path.empty()) return;
-  if (ParseFile(log_, path)) {
+  const LogBookLoad load = ParseFile(log_, path);
+  if (load == LogBookLoad::Loaded) {
     cmdLanding_Click();
     return;
   }
   EnableCategories(false);
-  platform::CurrentDialogs().MessageBox(kNotEnoughData, platform::MsgButtons::Ok, platform::MsgIcon::None, kTitle);
+  // An unreadable log book has had its own box.
+  if (load == LogBookLoad::TooFewEntries)
+    platform::CurrentDialogs().MessageBox(kNotEnoughData, platform::MsgButtons::Ok, platform::MsgIcon::None, kTitle);
 }
 
 void BriefingForm::ShowCategory(form::Button& clicked, BriefingCategory category) {

@@ -1,7 +1,9 @@
 #include "logbook/briefing_parser.h"
 
 #include <cstring>
+#include <optional>
 
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "core/trap.h"
@@ -112,13 +114,14 @@ void ParseFlightBlock(BriefingLog& log, const std::vector<std::string_view>& blo
   }
 }
 
-bool ParseFile(BriefingLog& log, std::string_view path) {
+LogBookLoad ParseFile(BriefingLog& log, std::string_view path) {
   return Trap("ParseFile", [&] {
     log.BriefingEntries.clear();
     log.BriefingEntryCount = 0;
-    if (!FileExists(path)) return false;
-    const std::string text = ReadFileUntrapped(path);
-    const std::vector<std::string_view> lines = SplitLines(text);
+    if (!FileExists(path)) return LogBookLoad::TooFewEntries;
+    const std::optional<std::string> text = ReadFileOrTell(path, "The log book was not loaded.");
+    if (!text) return LogBookLoad::Unreadable;
+    const std::vector<std::string_view> lines = SplitLines(*text);
 
     // Line numbers and counts are 32-bit: a log book of thousands of flights is still read.
     std::vector<bool> separator(lines.size(), false);
@@ -129,7 +132,7 @@ bool ParseFile(BriefingLog& log, std::string_view path) {
       separators.push_back(static_cast<int32_t>(i));
     }
     const auto count = static_cast<int32_t>(separators.size());
-    if (count < kFewestSeparators) return false;
+    if (count < kFewestSeparators) return LogBookLoad::TooFewEntries;
     const size_t start = count >= kSeparatorsKept ? static_cast<size_t>(separators[static_cast<size_t>(count - kSeparatorsKept)]) : 0;
 
     std::vector<std::string_view> block{std::string_view()};
@@ -140,7 +143,7 @@ bool ParseFile(BriefingLog& log, std::string_view path) {
       block.assign(1, std::string_view());
     }
     if (block.size() > 1) ParseFlightBlock(log, block);
-    return true;
+    return LogBookLoad::Loaded;
   });
 }
 

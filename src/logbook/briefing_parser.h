@@ -38,10 +38,12 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 // True when the line holds the entry separator "<hr>" in any letter case.
 bool IsSeparatorLine(std::string_view line);
 
-// Loads the log book at path. False, with the list empty, when the file does not exist or holds
-// fewer than 10 separator lines. A failure while reading is reported ("ParseFile") and the
-// program ends.
-bool ParseFile(BriefingLog& log, std::string_view path);
+enum class LogBookLoad { Loaded, TooFewEntries, Unreadable };
+
+// Loads the log book at path. TooFewEntries, with the list empty, when the file does not exist or
+// holds fewer than 10 separator lines; Unreadable, the list empty too, when it cannot be read: a
+// box has then named it and the reason.
+LogBookLoad ParseFile(BriefingLog& log, std::string_view path);
 
 // Appends one entry for the block and fills it. The block's first line is always empty; the
 // block's own lines follow.

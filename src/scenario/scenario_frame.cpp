@@ -6,6 +6,7 @@
 #include "form/file_dialogs.h"
 #include "form/main_form.h"
 #include "form/main_globals.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/trap.h"
 #include "platform/dialogs.h"
@@ -24,16 +25,10 @@ namespace {
 // A file that cannot be read or written stays exactly as it is; the reason, naming the file, is
 // returned.
 std::optional<std::string> WriteScenarioFile(const std::string& path) {
-  std::string replaced;
   try {
-    replaced = ReadFileUntrapped(path);
+    WriteFileUntrapped(path, TextSavedOver(BuildScenarioText(), ReadFileUntrapped(path)));
   } catch (const std::exception&) {
-    return "Cannot read " + path + ": " + FaultOf(std::current_exception()).description;
-  }
-  try {
-    WriteFileUntrapped(path, TextSavedOver(BuildScenarioText(), replaced));
-  } catch (const std::exception&) {
-    return FaultOf(std::current_exception()).description;  // "Cannot write <file>: <reason>"
+    return FaultOf(std::current_exception()).description;  // "Cannot read (write) <file>: <reason>"
   }
   return std::nullopt;
 }
@@ -59,11 +54,7 @@ void cmdSavePilot_Click() {
                                           platform::MsgButtons::Ok, platform::MsgIcon::None, "");
     return;
   }
-  if (const auto failure = WriteScenarioFile(path)) {
-    platform::CurrentDialogs().MessageBox(*failure + "\r\n\r\nThe scenario was not saved.", platform::MsgButtons::Ok,
-                                          platform::MsgIcon::Exclamation, "");
-    return;
-  }
+  if (const auto failure = WriteScenarioFile(path)) return TellFileFailure(*failure, "The scenario was not saved.");
   MakeCurrentScenario(path);
   if (f.AutoLoadScenario.Checked()) {
     AutoLoadScenarioFileName = path;

@@ -3,6 +3,7 @@
 #include "form/main_form.h"
 #include "form/main_globals.h"
 #include "ini/ini_engine.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "core/trap.h"
@@ -88,7 +89,9 @@ void RunFollowUp(Then then) {
 void LoadScenarioData(const std::string& path) {
   Trap("LoadScenarioData", [&] {
     if (!FileExists(path)) return;
-    ParseINIFile(path, true);
+    const auto text = ReadFileOrTell(path, "The scenario was not loaded.");
+    if (!text) return;
+    ParseINIContent(*text, true);
     for (const auto& step : LoadOrder()) {
       const ScenarioKey* key = FindScenarioKey(step.section, step.key);
       if (!key) throw RuntimeFault(fault::InvalidCall, "No scenario key " + std::string(step.key));

@@ -8,6 +8,7 @@
 #include "aircraft/aircraft_options.h"
 #include "aircraft_fixture.h"
 #include "form/aircraft_values.h"
+#include "support/ordinary_user.h"
 
 namespace vantorra::testsupport {
 namespace {
@@ -78,6 +79,44 @@ TEST_F(AircraftProfiles, StoreRewritesEveryMatchAndKeepsOtherLines) {
 TEST_F(AircraftProfiles, StoreIntoAMissingFileCreatesItWithOneLine) {
   SaveAircraftSelection("InstructorVolume-Cessna", 3);
   EXPECT_EQ(Dat(), "InstructorVolume-Cessna=3\r\n");
+}
+
+// An Aircraft.dat that cannot be read, though it could be written, is named in one box for a whole
+// aircraft change, whose options then take their defaults as for an aircraft the file does not
+// know. It is left as it is, what it holds being unknown: by the stores of that change, which
+// say nothing more, and by an option box's store afterwards, which says that it did not save.
+TEST_F(AircraftProfiles, AFileThatCannotBeReadIsNamedTheDefaultsAreUsedAndItIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  aircraft::ConnectAircraftHandlers();
+  const std::string stored = "InstructorVolume-T=4\r\nMonitorEngines-T=1\r\n";
+  WriteDat(stored);
+  const std::string path = folder.Folder() + "Aircraft.dat";
+  fs::permissions(path, fs::perms::owner_write);
+  const std::string cannotRead = "Cannot read " + path + ": Permission denied\r\n\r\n";
+  f().MonitorEngines.SetValue(1);
+  f().InstructorVolume.SetListIndex(4);
+  f().lblCurrentAircraft.SetCaption("T");
+  {
+    OrdinaryUser user(folder.Root());
+    if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+    f().AircraftChanged();
+    EXPECT_EQ(f().FrameAircraft.Tag(), "");  // the change ran to its end
+    EXPECT_EQ(f().InstructorVolume.ListIndex(), 2);
+    EXPECT_FALSE(f().MonitorEngines.Checked());
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(capture.dialogs.shown[0].text,
+              cannotRead + "The aircraft's stored options were not loaded: the defaults are used.");
+    EXPECT_EQ(capture.dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+
+    capture.dialogs.shown.clear();
+    f().chkWantnoGPWS.SetValue(1);
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(capture.dialogs.shown[0].text, cannotRead + "The aircraft's option was not saved.");
+  }
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_write);
+  fs::permissions(path, fs::perms::owner_read);
+  EXPECT_EQ(Dat(), stored);
+  EXPECT_EQ(folder.EntryCount(), 1u);  // no temporary file
 }
 
 TEST_F(AircraftProfiles, OptionHandlersStoreUnderTheShownTitleOnly) {
@@ -180,6 +219,25 @@ TEST_F(AircraftProfiles, StoredSourceDecidesTheFileAndFallsBackToWhatExists) {
     // The data source itself is read, never stored.
     EXPECT_EQ(Dat(), c.stored ? std::string("C172=") + c.stored + "\r\n" : "");
   }
+}
+
+// The user's data file that cannot be read is named in a box and passed over as a missing one:
+// the published figures are loaded in its place.
+TEST_F(AircraftProfiles, AUserDataFileThatCannotBeReadIsNamedAndThePublishedOneLoads) {
+  FreshAircraft("c172", "C172");
+  WriteDat("C172=2\r\n");
+  const std::string user = WriteUser("c172", "[reference speeds]\r\nIASStallCruise=41\r\n");
+  WritePublished("c172", "[reference speeds]\r\nIASStallCruise=42\r\n");
+  std::filesystem::permissions(user, std::filesystem::perms::none);
+  OrdinaryUser ordinary(folder.Root());
+  if (!ordinary.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  aircraft::AircraftChanged();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text,
+            "Cannot read " + user + ": Permission denied\r\n\r\nThe aircraft's figures were not loaded from it.");
+  EXPECT_TRUE(f().optAviandraData.Value());
+  EXPECT_EQ(f().txtIASStallCruise.Text(), "42");
+  EXPECT_EQ(Dat(), "C172=2\r\n");
 }
 
 TEST_F(AircraftProfiles, NoLoadKeepsThePageAndTheOptions) {

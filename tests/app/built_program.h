@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/child_process.h"
+#include "support/ordinary_user.h"
 
 namespace vantorra::testsupport {
 
@@ -29,16 +30,24 @@ struct ProgramStart {
   std::string output;
   // No file it writes may grow beyond this many bytes (ulimit -f), and it leaves no core file.
   std::optional<rlim_t> fileSizeLimit;
+  // It runs as an ordinary user, nobody (through setpriv), when this process is the superuser, who
+  // reads and writes every file whatever its mode; the files it needs must be nobody's
+  // (HandToNobody). An ordinary user starts it as that user.
+  bool ordinaryUser = false;
 
   ProgramStart& Binary(const char* path) { return binary = path, *this; }
   ProgramStart& PrintingTo(std::string file) { return output = std::move(file), *this; }
   ProgramStart& FileSizeLimit(rlim_t bytes) { return fileSizeLimit = bytes, *this; }
+  ProgramStart& AsOrdinaryUser() { return ordinaryUser = true, *this; }
 };
 
 class BuiltProgram : public ChildProcess {
  public:
   explicit BuiltProgram(std::vector<std::string> arguments, const ProgramStart& start = {}) {
     arguments.insert(arguments.begin(), start.binary);
+    if (start.ordinaryUser && geteuid() == 0)
+      arguments.insert(arguments.begin(), {"/usr/bin/setpriv", "--reuid=" + std::to_string(kNobody),
+                                           "--regid=" + std::to_string(kNobody), "--clear-groups"});
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ChildStart child;
     child.fileSizeLimit = start.fileSizeLimit;

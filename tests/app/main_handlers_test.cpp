@@ -6,7 +6,10 @@
 #include "app_fixture.h"
 #include "core/captions.h"
 #include "core/display_messages.h"
+#include "support/ordinary_user.h"
 #include "support/recording_log_book_windows.h"
+
+#include <filesystem>
 
 using namespace vantorra;
 using vantorra::testsupport::AppTest;
@@ -152,6 +155,21 @@ TEST_F(Handlers, CareerAnalyzerAndBriefingOpenFromTheViewerRow) {
   f().cmdBriefing.Click();
   EXPECT_EQ(windows.briefings, 1);
   EXPECT_TRUE(capture.dialogs.shown.empty());
+}
+
+// A captions file that cannot be read leaves no captions, as a missing one does, and is named in
+// a box.
+TEST_F(Handlers, ACaptionsFileThatCannotBeReadIsNamedAndLeavesNoCaptions) {
+  const std::string path = folder.Write("english.txt", "[Sound Files]\r\nGear.wav=Gear down, three greens\r\n");
+  app::LoadCaptions(path);
+  ASSERT_EQ(Captions.Count(), 1);
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  app::LoadCaptions(path);
+  EXPECT_EQ(Captions.Count(), 0);
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text, "Cannot read " + path + ": Permission denied\r\n\r\nThe captions were not loaded.");
 }
 
 TEST_F(Handlers, CaptionsLoader) {

@@ -16,6 +16,7 @@
 #include "core/files.h"
 #include "platform/file_size_limit.h"
 #include "platform/qt_text.h"
+#include "support/ordinary_user.h"
 #include "support/resource_limit.h"
 
 #include <unistd.h>
@@ -105,6 +106,37 @@ TEST_F(Startup, UnloadSavesTheSettings) {
   f().txtFS2004Folder.SetText("/games/fs9/");
   f().Unload();
   EXPECT_NE(folder.Read("settings.ini").find("FS2004=/games/fs9/\r\n"), std::string::npos);
+}
+
+// A settings.ini that cannot be read, though it could be written, is named in a box at the start.
+// The program starts as without the file (the simulator folders from the registry, the defaults)
+// and leaves the file as it is at the end: saving the defaults over it would lose the settings.
+TEST_F(Startup, ASettingsFileThatCannotBeReadIsNamedAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const std::string settings = "[Misc]\r\nTransitionAltitude=6000\r\n";
+  const std::string path = folder.Write("settings.ini", settings);
+  fs::permissions(path, fs::perms::owner_write);
+  int registryReads = 0;
+  f().GetFSRegistryValues.Set([&] { ++registryReads; });
+  {
+    testsupport::OrdinaryUser user(folder.Root());
+    if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+    Load();
+    EXPECT_TRUE(app::LoadFinished());
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(capture.dialogs.shown[0].text,
+              "Cannot read " + path +
+                  ": Permission denied\r\n\r\nThe settings were not loaded: the program starts with its defaults and "
+                  "leaves the file as it is.");
+    EXPECT_EQ(capture.dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(registryReads, 1);
+    EXPECT_EQ(f().txtTransitionAltitude.Text(), "18000");
+    f().txtTransitionAltitude.SetText("5000");
+    f().Unload();
+  }
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_write);
+  fs::permissions(path, fs::perms::owner_read);
+  EXPECT_EQ(folder.Read("settings.ini"), settings);
 }
 
 TEST_F(Startup, TheFirstSoundTickFinishesTheStartOnceTheLoadHasFinished) {

@@ -3,7 +3,10 @@
 #include "app/tips_page.h"
 #include "app_fixture.h"
 #include "core/random.h"
+#include "support/ordinary_user.h"
 #include "support/recording_user_settings.h"
+
+#include <filesystem>
 
 using namespace vantorra;
 
@@ -82,6 +85,20 @@ TEST_F(TipOfTheDay, MissingFileShowsTheCriticalBoxAndDisablesNext) {
   EXPECT_EQ(capture.dialogs.shown[0].text, "The daily tips file cannot be found!");
   EXPECT_EQ(capture.dialogs.shown[0].icon, platform::MsgIcon::Critical);
   EXPECT_EQ(tip.TipLabel(), "That the tips.txt file was not found. ");
+  EXPECT_FALSE(tip.NextTipEnabled());
+}
+
+// A tips file that cannot be read is named in a box; the window goes on as without the file.
+TEST_F(TipOfTheDay, AFileThatCannotBeReadIsNamedAndNextIsDisabled) {
+  const std::string path = folder.Write("tips.txt", "one\r\ntwo");
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  app::TipOfTheDay tip;
+  tip.Load();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text, "Cannot read " + path + ": Permission denied\r\n\r\nThe tips were not loaded.");
+  EXPECT_TRUE(tip.Tips().empty());
   EXPECT_FALSE(tip.NextTipEnabled());
 }
 

@@ -6,6 +6,9 @@
 #include "approach/random_runway.h"
 #include "approach_fixture.h"
 #include "core/text.h"
+#include "support/ordinary_user.h"
+
+#include <filesystem>
 
 namespace vantorra::approach {
 namespace {
@@ -216,6 +219,35 @@ TEST_F(AirportSearchTest, NoCandidateSaysSo) {
   EXPECT_EQ(ShownTexts(), std::vector<std::string>{"No runways match the random runway filters used.\r\n"
                                                    "Please use different filters or leave the filters clear."});
   EXPECT_EQ(window.txtFindAirport.Text(), "");
+}
+
+// A runway data file that cannot be read is named in a box; the search then goes on as with an
+// empty file, and the draw draws nothing.
+TEST_F(AirportSearchTest, ARunwayFileThatCannotBeReadIsNamedAndReadAsEmpty) {
+  struct Case {
+    int button;  // 0: find the airport typed, 1: draw one
+    std::vector<std::string> after;  // the boxes after the one that names the file
+  };
+  const Case cases[] = {{0, {"No runway file!", "Could not find airport: KTST"}}, {1, {}}};
+  WriteRunwayFile({TestRunway("27")});
+  const std::string path = folder.Folder() + "FSX/AVDR2011.TXT";
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    window.txtFindAirport.SetText(c.button == 0 ? "KTST" : "");
+    dialogs.shown.clear();
+    {
+      testsupport::OrdinaryUser user(folder.Root());
+      if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+      window.cmdFindAirport(c.button).Click();
+    }
+    std::vector<std::string> expected = {"Cannot read " + path + ": Permission denied\r\n\r\n" +
+                                         (c.button == 0 ? "The airport's runways were not read." : "No runway was drawn.")};
+    expected.insert(expected.end(), c.after.begin(), c.after.end());
+    EXPECT_EQ(ShownTexts(), expected);
+    EXPECT_EQ(window.MilesOut(1).ListCount(), 0);
+    EXPECT_TRUE(window.cmdFindAirport(0).Enabled());
+  }
 }
 
 TEST_F(AirportSearchTest, WithoutFiltersADrawOnALineWithoutACodeDoesNothing) {

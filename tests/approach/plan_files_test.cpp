@@ -8,6 +8,7 @@
 #include "approach/flight_plan.h"
 #include "approach/plan_coordinates.h"
 #include "approach/plan_files.h"
+#include "core/files.h"
 #include "core/globals.h"
 #include "support/program_state.h"
 #include "support/temp_folder.h"
@@ -235,8 +236,8 @@ TEST_F(PlanFileTest, MoreThan201WaypointsKeepsTheFirst201) {
 
 TEST_F(PlanFileTest, XmlFixture) {
   const std::string path = kFixtures + "KSEA to KPDX.PLN";
-  EXPECT_TRUE(IsXMLFlightPlan(path));
-  EXPECT_FALSE(IsXMLFlightPlan(kFixtures + "KGRB to KOSH.PLN"));
+  EXPECT_TRUE(IsXMLFlightPlan(ReadFile(path)));
+  EXPECT_FALSE(IsXMLFlightPlan(ReadFile(kFixtures + "KGRB to KOSH.PLN")));
   ASSERT_TRUE(ProcessFlightPlan(path, plan));
   EXPECT_EQ(plan.WaypointCount, 4);
   EXPECT_EQ(plan.PlanType, "IFR");

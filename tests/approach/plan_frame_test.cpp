@@ -12,6 +12,7 @@
 #include "approach_fixture.h"
 #include "core/globals.h"
 #include "simlink/snapshot_state.h"
+#include "support/ordinary_user.h"
 
 namespace vantorra::approach {
 namespace {
@@ -277,6 +278,56 @@ TEST_F(PlanFrameTest, LoadingAPlanFileOfTheFolder) {
   EXPECT_EQ(plan.DestinationIdent, "KOSH");
   EXPECT_EQ(window.NonILSRunway.Items(), std::vector<std::string>{"18"});
   EXPECT_EQ(plan.LandingRunway.DestinationAltitude, 808);
+}
+
+// A plan that cannot be read, picked in the load dialog or reported by the simulator, is named in
+// a box with the reason, and the frame goes on as for a plan file that is missing: the plan read
+// before stays, and the program carries on.
+TEST_F(PlanFrameTest, APlanThatCannotBeReadIsNamedAndThePlanBeforeStays) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* how;
+    void (*load)(form::MainForm& mainWindow);
+  };
+  const Case cases[] = {
+      {"picked in the load dialog", [](form::MainForm& mainWindow) { mainWindow.cmdLoadFlightPlan.Click(); }},
+      {"the simulator's, by the button", [](form::MainForm& mainWindow) { mainWindow.cmdLoadPlanFromFSX.Click(); }},
+      {"the simulator's, as the monitor reads it", [](form::MainForm&) { LoadFSXFlightPlan(""); }},
+  };
+  WriteRunwayFile(PortlandRunways());
+  const std::string plans = folder.MakeFolder("Plans");
+  window.txtFlightPlanFolder.SetText(plans);
+  const std::string locked = plans + "locked.PLN";
+  fs::copy_file(kFixtures + "KGRB to KOSH.PLN", locked);
+  fs::permissions(locked, fs::perms::none);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ReportPlan(kFixtures + "KSEA to KPDX.PLN");
+    window.cmdLoadPlanFromFSX.Click();
+    ASSERT_EQ(plan.DestinationIdent, "KPDX");
+    const std::string waypoints = window.txtWaypoints.Text();
+    dialogs.shown.clear();
+    ReportPlan(locked);
+    dialogs.fileDialogUsers.push_back(testsupport::Pick("locked.PLN"));
+    {
+      testsupport::OrdinaryUser user(folder.Root());
+      if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+      c.load(window);
+    }
+    dialogs.fileDialogUsers.clear();
+    ASSERT_EQ(ShownTexts().size(), 1u);
+    EXPECT_EQ(ShownTexts()[0], "Cannot read " + locked + ": Permission denied\r\n\r\nThe flight plan was not loaded.");
+    EXPECT_EQ(dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(plan.DestinationIdent, "KPDX");
+    EXPECT_EQ(plan.WaypointCount, 4);
+    EXPECT_EQ(window.txtWaypoints.Text(), waypoints);
+    EXPECT_EQ(window.NonILSRunway.Items(), (std::vector<std::string>{"10R", "28L"}));
+    EXPECT_EQ(window.lblFlightPlan.Tag(), locked);  // as for a missing file
+  }
+  // The program carries on: a readable plan loads.
+  fs::permissions(locked, fs::perms::owner_read);
+  window.cmdLoadPlanFromFSX.Click();
+  EXPECT_EQ(plan.DestinationIdent, "KOSH");
 }
 
 TEST_F(PlanFrameTest, BrowsingForThePlanFolder) {

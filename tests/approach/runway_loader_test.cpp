@@ -6,6 +6,7 @@
 
 #include "approach/closest_runway.h"
 #include "runway_fixture.h"
+#include "support/ordinary_user.h"
 
 namespace vantorra::approach {
 namespace {
@@ -75,15 +76,18 @@ TEST_F(LoadRunwaysTest, AReloadLeavesEarlierCloseRunwaysAndResultsValid) {
 }
 
 TEST_F(LoadRunwaysTest, AnUnreadableFileStopsTheLoadWithOneBox) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
   LinkFSX();
   const std::string path = folder.Write("FSX/AVDR2011.TXT", RunwayLine());
   std::filesystem::permissions(path, std::filesystem::perms::none);
   window.lblVerticalSpeed.SetCaption("5");
-  LoadRunways(nullptr);
+  {
+    testsupport::OrdinaryUser user(folder.Root());
+    if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+    LoadRunways(nullptr);
+  }
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, "Error: 70 - Permission denied\r\nLocation: LoadRunways\r\nFile Read: " + path +
-                                       "\r\nStatus: Reading file\r\nLine: 0");
+  EXPECT_EQ(dialogs.shown[0].text, "Error: 70 - Cannot read " + path + ": Permission denied\r\nLocation: LoadRunways\r\nFile Read: " +
+                                       path + "\r\nStatus: Reading file\r\nLine: 0");
   EXPECT_EQ(window.lblVerticalSpeed.Caption(), "5");
 }
 

@@ -121,6 +121,7 @@ TEST(ReadFile, SkipsAByteOrderMarkAtTheStartOnly) {
   }
 }
 
+// The report names the file and the system's reason.
 TEST(ReadFile, AFileThatCannotBeOpenedIsReported) {
   if (!kCanRunOutOfDescriptors) GTEST_SKIP() << "needs free file descriptors under the sanitizers";
   testsupport::FaultCapture capture;
@@ -132,7 +133,9 @@ TEST(ReadFile, AFileThatCannotBeOpenedIsReported) {
     EXPECT_THROW(ReadFile(path), ProgramEnded);
   }
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
-  EXPECT_NE(capture.dialogs.shown[0].text.find("\r\nLocation: ReadFile"), std::string::npos);
+  EXPECT_NE(capture.dialogs.shown[0].text.find("Error: 75 - Cannot read " + path + ": Too many open files\r\nLocation: ReadFile"),
+            std::string::npos)
+      << capture.dialogs.shown[0].text;
 }
 
 TEST(WriteFile, LeavesExactlyTheNewTextAndNoTemporaryFile) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "core/globals.h"
 #include "evaluation/digest.h"
 #include "support/fault_capture.h"
+#include "support/ordinary_user.h"
 #include "support/temp_folder.h"
 
 namespace vantorra {
@@ -100,6 +102,21 @@ TEST(ScoreLinks, AircraftFingerprint) {
   EXPECT_EQ(ProcessAVR(folder.Write("padded.avr", "  data\r\n  ")), DigestHex("data\r\n").substr(16));
   EXPECT_EQ(ProcessAVR(folder.Write("blank.avr", "    ")), "");
   EXPECT_EQ(ProcessAVR(folder.Path("missing.avr")), "");
+}
+
+// A data file that cannot be read gives no fingerprint, as a missing one, and is named in a box.
+TEST(ScoreLinks, AnAircraftDataFileThatCannotBeReadIsNamedAndGivesNoFingerprint) {
+  testsupport::TempFolder folder;
+  testsupport::FaultCapture capture;
+  const std::string path = folder.Write("locked.avr", "data");
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  EXPECT_EQ(ProcessAVR(path), "");
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text,
+            "Cannot read " + path +
+                ": Permission denied\r\n\r\nThe flight's score queries were made without the aircraft data's fingerprint.");
 }
 
 TEST(ScoreLinks, QueriesByKind) {

@@ -62,7 +62,7 @@ TEST(AircraftCfg, AFileThatCannotBeReadIsReportedAsTheReadersFault) {
     EXPECT_THROW(LoadCFGData(path, figures), ProgramEnded);
   }
   ASSERT_EQ(capture.dialogs.shown.size(), 1u);
-  EXPECT_NE(capture.dialogs.shown[0].text.find("Error: 70 - Permission denied\r\nLocation: LoadCFGData"),
+  EXPECT_NE(capture.dialogs.shown[0].text.find("Error: 75 - Cannot read " + path + ": Too many open files\r\nLocation: LoadCFGData"),
             std::string::npos)
       << capture.dialogs.shown[0].text;
 }

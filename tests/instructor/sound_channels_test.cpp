@@ -13,6 +13,7 @@
 #include "form/main_form.h"
 #include "monitor/fs_polling.h"
 #include "support/fault_capture.h"
+#include "support/ordinary_user.h"
 #include "support/program_state.h"
 #include "support/recording_audio.h"
 #include "support/temp_folder.h"
@@ -250,6 +251,22 @@ TEST_F(SoundChannels, ASavedOutputNoLongerPresentLeavesTheDefault) {
     EXPECT_FALSE(window.optSpecifySoundCard.Value()) << saved;
     EXPECT_EQ(window.WaveEx(0).WaveOutDeviceID(), -1) << saved;
   }
+}
+
+// A saved choice that cannot be read is named in a box; the default output stays, as without one.
+TEST_F(SoundChannels, ASavedOutputThatCannotBeReadIsNamedAndLeavesTheDefault) {
+  testsupport::FaultCapture capture;
+  const std::string path = home.Folder() + "SoundCard.dat";
+  std::ofstream(path) << "1";
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  testsupport::OrdinaryUser user(home.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  InitSound();
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text,
+            "Cannot read " + path + ": Permission denied\r\n\r\nThe sound card saved there was not chosen.");
+  EXPECT_FALSE(window.optSpecifySoundCard.Value());
+  EXPECT_EQ(window.WaveEx(0).WaveOutDeviceID(), -1);
 }
 
 TEST_F(SoundChannels, AFailingOutputDeviceIsReportedWithTheSoundCardHintAndEndsTheProgram) {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/globals.h"
 #include "logbook/briefing_trend.h"
 #include "support/fault_capture.h"
+#include "support/ordinary_user.h"
 #include "support/program_state.h"
 #include "support/temp_folder.h"
 
@@ -171,6 +174,30 @@ TEST_F(BriefingWindow, AFailedLoadKeepsTheRowsAndTurnsTheButtonsOff) {
   EXPECT_EQ(faults.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
   for (auto* button : {&window.cmdLanding, &window.cmdFlights, &window.cmdCircuits}) EXPECT_FALSE(button->Enabled());
   EXPECT_EQ(window.lstResults.ListCount(), 2);
+}
+
+// A log book that cannot be read is named in a box with the reason, in place of the box about
+// too few entries; the window goes on as after a failed load, and the next load of the book,
+// readable again, shows it.
+TEST_F(BriefingWindow, ALogBookThatCannotBeReadIsNamedAndTheWindowCarriesOn) {
+  namespace fs = std::filesystem;
+  Load(Book(12, [](int i) { return i == 10 ? "* Too hard - may have damaged your landing gear" : ""; }));
+  const std::string path = folder.Folder() + "Scenarios/Joe.htm";
+  fs::permissions(path, fs::perms::none);
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  window.cmdLoad.Click();
+  ASSERT_EQ(faults.dialogs.shown.size(), 1u);
+  EXPECT_EQ(faults.dialogs.shown[0].text, "Cannot read " + path + ": Permission denied\r\n\r\nThe log book was not loaded.");
+  EXPECT_EQ(faults.dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+  for (auto* button : {&window.cmdLanding, &window.cmdFlights, &window.cmdCircuits}) EXPECT_FALSE(button->Enabled());
+  EXPECT_TRUE(log.BriefingEntries.empty());
+
+  fs::permissions(path, fs::perms::owner_read);
+  window.cmdLoad.Click();
+  EXPECT_EQ(faults.dialogs.shown.size(), 1u);
+  EXPECT_EQ(window.txtImproving.Text(), "* Occasional problem - Landing too hard.\r\n");
+  EXPECT_TRUE(window.cmdFlights.Enabled());
 }
 
 }  // namespace

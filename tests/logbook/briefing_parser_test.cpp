@@ -24,7 +24,7 @@ std::vector<std::string> Plain(int count, const std::string& text = "Joe Bloggs 
 
 class Briefing : public ::testing::Test {
  protected:
-  bool Parse(const std::string& bytes) { return ParseFile(log, folder.Write("Joe.htm", bytes)); }
+  bool Parse(const std::string& bytes) { return ParseFile(log, folder.Write("Joe.htm", bytes)) == LogBookLoad::Loaded; }
   const BriefingEntry& Last() const { return log.BriefingEntries.back(); }
 
   testsupport::FaultCapture faults;
@@ -59,7 +59,7 @@ TEST_F(Briefing, WithFiftyOrMoreSeparatorsTheOldestEntryIsTheStartSeparatorAlone
 }
 
 TEST_F(Briefing, MissingFileOrSeparatorsInCapitals) {
-  EXPECT_FALSE(ParseFile(log, folder.Path("nobody.htm")));
+  EXPECT_EQ(ParseFile(log, folder.Path("nobody.htm")), LogBookLoad::TooFewEntries);
   std::string book;
   for (int i = 0; i < 10; ++i) book += "entry\n<HR>\n";
   EXPECT_TRUE(Parse(book));

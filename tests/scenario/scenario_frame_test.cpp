@@ -218,6 +218,45 @@ TEST_F(ScenarioFrame, AFileSaveCannotReadOrWriteIsLeftAsItIsAndTheBoxSaysWhy) {
   }
 }
 
+// A scenario Load cannot read changes nothing: not the controls, not the current scenario (which
+// names the pilot's log books), not the start-up box. A box names the file and the reason, and
+// the program carries on: the next Load of a readable file is applied.
+TEST_F(ScenarioFrame, AScenarioLoadCannotReadChangesNothingAndTheBoxSaysWhy) {
+  namespace fs = std::filesystem;
+  Scenario("current.scn", "[pilot]\r\nname=Kim\r\n[specific approach]\r\nICAO=EGKK\r\nBase=1\r\n");
+  LoadPicked("current.scn");
+  AutoLoadScenarioFileName = scenarios + "current.scn";
+  f().AutoLoadScenario.SetValue(1);
+  const std::string locked =
+      Scenario("locked.scn", "[pilot]\r\nname=Sam\r\n[specific approach]\r\nICAO=KOSH\r\nBase=0\r\nDownwind=1\r\n");
+  fs::permissions(locked, fs::perms::none);
+  Scenario("next.scn", "[pilot]\r\nname=Lee\r\n");
+  calls.clear();
+  {
+    testsupport::OrdinaryUser user(folder.Root());
+    if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+    LoadPicked("locked.scn");
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(capture.dialogs.shown[0].text,
+              "Cannot read " + locked + ": Permission denied\r\n\r\nThe scenario was not loaded.");
+    EXPECT_EQ(capture.dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(capture.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+    EXPECT_EQ(f().lblCurrentPilotFile.Tag(), scenarios + "current.scn");
+    EXPECT_EQ(f().txtPilotName.Text(), "Kim");
+    EXPECT_EQ(f().txtFindAirport.Text(), "EGKK");
+    EXPECT_TRUE(f().chkBase.Checked());
+    EXPECT_FALSE(f().chkDownwind.Checked());
+    EXPECT_EQ(f().AutoLoadScenario.Value(), 1);
+    EXPECT_TRUE(calls.empty()) << calls.front();  // no airport search, no failure handling
+
+    LoadPicked("next.scn");
+    EXPECT_EQ(capture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(f().lblCurrentPilotFile.Tag(), scenarios + "next.scn");
+    EXPECT_EQ(f().txtPilotName.Text(), "Lee");
+  }
+  EXPECT_EQ(fs::status(locked).permissions() & fs::perms::all, fs::perms::none);
+}
+
 // Under a file-size limit, with its signal ignored as the program ignores it, the write past the
 // limit fails: Save says so and carries on, the old file whole and no temporary file left.
 TEST_F(ScenarioFrame, SaveOverTheFileSizeLimitIsReportedAndLeavesTheOldFileWhole) {

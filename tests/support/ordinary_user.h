@@ -11,6 +11,20 @@
 
 namespace vantorra::testsupport {
 
+// The user and group an ordinary user's files and processes get here: nobody's.
+inline constexpr uid_t kNobody = 65534;
+
+// Makes the folder, with everything in it, nobody's; false when that failed.
+inline bool HandToNobody(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  bool handed = ::lchown(folder.c_str(), kNobody, kNobody) == 0;
+  for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec))
+    handed = handed && ::lchown(it->path().c_str(), kNobody, kNobody) == 0;
+  return handed && !ec;
+}
+
 class OrdinaryUser {
  public:
   explicit OrdinaryUser(const std::filesystem::path& folder) {
@@ -18,13 +32,7 @@ class OrdinaryUser {
       active_ = true;
       return;
     }
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    bool handed = ::lchown(folder.c_str(), kNobody, kNobody) == 0;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-      handed = handed && ::lchown(it->path().c_str(), kNobody, kNobody) == 0;
-    if (!handed || ec || ::setegid(kNobody) != 0) return;
+    if (!HandToNobody(folder) || ::setegid(kNobody) != 0) return;
     if (::seteuid(kNobody) != 0) {
       [[maybe_unused]] const int restored = ::setegid(0);
       return;
@@ -43,7 +51,6 @@ class OrdinaryUser {
   bool Active() const { return active_; }
 
  private:
-  static constexpr uid_t kNobody = 65534;
   bool active_ = false;
   bool switched_ = false;
 };
