@@ -43,7 +43,8 @@ void CopyIntoLandingRunway(const approach::runway& r, approach::FlightPlanRecord
 // already known (from the approach set-up) stays when none is found here.
 void ChooseLandingRunway(PollContext& p) {
   if (!(p.PassedDownThrough(Ft(500)) && IsTrue(p.Mode().Landing))) return;
-  // In a crosswind the nose points off the runway flown along: the track decides first.
+  // In a crosswind the nose points off the runway flown along, and in a turn onto final the
+  // track is still swinging onto it: both are searched.
   const auto found = approach::FindRunwayFlownTo(p.now.Latitude, p.now.Longitude,
                                                  TrackFlown(p.flight.recent, p.now.MagneticVariation),
                                                  p.NoseDirection(), 4);

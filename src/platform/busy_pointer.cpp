@@ -19,9 +19,7 @@ void EndBusyPointer() {
   if (HasWindowSystem() && QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
-BusyPointer::BusyPointer() : shown_(HasWindowSystem()) {
-  if (shown_) ShowBusyPointer();
-}
+BusyPointer::BusyPointer() { ShowBusyPointer(); }
 
 void BusyPointer::End() {
   if (!shown_) return;

@@ -22,7 +22,7 @@ class BusyPointer {
   void End();
 
  private:
-  bool shown_ = false;
+  bool shown_ = true;
 };
 
 }  // namespace vantorra::platform

@@ -34,11 +34,9 @@ std::vector<std::string> WatchedLines(const std::string& file) {
   return lines;
 }
 
-bool StartsWith(const std::string& line, const std::string& start) { return line.rfind(start, 0) == 0; }
-
 // The first box's line, or lines.end().
 std::vector<std::string>::const_iterator FirstBox(const std::vector<std::string>& lines) {
-  return std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return StartsWith(line, "box "); });
+  return std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("box "); });
 }
 
 // Whether the main window is there after the first box: shown after it, or on the screen once a
@@ -48,7 +46,7 @@ bool MainWindowAfterTheFirstBox(const std::vector<std::string>& lines) {
   const auto box = FirstBox(lines);
   return box != lines.end() && std::any_of(box, lines.end(), [](const std::string& line) {
            return line == "window vantorra::view::MainWindow" ||
-                  (StartsWith(line, "after the box ") && line.find("vantorra::view::MainWindow") != std::string::npos);
+                  (line.starts_with("after the box ") && line.find("vantorra::view::MainWindow") != std::string::npos);
          });
 }
 

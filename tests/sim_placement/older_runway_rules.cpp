@@ -29,9 +29,7 @@ AircraftDirection SingleMove(const flight::RecentPositions& recent, const SimSna
   if (!(moveFt >= 25)) return approach::kNoDirection;
   const double course = std::nearbyint(CalcAngle(prev.Latitude, prev.Longitude, now.Latitude, now.Longitude));
   if (!(DegreesApart(course, static_cast<double>(now.TrueHeading)) <= 45)) return approach::kNoDirection;
-  Long magnetic = static_cast<Long>(course) - now.MagneticVariation;
-  if (magnetic < 0) magnetic += 360;
-  return AircraftDirection::Track(static_cast<Integer>(course), static_cast<double>(magnetic));
+  return Track(course, now.MagneticVariation);
 }
 
 struct Leg {

@@ -321,6 +321,25 @@ visual_path='
     { lines[++n] = $0 }
 '
 
+# What the awk programs that reshape the polls into the 500 ft one (73.5 s) add to that: once
+# read_final() has run, course is the path's course in degrees and lat500, lon500 the 500 ft
+# point; keyframe(t, north, east, hdg) is a keyframe NORTH and EAST ft of it, the nose on HDG (no
+# nose where the program's crab is "-"), and as_flown(t) the flight as flown at t.
+final_500='
+    function read_final() {
+      read_path()
+      course = path * 180 / pi; if (course < 0) course += 360
+      lat500 = at(73.5, 1); lon500 = at(73.5, 2)
+    }
+    function keyframe(t, north, east, hdg) {
+      printf "%-4s lat=%.10f lon=%.10f", t, lat500 + north / 6076 / 60, lon500 + east / 6076 / 60 / coslat
+      printf crab == "-" ? "\n" : sprintf(" hdg=%.2f\n", hdg)
+    }
+    function as_flown(t) {
+      keyframe(t, (at(t, 1) - lat500) * 6076 * 60, (at(t, 2) - lon500) * 6076 * 60 * coslat, course)
+    }
+'
+
 if [[ $group == all || $group == odd_moves ]]; then
 # The visual approach with the position of the poll before the one that descends through 500 ft
 # moved, as a simulator gives positions in slew, in a replay, at a reposition or when it stalls
@@ -379,30 +398,25 @@ if [[ $group == all || $group == slow_finals ]]; then
 # left of the path points at from the 500 ft poll. Each flight is judged on runway 28, chosen
 # at 500 ft, as the flight flown straight along the path is.
 slow_final() {
-  awk -v feet="$1" -v crab="$2" -v frozen="$3" -v slew="$4" "$visual_path"'
-    function keyframe(t, north, east, hdg) {
-      printf "%-4s lat=%.10f lon=%.10f hdg=%.2f\n", t, lat500 + north / 6076 / 60, lon500 + east / 6076 / 60 / coslat, hdg
-    }
+  awk -v feet="$1" -v crab="$2" -v frozen="$3" -v slew="$4" "$visual_path$final_500"'
     # Feet along the path and to its right, from the 500 ft point.
     function key(t, along, right, hdg) {
       keyframe(t, along * cos(path) - right * sin(path), along * sin(path) + right * cos(path), hdg)
     }
     END {
-      read_path()
-      course = path * 180 / pi; if (course < 0) course += 360
-      lat500 = at(73.5, 1); lon500 = at(73.5, 2)
+      read_final()
       s = (course + crab + slew) * pi / 180 - path  # the slew, against the path
       for (i = 1; i <= n; i++) {
         split(lines[i], f, " ")
         if (f[1] == 80) {
-          keyframe(69.5, (at(69.5, 1) - lat500) * 6076 * 60, (at(69.5, 2) - lon500) * 6076 * 60 * coslat, course)
+          as_flown(69.5)
           for (k = 0; k <= 7; k++) {
             along = -feet * (7 - (k > 7 - frozen ? 7 - frozen : k))
             right = 0
             if (slew != 0 && k < 7) { along += -feet * cos(s) + feet; right = -feet * sin(s) }
             key(70 + k / 2, along, right, course + crab)
           }
-          keyframe(74, (at(74, 1) - lat500) * 6076 * 60, (at(74, 2) - lon500) * 6076 * 60 * coslat, course)
+          as_flown(74)
         }
         print lines[i]
       }
@@ -437,18 +451,9 @@ if [[ $group == all || $group == turns_and_wobbles ]]; then
 # field, a track read a few degrees behind a turn from the left points at runway 26, and one side
 # of a wobble at 26 or 30. Each flight is judged on runway 28, chosen at 500 ft.
 shaped_final() {
-  awk -v feet="$1" -v rate="$2" -v short="$3" -v wobble="$4" -v crab="$5" "$visual_path"'
-    function keyframe(t, north, east, hdg) {
-      printf "%-4s lat=%.10f lon=%.10f", t, lat500 + north / 6076 / 60, lon500 + east / 6076 / 60 / coslat
-      printf crab == "-" ? "\n" : sprintf(" hdg=%.2f\n", hdg)
-    }
-    function as_flown(t) {
-      keyframe(t, (at(t, 1) - lat500) * 6076 * 60, (at(t, 2) - lon500) * 6076 * 60 * coslat, course)
-    }
+  awk -v feet="$1" -v rate="$2" -v short="$3" -v wobble="$4" -v crab="$5" "$visual_path$final_500"'
     END {
-      read_path()
-      course = path * 180 / pi; if (course < 0) course += 360
-      lat500 = at(73.5, 1); lon500 = at(73.5, 2)
+      read_final()
       per_poll = rate / 2
       c500 = course - (per_poll > 0 ? short : per_poll < 0 ? -short : 0)
       north[15] = 0; east[15] = 0; hdg[15] = c500
@@ -497,7 +502,8 @@ FINALS
 # already below 1000 ft. The nearby runways are gathered at the first poll, so the runway is
 # chosen as the aircraft descends through 500 ft and the landing is judged on it.
 late_connect() {
-  awk -v t0="$(awk -v s="$1" 'BEGIN { print 73.5 - s }')" '
+  awk -v seconds="$1" '
+    BEGIN { t0 = 73.5 - seconds }
     function interpolate(t, values,   k) {
       for (k = 1; k < keys && times[k + 1] < t; k++) {}
       return values[k] + (values[k + 1] - values[k]) * (t - times[k]) / (times[k + 1] - times[k])
