@@ -14,10 +14,16 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 constexpr int kHeadingTolerance = 10;
-// Centre lines nearer each other than this are one line: the aircraft is as much lined up with
-// either, and the nearer threshold decides. Far less than the width of a runway, and so far less
-// than any gap between two runways side by side.
-constexpr double kSameCentreLineNm = 30.0 / kFeetPerNm;
+// A track is read within about a degree of the course flown (whole-degree noses, a turn still
+// under way): a runway from the heading test's 10 degrees of it to a little beyond is taken, but it
+// never beats one nearer: a runway the track points 10 degrees or more away from is not the one
+// flown to while another lies along the track.
+constexpr double kTrackReadDegrees = 1.5;
+// Centre lines nearer each other than this, and as near parallel, are one line: the aircraft is
+// as much lined up with either, and the nearer threshold decides. Far less than the width of a
+// runway, and so far less than any gap between two runways side by side.
+constexpr double kSameCentreLineFt = 30;
+constexpr double kSameCourseDegrees = 1;
 
 std::string Text(double value) { return CStr(value); }
 std::string Text(long long value) { return CStr(value); }
@@ -50,20 +56,28 @@ bool WithinTolerance(Trace& trace, double angle, double heading) {
 void TraceDirection(Trace& trace, const AircraftDirection& direction) {
   const auto whole = [](Integer degrees) { return Text(static_cast<long long>(degrees)); };
   if (direction.kind == AircraftDirection::Kind::Track) {
-    trace.Add("Aircraft Track: ", whole(direction.trueDegrees), " (magnetic ", Text(direction.magneticDegrees), ")");
+    trace.Add("Aircraft Track: ", Text(std::round(direction.course * 10) / 10), " (looking ",
+              Text(static_cast<long long>(std::lround(direction.lookAheadFt))), " ft ahead)");
   } else {
     trace.Add("Aircraft Heading: ", whole(direction.trueDegrees));
   }
   trace.Add(kCrLf, kCrLf);
 }
 
-// Nautical miles from the aircraft to the extended centre line of r, the line through its
-// threshold and its far end (both ways); the distance to the threshold when the two coincide.
-double OffCentreLine(double latitude, double longitude, const runway& r) {
-  if (CalcDistance(r.latitude, r.longitude, r.EndPointLatitude, r.EndPointLongitude) == 0)
-    return CalcDistance(r.latitude, r.longitude, latitude, longitude);
-  const double course = CalcAngle(r.latitude, r.longitude, r.EndPointLatitude, r.EndPointLongitude);
-  return std::abs(CrossTrackDistance(r.latitude, r.longitude, latitude, longitude, course, 0));
+// Where the aircraft lies against the extended centre line of r, the line through its threshold
+// and its far end (both ways): feet right of it, and its true course.
+struct AgainstTheLine {
+  double courseDegrees = 0;
+  double rightOfLineFt = 0;
+  bool lined = false;  // false where the threshold and the far end coincide
+};
+
+AgainstTheLine Against(double latitude, double longitude, const runway& r) {
+  const GroundMove line = MoveBetween(r.latitude, r.longitude, r.EndPointLatitude, r.EndPointLongitude);
+  if (line.LengthFt() == 0) return {};
+  const GroundMove aircraft = MoveBetween(r.latitude, r.longitude, latitude, longitude);
+  const double course = line.CourseDegrees() * kPi / 180;
+  return {line.CourseDegrees(), -aircraft.northFt * std::sin(course) + aircraft.eastFt * std::cos(course), true};
 }
 
 // The runways that pass the tests of a search with a heading all point the aircraft's way, and
@@ -72,13 +86,26 @@ double OffCentreLine(double latitude, double longitude, const runway& r) {
 // the runways may point anywhere, and the nearest threshold wins.
 struct Candidate {
   const runway* r = nullptr;
-  double distance = 0;
-  double offLine = 0;
+  double distance = 0;        // nm to the threshold
+  double offAheadFt = 0;      // off the centre line once the look-ahead is flown
+  double courseDegrees = 0;   // of the centre line
+  bool atTheEdge = false;     // its course 10 degrees or a little more off the track's
 };
+
+Candidate CandidateOf(const runway& r, double distance, double latitude, double longitude,
+                      const AircraftDirection& direction) {
+  const AgainstTheLine line = Against(latitude, longitude, r);
+  if (!line.lined) return {&r, distance, distance * kFeetPerNm, 0};
+  const double closingFt = direction.lookAheadFt * std::sin((direction.course - line.courseDegrees) * kPi / 180);
+  return {&r, distance, std::abs(line.rightOfLineFt + closingFt), line.courseDegrees};
+}
 
 bool Better(const Candidate& c, const Candidate& best, bool linedUp) {
   if (!best.r) return true;
-  if (linedUp && std::abs(c.offLine - best.offLine) > kSameCentreLineNm) return c.offLine < best.offLine;
+  if (c.atTheEdge != best.atTheEdge) return best.atTheEdge;
+  const bool oneLine = std::abs(c.offAheadFt - best.offAheadFt) <= kSameCentreLineFt &&
+                       std::abs(std::remainder(c.courseDegrees - best.courseDegrees, 360.0)) < kSameCourseDegrees;
+  if (linedUp && !oneLine) return c.offAheadFt < best.offAheadFt;
   return c.distance < best.distance;
 }
 
@@ -121,6 +148,41 @@ bool IsAngleWithinHeadingRange(double angle, double heading) {
 
 namespace {
 
+// The heading test (the runway's heading within 10 degrees of the magnetic direction) and the
+// bearing test (its threshold within 10 degrees of the true direction).
+bool HeadingPasses(Trace& trace, const runway& r, double latitude, double longitude, const AircraftDirection& heading,
+                   bool bearingTest) {
+  trace.Add(r.Code, " ", r.Name, kCrLf, "  Heading: ", Text(static_cast<long long>(r.RunwayHeading)));
+  if (!WithinTolerance(trace, r.RunwayHeading, heading.magneticDegrees)) return false;
+  if (!bearingTest) return true;
+  const double bearing = CalcAngle(latitude, longitude, r.latitude, r.longitude);
+  trace.Add("  Angle: ", Text(bearing));
+  return WithinTolerance(trace, bearing, heading.trueDegrees);
+}
+
+// A track is a true course read to a fraction of a degree: it is held against the course of the
+// runway's centre line, not against its heading in whole magnetic degrees (a runway without length
+// has no line: its heading, made true, is its course). Its bearing test asks that the aircraft be
+// on the approach to the runway, the threshold ahead within 10 degrees of the centre line: where
+// the track points within that is the course test's.
+bool TrackPasses(Trace& trace, const runway& r, double latitude, double longitude, const AircraftDirection& track,
+                 bool bearingTest, bool& atTheEdge) {
+  const AgainstTheLine line = Against(latitude, longitude, r);
+  const double course = line.lined ? line.courseDegrees : r.RunwayHeading + track.course - track.magneticDegrees;
+  trace.Add(r.Code, " ", r.Name, kCrLf, "  Course: ", Text(std::round(course * 10) / 10));
+  const double off = std::abs(std::remainder(course - track.course, 360.0));
+  atTheEdge = off >= kHeadingTolerance;
+  if (off > kHeadingTolerance + kTrackReadDegrees) {
+    trace.Add(" - Not within ", Text(static_cast<long long>(kHeadingTolerance)), " degrees", kCrLf);
+    return false;
+  }
+  trace.Add(atTheEdge ? " - at the edge" : " - OK", kCrLf);
+  if (!bearingTest) return true;
+  const double bearing = CalcAngle(latitude, longitude, r.latitude, r.longitude);
+  trace.Add("  Angle: ", Text(bearing));
+  return WithinTolerance(trace, bearing, course);
+}
+
 // One search of CloseRunways; the reasoning goes into the trace when it is on.
 Candidate Search(double latitude, double longitude, const AircraftDirection& direction, Integer range, bool bearingTest,
                  Trace& trace) {
@@ -129,15 +191,13 @@ Candidate Search(double latitude, double longitude, const AircraftDirection& dir
   Candidate best;
   for (const runway* candidate : Runways().CloseRunways) {
     const runway& r = *candidate;
-    if (linedUp) {
-      trace.Add(r.Code, " ", r.Name, kCrLf, "  Heading: ", Text(static_cast<long long>(r.RunwayHeading)));
-      if (!WithinTolerance(trace, r.RunwayHeading, direction.magneticDegrees)) continue;
-      if (bearingTest) {
-        const double bearing = CalcAngle(latitude, longitude, r.latitude, r.longitude);
-        trace.Add("  Angle: ", Text(bearing));
-        if (!WithinTolerance(trace, bearing, direction.trueDegrees)) continue;
-      }
-    }
+    bool atTheEdge = false;
+    if (direction.kind == AircraftDirection::Kind::Heading &&
+        !HeadingPasses(trace, r, latitude, longitude, direction, bearingTest))
+      continue;
+    if (direction.kind == AircraftDirection::Kind::Track &&
+        !TrackPasses(trace, r, latitude, longitude, direction, bearingTest, atTheEdge))
+      continue;
     // Latitude apart alone puts a runway out of range: its great-circle distance is never less.
     if (!trace.On() && range != kNoRange && std::abs(r.latitude - latitude) * 60 > range + 0.5) continue;
     const double distance = CalcDistance(latitude, longitude, r.latitude, r.longitude);
@@ -147,7 +207,10 @@ Candidate Search(double latitude, double longitude, const AircraftDirection& dir
       continue;
     }
     trace.Add(" - OK", kCrLf);
-    const Candidate c{&r, distance, linedUp ? OffCentreLine(latitude, longitude, r) : 0};
+    Candidate c = linedUp ? CandidateOf(r, distance, latitude, longitude, direction) : Candidate{&r, distance};
+    c.atTheEdge = atTheEdge;
+    if (direction.kind == AircraftDirection::Kind::Track)
+      trace.Add("  Off the centre line ahead: ", Text(static_cast<long long>(std::lround(c.offAheadFt))), " ft", kCrLf);
     if (Better(c, best, linedUp)) best = c;
   }
   TraceChoice(trace, best);
@@ -174,17 +237,7 @@ std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitud
 
 std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
                                                 const AircraftDirection& nose, Integer range) {
-  Trace trace(true);
-  Candidate chosen;
-  if (track.Given()) {
-    chosen = Search(latitude, longitude, track, range, true, trace);
-    trace.Add(kCrLf, kCrLf);
-  }
-  const Candidate byTheNose = Search(latitude, longitude, nose, range, true, trace);
-  if (byTheNose.r && Better(byTheNose, chosen, true)) chosen = byTheNose;
-  if (track.Given()) TraceChoice(trace, chosen);
-  ShowTrace(trace);
-  return Kept(chosen.r);
+  return FindClosestRunway(latitude, longitude, track.Given() ? track : nose, range, true);
 }
 
 }  // namespace vantorra::approach

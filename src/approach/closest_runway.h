@@ -25,18 +25,21 @@ bool IsAngleWithinHeadingRange(double angle, double heading);
 
 // Where the aircraft is going, as the runways are tested against it: the true direction for the
 // bearing to a threshold, the magnetic one for a runway's heading. On final in a crosswind the
-// nose points into the wind, the track along the runway.
+// nose points into the wind, the track along the runway. A track can look ahead: the runways
+// it passes are measured by where it takes the aircraft in lookAheadFt.
 struct AircraftDirection {
   enum class Kind { None, Heading, Track };
   Kind kind = Kind::None;
   Integer trueDegrees = kNoHeading;
   double magneticDegrees = kNoHeading;
+  double course = kNoHeading;  // true, unrounded
+  double lookAheadFt = 0;
 
   static AircraftDirection Heading(Integer trueHeading, double magneticHeading) {
-    return {Kind::Heading, trueHeading, magneticHeading};
+    return {Kind::Heading, trueHeading, magneticHeading, static_cast<double>(trueHeading)};
   }
   static AircraftDirection Track(Integer trueTrack, double magneticTrack) {
-    return {Kind::Track, trueTrack, magneticTrack};
+    return {Kind::Track, trueTrack, magneticTrack, static_cast<double>(trueTrack)};
   }
   bool Given() const { return kind != Kind::None; }
 };
@@ -45,18 +48,19 @@ inline constexpr AircraftDirection kNoDirection{};
 // A runway of CloseRunways within range nautical miles (kNoRange: any distance); with a direction,
 // only runways whose heading is within 10 degrees of its magnetic degrees and, with the bearing
 // test, whose threshold lies within 10 degrees of its true degrees. Of those, with a direction,
-// the one whose extended centre line passes nearest the aircraft, the nearer threshold deciding
-// between centre lines that are one; without one, the nearest threshold. Equal distances keep the
-// first. With a direction the reasoning is written into txtDebug. nullptr when no runway passes.
-// The result keeps its index alive.
+// the one whose extended centre line the aircraft is nearest when it has flown the direction's
+// look-ahead along it (the nearer threshold deciding between centre lines that are one): the
+// runway it is lined up with or closing on, not one it is passing at an angle; without a
+// direction, the nearest threshold. Equal distances keep the first. With a direction the
+// reasoning is written into txtDebug. nullptr when no runway passes. The result keeps its index
+// alive.
 std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
                                                 Integer range, bool bearingTest);
 
-// The runway the aircraft is flying to, within range nautical miles, with the bearing test: of
-// the runway its track passes (kNoDirection: none known) and the one its nose passes, the one
-// whose extended centre line it is nearer. The aircraft flies along the centre line of the runway
-// it lands on, so neither a track read a little behind a turn nor a nose crabbed into the wind
-// decides alone. txtDebug shows each search made, the track's first, then the runway chosen.
+// The runway the aircraft is flying to, within range nautical miles, with the bearing test: the
+// one its track finds, or, where no track is known (kNoDirection), the one its nose finds. In a
+// crosswind the nose points off the runway the aircraft flies down, and a runway the nose passes
+// beside it can be one the track is leaving. txtDebug shows the search made.
 std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
                                                 const AircraftDirection& nose, Integer range);
 

@@ -9,143 +9,184 @@
 namespace vantorra {
 namespace {
 
-// Positions are fitted in hundreds of feet: the sums of the fourth powers stay well conditioned.
-constexpr double kUnitFt = 100;
+// Each position is fitted as the newest less the moves flown since it, every move the wind's and
+// the air's along the nose:
+//   position = anchor - V * polls - airspeed * B - slowing * C
+// V is the velocity over the ground at the newest position; B sums, over the moves since the
+// position, how far the nose pointed from the newest nose; C the same for a steady change of
+// airspeed. The older positions of a slewed path have an anchor of their own.
+enum Unknown { kVelocityNorth, kVelocityEast, kAirspeed, kSlowing, kAnchorNorth, kAnchorEast, kOlderNorth, kOlderEast,
+               kUnknowns };
 
-// Along and across the chord from the oldest to the newest position of a path: x forward, y to
-// the right, in kUnitFt.
-struct Frame {
-  double chordRadians = 0;
-  std::vector<double> x, y;
+// Where the nose barely turns the airspeed is known only with the wind along it: it is held to
+// the speed over the ground (no wind) unless the turns say otherwise, and the slowing to none.
+constexpr double kAirspeedPrior = 0.01;  // square feet of misfit per (foot a poll) of airspeed away from it
+constexpr double kSlowingPrior = 1;
+
+struct Vec {
+  double north = 0, east = 0;
+};
+Vec Along(double degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180)}; }
+
+// The moves' sums for each point: the nose's turn (B) and the airspeed's change (C).
+struct AirMoves {
+  std::vector<Vec> turned, slowed;
 };
 
-Frame FrameOf(const std::vector<PathPoint>& points, const std::vector<size_t>& on) {
-  const PathPoint& first = points[on.front()];
-  const PathPoint& last = points[on.back()];
-  Frame f;
-  f.chordRadians = std::atan2(last.eastFt - first.eastFt, last.northFt - first.northFt);
-  const double c = std::cos(f.chordRadians), s = std::sin(f.chordRadians);
-  for (size_t i : on) {
-    f.x.push_back((points[i].northFt * c + points[i].eastFt * s) / kUnitFt);
-    f.y.push_back((-points[i].northFt * s + points[i].eastFt * c) / kUnitFt);
+AirMoves AirMovesOf(const std::vector<PathPoint>& points) {
+  const size_t n = points.size();
+  AirMoves m{std::vector<Vec>(n), std::vector<Vec>(n)};
+  const Vec newest = Along(points.back().noseDegrees);
+  for (size_t k = n - 1; k-- > 0;) {
+    const PathPoint& from = points[k];
+    const PathPoint& to = points[k + 1];
+    const double polls = from.pollsBefore - to.pollsBefore;
+    const Vec nose = Along(from.noseDegrees + std::remainder(to.noseDegrees - from.noseDegrees, 360.0) / 2);
+    const double middle = -(from.pollsBefore + to.pollsBefore) / 2;
+    m.turned[k] = {m.turned[k + 1].north + (nose.north - newest.north) * polls,
+                   m.turned[k + 1].east + (nose.east - newest.east) * polls};
+    m.slowed[k] = {m.slowed[k + 1].north + nose.north * middle * polls, m.slowed[k + 1].east + nose.east * middle * polls};
   }
-  return f;
+  return m;
 }
 
-// y = a + b x (+ c x^2) by least squares; nullopt when the points cannot fix it.
-using Poly = std::array<double, 3>;
-std::optional<Poly> LeastSquares(const std::vector<double>& x, const std::vector<double>& y, int degree) {
-  const int n = degree + 1;
-  double m[3][4] = {};
-  for (size_t k = 0; k < x.size(); ++k) {
-    double powers[5] = {1, x[k], x[k] * x[k], x[k] * x[k] * x[k], x[k] * x[k] * x[k] * x[k]};
-    for (int i = 0; i < n; ++i) {
-      for (int j = 0; j < n; ++j) m[i][j] += powers[i + j];
-      m[i][n] += y[k] * powers[i];
+// Least squares over the unknowns by their normal equations.
+class Normal {
+ public:
+  void Add(const std::array<double, kUnknowns>& row, double value) {
+    for (int i = 0; i < kUnknowns; ++i) {
+      if (row[i] == 0) continue;
+      for (int j = 0; j < kUnknowns; ++j) m_[i][j] += row[i] * row[j];
+      m_[i][kUnknowns] += row[i] * value;
     }
   }
-  for (int col = 0; col < n; ++col) {
-    int pivot = col;
-    for (int r = col + 1; r < n; ++r)
-      if (std::abs(m[r][col]) > std::abs(m[pivot][col])) pivot = r;
-    if (std::abs(m[pivot][col]) < 1e-12) return std::nullopt;
-    for (int k = 0; k <= n; ++k) std::swap(m[col][k], m[pivot][k]);
+  // The unknowns; none where the rows cannot fix them. Unknowns no row mentions are 0.
+  std::optional<std::array<double, kUnknowns>> Solve() {
+    std::array<int, kUnknowns> used{};
+    int n = 0;
+    for (int i = 0; i < kUnknowns; ++i)
+      if (m_[i][i] != 0) used[n++] = i;
+    double a[kUnknowns][kUnknowns + 1];
     for (int r = 0; r < n; ++r) {
-      if (r == col) continue;
-      const double f = m[r][col] / m[col][col];
-      for (int k = col; k <= n; ++k) m[r][k] -= f * m[col][k];
+      for (int c = 0; c < n; ++c) a[r][c] = m_[used[r]][used[c]];
+      a[r][n] = m_[used[r]][kUnknowns];
     }
+    for (int col = 0; col < n; ++col) {
+      int pivot = col;
+      for (int r = col + 1; r < n; ++r)
+        if (std::abs(a[r][col]) > std::abs(a[pivot][col])) pivot = r;
+      if (std::abs(a[pivot][col]) < 1e-9) return std::nullopt;
+      for (int k = 0; k <= n; ++k) std::swap(a[col][k], a[pivot][k]);
+      for (int r = 0; r < n; ++r) {
+        if (r == col) continue;
+        const double f = a[r][col] / a[col][col];
+        for (int k = col; k <= n; ++k) a[r][k] -= f * a[col][k];
+      }
+    }
+    std::array<double, kUnknowns> x{};
+    for (int r = 0; r < n; ++r) x[used[r]] = a[r][n] / a[r][r];
+    return x;
   }
-  Poly p{0, 0, 0};
-  for (int i = 0; i < n; ++i) p[i] = m[i][n] / m[i][i];
-  return p;
-}
 
-double At(const Poly& p, double x) { return p[0] + x * (p[1] + x * p[2]); }
+ private:
+  double m_[kUnknowns][kUnknowns + 1] = {};
+};
 
 struct Fit {
-  std::vector<size_t> on;  // indices of the points on the path
-  Frame frame;
-  Poly poly{};
+  std::vector<size_t> on;
+  std::array<double, kUnknowns> x{};
   double cost = std::numeric_limits<double>::infinity();
 };
 
-// The path of `degree` through the points but one run of up to kMostLeftOutInARow, none of the
-// last `keepNewest` among them: the one whose points lie nearest it, each point left out costing
-// as much as one kOffThePathFt away, and none of those on it further off than that.
-std::optional<Fit> TrimmedFit(const std::vector<PathPoint>& points, size_t keepNewest, int degree) {
+// The path through the points `on`, those before `older` on the older anchor (none: every point on
+// the one anchor); none where a point lies further than kOffThePathFt off it.
+std::optional<Fit> PathThrough(const std::vector<PathPoint>& points, const AirMoves& air, std::vector<size_t> on,
+                               size_t older, double groundSpeed) {
+  Normal normal;
+  const auto rowOf = [&](size_t i, bool north) {
+    std::array<double, kUnknowns> row{};
+    row[north ? kVelocityNorth : kVelocityEast] = -points[i].pollsBefore;
+    row[kAirspeed] = -(north ? air.turned[i].north : air.turned[i].east);
+    row[kSlowing] = -(north ? air.slowed[i].north : air.slowed[i].east);
+    row[i < older ? (north ? kOlderNorth : kOlderEast) : (north ? kAnchorNorth : kAnchorEast)] = 1;
+    return row;
+  };
+  for (size_t i : on) {
+    normal.Add(rowOf(i, true), points[i].northFt);
+    normal.Add(rowOf(i, false), points[i].eastFt);
+  }
+  std::array<double, kUnknowns> prior{};
+  prior[kAirspeed] = std::sqrt(kAirspeedPrior);
+  normal.Add(prior, std::sqrt(kAirspeedPrior) * groundSpeed);
+  prior = {};
+  prior[kSlowing] = std::sqrt(kSlowingPrior);
+  normal.Add(prior, 0);
+  const auto x = normal.Solve();
+  if (!x) return std::nullopt;
+  Fit fit;
+  fit.x = *x;
+  fit.cost = 0;
+  for (size_t i : on) {
+    double off[2];
+    for (int axis = 0; axis < 2; ++axis) {
+      const auto row = rowOf(i, axis == 0);
+      double model = 0;
+      for (int u = 0; u < kUnknowns; ++u) model += row[u] * fit.x[u];
+      off[axis] = (axis == 0 ? points[i].northFt : points[i].eastFt) - model;
+    }
+    const double distance = std::hypot(off[0], off[1]);
+    if (distance > kOffThePathFt) return std::nullopt;
+    fit.cost += distance * distance;
+  }
+  fit.on = std::move(on);
+  return fit;
+}
+
+// The path through the points from `from` on but one run of up to kMostLeftOutInARow, none of the
+// last `keepNewest` among them, that they lie nearest.
+std::optional<Fit> TrimmedPath(const std::vector<PathPoint>& points, const AirMoves& air, size_t from,
+                               size_t keepNewest, bool slewsMoveOn) {
   const size_t n = points.size();
+  const PathPoint& first = points[from];
+  const double groundSpeed = std::hypot(first.northFt, first.eastFt) / first.pollsBefore;
   std::optional<Fit> best;
-  for (size_t run = 0; run <= static_cast<size_t>(kMostLeftOutInARow) && run + 2 <= n; ++run) {
-    const size_t lastStart = run == 0 ? 0 : n - run;
-    for (size_t start = 0; start <= lastStart; ++start) {
+  for (size_t run = 0; run <= static_cast<size_t>(kMostLeftOutInARow) && from + run + 2 <= n; ++run) {
+    for (size_t start = from; start + run <= n; ++start) {
       if (run > 0 && start + run > n - keepNewest) break;
-      Fit fit;
-      for (size_t i = 0; i < n; ++i)
-        if (i < start || i >= start + run) fit.on.push_back(i);
-      const PathPoint& first = points[fit.on.front()];
-      const PathPoint& last = points[fit.on.back()];
-      if (first.northFt == last.northFt && first.eastFt == last.eastFt) continue;
-      fit.frame = FrameOf(points, fit.on);
-      const int usable = std::min<int>(degree, static_cast<int>(fit.on.size()) - 1);
-      const auto poly = LeastSquares(fit.frame.x, fit.frame.y, usable);
-      if (!poly) continue;
-      fit.poly = *poly;
-      double sum = 0, worst = 0;
-      for (size_t k = 0; k < fit.on.size(); ++k) {
-        const double off = (fit.frame.y[k] - At(fit.poly, fit.frame.x[k])) * kUnitFt;
-        sum += off * off;
-        worst = std::max(worst, std::abs(off));
+      std::vector<size_t> on;
+      for (size_t i = from; i < n; ++i)
+        if (i < start || i >= start + run) on.push_back(i);
+      for (const bool movedOn : {false, true}) {
+        // One path without a run left out; moved aside as a whole: at least two points before the
+        // run, and two after it.
+        if (!movedOn && run == 0 && start > from) continue;
+        if (movedOn && !(slewsMoveOn && start >= from + 2 && start + run + 2 <= n)) continue;
+        std::optional<Fit> fit = PathThrough(points, air, on, movedOn ? start : 0, groundSpeed);
+        if (!fit) continue;
+        fit->cost += static_cast<double>(run + (movedOn ? 1 : 0)) * kOffThePathFt * kOffThePathFt;
+        if (!best || fit->cost < best->cost) best = std::move(fit);
       }
-      if (worst > kOffThePathFt) continue;
-      fit.cost = sum + static_cast<double>(run) * kOffThePathFt * kOffThePathFt;
-      if (!best || fit.cost < best->cost) best = std::move(fit);
     }
   }
   return best;
 }
 
-// The slope of a curve at the newest position (x = 0), drawn again over the part of it that
-// turns less than kTurnReadOverDegrees from there.
-double SlopeOfCurve(const Fit& curve) {
-  const double turnLimit = std::tan(kTurnReadOverDegrees * kPi / 180);
-  std::vector<double> x, y;
-  for (size_t k = 0; k < curve.frame.x.size(); ++k) {
-    if (std::abs(2 * curve.poly[2] * curve.frame.x[k]) > turnLimit) continue;
-    x.push_back(curve.frame.x[k]);
-    y.push_back(curve.frame.y[k]);
-  }
-  if (x.size() >= 4)
-    if (const auto nearer = LeastSquares(x, y, 2)) return (*nearer)[1];
-  return curve.poly[1];
-}
-
 }  // namespace
 
-std::optional<FittedPath> FitPath(const std::vector<PathPoint>& points, size_t keepNewest) {
-  // Where no one path holds the points, the path flown since: of the newest that one holds.
-  std::optional<Fit> line, curve;
-  size_t from = 0;
-  for (; from + 2 <= points.size() && from + keepNewest <= points.size(); ++from) {
-    const std::vector<PathPoint> newest(points.begin() + static_cast<std::ptrdiff_t>(from), points.end());
-    line = TrimmedFit(newest, keepNewest, 1);
-    curve = TrimmedFit(newest, keepNewest, 2);
-    if (line || curve) break;
-  }
-  const bool turning =
-      curve && (!line || line->cost - curve->cost > std::max(3 * curve->cost, kCurveGainSqFt));
-  Fit* fit = turning ? &*curve : line ? &*line : nullptr;
+std::optional<FittedPath> FitPath(const std::vector<PathPoint>& points, size_t keepNewest, bool slewsMoveOn) {
+  if (points.size() < 2) return std::nullopt;
+  const AirMoves air = AirMovesOf(points);
+  std::optional<Fit> fit;
+  for (size_t from = 0; !fit && from + 2 <= points.size() && from + keepNewest <= points.size(); ++from)
+    fit = TrimmedPath(points, air, from, keepNewest, slewsMoveOn);
   if (!fit) return std::nullopt;
-  for (size_t& i : fit->on) i += from;
-
-  const double slope = turning ? SlopeOfCurve(*fit) : fit->poly[1];
+  const double north = fit->x[kVelocityNorth], east = fit->x[kVelocityEast];
+  if (north == 0 && east == 0) return std::nullopt;
   FittedPath path;
-  double course = (fit->frame.chordRadians + std::atan(slope)) * 180 / kPi;
-  course = std::fmod(course, 360.0);
+  const double course = std::atan2(east, north) * 180 / kPi;
   path.courseDegrees = course < 0 ? course + 360 : course;
-  const PathPoint& first = points[fit->on.front()];
-  const PathPoint& last = points[fit->on.back()];
-  path.lengthFt = std::hypot(last.northFt - first.northFt, last.eastFt - first.eastFt);
+  path.feetPerPoll = std::hypot(north, east);
+  path.pollsOn = points[fit->on.front()].pollsBefore;
   path.onPath = fit->on;
   return path;
 }

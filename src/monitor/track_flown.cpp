@@ -12,6 +12,8 @@
 namespace vantorra {
 namespace {
 
+constexpr double kPollSeconds = 0.5;
+
 double DegreesApart(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
 
 // The polls of one stretch of flight, oldest first: between two moves no aircraft flies in a
@@ -36,21 +38,32 @@ std::vector<Stretch> StretchesFlown(const flight::RecentPositions& recent) {
   return stretches;
 }
 
-std::vector<PathPoint> PointsOf(const flight::RecentPositions& recent, const Stretch& polls) {
-  const flight::RecentPosition& newest = recent.Polls[recent.Count - 1];
-  std::vector<PathPoint> points;
-  for (int i : polls) {
-    const GroundMove m =
-        MoveBetween(newest.Latitude, newest.Longitude, recent.Polls[i].Latitude, recent.Polls[i].Longitude);
-    points.push_back({m.northFt, m.eastFt});
+// The positions of `polls` (the newest last), feet north and east of the newest, with their noses
+// and the polls flown from each to the newest: one a move (standing still takes none), and from a
+// stretch to the one it was joined to, `joinedAt` the first poll of the later one, the polls
+// between them.
+std::vector<PathPoint> PointsOf(const flight::RecentPositions& recent, const Stretch& polls, int joinedAt = -1) {
+  const flight::RecentPosition& newest = recent.Polls[polls.back()];
+  std::vector<PathPoint> points(polls.size());
+  double pollsBefore = 0;
+  for (size_t k = polls.size(); k-- > 0;) {
+    const flight::RecentPosition& at = recent.Polls[polls[k]];
+    const GroundMove m = MoveBetween(newest.Latitude, newest.Longitude, at.Latitude, at.Longitude);
+    points[k] = {m.northFt, m.eastFt, static_cast<double>(at.TrueHeading), pollsBefore};
+    if (k > 0) pollsBefore += polls[k] == joinedAt ? polls[k] - polls[k - 1] : 1;
   }
   return points;
 }
 
-// The path of the newest stretch joined to an older one that it goes on from: the first older
-// stretch it could have been flown from in the polls between, where every poll of the newest
-// stretch lies on the path drawn through a move of the older one and them.
-std::optional<FittedPath> JoinedPath(const flight::RecentPositions& recent, const std::vector<Stretch>& stretches) {
+struct PathFlown {
+  FittedPath line;
+  Stretch polls;  // line.onPath indexes these
+};
+
+// The newest stretch joined to an older one that it goes on from: the first older stretch it could
+// have been flown from in the polls between, where every poll of the newest stretch lies on the
+// path drawn through a move of the older one and them.
+std::optional<PathFlown> JoinedPath(const flight::RecentPositions& recent, const std::vector<Stretch>& stretches) {
   const Stretch& newest = stretches.front();
   for (size_t k = 1; k < stretches.size(); ++k) {
     const Stretch& older = stretches[k];
@@ -60,20 +73,21 @@ std::optional<FittedPath> JoinedPath(const flight::RecentPositions& recent, cons
     if (!(apart <= kFarthestFlownFt * (newest.front() - older.back()))) continue;
     Stretch joined = older;
     joined.insert(joined.end(), newest.begin(), newest.end());
-    const std::optional<FittedPath> path = FitPath(PointsOf(recent, joined), newest.size());
-    if (!path) return std::nullopt;
-    // On the path flown before the jump: it holds a move of the older stretch.
+    const std::optional<FittedPath> line = FitPath(PointsOf(recent, joined, newest.front()), newest.size(), false);
+    if (!line) return std::nullopt;
+    // On the line flown before the jump: it holds a move of the older stretch.
     const auto onTheOlder =
-        std::count_if(path->onPath.begin(), path->onPath.end(), [&older](size_t i) { return i < older.size(); });
+        std::count_if(line->onPath.begin(), line->onPath.end(), [&older](size_t i) { return i < older.size(); });
     if (onTheOlder < 2) return std::nullopt;
-    return path;
+    return PathFlown{*line, joined};
   }
   return std::nullopt;
 }
 
-std::optional<FittedPath> PathFlown(const flight::RecentPositions& recent, const std::vector<Stretch>& stretches) {
+std::optional<PathFlown> PathOf(const flight::RecentPositions& recent, const std::vector<Stretch>& stretches) {
   if (auto joined = JoinedPath(recent, stretches)) return joined;
-  return FitPath(PointsOf(recent, stretches.front()), 0);
+  if (auto line = FitPath(PointsOf(recent, stretches.front()), 0, true)) return PathFlown{*line, stretches.front()};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -86,25 +100,28 @@ void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent)
   recent.Polls[recent.Count++] = {now.Latitude, now.Longitude, now.TrueHeading};
 }
 
-std::optional<double> CourseFlown(const flight::RecentPositions& recent) {
+std::optional<CourseAndSpeed> CourseFlown(const flight::RecentPositions& recent) {
   const std::vector<Stretch> stretches = StretchesFlown(recent);
   if (stretches.empty()) return std::nullopt;
-  const std::optional<FittedPath> path = PathFlown(recent, stretches);
-  if (!path || !(path->lengthFt >= kShortestTrackFt)) return std::nullopt;
+  const std::optional<PathFlown> path = PathOf(recent, stretches);
+  if (!path || !(path->line.feetPerPoll * path->line.pollsOn >= kShortestTrackFt)) return std::nullopt;
   const double nose = static_cast<double>(recent.Polls[recent.Count - 1].TrueHeading);
-  if (DegreesApart(path->courseDegrees, nose) > kLargestCrabDegrees) return std::nullopt;
-  return path->courseDegrees;
+  if (DegreesApart(path->line.courseDegrees, nose) > kLargestCrabDegrees) return std::nullopt;
+  return CourseAndSpeed{path->line.courseDegrees, path->line.feetPerPoll / kPollSeconds};
 }
 
 approach::AircraftDirection TrackFlown(const flight::RecentPositions& recent, Long magneticVariation) {
-  const std::optional<double> course = CourseFlown(recent);
-  if (!course) return approach::kNoDirection;
+  const std::optional<CourseAndSpeed> flown = CourseFlown(recent);
+  if (!flown) return approach::kNoDirection;
   // Whole degrees as the ground track is read: due north 360.
-  Long trueDegrees = static_cast<Long>(std::nearbyint(*course));
+  Long trueDegrees = static_cast<Long>(std::nearbyint(flown->courseDegrees));
   if (trueDegrees == 0 || trueDegrees == 360) trueDegrees = 360;
   Long magneticDegrees = CheckedSub<Long>(trueDegrees, magneticVariation);
   if (magneticDegrees < 0) magneticDegrees = CheckedAdd<Long>(magneticDegrees, 360);
-  return approach::AircraftDirection::Track(Narrow<Integer>(trueDegrees), magneticDegrees);
+  approach::AircraftDirection track = approach::AircraftDirection::Track(Narrow<Integer>(trueDegrees), magneticDegrees);
+  track.course = flown->courseDegrees;
+  track.lookAheadFt = flown->feetPerSecond * kLookAheadSeconds;
+  return track;
 }
 
 }  // namespace vantorra

@@ -1,10 +1,10 @@
 #pragma once
-// Where the aircraft is going at the newest poll, read from the path it has flown over its last
-// polls: the track the landing runway is searched by. In a crosswind the nose points into the
-// wind and the track runs along the runway; in a turn onto final the track swings on poll by
-// poll; a slow final moves little in a poll, a position can wobble by a few feet or stand still
-// for a few polls, and a slew, a step back, a reposition or a replay moves the aircraft where it
-// did not fly.
+// Where the aircraft is going at the newest poll, read from its last polls: the track the landing
+// runway is searched by. In a crosswind the nose points into the wind and the track runs along the
+// runway; in a turn the nose and the track swing together, the crab between them steady; a slow
+// final moves little in a poll, a position can wobble by a few feet or stand still for a few
+// polls, and a slew, a step back, a reposition or a replay moves the aircraft where it did not
+// fly.
 #include <optional>
 
 #include "approach/closest_runway.h"
@@ -26,21 +26,29 @@ inline constexpr double kFarthestFlownFt = 3000;
 // No crab is larger: a path further off the nose was not flown forwards.
 inline constexpr double kLargestCrabDegrees = 45;
 // The shortest path taken: a few feet flown say too little of a direction, when a gust or a sway
-// moves the aircraft a foot or two. The slowest final flies 12 ft in seven polls.
+// moves the aircraft a foot or two. The slowest final flies it in six polls.
 inline constexpr double kShortestTrackFt = 10;
+// How far ahead the runways are measured against the track: the aircraft's offset from a centre
+// line this many seconds on, were it to hold its track.
+inline constexpr double kLookAheadSeconds = 5;
 
 // Keeps the current poll's position and nose, dropping the oldest beyond kRecentPolls.
 void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent);
 
-// The course flown at the newest poll (true, 0 to 360): the course, at the newest position, of the
-// path flown through the recent positions (see monitor/path_fit.h), those standing still merged.
-// The path runs back to the newest move that was no flight, or past it to the path before it
-// where the aircraft came back onto that path. None where the path is shorter than
-// kShortestTrackFt or further than kLargestCrabDegrees off the nose.
-std::optional<double> CourseFlown(const flight::RecentPositions& recent);
+struct CourseAndSpeed {
+  double courseDegrees = 0;  // true, 0 to 360
+  double feetPerSecond = 0;  // over the ground
+};
+
+// The course flown at the newest poll and the speed over the ground: of the line through the
+// recent positions, standing still merged, each move turned by as much as the nose has turned
+// since it (see monitor/path_fit.h). The positions run back to the newest move that was no
+// flight, or past it to the path before it where the aircraft came back onto that path. None
+// where the line is shorter than kShortestTrackFt or further than kLargestCrabDegrees off the nose.
+std::optional<CourseAndSpeed> CourseFlown(const flight::RecentPositions& recent);
 
 // That course as the runway searches take it, true and magnetic, in whole degrees (due north
-// 360); kNoDirection where there is none.
+// 360), looking kLookAheadSeconds ahead; kNoDirection where there is none.
 approach::AircraftDirection TrackFlown(const flight::RecentPositions& recent, Long magneticVariation);
 
 }  // namespace vantorra

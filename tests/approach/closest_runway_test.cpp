@@ -92,9 +92,6 @@ TEST_F(ClosestRunwayTest, TheRunwayHeadingIsTestedMagneticAndTheBearingTrue) {
   EXPECT_FALSE(FindClosestRunway(10, 20, AircraftDirection::Heading(30, 355), 4, true));
   EXPECT_EQ(NameOf(FindClosestRunway(10, 20, AircraftDirection::Heading(30, 355), 4, false)), "36");
   EXPECT_EQ(NameOf(FindClosestRunway(10, 20, AircraftDirection::Heading(40, 85), 4, true)), "09");  // bearing 45
-  // A track is tested as a heading is.
-  EXPECT_EQ(NameOf(FindClosestRunway(10, 20, AircraftDirection::Track(40, 85), 4, true)), "09");
-  EXPECT_FALSE(FindClosestRunway(10, 20, AircraftDirection::Track(40, 60), 4, true));
 }
 
 TEST_F(ClosestRunwayTest, TraceGoesToTheDebugBox) {
@@ -106,55 +103,12 @@ TEST_F(ClosestRunwayTest, TraceGoesToTheDebugBox) {
             "KAAA 36\r\n  Heading: 360 - OK\r\n  Distance: 1.19999999944351 - OK\r\n"
             "KBBB 09\r\n  Heading: 90 - Not within 10 degrees\r\n"
             "\r\n\r\nClosest Runway: KAAA 36");
-  FindClosestRunway(10, 20, AircraftDirection::Track(2, 357), 4, true);
-  EXPECT_TRUE(window.txtDebug.Text().starts_with("Aircraft Track: 2 (magnetic 357)\r\n\r\nKAAA 36\r\n"));
-  EXPECT_TRUE(window.txtDebug.Text().ends_with("\r\n\r\nClosest Runway: KAAA 36"));
   window.txtDebug.SetText("untouched");
   FindClosestRunway(10, 20, kNoDirection, 4, false);
   EXPECT_EQ(window.txtDebug.Text(), "untouched");
   FindClosestRunway(10, 20, AircraftDirection::Heading(0, 0), 1, false);
   EXPECT_NE(window.txtDebug.Text().find(" - Not within 1 miles\r\n"), std::string::npos);
   EXPECT_TRUE(window.txtDebug.Text().ends_with("\r\n\r\nNo closest runway"));
-}
-
-// The runway flown to: of the runways the track and the nose pass, the one whose extended centre
-// line the aircraft is nearer; the debug box shows both searches, then the runway chosen.
-TEST_F(ClosestRunwayTest, TheRunwayFlownToIsSearchedByTheTrackAndByTheNose) {
-  Index({RunwayAt("36", 10.02, 20, "KAAA", 360), RunwayAt("09", 10.01, 20.01, "KBBB", 90)});
-  FillCloseRunways(10, 20);
-  struct Case {
-    const char* name;
-    AircraftDirection track, nose;
-    const char* found;
-    std::vector<std::string> searches;  // the trace's headings and results, in order
-  };
-  const Case cases[] = {
-      {"the track passes 36, the nose 09 whose threshold is further", AircraftDirection::Track(2, 2),
-       AircraftDirection::Heading(45, 90), "36",
-       {"Aircraft Track: 2 (magnetic 2)", "Closest Runway: KAAA 36", "Aircraft Heading: 45", "Closest Runway: KBBB 09",
-        "Closest Runway: KAAA 36"}},
-      {"the track passes nothing, the nose 36", AircraftDirection::Track(30, 30), AircraftDirection::Heading(2, 2), "36",
-       {"Aircraft Track: 30 (magnetic 30)", "No closest runway", "Aircraft Heading: 2", "Closest Runway: KAAA 36",
-        "Closest Runway: KAAA 36"}},
-      {"no track", kNoDirection, AircraftDirection::Heading(45, 90), "09",
-       {"Aircraft Heading: 45", "Closest Runway: KBBB 09"}},
-      {"neither passes one", AircraftDirection::Track(200, 200), AircraftDirection::Heading(200, 200), "(none)",
-       {"Aircraft Track: 200 (magnetic 200)", "No closest runway", "Aircraft Heading: 200", "No closest runway",
-        "No closest runway"}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(NameOf(FindRunwayFlownTo(10, 20, c.track, c.nose, 4)), c.found) << c.name;
-    std::vector<std::string> searches;
-    const std::string& text = window.txtDebug.Text();
-    for (size_t at = 0; at < text.size();) {
-      const size_t end = std::min(text.find("\r\n", at), text.size());
-      const std::string line = text.substr(at, end - at);
-      if (line.starts_with("Aircraft ") || line.starts_with("Closest Runway: ") || line == "No closest runway")
-        searches.push_back(line);
-      at = end + 2;
-    }
-    EXPECT_EQ(searches, c.searches) << c.name;
-  }
 }
 
 // Two runways side by side near 10N 20E, both on 360, 1000 ft apart: 34L from (10, 20), and 34R
@@ -196,33 +150,86 @@ TEST_F(SideBySideTest, TheRunwayLinedUpWithWinsOverTheNearerThreshold) {
   EXPECT_NE(window.txtDebug.Text().find("\r\n\r\nClosest Runway: KAAA 34L"), std::string::npos);
 }
 
-// 36 from (10, 20) and 01 from 1000 ft east of it, their extended centre lines crossing 5700 ft
-// south of the thresholds. Whichever of the track and the nose passes the runway the aircraft
-// is lined up with, that runway is chosen: in a right turn onto 01 the track lags on 356, where
-// the nose is already on 12; on 36's final the nose crabs 15 right into a wind from the east.
-TEST_F(SideBySideTest, TheRunwayFlownToIsTheOneLinedUpWithOfThoseTheTrackAndTheNosePass) {
+// A track `degrees` true (on a variation of 0) looking `aheadFt` ahead.
+AircraftDirection TrackOn(double degrees, double aheadFt = 500) {
+  AircraftDirection track = AircraftDirection::Track(static_cast<Integer>(std::lround(degrees)), degrees);
+  track.course = degrees;
+  track.lookAheadFt = aheadFt;
+  return track;
+}
+
+// The runway flown to is searched by the track where one is known, by the nose where none is: in
+// a crosswind the nose points off the runway flown down. The debug box shows the one search made.
+TEST_F(SideBySideTest, TheRunwayFlownToIsSearchedByTheTrackWhereOneIsKnown) {
+  Index({Runway("36", 10, 20), Runway("09", 10 - North(9000), 20 + East(6000), 90, "KBBB")});
+  FillCloseRunways(10, 20);
+  struct Case {
+    const char* name;
+    AircraftDirection track;
+    Integer nose;
+    const char* found;
+    std::string trace;  // how the debug box begins
+  };
+  const Case cases[] = {
+      {"the track passes 36, the nose 09", TrackOn(2), 90, "36", "Aircraft Track: 2 (looking 500 ft ahead)"},
+      {"the track passes nothing: the nose is not searched", TrackOn(45), 2, "(none)",
+       "Aircraft Track: 45 (looking 500 ft ahead)"},
+      {"no track: the nose", kNoDirection, 2, "36", "Aircraft Heading: 2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NameOf(FindRunwayFlownTo(10 - North(9000), 20, c.track, AircraftDirection::Heading(c.nose, c.nose), 4)),
+              c.found)
+        << c.name;
+    EXPECT_TRUE(window.txtDebug.Text().starts_with(c.trace + "\r\n\r\n")) << c.name << ": " << window.txtDebug.Text();
+  }
+  FindRunwayFlownTo(10 - North(9000), 20 + East(100), TrackOn(357.5), AircraftDirection::Heading(0, 0), 4);
+  EXPECT_NE(window.txtDebug.Text().find("KAAA 36\r\n  Course: 0 - OK\r\n  Angle: 359.36"), std::string::npos)
+      << window.txtDebug.Text();
+  EXPECT_NE(window.txtDebug.Text().find("  Off the centre line ahead: 78 ft\r\n"), std::string::npos)
+      << window.txtDebug.Text();
+}
+
+// 36 from (10, 20) and 01 from 1000 ft east of it, their extended centre lines crossing 5760 ft
+// south of the thresholds: runways opening in a V. The runway the track runs down is the one flown
+// to, whichever centre line the aircraft is nearer at that moment; one the track points beyond 10
+// degrees from never beats one within them.
+TEST_F(SideBySideTest, InAVTheRunwayTheTrackRunsDownIsFlownTo) {
   Index({Runway("36", 10, 20), Runway("01", 10, 20 + East(1000), 10)});
   FillCloseRunways(10, 20);
-  const double tenDegrees = 10 * kRadian;
+  const double crossingFt = 1000 / std::tan(10 * kRadian);
   struct Case {
     const char* name;
     double northFt, eastFt;  // of (10, 20)
-    Integer track, nose;
+    double track;
     const char* found;
   };
   const Case cases[] = {
-      {"turning onto 01: the track passes 36 alone, the nose 01 alone", -9000 * std::cos(tenDegrees),
-       1000 - 9000 * std::sin(tenDegrees), 356, 12, "01"},
-      {"crabbed on 36's final: the track passes both, the nose 01 alone", -9000, 0, 2, 15, "36"},
-      {"on 36's final, the track unknown: the nose passes both", -9000, 0, 0, 6, "36"},
+      {"where the centre lines cross, flying down 36 (01 10 degrees off)", -crossingFt, 0, 0, "36"},
+      {"where the centre lines cross, flying down 01", -crossingFt, 0, 10, "01"},
+      {"where they cross, the track nearer 36's course", -crossingFt, 0, 3, "36"},
+      {"where they cross, the track nearer 01's course", -crossingFt, 0, 7, "01"},
+      {"100 ft left of the crossing, closing on 36 at 2 degrees and leaving 01's line, the nearer", -crossingFt, -100,
+       2, "36"},
+      {"300 ft right of 36's line, 50 ft from 01's, flying down 36 (01 11 degrees off)", -crossingFt + 2000, 300, 359,
+       "36"},
   };
   for (const Case& c : cases) {
-    const auto track = c.track ? AircraftDirection::Track(c.track, c.track) : kNoDirection;
-    EXPECT_EQ(NameOf(FindRunwayFlownTo(10 + North(c.northFt), 20 + East(c.eastFt), track,
-                                       AircraftDirection::Heading(c.nose, c.nose), 4)),
+    EXPECT_EQ(NameOf(FindRunwayFlownTo(10 + North(c.northFt), 20 + East(c.eastFt), TrackOn(c.track),
+                                       AircraftDirection::Heading(static_cast<Integer>(c.track), c.track), 4)),
               c.found)
-        << c.name;
+        << c.name << "\n" << window.txtDebug.Text();
   }
+  // Without looking ahead, the nearer centre line.
+  EXPECT_EQ(NameOf(FindRunwayFlownTo(10 + North(-crossingFt), 20 + East(-100), TrackOn(2, 0), kNoDirection, 4)), "01");
+}
+
+// A runway just beyond 10 degrees of the track is taken where none within them passes: the track
+// is read to about a degree.
+TEST_F(SideBySideTest, ARunwayJustBeyondTenDegreesIsTakenWhereNoneWithinThemPasses) {
+  Lay(-3000);
+  EXPECT_EQ(NameOf(FindRunwayFlownTo(10 - North(9000), 20, TrackOn(349), kNoDirection, 4)), "34L");
+  EXPECT_EQ(NameOf(FindRunwayFlownTo(10 - North(9000), 20, TrackOn(348.6), kNoDirection, 4)), "34L");
+  EXPECT_FALSE(FindRunwayFlownTo(10 - North(9000), 20, TrackOn(348.4), kNoDirection, 4));
 }
 
 TEST_F(SideBySideTest, TakeOffFromPartWayDownTheRunwayFindsTheRunwayUnderTheAircraft) {

@@ -59,12 +59,39 @@ std::vector<Poll> Then(std::vector<Poll> polls, double feet, double course, Long
   return polls;
 }
 
-// Sixteen polls of 40 ft in a steady turn to the right of 3 degrees a poll (6 a second), the last
-// move on 298.5: the aircraft flies 300 at the newest poll. The nose 20 degrees right of the track.
+// The move of a poll in the air at `airspeed` ft a poll, the nose turning from `from` to `to`, in
+// a wind of 12 ft a poll blowing to 150; the poll's nose `to`.
+Poll Flying(const Poll& last, double airspeed, double from, double to) {
+  const Poll air = After(last, airspeed, (from + to) / 2, static_cast<Long>(std::lround(to)));
+  return After(air, 12, 150, air.nose);
+}
+
+// The course over the ground of the nose `nose` at `airspeed` in that wind.
+double CourseOn(double airspeed, double nose) {
+  const Poll p = Flying({0, 0, 0}, airspeed, nose, nose);
+  return std::fmod(std::atan2(p.eastFt, p.northFt) / kDegreesToRadians + 360, 360);
+}
+
+// Sixteen polls in a steady turn to the right, the nose turning 3 degrees a poll (6 a second) to 300
+// at 40 ft a poll through the air, in the wind: the crab changes as the wind comes round.
 std::vector<Poll> Turning() {
-  std::vector<Poll> polls{{0, 0, 275}};
-  for (int i = 0; i < 15; ++i) polls.push_back(After(polls.back(), 40, 256.5 + 3 * i, 278 + 3 * i));
+  std::vector<Poll> polls{{0, 0, 255}};
+  for (int i = 1; i < 16; ++i) polls.push_back(Flying(polls.back(), 40, 252 + 3 * i, 255 + 3 * i));
   return polls;
+}
+
+// A turn onto 280 at 8 degrees a second, 42 ft a poll, rolled out `straight` polls before the
+// newest, in the same wind.
+std::vector<Poll> RolledOut(int straight) {
+  const auto noseAt = [straight](int i) { return std::min(280.0, 280 - 4.0 * (15 - straight - i)); };
+  std::vector<Poll> polls{{0, 0, static_cast<Long>(noseAt(0))}};
+  for (int i = 1; i < 16; ++i) polls.push_back(Flying(polls.back(), 42, noseAt(i - 1), noseAt(i)));
+  return polls;
+}
+
+std::string Whole(double course) {
+  const long degrees = std::lround(course);
+  return std::to_string(degrees) + " (" + std::to_string(degrees) + ")";
 }
 
 // A final on 250 at 42 ft a poll, the nose on it, with `slews` moves in a row slewed 25 degrees
@@ -107,7 +134,9 @@ TEST(TrackFlown, WhereTheAircraftIsGoingAtTheNewestPoll) {
       {"moved further than a poll's flight: nothing before it counts",
        Then(Then(crabbed, 3001, 250, 270), 20, 250, 270), "250 (250)"},
       {"moved further than a poll's flight into the last poll", Then(crabbed, 3001, 250, 270), "none"},
-      {"a steady turn of 3 degrees a poll: read at the newest poll", Turning(), "300 (300)"},
+      {"a steady turn of 3 degrees a poll: read at the newest poll", Turning(), Whole(CourseOn(40, 300))},
+      {"a turn rolled out 6 polls before: the straight flown since", RolledOut(6), Whole(CourseOn(42, 280))},
+      {"a turn rolled out 2 polls before", RolledOut(2), Whole(CourseOn(42, 280))},
       {"due north is 360", Flown(8, 20, 0.2, 10), "360 (360)"},
   };
   for (const Case& c : cases) EXPECT_EQ(TrackOf(c.polls), c.track) << c.name;
@@ -116,8 +145,11 @@ TEST(TrackFlown, WhereTheAircraftIsGoingAtTheNewestPoll) {
 // Positions off the path the others lie on are left out; without that rule, each of these reads
 // the slews as a turn of their own.
 TEST(TrackFlown, PositionsOffThePathAreLeftOut) {
-  const std::pair<int, std::string> cases[] = {{1, "250 (250)"}, {2, "250 (250)"}, {3, "250 (250)"}};
-  for (const auto& [slews, track] : cases) EXPECT_EQ(TrackOf(Slewed(slews)), track) << slews << " slews in a row";
+  for (const int slews : {1, 2, 3, 4}) {
+    EXPECT_EQ(TrackOf(Slewed(slews)), "250 (250)") << slews << " slews in a row";
+    // And flown on a poll after the slews.
+    EXPECT_EQ(TrackOf(Then(Slewed(slews), 42, 250, 250)), "250 (250)") << slews << " slews in a row, then a poll";
+  }
 }
 
 // A position wobbling sideways a few feet either side in turn: no direction of its own, the

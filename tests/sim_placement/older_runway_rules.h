@@ -7,7 +7,14 @@
 //   (moves over 3000 ft ending them, moves over 45 degrees off the nose left out), those within
 //   10 degrees of the direction most of them agree on, summed (10 ft at least); searched as the
 //   single move is;
+// - the last round: the course of the path drawn through the last sixteen polls (a line, or a
+//   curve of steady turn), the track and the nose both searched and, of the runways they find,
+//   the one whose extended centre line the aircraft is nearer taken;
 // - the nose alone.
+// Each is searched as the last round searched: a runway within 4 nm, its heading within 10 degrees
+// of the direction's whole magnetic degrees, its threshold within 10 of its whole true degrees;
+// of those, the one whose extended centre line the aircraft is nearer, the nearer threshold
+// between lines within 30 ft of each other.
 #include <string>
 
 #include "flight/flight_state.h"
@@ -15,7 +22,7 @@
 
 namespace vantorra::testsupport {
 
-enum class OlderRunwayRule { SingleMove, SevenMoveVote, NoseAlone };
+enum class OlderRunwayRule { SingleMove, SevenMoveVote, LastRound, NoseAlone };
 
 // "ICAO NAME" of the runway the rule chooses from the recent polls, the newest `now` (its
 // position, nose and variation); "(none)" where it finds none. CloseRunways must be filled.

@@ -26,22 +26,26 @@
 #include "form/main_form.h"
 #include "monitor/steps.h"
 #include "monitor/track_flown.h"
-#include "older_runway_rules.h"
 #include "program_placement.h"
+#include "runway_choice_support.h"
 #include "sim/standin_scenery.h"
 #include "support/poll_parts.h"
 
 namespace vantorra::sim {
 namespace {
 
+using testing::Choices;
+using testing::Expected;
+using testing::Found;
+using testing::kPollsFlown;
+using testing::PollAt;
+using testing::Whole;
+
 constexpr double kRadiansPerDegree = 3.14159265358979 / 180;
 // Moves are measured in the program's feet: a move of 10 ft here is 10 ft to the monitor.
 constexpr double kProgramFeetPerNm = vantorra::kFeetPerNm;
 // A poll's move on the Cessna's final in calm air, 50 kt over the ground.
 constexpr double kCalmFinalFt = 42;
-// The polls flown into the 500 ft poll: as many as the monitor keeps.
-constexpr int kPollsFlown = flight::kRecentPolls;
-
 // The other runway ends of the same airport within 10 degrees of an end's course: the runways
 // the heading test of the search cannot tell apart from it.
 std::vector<const RunwayEnd*> ParallelNeighbours(const RunwayEnd& end) {
@@ -52,17 +56,9 @@ std::vector<const RunwayEnd*> ParallelNeighbours(const RunwayEnd& end) {
   return neighbours;
 }
 
-Integer Whole(double degrees) { return static_cast<Integer>(std::lround(WrapDegrees(degrees)) % 360); }
-
 GeoPoint Moved(const GeoPoint& from, double courseDeg, double feet) {
   return Travel(from, courseDeg, feet / kProgramFeetPerNm);
 }
-
-// Where the aircraft is in one poll, and where its nose points (true).
-struct PollAt {
-  GeoPoint at;
-  double noseDeg = 0;
-};
 
 // kPollsFlown polls down a runway end's centre line, `feet` apart, the last at `last`, the nose
 // `crab` degrees off the course.
@@ -89,83 +85,14 @@ std::optional<double> CourseReadFrom(const std::vector<PollAt>& polls) {
     now.TrueHeading = Whole(poll.noseDeg);
     NoteRecentPosition(now, recent);
   }
-  return CourseFlown(recent);
+  const auto flown = CourseFlown(recent);
+  return flown ? std::optional<double>(flown->courseDegrees) : std::nullopt;
 }
-
-// The rules the older builds chose by, measured beside the program's.
-constexpr testsupport::OlderRunwayRule kOlderRules[] = {testsupport::OlderRunwayRule::SingleMove,
-                                                        testsupport::OlderRunwayRule::SevenMoveVote,
-                                                        testsupport::OlderRunwayRule::NoseAlone};
-constexpr size_t kOlderRuleCount = std::size(kOlderRules);
-
-// What each rule chose at the 500 ft poll.
-struct Choices {
-  std::string program;
-  std::array<std::string, kOlderRuleCount> older;
-};
-
-// One count of a table: runway ends found right of those tried, by the program and by each older
-// rule.
-struct Found {
-  int right = 0, tried = 0;
-  std::array<int, kOlderRuleCount> olderRight{};
-
-  std::string Olders() const {
-    char text[120];
-    std::snprintf(text, sizeof(text), "(single move: %d, seven-move vote: %d, nose alone: %d)", olderRight[0],
-                  olderRight[1], olderRight[2]);
-    return text;
-  }
-};
 
 class RunwayChoice : public ::testing::Test {
  protected:
-  void SetUp() override {
-    form::InstallForm(&window_);
-    approach::RunwayLoad load;
-    approach::LoadPosition at;
-    approach::BuildRunwayIndex(ReadFile(testing::ProgramRunwayFile().string()), load, nullptr, at);
-    approach::Runways().Index = load.index;
-  }
-  void TearDown() override {
-    approach::CreateRunwayIndex();
-    form::InstallForm(nullptr);
-  }
-
-  static std::string Expected(const RunwayEnd& end) { return end.icao + " " + approach::PadRunwayNumber(end.name); }
-
-  // The monitor's every-poll section over the polls of `end`'s final, in Landing mode, the last
-  // one descending through 500 ft (the close runways refreshed in it). The runway it takes there
-  // as the landing runway, and the runways the older rules take from the same polls.
-  Choices ChosenAt500Ft(const RunwayEnd& end, const std::vector<PollAt>& polls) {
-    testsupport::PollParts parts;
-    flight::FlightState state;
-    state.mode.FlightMode.Landing = True;
-    SimSnapshot prev;
-    SimSnapshot now;
-    for (size_t i = 0; i < polls.size(); ++i) {
-      const bool last = i + 1 == polls.size();
-      now = SimSnapshot{};
-      now.Latitude = polls[i].at.latitudeDeg;
-      now.Longitude = polls[i].at.longitudeDeg;
-      now.RadioAltitude = Ft(last ? 495 : 520);
-      // As the simulator gives it: 0 to 359, a variation west 360 less its degrees.
-      now.MagneticVariation = Whole(end.variationDeg);
-      now.TrueHeading = Whole(polls[i].noseDeg);
-      now.MagneticHeading = Whole(static_cast<double>(now.TrueHeading - now.MagneticVariation));
-      if (i == 0) prev = now;
-      parts.pollCount = 3200 - static_cast<Long>(polls.size() - 1 - i);
-      PollContext p = parts.Context(now, prev, state);
-      EveryPollSection(p);
-      prev = now;
-    }
-    Choices chosen;
-    const approach::RunwayEntry& landing = parts.plan.LandingRunway;
-    chosen.program = IsTrue(landing.IsSet) ? parts.plan.DestinationIdent + " " + landing.Name : "(none)";
-    for (size_t r = 0; r < kOlderRuleCount; ++r)
-      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], state.recent, now);
-    return chosen;
-  }
+  void SetUp() override { harness_.emplace(testing::ProgramRunwayFile().string()); }
+  void TearDown() override { harness_.reset(); }
 
   using Flight = std::function<std::vector<PollAt>(const RunwayEnd&, const GeoPoint& at500)>;
 
@@ -174,11 +101,9 @@ class RunwayChoice : public ::testing::Test {
   Found OverEveryEnd(const std::string& what, const Flight& flight) {
     Found found;
     for (const RunwayEnd& end : testing::StandInScenery().RunwayEnds()) {
-      const Choices chosen = ChosenAt500Ft(end, flight(end, At500Ft(end)));
+      const Choices chosen = harness_->ChosenAt500Ft(end, flight(end, At500Ft(end)));
       EXPECT_EQ(chosen.program, Expected(end)) << what;
-      found.right += chosen.program == Expected(end);
-      for (size_t r = 0; r < kOlderRuleCount; ++r) found.olderRight[r] += chosen.older[r] == Expected(end);
-      ++found.tried;
+      found.Add(chosen, Expected(end));
     }
     return found;
   }
@@ -188,7 +113,7 @@ class RunwayChoice : public ::testing::Test {
     std::printf("%-60s %3d of %d %s\n", what.c_str(), found.right, found.tried, found.Olders().c_str());
   }
 
-  form::MainForm window_;
+  std::optional<testing::RunwayChoiceHarness> harness_;
 };
 
 std::string Named(const char* what, double value) {

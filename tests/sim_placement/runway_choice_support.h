@@ -1,0 +1,120 @@
+#pragma once
+// The runway the program takes as the landing runway at the poll that descends through 500 ft,
+// from the polls of a final flown on the stand-in's earth, and the runways the older rules take
+// from the same polls, measured beside it. Header only.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "approach/closest_runway.h"
+#include "approach/runway_index.h"
+#include "approach/runway_loader.h"
+#include "approach/runway_line.h"
+#include "core/files.h"
+#include "final_paths.h"
+#include "form/main_form.h"
+#include "monitor/steps.h"
+#include "older_runway_rules.h"
+#include "support/poll_parts.h"
+
+namespace vantorra::sim::testing {
+
+// The polls flown into the 500 ft poll: as many as the monitor keeps.
+inline constexpr int kPollsFlown = flight::kRecentPolls;
+
+inline Integer Whole(double degrees) { return static_cast<Integer>(std::lround(WrapDegrees(degrees)) % 360); }
+
+// The rules the older builds chose by, measured beside the program's.
+inline constexpr testsupport::OlderRunwayRule kOlderRules[] = {
+    testsupport::OlderRunwayRule::SingleMove, testsupport::OlderRunwayRule::SevenMoveVote,
+    testsupport::OlderRunwayRule::LastRound, testsupport::OlderRunwayRule::NoseAlone};
+inline constexpr size_t kOlderRuleCount = std::size(kOlderRules);
+inline constexpr const char* kOlderRuleNames[] = {"single move", "seven-move vote", "last round", "nose alone"};
+
+// What each rule chose at the 500 ft poll: "ICAO NAME", or "(none)".
+struct Choices {
+  std::string program;
+  std::array<std::string, kOlderRuleCount> older;
+};
+
+inline std::string Expected(const RunwayEnd& end) { return end.icao + " " + approach::PadRunwayNumber(end.name); }
+
+// The program's runway index read from a runway data file, and the main window the search
+// writes its reasoning into, for as long as the object lives.
+class RunwayChoiceHarness {
+ public:
+  explicit RunwayChoiceHarness(const std::string& runwayFile) {
+    form::InstallForm(&window_);
+    approach::RunwayLoad load;
+    approach::LoadPosition at;
+    approach::BuildRunwayIndex(ReadFile(runwayFile), load, nullptr, at);
+    approach::Runways().Index = load.index;
+  }
+  ~RunwayChoiceHarness() {
+    approach::CreateRunwayIndex();
+    form::InstallForm(nullptr);
+  }
+  RunwayChoiceHarness(const RunwayChoiceHarness&) = delete;
+  RunwayChoiceHarness& operator=(const RunwayChoiceHarness&) = delete;
+
+  // The monitor's every-poll section over `polls` of a final to `end`, in Landing mode, the last
+  // one descending through 500 ft (the close runways refreshed in it): the runway the program
+  // takes there as the landing runway, and the runways the older rules take from the same polls.
+  Choices ChosenAt500Ft(const RunwayEnd& end, const std::vector<PollAt>& polls) {
+    testsupport::PollParts parts;
+    flight::FlightState state;
+    state.mode.FlightMode.Landing = True;
+    SimSnapshot prev;
+    SimSnapshot now;
+    for (size_t i = 0; i < polls.size(); ++i) {
+      const bool last = i + 1 == polls.size();
+      now = SimSnapshot{};
+      now.Latitude = polls[i].at.latitudeDeg;
+      now.Longitude = polls[i].at.longitudeDeg;
+      now.RadioAltitude = Ft(last ? 495 : 520);
+      // As the simulator gives it: 0 to 359, a variation west 360 less its degrees.
+      now.MagneticVariation = Whole(end.variationDeg);
+      now.TrueHeading = Whole(polls[i].noseDeg);
+      now.MagneticHeading = Whole(static_cast<double>(now.TrueHeading - now.MagneticVariation));
+      if (i == 0) prev = now;
+      parts.pollCount = 3200 - static_cast<Long>(polls.size() - 1 - i);
+      PollContext p = parts.Context(now, prev, state);
+      EveryPollSection(p);
+      prev = now;
+    }
+    Choices chosen;
+    const approach::RunwayEntry& landing = parts.plan.LandingRunway;
+    chosen.program = IsTrue(landing.IsSet) ? parts.plan.DestinationIdent + " " + landing.Name : "(none)";
+    for (size_t r = 0; r < kOlderRuleCount; ++r)
+      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], state.recent, now);
+    return chosen;
+  }
+
+ private:
+  form::MainForm window_;
+};
+
+// Runway ends found right of those tried, by the program and by each older rule.
+struct Found {
+  int right = 0, tried = 0;
+  std::array<int, kOlderRuleCount> olderRight{};
+
+  void Add(const Choices& chosen, const std::string& expected) {
+    right += chosen.program == expected;
+    for (size_t r = 0; r < kOlderRuleCount; ++r) olderRight[r] += chosen.older[r] == expected;
+    ++tried;
+  }
+  std::string Olders() const {
+    std::string text = "(";
+    for (size_t r = 0; r < kOlderRuleCount; ++r) {
+      text += std::string(r ? ", " : "") + kOlderRuleNames[r] + ": " + std::to_string(olderRight[r]);
+    }
+    return text + ")";
+  }
+};
+
+}  // namespace vantorra::sim::testing
