@@ -14,7 +14,7 @@ enum class Blend {
   Linear,     // interpolated
   Angle,      // interpolated the short way round, 0 to 360
   Longitude,  // interpolated the short way round, -180 to 180
-  Step,       // changes at the keyframe
+  Step,       // changes at the keyframe; before its first keyframe the aircraft's own value holds
   Clock,      // seconds of the day, running on from each keyframe that gives it
 };
 

@@ -56,6 +56,8 @@ double NumberAt(const ScriptTrack& track, double time) {
 }
 
 void SetTrack(const ScriptTrack& track, double time, AircraftState& state) {
+  // A state a script switches at some moment (a replay, a pause) is not on from the flight's start.
+  if (track.key->blend == Blend::Step && time < track.points.front().time) return;
   std::visit(
       [&](auto access) {
         auto& target = access(state, track.index);

@@ -14,11 +14,11 @@ namespace {
 
 const char* const kCrLf = "\r\n";
 constexpr int kHeadingTolerance = 10;
-// A track is read within about a degree of the course flown (whole-degree noses, a turn still
-// under way): a runway from the heading test's 10 degrees of it to a little beyond is taken, but it
-// never beats one nearer: a runway the track points 10 degrees or more away from is not the one
-// flown to while another lies along the track.
-constexpr double kTrackReadDegrees = 1.5;
+// A track is read to a degree or so of the course flown (whole-degree noses), to a few in a turn
+// still under way behind slews: a runway from the heading test's 10 degrees of it to this much
+// beyond is taken, but it never beats one nearer: a runway the track points 10 degrees or more
+// away from is not the one flown to while another lies within them.
+constexpr double kTrackReadDegrees = 3;
 // Centre lines nearer each other than this, and as near parallel, are one line: the aircraft is
 // as much lined up with either, and the nearer threshold decides. Far less than the width of a
 // runway, and so far less than any gap between two runways side by side.

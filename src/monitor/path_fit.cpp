@@ -1,5 +1,6 @@
 #include "monitor/path_fit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -22,6 +23,8 @@ enum Unknown { kVelocityNorth, kVelocityEast, kAirspeed, kSlowing, kAnchorNorth,
 // the speed over the ground (no wind) unless the turns say otherwise, and the slowing to none.
 constexpr double kAirspeedPrior = 0.01;  // square feet of misfit per (foot a poll) of airspeed away from it
 constexpr double kSlowingPrior = 1;
+// Feet a poll gained or lost in a poll: 2.4 kt a second. The stand-in's pilot slows at 1.5.
+constexpr double kMostSlowing = 1;
 
 struct Vec {
   double north = 0, east = 0;
@@ -41,11 +44,20 @@ AirMoves AirMovesOf(const std::vector<PathPoint>& points) {
     const PathPoint& from = points[k];
     const PathPoint& to = points[k + 1];
     const double polls = from.pollsBefore - to.pollsBefore;
-    const Vec nose = Along(from.noseDegrees + std::remainder(to.noseDegrees - from.noseDegrees, 360.0) / 2);
-    const double middle = -(from.pollsBefore + to.pollsBefore) / 2;
-    m.turned[k] = {m.turned[k + 1].north + (nose.north - newest.north) * polls,
-                   m.turned[k + 1].east + (nose.east - newest.east) * polls};
-    m.slowed[k] = {m.slowed[k + 1].north + nose.north * middle * polls, m.slowed[k + 1].east + nose.east * middle * polls};
+    const double turn = std::remainder(to.noseDegrees - from.noseDegrees, 360.0);
+    // The nose turns steadily over the move: a move of several polls (a replay's) in steps.
+    const int steps = std::max(1, static_cast<int>(std::ceil(polls)));
+    Vec turned = m.turned[k + 1], slowed = m.slowed[k + 1];
+    for (int i = 0; i < steps; ++i) {
+      const double f = (i + 0.5) / steps;
+      const Vec nose = Along(from.noseDegrees + turn * f);
+      const double when = -(from.pollsBefore - polls * f);
+      turned = {turned.north + (nose.north - newest.north) * polls / steps,
+                turned.east + (nose.east - newest.east) * polls / steps};
+      slowed = {slowed.north + nose.north * when * polls / steps, slowed.east + nose.east * when * polls / steps};
+    }
+    m.turned[k] = turned;
+    m.slowed[k] = slowed;
   }
   return m;
 }
@@ -98,45 +110,67 @@ struct Fit {
   double cost = std::numeric_limits<double>::infinity();
 };
 
+// The rows of one point's position, north and east, in the unknowns.
+using Row = std::array<double, kUnknowns>;
+struct PointRows {
+  Row north{}, east{};
+};
+
+PointRows RowsOf(const PathPoint& point, const AirMoves& air, size_t i, bool onTheOlderAnchor) {
+  PointRows rows;
+  rows.north[kVelocityNorth] = rows.east[kVelocityEast] = -point.pollsBefore;
+  rows.north[kAirspeed] = -air.turned[i].north;
+  rows.east[kAirspeed] = -air.turned[i].east;
+  rows.north[kSlowing] = -air.slowed[i].north;
+  rows.east[kSlowing] = -air.slowed[i].east;
+  rows.north[onTheOlderAnchor ? kOlderNorth : kAnchorNorth] = 1;
+  rows.east[onTheOlderAnchor ? kOlderEast : kAnchorEast] = 1;
+  return rows;
+}
+
+double Dot(const Row& row, const std::array<double, kUnknowns>& x) {
+  double sum = 0;
+  for (int u = 0; u < kUnknowns; ++u) sum += row[u] * x[u];
+  return sum;
+}
+
+// An aircraft flies forwards through the air, faster than the wind blows, and changes its airspeed
+// slowly: a path drawn otherwise reads a nose that swung without the aircraft turning, or a
+// scatter of positions as a speed no aircraft flies.
+bool Flyable(const std::array<double, kUnknowns>& x, const Vec& newestNose) {
+  const double airspeed = x[kAirspeed];
+  const double windNorth = x[kVelocityNorth] - airspeed * newestNose.north;
+  const double windEast = x[kVelocityEast] - airspeed * newestNose.east;
+  return airspeed > 0 && std::hypot(windNorth, windEast) < airspeed && std::abs(x[kSlowing]) <= kMostSlowing;
+}
+
 // The path through the points `on`, those before `older` on the older anchor (none: every point on
-// the one anchor); none where a point lies further than kOffThePathFt off it.
+// the one anchor); none where a point lies further than kOffThePathFt off it, or the path could not
+// be flown.
 std::optional<Fit> PathThrough(const std::vector<PathPoint>& points, const AirMoves& air, std::vector<size_t> on,
                                size_t older, double groundSpeed) {
   Normal normal;
-  const auto rowOf = [&](size_t i, bool north) {
-    std::array<double, kUnknowns> row{};
-    row[north ? kVelocityNorth : kVelocityEast] = -points[i].pollsBefore;
-    row[kAirspeed] = -(north ? air.turned[i].north : air.turned[i].east);
-    row[kSlowing] = -(north ? air.slowed[i].north : air.slowed[i].east);
-    row[i < older ? (north ? kOlderNorth : kOlderEast) : (north ? kAnchorNorth : kAnchorEast)] = 1;
-    return row;
-  };
   for (size_t i : on) {
-    normal.Add(rowOf(i, true), points[i].northFt);
-    normal.Add(rowOf(i, false), points[i].eastFt);
+    const PointRows rows = RowsOf(points[i], air, i, i < older);
+    normal.Add(rows.north, points[i].northFt);
+    normal.Add(rows.east, points[i].eastFt);
   }
-  std::array<double, kUnknowns> prior{};
+  Row prior{};
   prior[kAirspeed] = std::sqrt(kAirspeedPrior);
   normal.Add(prior, std::sqrt(kAirspeedPrior) * groundSpeed);
   prior = {};
   prior[kSlowing] = std::sqrt(kSlowingPrior);
   normal.Add(prior, 0);
   const auto x = normal.Solve();
-  if (!x) return std::nullopt;
+  if (!x || !Flyable(*x, Along(points.back().noseDegrees))) return std::nullopt;
   Fit fit;
   fit.x = *x;
   fit.cost = 0;
   for (size_t i : on) {
-    double off[2];
-    for (int axis = 0; axis < 2; ++axis) {
-      const auto row = rowOf(i, axis == 0);
-      double model = 0;
-      for (int u = 0; u < kUnknowns; ++u) model += row[u] * fit.x[u];
-      off[axis] = (axis == 0 ? points[i].northFt : points[i].eastFt) - model;
-    }
-    const double distance = std::hypot(off[0], off[1]);
-    if (distance > kOffThePathFt) return std::nullopt;
-    fit.cost += distance * distance;
+    const PointRows rows = RowsOf(points[i], air, i, i < older);
+    const double off = std::hypot(points[i].northFt - Dot(rows.north, fit.x), points[i].eastFt - Dot(rows.east, fit.x));
+    if (off > kOffThePathFt) return std::nullopt;
+    fit.cost += off * off;
   }
   fit.on = std::move(on);
   return fit;

@@ -223,13 +223,15 @@ TEST_F(SideBySideTest, InAVTheRunwayTheTrackRunsDownIsFlownTo) {
   EXPECT_EQ(NameOf(FindRunwayFlownTo(10 + North(-crossingFt), 20 + East(-100), TrackOn(2, 0), kNoDirection, 4)), "01");
 }
 
-// A runway just beyond 10 degrees of the track is taken where none within them passes: the track
-// is read to about a degree.
+// A runway up to 3 degrees beyond 10 of the track is taken where none within them passes: the
+// track is read to a degree or so, and in a turn still under way, behind slews, to a few.
 TEST_F(SideBySideTest, ARunwayJustBeyondTenDegreesIsTakenWhereNoneWithinThemPasses) {
   Lay(-3000);
   EXPECT_EQ(NameOf(FindRunwayFlownTo(10 - North(9000), 20, TrackOn(349), kNoDirection, 4)), "34L");
-  EXPECT_EQ(NameOf(FindRunwayFlownTo(10 - North(9000), 20, TrackOn(348.6), kNoDirection, 4)), "34L");
-  EXPECT_FALSE(FindRunwayFlownTo(10 - North(9000), 20, TrackOn(348.4), kNoDirection, 4));
+  EXPECT_NE(window.txtDebug.Text().find("KAAA 34L\r\n  Course: 0 - at the edge\r\n"), std::string::npos)
+      << window.txtDebug.Text();
+  EXPECT_EQ(NameOf(FindRunwayFlownTo(10 - North(9000), 20, TrackOn(347.1), kNoDirection, 4)), "34L");
+  EXPECT_FALSE(FindRunwayFlownTo(10 - North(9000), 20, TrackOn(346.9), kNoDirection, 4));
 }
 
 TEST_F(SideBySideTest, TakeOffFromPartWayDownTheRunwayFindsTheRunwayUnderTheAircraft) {

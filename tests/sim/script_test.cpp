@@ -77,6 +77,25 @@ TEST(FlightScript, AKeyMovesBetweenTheKeyframesThatGiveIt) {
   EXPECT_DOUBLE_EQ(At(script, 45).flapsDeg, 10);
 }
 
+// A state switched at some moment of the flight (a replay, a pause, the brakes) is off until then:
+// a replay scripted for one poll at 73 s is not one from the flight's start.
+TEST(FlightScript, AStateSwitchedLaterIsTheAircraftsOwnUntilThen) {
+  const FlightScript script = Parse(
+      "0    alt=1000\n"
+      "73   replay=1 brakes=1\n"
+      "73.5 replay=0\n");
+  for (const double t : {0.0, 40.0, 72.9}) {
+    EXPECT_FALSE(At(script, t).replayActive) << t;
+    EXPECT_FALSE(At(script, t).brakesApplied) << t;
+  }
+  EXPECT_TRUE(At(script, 73.2).replayActive);
+  EXPECT_FALSE(At(script, 73.5).replayActive);
+  EXPECT_TRUE(At(script, 100).brakesApplied);
+  AircraftState parked;
+  parked.brakesApplied = true;
+  EXPECT_TRUE(At(script, 10, parked).brakesApplied);  // the aircraft's own value holds
+}
+
 TEST(FlightScript, DerivedValuesUnlessGiven) {
   const FlightScript derived = Parse(
       "0   alt=1000 ground=1000 ias=0\n"

@@ -126,6 +126,7 @@ struct Drawn {
   double t500 = 0;
   std::string what;
   double lastLeg = 0;
+  double slowing = 0;  // knots a second the airspeed falls by through the polls into 500 ft
 };
 
 std::string Text(const char* format, double a, double b = 0, double c = 0, double d = 0) {
@@ -383,6 +384,23 @@ std::vector<FrameState> PollsOf(const Drawn& drawn, const RunwayEnd& runway, int
     s.y += dy;
     polls.push_back(s);
   }
+  // Slowing down to the airspeed flown at 500 ft: the earlier, the faster, and the further back.
+  if (drawn.slowing > 0) {
+    constexpr int kStepsAPoll = 50;
+    const double step = kPollSeconds / kStepsAPoll;
+    double backX = 0, backY = 0;
+    for (int k = 1; k < count; ++k) {
+      for (int i = 0; i < kStepsAPoll; ++i) {
+        const double before = ((k - 1) * kStepsAPoll + i + 0.5) * step;  // seconds before 500 ft
+        const double extra = drawn.slowing * kFtPerSecondPerKnot * before;
+        const double nose = drawn.flight.At(drawn.t500 - before).nose * kRadians;
+        backX += extra * std::cos(nose) * step;
+        backY += extra * std::sin(nose) * step;
+      }
+      polls[static_cast<size_t>(count - 1 - k)].x -= backX;
+      polls[static_cast<size_t>(count - 1 - k)].y -= backY;
+    }
+  }
   return polls;
 }
 
@@ -410,13 +428,19 @@ std::vector<GeneratedFinal> GenerateFinals(FinalFamily family, const std::vector
         case FinalFamily::OffsetIntercept: return OffsetIntercept(draw, runway);
         case FinalFamily::SlowCrabbed: return SlowCrabbed(draw);
         case FinalFamily::Wobble: return StraightOrTurning(draw, -2);
-        case FinalFamily::Slews: return StraightOrTurning(draw, -2);
-        case FinalFamily::Replay: return StraightOrTurning(draw, -2);
+        // A turn begun while slews or a replay hide the aircraft cannot be read from the polls that
+        // show it: these are flown on finals rolled out before them.
+        case FinalFamily::Slews: return StraightOrTurning(draw, 3);
+        case FinalFamily::Replay: return StraightOrTurning(draw, 2.5);
         case FinalFamily::Frozen: return StraightOrTurning(draw, 2);
       }
       return SlowCrabbed(draw);
     }();
     if (!EstablishedBeforeTheThreshold(drawn, runway)) continue;
+    if (family != FinalFamily::SlowCrabbed && draw.Chance(0.5)) {
+      drawn.slowing = draw.Between(0.3, 1.5);
+      drawn.what += Text(", slowing %.1f kt/s", drawn.slowing);
+    }
     std::vector<FrameState> polls = PollsOf(drawn, runway, pollCount);
     const size_t n = polls.size();
     double courseAt = drawn.t500;

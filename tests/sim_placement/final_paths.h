@@ -3,7 +3,8 @@
 // 500 ft, each ending centred on the runway it lands on. The pilot flies the nose: at a true
 // airspeed, in a steady wind, turning at set rates between straights; the ground path is what
 // the air carries the aircraft along, so the crab changes through a turn as the wind comes round.
-// The last leg runs down the centre line to the runway; where the 500 ft poll falls on the path,
+// The last leg runs down the centre line to the runway; the pilot may be slowing down to the speed
+// flown at 500 ft through the polls into it. Where the 500 ft poll falls on the path,
 // and what the simulator gives in the polls before it (a wobble, slews, a replay, a frozen
 // position), each family draws at random from a seeded source, the same on every run.
 #include <string>
@@ -27,8 +28,8 @@ enum class FinalFamily {
   OffsetIntercept,  // 0 to 500 ft off the centre line at 500 ft, closing at 0 to 5 degrees
   SlowCrabbed,      // straight in, 1.7 to 25 ft a poll, crabbed up to 20 degrees
   Wobble,           // a straight or turning final, the position wobbling sideways up to 5 ft
-  Slews,            // one to four slews in a row into the 500 ft poll or the two before it
-  Replay,           // a mile back along the final for one to four polls, back by the 500 ft poll
+  Slews,            // one to four slews in a row into the 500 ft poll or the two before it, after the roll-out
+  Replay,           // a mile back along the final for one to four polls, back by the 500 ft poll, after the roll-out
   Frozen,           // the position standing still for one to three polls into the 500 ft poll
 };
 

@@ -208,7 +208,9 @@ TEST(RunwayChoiceFinals, EveryFinalFlownWithin10DegreesOfItsRunwayIsNamedAt500Ft
       if (within) {
         count.within.Add(chosen, expected);
         const std::string how = final.what + Text(" (course %+.2f off, ", final.courseOffDeg) +
-                                Text("%+.0f ft off the centre line): named ", final.offsetFt) + chosen.program;
+                                Text("%+.0f ft off the centre line, ", final.offsetFt) +
+                                Text("read %.2f off): named ", read ? AngleDifference(*read, final.runway->courseDeg) : 999.0) +
+                                chosen.program;
         if (chosen.program != expected)
           (LinedUpWithTheOther(final, chosen.program) ? count.linedUpWithAnother : count.wrong).push_back(how);
       } else if (chosen.program != expected) {
