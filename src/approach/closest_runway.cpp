@@ -69,7 +69,9 @@ void TraceDirection(Trace& trace, const AircraftDirection& direction) {
 struct AgainstTheLine {
   double courseDegrees = 0;
   double rightOfLineFt = 0;
-  bool lined = false;  // false where the threshold and the far end coincide
+  double alongFt = 0;   // beyond the threshold
+  double lengthFt = 0;  // from the threshold to the far end
+  bool lined = false;   // false where the threshold and the far end coincide
 };
 
 AgainstTheLine Against(double latitude, double longitude, const runway& r) {
@@ -77,7 +79,8 @@ AgainstTheLine Against(double latitude, double longitude, const runway& r) {
   if (line.LengthFt() == 0) return {};
   const GroundMove aircraft = MoveBetween(r.latitude, r.longitude, latitude, longitude);
   const double course = line.CourseDegrees() * kPi / 180;
-  return {line.CourseDegrees(), -aircraft.northFt * std::sin(course) + aircraft.eastFt * std::cos(course), true};
+  return {line.CourseDegrees(), -aircraft.northFt * std::sin(course) + aircraft.eastFt * std::cos(course),
+          aircraft.northFt * std::cos(course) + aircraft.eastFt * std::sin(course), line.LengthFt(), true};
 }
 
 // The runways that pass the tests of a search with a heading all point the aircraft's way, and
@@ -238,6 +241,16 @@ std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitud
 std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
                                                 const AircraftDirection& nose, Integer range) {
   return FindClosestRunway(latitude, longitude, track.Given() ? track : nose, range, true);
+}
+
+std::shared_ptr<const runway> FindRunwayUnder(double latitude, double longitude, double trackDegrees) {
+  for (const runway* candidate : Runways().CloseRunways) {
+    const AgainstTheLine line = Against(latitude, longitude, *candidate);
+    if (!line.lined || !IsAngleWithinHeadingRange(line.courseDegrees, trackDegrees)) continue;
+    if (std::abs(line.rightOfLineFt) <= candidate->Width / 2.0 && line.alongFt >= 0 && line.alongFt <= line.lengthFt)
+      return Kept(candidate);
+  }
+  return nullptr;
 }
 
 }  // namespace vantorra::approach

@@ -64,4 +64,9 @@ std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitud
 std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
                                                 const AircraftDirection& nose, Integer range);
 
+// The runway of CloseRunways whose surface (threshold to far end, half its width either side of
+// its centre line) the point lies on, its course within 10 degrees of `trackDegrees` (true);
+// nullptr when there is none.
+std::shared_ptr<const runway> FindRunwayUnder(double latitude, double longitude, double trackDegrees);
+
 }  // namespace vantorra::approach

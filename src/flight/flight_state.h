@@ -194,6 +194,9 @@ struct SessionFlags {
   // The nearby runways were gathered in this session: at its first monitored poll, so that a
   // session begun on short final has them when it descends through 500 ft.
   Boolean CloseRunwaysFilled = False;
+  // A landing runway was chosen as the aircraft descended through 500 ft on this approach; the
+  // touchdown that follows uses it up.
+  Boolean RunwayChosenAt500Ft = False;
   // Whether the random weather of the approach has been applied in this session.
   Boolean WeatherApplied = False;
   // Set at the first ready poll of a session.

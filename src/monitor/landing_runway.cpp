@@ -49,6 +49,7 @@ void ChooseLandingRunway(PollContext& p) {
                                                  TrackFlown(p.flight.recent, p.now.MagneticVariation),
                                                  p.NoseDirection(), 4);
   if (found && !Trim(found->Code).empty()) {
+    p.flight.session.RunwayChosenAt500Ft = True;
     CopyIntoLandingRunway(*found, p.flightPlan);
     p.plan.ShowLandingRunwayInfo();
     p.instructor.WeAreLandingAtRunway(p.LandingRunway());
@@ -80,6 +81,23 @@ void LandingRunwayChoice(PollContext& p) {
 
 void UpdateGlidePathFactor(PollContext& p) {
   p.flight.monitor.GlidePathFactor = p.LandingRunway().GlideslopeAngle * 96;
+}
+
+// A landing runway chosen at 500 ft gives way, at the touchdown, to the runway the wheels are on
+// where that is another lying along the track: a pilot who side-steps to a runway beside the one
+// named is judged on the runway landed on, not as landing off every runway. A touchdown after an
+// approach that chose no runway at 500 ft is judged as it is.
+void TakeTheRunwayTouchedDownOn(PollContext& p) {
+  if (!IsTrue(p.flight.session.RunwayChosenAt500Ft)) return;
+  p.flight.session.RunwayChosenAt500Ft = False;
+  const approach::AircraftDirection track = TrackFlown(p.flight.recent, p.now.MagneticVariation);
+  const double course = track.Given() ? track.course : static_cast<double>(p.now.TrueHeading);
+  const auto under = approach::FindRunwayUnder(p.now.Latitude, p.now.Longitude, course);
+  if (!under || Trim(under->Code).empty()) return;
+  const approach::RunwayEntry& landing = p.LandingRunway();
+  if (under->Code == p.flightPlan.DestinationIdent && under->Name == landing.Name) return;
+  CopyIntoLandingRunway(*under, p.flightPlan);
+  UpdateLandingRunwayCourse(p);
 }
 
 // What the help messages of the next poll go by.

@@ -17,6 +17,7 @@ void EveryPollSection(PollContext& p);
 void CrashTest1(PollContext& p);
 void RefreshCloseRunways(PollContext& p);      // landing_runway.cpp
 void LandingRunwayChoice(PollContext& p);      // landing_runway.cpp
+void TakeTheRunwayTouchedDownOn(PollContext& p);  // landing_runway.cpp
 bool ReadyGate(const PollContext& p);
 
 // ---- Ready section, in its order.

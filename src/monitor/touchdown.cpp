@@ -49,6 +49,7 @@ void TouchdownCall(PollContext& p) {
   } else if (p.FlightTime() > 10) {
     p.sound.PlayAndPurge("Touchdown.WAV", 0, 0);
   }
+  TakeTheRunwayTouchedDownOn(p);
   p.evaluation.LandAirportWithoutILSCheck(p);
   p.flight.touchdown.TouchedDown = True;
 }
