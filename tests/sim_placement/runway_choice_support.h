@@ -65,34 +65,49 @@ class RunwayChoiceHarness {
   // one descending through 500 ft (the close runways refreshed in it): the runway the program
   // takes there as the landing runway, and the runways the older rules take from the same polls.
   Choices ChosenAt500Ft(const RunwayEnd& end, const std::vector<PollAt>& polls) {
-    testsupport::PollParts parts;
-    flight::FlightState state;
-    state.mode.FlightMode.Landing = True;
-    SimSnapshot prev;
-    SimSnapshot now;
-    for (size_t i = 0; i < polls.size(); ++i) {
-      const bool last = i + 1 == polls.size();
-      now = SimSnapshot{};
-      now.Latitude = polls[i].at.latitudeDeg;
-      now.Longitude = polls[i].at.longitudeDeg;
-      now.RadioAltitude = Ft(last ? 495 : 520);
-      // As the simulator gives it: 0 to 359, a variation west 360 less its degrees.
-      now.MagneticVariation = Whole(end.variationDeg);
-      now.TrueHeading = Whole(polls[i].noseDeg);
-      now.MagneticHeading = Whole(static_cast<double>(now.TrueHeading - now.MagneticVariation));
-      if (i == 0) prev = now;
-      parts.pollCount = 3200 - static_cast<Long>(polls.size() - 1 - i);
-      PollContext p = parts.Context(now, prev, state);
-      EveryPollSection(p);
-      prev = now;
-    }
+    Monitored monitored(end);
+    for (size_t i = 0; i < polls.size(); ++i) monitored.Poll(polls[i], Ft(i + 1 == polls.size() ? 495 : 520));
     Choices chosen;
-    const approach::RunwayEntry& landing = parts.plan.LandingRunway;
-    chosen.program = IsTrue(landing.IsSet) ? parts.plan.DestinationIdent + " " + landing.Name : "(none)";
+    chosen.program = monitored.LandingRunway();
     for (size_t r = 0; r < kOlderRuleCount; ++r)
-      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], state.recent, now);
+      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], monitored.state.recent, monitored.now);
     return chosen;
   }
+
+  // The monitor's polls of a flight near `end` (its magnetic variation), in Landing mode.
+  struct Monitored {
+    explicit Monitored(const RunwayEnd& end) : variation(Whole(end.variationDeg)) {
+      state.mode.FlightMode.Landing = True;
+    }
+    // One poll's every-poll section at `at`, `radioAltitude` above the ground; the first refreshes
+    // the close runways, as does every 32nd.
+    PollContext Poll(const PollAt& at, Currency radioAltitude) {
+      prev = now;
+      now = SimSnapshot{};
+      now.Latitude = at.at.latitudeDeg;
+      now.Longitude = at.at.longitudeDeg;
+      now.RadioAltitude = radioAltitude;
+      // As the simulator gives it: 0 to 359, a variation west 360 less its degrees.
+      now.MagneticVariation = variation;
+      now.TrueHeading = Whole(at.noseDeg);
+      now.MagneticHeading = Whole(static_cast<double>(now.TrueHeading - now.MagneticVariation));
+      if (polls++ == 0) prev = now;
+      parts.pollCount = 3200 - 16 + polls;
+      PollContext p = parts.Context(now, prev, state);
+      EveryPollSection(p);
+      return p;
+    }
+    std::string LandingRunway() const {
+      const approach::RunwayEntry& landing = parts.plan.LandingRunway;
+      return IsTrue(landing.IsSet) ? parts.plan.DestinationIdent + " " + landing.Name : "(none)";
+    }
+
+    Long variation;
+    testsupport::PollParts parts;
+    flight::FlightState state;
+    SimSnapshot prev, now;
+    Long polls = 0;
+  };
 
  private:
   form::MainForm window_;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
 # usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER
-#          [all|flights|approaches|odd_moves|slow_finals|turns_and_wobbles]
+#          [all|flights|approaches|odd_moves|slow_finals|turns_and_wobbles|lined_up]
 set -uo pipefail
 sim=$1
 trace=$2
@@ -552,6 +552,155 @@ for seconds in 8 12 14; do
     failures=$((failures + 1))
   fi
 done
+fi
+
+if [[ $group == all || $group == lined_up ]]; then
+# The visual approach flown into the 500 ft poll (73.5 s, poll 147) along its sixteen polls from
+# 66 s, FEET apart, in a turn from the right at RATE degrees a second rolled out STRAIGHT polls
+# before the 500 ft poll, then straight along the path; the nose CRAB degrees off the course
+# flown. From 74 s the flight goes on as flown. Turned out a few seconds before 500 ft, as most
+# pilots fly a circuit, the aircraft flies the path, and runway 28 is chosen.
+rolled_out_final() {
+  awk -v feet="$1" -v rate="$2" -v straight="$3" -v crab="$4" "$visual_path$final_500"'
+    END {
+      read_final()
+      per_poll = rate / 2
+      north[15] = 0; east[15] = 0; hdg[15] = course
+      for (k = 1; k <= 15; k++) {
+        turned = k > straight ? per_poll * (k - straight) : 0
+        chord = (course - (k > straight ? per_poll * (k - straight - 0.5) : 0)) * pi / 180
+        north[15 - k] = north[16 - k] - feet * cos(chord)
+        east[15 - k] = east[16 - k] - feet * sin(chord)
+        hdg[15 - k] = course - turned
+      }
+      for (i = 1; i <= n; i++) {
+        split(lines[i], f, " ")
+        if (f[1] == 80) {
+          as_flown(65.5)
+          for (k = 0; k <= 15; k++) keyframe(66 + k / 2, north[k], east[k], hdg[k] + crab)
+          as_flown(74)
+        }
+        print lines[i]
+      }
+    }' "$flights/visual_approach.flight"
+}
+runways=$flights/../runways/converging_field.txt
+while read -r name feet rate straight crab; do
+  rolled_out_final "$feet" "$rate" "$straight" "$crab" >"$work/$name.flight"
+  judged_on_runway_28 "$name" "$runways"
+done <<'FINALS'
+rolled_out_8_six_polls_42_feet_nose_left    42 8 6 -15
+rolled_out_8_six_polls_42_feet_nose_right   42 8 6 15
+rolled_out_8_six_polls_59_feet_nose_left    59 8 6 -15
+rolled_out_8_six_polls_59_feet_nose_right   59 8 6 15
+rolled_out_7_seven_polls_59_feet_nose_left  59 7 7 -15
+rolled_out_7_seven_polls_59_feet_nose_right 59 7 7 15
+FINALS
+
+# Runways opening in a V. On the converging field with runway 26 moved 600 ft south, 26's
+# extended centre line passes nearer the 500 ft point (308 ft) than 28's (476 ft); the fixture's
+# final (track 277) flown with the nose 12 or 15 degrees left, toward 26: 28, which the track runs
+# down, is chosen.
+runways=$flights/../runways/converging_field_26_south.txt
+for crab in -12 -15; do
+  name=twenty_six_moved_south_nose_$((-crab))_left
+  rolled_out_final 59 0 15 "$crab" >"$work/$name.flight"
+  judged_on_runway_28 "$name" "$runways"
+done
+
+# A replay for the poll before the 500 ft one (73 s), the aircraft flying straight on with the
+# nose 15 degrees either side: runway 28 is chosen at 500 ft.
+replay_before_500_feet() {
+  awk -v crab="$1" "$visual_path$final_500"'
+    END {
+      read_final()
+      for (i = 1; i <= n; i++) {
+        split(lines[i], f, " ")
+        if (f[1] == 80) {
+          for (t = 66; t <= 73.5; t += 0.5) {
+            printf "%-4s lat=%.10f lon=%.10f hdg=%.2f", t, at(t, 1), at(t, 2), course + crab
+            printf t == 73 ? " replay=1\n" : t == 73.5 ? " replay=0\n" : "\n"
+          }
+          as_flown(74)
+        }
+        print lines[i]
+      }
+    }' "$flights/visual_approach.flight"
+}
+runways=$flights/../runways/converging_field.txt
+for crab in -15 15; do
+  name=replay_flag_before_500_feet_nose_$crab
+  replay_before_500_feet "$crab" >"$work/$name.flight"
+  judged_on_runway_28 "$name" "$runways"
+done
+
+# The visual approach moved onto runway 28's centre line up to the threshold (150 s), track and
+# nose 280, or side-stepped after the 500 ft poll by SIDESTEP ft to the left, reached at the
+# threshold. Each keyframe of the flight is moved ACROSS ft right of the path it flew.
+moved_across() {
+  awk -v sidestep="$1" "$visual_path"'
+    END {
+      read_path()
+      # Runway 28: its threshold and its true course.
+      tlat = 47.458; tlon = 8.56; c28 = 280.0086 * pi / 180
+      for (i = 1; i <= n; i++) {
+        line = lines[i]
+        if (line ~ /^[0-9]/) {
+          split(line, f, " ")
+          t = f[1]
+          for (k = 2; k <= 3; k++) { split(f[k], kv, "="); v[kv[1]] = kv[2] }
+          if (t <= 150) {
+            north = (v["lat"] - tlat) * 6076 * 60; east = (v["lon"] - tlon) * 6076 * 60 * coslat
+            across = -north * sin(c28) + east * cos(c28)
+            shift = -across
+            if (sidestep != 0 && t > 74) shift += -sidestep * (t - 74) / (150 - 74)
+          } else {
+            shift = sidestep != 0 ? -sidestep : 0
+          }
+          lat = v["lat"] + (-shift * sin(c28)) / 6076 / 60
+          lon = v["lon"] + (shift * cos(c28)) / 6076 / 60 / coslat
+          sub(/lat=[^ ]*/, sprintf("lat=%.10f", lat), line)
+          sub(/lon=[^ ]*/, sprintf("lon=%.10f", lon), line)
+          if (t <= 150) sub(/hdg=[^ ]*/, "hdg=280", line)
+        }
+        print line
+      }
+    }' "$flights/visual_approach.flight"
+}
+# score_of NAME RUNWAYS [SECONDS]: the landing score of $work/NAME.flight flown against RUNWAYS,
+# monitored from SECONDS (0 unless given); the trace in $work/trace, the log book $work/pilot/Pilot.htm.
+score_of() {
+  local name=$1 runways=$2
+  rm -rf "$work/pilot"
+  mkdir -p "$work/pilot"
+  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm" 2>/dev/null
+}
+# A final on 28's centre line past a 27 whose extended centre line crosses 28's at the 500 ft
+# point, 27's threshold 1640 ft short of 28's and 1390 ft south of its centre line: 28 is chosen
+# and the landing scores as on the field with 28 alone.
+moved_across 0 >"$work/centre_line.flight"
+alone=$(score_of centre_line "$flights/../runways/approach_field.txt")
+crossing=$(score_of centre_line "$flights/../runways/crossing_27.txt")
+expect centre_line_past_a_crossing_27 1 $'^147\tcall\tWeAreLandingAtRunway$'
+expect centre_line_past_a_crossing_27 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+if [[ -z $alone || $crossing != "$alone" ]]; then
+  echo "FAIL centre_line_past_a_crossing_27: $crossing, where the field with 28 alone gives $alone"
+  failures=$((failures + 1))
+fi
+
+# The touchdown on another runway than the one chosen at 500 ft: on a field of two runways 28R
+# and 28L 800 ft apart, the visual approach has 28R chosen at 500 ft, then side-steps to 28L and
+# lands on its centre line. It is judged on 28L: on the runway surface, where it was judged off
+# every runway.
+moved_across 800 >"$work/side_step.flight"
+score_of side_step "$flights/../runways/parallel_28s.txt" >/dev/null
+expect side_step_to_28L 1 $'^147\tcall\tWeAreLandingAtRunway$'
+expect side_step_to_28L 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+if ! grep -qF "Landed on runway surface." "$work/pilot/Pilot.htm" 2>/dev/null; then
+  echo "FAIL side_step_to_28L: not judged on the runway touched down on"
+  failures=$((failures + 1))
+fi
 fi
 
 if [[ $failures -ne 0 ]]; then
