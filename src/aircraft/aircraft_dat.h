@@ -38,8 +38,9 @@ std::string AircraftDatPath();
 std::string LoadAircraftSelection(const std::string& key);
 
 // Every line that begins with key and "=" gets value; with none, the pair is appended. The file
-// is rewritten whole (atomically); a missing file is created with that one line. A file that
-// cannot be read is left as it is, and named in a box.
+// is rewritten whole (atomically); a missing file is created with that one line. A value stored
+// already is not written again. A file that cannot be read or written is left as it is, and named
+// in a box; the program goes on with the value it has.
 void SaveAircraftSelection(const std::string& key, Integer value);
 
 // The stored value as a whole number, halves to the even one; -1 when it is missing, no number
