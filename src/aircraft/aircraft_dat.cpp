@@ -131,6 +131,7 @@ void SaveAircraftSelection(const std::string& key, Integer value) {
     // A value stored already is not written again: an aircraft change sets the stored ones.
     if (!read || (found && !changed)) return;
     if (!found) text += entry + kCrLf;
+    // An aircraft change stores several options, and names the file once for all of them.
     const char* notSaved = held ? "The aircraft's options were not saved." : "The aircraft's option was not saved.";
     if (WriteFileOrTell(AircraftDatPath(), text, notSaved) && held) held->text = std::move(text);
   });

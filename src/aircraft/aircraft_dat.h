@@ -10,8 +10,9 @@
 namespace vantorra::aircraft {
 
 // While one lives, the file is read once and its text kept: AircraftChanged looks up and stores
-// some thirty keys in a row. Every store still rewrites the file at once. Nothing else writes the
-// file meanwhile. A file that cannot be read is named in one box while one lives.
+// some thirty keys in a row. Every store that changes a value still rewrites the file at once.
+// Nothing else writes the file meanwhile. A file that cannot be read is named in one box while one
+// lives; one that cannot be written keeps the text it has.
 class HeldAircraftDat {
  public:
   HeldAircraftDat();
