@@ -15,11 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "built_program.h"
-#include "support/environment_value.h"
-#include "support/ordinary_user.h"
-#include "support/standin.h"
-#include "support/temp_folder.h"
+#include "box_watched_program.h"
 
 using namespace vantorra;
 
@@ -101,23 +97,17 @@ const StartupCase kStartupCases[] = {
 }  // namespace
 
 TEST(UnreadableStartupFile, IsNamedInABoxAndTheProgramRunsOn) {
-  const testsupport::ReachableProgram reachable;
-  const std::string boxWatch = reachable.Plugins(VANTORRA_BOX_WATCH_PLUGINS);
+  const testsupport::BoxWatchCopies copies;
   for (const StartupCase& c : kStartupCases) {
     SCOPED_TRACE(c.what);
     testsupport::SimFolder simFolder;  // no simulator in it
     testsupport::TempFolder home;
     const std::string unreadable = c.setUp(home);
-    if (geteuid() == 0 && !(testsupport::HandToNobody(home.Root()) && testsupport::HandToNobody(simFolder.path())))
+    if (!testsupport::HandedToAnOrdinaryUser(home, simFolder))
       GTEST_SKIP() << "the superuser cannot hand the program's folders to an ordinary user here";
 
-    const std::string watched = home.Path("watched.txt");
-    testsupport::EnvironmentValue pluginFolder("QT_PLUGIN_PATH", boxWatch);
-    testsupport::EnvironmentValue plugins("QT_QPA_GENERIC_PLUGINS", "vantorra-box-watch");
-    testsupport::EnvironmentValue watchFile("VANTORRA_BOX_WATCH_FILE", watched);
-    testsupport::BuiltProgram program(
-        {"--program-folder", home.Folder() + "program"},
-        testsupport::ProgramStart().AsOrdinaryUser(reachable).PrintingTo(home.Path("output.txt")));
+    testsupport::BoxWatchedProgram program(copies, home);
+    const std::string& watched = program.watched;
     ASSERT_GT(program.pid(), 0);
 
     // The main window after the first box, or the program's end.
