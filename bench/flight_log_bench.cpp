@@ -52,7 +52,7 @@ void BM_LoadFlightLog(benchmark::State& state) {
     log.AircraftListFilled = false;
     aircraft.Clear();
     std::string filter;
-    logbook::LoadFlightLog(log, Log().Path(), aircraft, filter);
+    logbook::LoadFlightLog(log, Log().Path(), aircraft, filter, "");
     benchmark::DoNotOptimize(log.FlightLogRecords.data());
   }
   state.counters["flights"] = log.FlightCount();

@@ -4,9 +4,10 @@
 # starts the simulator stand-in (FSX with a current link module) in the background and then the
 # program, linked to it. The stand-in's notices, where the aircraft touched down and came to
 # rest among them, show in the terminal. The stand-in stops when the program exits.
-#   scripts/run.sh [--aircraft c152|c172|b737_800] [program options...]
-# --aircraft chooses the stand-in's aircraft (the Cessna 172 without it); every other argument
-# is the program's.
+#   scripts/run.sh [--aircraft c152|c172|b737_800] [--autoland-seed N] [program options...]
+# --aircraft chooses the stand-in's aircraft (the Cessna 172 without it) and --autoland-seed gives
+# its pilot small repeatable imperfections (a clean pilot without it); every other argument is the
+# program's.
 #
 # The stand-in's simulator folder stays at $XDG_DATA_HOME/vantorra-sim/FSX/ (files there are
 # never overwritten but empty ones); the registry file gets its FSX key, so the program finds the
@@ -21,15 +22,24 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 fi
 
 aircraft=c172
+standin_arguments=()
 program_arguments=()
+# needs_value SWITCH WHAT ARGUMENT...: ends the script, saying what SWITCH needs, when no value follows it.
+needs_value() {
+  [ $# -ge 4 ] && return 0
+  echo "run.sh: $1 needs $2" >&2
+  exit 2
+}
 while [ $# -gt 0 ]; do
   case $1 in
     --aircraft)
-      if [ $# -lt 2 ]; then
-        echo "run.sh: --aircraft needs the stand-in's aircraft: c152, c172 or b737_800" >&2
-        exit 2
-      fi
+      needs_value "$1" "the stand-in's aircraft: c152, c172 or b737_800" "$@"
       aircraft=$2
+      shift 2
+      ;;
+    --autoland-seed)
+      needs_value "$1" "a number: the stand-in's pilot then makes the same small imperfections for the same number" "$@"
+      standin_arguments+=(--autoland-seed "$2")
       shift 2
       ;;
     *)
@@ -78,7 +88,8 @@ trap stop_all EXIT
 # The program looks for the simulator once at start: the stand-in listens before it starts.
 # Its map service takes the flights' tracks on a free port of 127.0.0.1; the program sends them there.
 start_standin "$sim_dir" --sim-folder "$fsx_folder" --aircraft "$aircraft" --web-port 0 \
-  --flight-plan "${fsx_folder}Flight Plans/KSFO to KPAO.PLN" >"$sim_dir/standin.out"
+  --flight-plan "${fsx_folder}Flight Plans/KSFO to KPAO.PLN" ${standin_arguments[@]+"${standin_arguments[@]}"} \
+  >"$sim_dir/standin.out"
 # Its notices (where the aircraft touched down and came to rest) show in this terminal; the
 # script reads the map service's address from the same output.
 show_standin_notices "$sim_dir/standin.out"

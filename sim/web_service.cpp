@@ -191,6 +191,22 @@ WebAnswer MapList(const std::string& query, const std::string& folder) {
   return {200, "text/html", Page("Your maps", content)};
 }
 
+// The pages the program opens from its Info and Credits pages ("Discuss", the web site link), as
+// the stand-in answers them in the place of the maker's site.
+struct OwnPage {
+  const char* path;
+  const char* title;
+  const char* content;
+};
+constexpr OwnPage kOwnPages[] = {
+    {"/forum.asp", "Forum",
+     "<p>The simulator stand-in keeps no forum: this page of its map service stands where the program's "
+     "\"Discuss\" button, and its box about simulator folders it cannot write to, send the pilot.</p>\n"},
+    {"/index.asp", "Web site",
+     "<p>The simulator stand-in's map service, where the program's web site link points. It keeps the maps "
+     "of the flights sent to it: \"View all Flight Maps\" lists them.</p>\n"},
+};
+
 // Reads until the head is complete, then the body its Content-Length announces.
 bool ReadRequest(int connection, std::string& method, std::string& target, std::string& body) {
   std::string bytes;
@@ -269,6 +285,8 @@ WebAnswer AnswerWebRequest(const std::string& method, const std::string& target,
     return StoreMap(body, mapsFolder, port);
   }
   if (path == "/MapList.asp" && method == "GET") return MapList(query, mapsFolder);
+  for (const OwnPage& page : kOwnPages)
+    if (path == page.path && method == "GET") return {200, "text/html", Page(page.title, page.content)};
   if (path.rfind("/map/", 0) == 0 && method == "GET") {
     const std::string number = path.substr(5);
     int n = 0;

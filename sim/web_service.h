@@ -1,8 +1,10 @@
 #pragma once
 // The stand-in's map service on 127.0.0.1: POST /banana.asp keeps a flight's track in the maps
 // folder and answers the address of its page; GET /map/N draws the track as an SVG line;
-// GET /MapList.asp?k=KEY links the maps sent with that key. Any other path is 404; a request it
-// cannot read, or a body over 1 MB, is 400. One request at a time, on a thread of its own.
+// GET /MapList.asp?k=KEY links the maps sent with that key; GET /forum.asp and /index.asp are
+// small pages of its own in the place of the maker's forum and web site. Any other path is 404; a
+// request it cannot read, or a body over 1 MB, is 400. One request at a time, on a thread of its
+// own.
 #include <atomic>
 #include <cstdint>
 #include <string>

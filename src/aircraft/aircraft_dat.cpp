@@ -13,7 +13,6 @@
 #include "core/globals.h"
 #include "core/text.h"
 #include "core/trap.h"
-#include "ini/ini_engine.h"
 
 namespace vantorra::aircraft {
 namespace {
@@ -108,15 +107,18 @@ std::string LoadAircraftSelection(const std::string& key) {
 
 void SaveAircraftSelection(const std::string& key, Integer value) {
   Trap("SaveAircraftSelection", [&] {
-    const std::string entry = key + "=" + std::to_string(value);
+    const std::string number = std::to_string(value);
+    const std::string entry = key + "=" + number;
     std::string text;
     bool found = false;
+    bool changed = false;
     const KeyMatcher matcher(key);
     // A file that cannot be read is left as it is: what it holds besides would be lost.
     const bool read = WithText("The aircraft's option was not saved.", [&](const std::string& old) {
       text.reserve(old.size() + entry.size() + 2);
       ForEachLine(old, [&](std::string_view line) {
         if (matcher.Matches(line)) {
+          changed = changed || line.substr(matcher.size()) != number;
           text += entry;
           found = true;
         } else {
@@ -126,10 +128,12 @@ void SaveAircraftSelection(const std::string& key, Integer value) {
         return true;
       });
     });
-    if (!read) return;
+    // A value stored already is not written again: an aircraft change sets the stored ones.
+    if (!read || (found && !changed)) return;
     if (!found) text += entry + kCrLf;
-    WriteINIFile(AircraftDatPath(), text);
-    if (held) held->text = std::move(text);
+    // An aircraft change stores several options, and names the file once for all of them.
+    const char* notSaved = held ? "The aircraft's options were not saved." : "The aircraft's option was not saved.";
+    if (WriteFileOrTell(AircraftDatPath(), text, notSaved) && held) held->text = std::move(text);
   });
 }
 

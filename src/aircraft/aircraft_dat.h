@@ -10,8 +10,9 @@
 namespace vantorra::aircraft {
 
 // While one lives, the file is read once and its text kept: AircraftChanged looks up and stores
-// some thirty keys in a row. Every store still rewrites the file at once. Nothing else writes the
-// file meanwhile. A file that cannot be read is named in one box while one lives.
+// some thirty keys in a row. Every store that changes a value still rewrites the file at once.
+// Nothing else writes the file meanwhile. A file that cannot be read is named in one box while one
+// lives; one that cannot be written keeps the text it has.
 class HeldAircraftDat {
  public:
   HeldAircraftDat();
@@ -38,8 +39,9 @@ std::string AircraftDatPath();
 std::string LoadAircraftSelection(const std::string& key);
 
 // Every line that begins with key and "=" gets value; with none, the pair is appended. The file
-// is rewritten whole (atomically); a missing file is created with that one line. A file that
-// cannot be read is left as it is, and named in a box.
+// is rewritten whole (atomically); a missing file is created with that one line. A value stored
+// already is not written again. A file that cannot be read or written is left as it is, and named
+// in a box; the program goes on with the value it has.
 void SaveAircraftSelection(const std::string& key, Integer value);
 
 // The stored value as a whole number, halves to the even one; -1 when it is missing, no number

@@ -8,6 +8,7 @@
 #include "aircraft/instructor_settings.h"
 #include "form/main_form.h"
 #include "core/display_messages.h"
+#include "core/file_failure_box.h"
 #include "core/text.h"
 #include "core/trap.h"
 
@@ -65,6 +66,9 @@ void StoreForShownTitle(const std::string& prefix, Integer value) {
 void AircraftChanged() {
   Trap("AircraftChanged", [] {
     const HeldAircraftDat held;
+    // Aircraft.dat and aircraft.cfg are read and stored several times over: a file that fails
+    // is named once for the change.
+    const OneBoxPerFailure oneBoxPerFile;
     auto& f = frmMain();
     f.FrameAircraft.SetTag("X");
     const std::string title = f.lblCurrentAircraft.Caption();

@@ -3,6 +3,7 @@
 #include "form/main_form.h"
 #include "form/main_globals.h"
 #include "form/pilot_options.h"
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/launch_application.h"
 #include "logbook/log_book_windows.h"
@@ -30,7 +31,10 @@ void cmdTraditionalLog_Click() {
 
 void cmdViewLogBook_Click() {
   const std::string logBook = form::GetPilotFile(".htm");
-  if (PilotHasLoggedFlights(logBook)) LaunchApplicationOrTell(logBook);
+  // The desktop's opener runs as the pilot does: a book the pilot cannot read is named here, with
+  // the reason, rather than after the opener has given up on it.
+  if (PilotHasLoggedFlights(logBook) && ReadFileOrTell(logBook, "The log book was not shown."))
+    LaunchApplicationOrTell(logBook);
 }
 
 void cmdCareerAnalyzer_Click() {

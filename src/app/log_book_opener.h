@@ -8,7 +8,8 @@ void cmdTraditionalLog_Click();
 // too few landings to draw.
 void cmdCareerAnalyzer_Click();
 // Opens the current pilot's HTML log book with the desktop's opener, or says that the pilot has
-// no logged flights; a log book the desktop cannot open is named in a box.
+// no logged flights; a log book the pilot cannot read, or the desktop cannot open, is named in a
+// box.
 void cmdViewLogBook_Click();
 // Opens the briefing over the log books of the "Scenarios" folder.
 void cmdBriefing_Click();

@@ -179,7 +179,9 @@ std::string BuildSettingsText() {
 }
 
 void SaveSettingsTab() {
-  Trap("SaveSettingsTab", [] { WriteINIFile(SettingsPath(), BuildSettingsText()); });
+  Trap("SaveSettingsTab", [] {
+    WriteFileOrTell(SettingsPath(), BuildSettingsText(), "The settings of this session were not saved.");
+  });
 }
 
 }  // namespace vantorra::app

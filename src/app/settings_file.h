@@ -13,6 +13,8 @@ namespace vantorra::app {
 // left as it is (not saved over at the end).
 bool LoadSettingsTab();
 // Writes settings.ini from the controls (atomically: the old file stays whole if the write fails).
+// A file that already holds that text is not written again; one that cannot be written is named
+// in a box, and the program goes on (to its end, as asked).
 void SaveSettingsTab();
 
 // The file's text as SaveSettingsTab writes it.

@@ -3,6 +3,7 @@
 #include "core/display_messages.h"
 #include "core/checked.h"
 #include "core/format.h"
+#include "core/globals.h"
 #include "core/sim_clock.h"
 #include "simlink/snapshot_clock.h"
 #include "core/trap.h"
@@ -81,7 +82,7 @@ void StoreFlightInLogBooks(const FlightEndContext& c, const std::string& logLine
   const std::string html = ApplyMarkup(frmMain().txtLogBook.Tag(), values);
   const platform::LocalTime t = c.clock.Now();
   const std::string date = FormatDateTime({t.Year, t.Month, t.Day, t.Hour, t.Minute, t.Second}, "ddmmyyhhnn");
-  StoreLogBooks({form::GetPilotFile(".htm"), form::GetPilotFile(".dat")}, html, date + "\t" + logLine,
+  StoreLogBooks({form::GetPilotFile(".htm"), form::GetPilotFile(".dat"), ProgramFolder}, html, date + "\t" + logLine,
                 FlightLogHeader());
 }
 

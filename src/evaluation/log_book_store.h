@@ -19,10 +19,19 @@ std::string ExtendFlightLog(std::string_view log, std::string_view header, std::
 struct LogBookFiles {
   std::string html;  // the pilot file with ".htm"
   std::string log;   // the pilot file with ".dat"
+  // Where a flight's entry is kept when the book's own folder cannot take it: the program folder
+  // ("" for nowhere else).
+  std::string spareFolder = {};
 };
 
-// Writes both log books. A book that cannot be read or written is reported ("Location: EndFlight") and stays
-// as it was; the other book and the session go on.
+// "Pilot.htm" in folder gives "<folder>Pilot (not logged).htm": the file that keeps the entries a
+// book could not take, until the pilot adds them to it by hand.
+std::string NotLoggedFile(std::string_view folder, std::string_view book);
+
+// Writes both log books. A book that cannot be read or written stays as it was; what it would have
+// gained (the separator and the entry, or the line) is appended to its not-logged file beside it,
+// or in the spare folder when that fails, and one box for that book names the book, the reason and
+// the file that keeps the entry, or says that no file does. The other book and the session go on.
 void StoreLogBooks(const LogBookFiles& files, std::string_view entryHtml, std::string_view logLine,
                    std::string_view logHeader);
 

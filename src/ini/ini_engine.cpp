@@ -138,8 +138,4 @@ IniEntry GetSectionEntry(Long index) {
   return At(*sectionEntryList, static_cast<long long>(index) - 1);
 }
 
-void WriteINIFile(const std::string& path, const std::string& text) {
-  Trap("WriteINIFile", [&] { WriteFile(path, text); });
-}
-
 }  // namespace vantorra

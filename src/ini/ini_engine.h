@@ -1,6 +1,6 @@
 #pragma once
 // The INI engine: reads the program's INI-form files (settings, scenarios, aircraft data, the
-// captions file, flight plans in INI form) and writes them whole.
+// captions file, flight plans in INI form); their writers build the whole text themselves.
 //
 // Lines are cleaned first (RemoveINIComments): outside double quotes a ";" or "//" ends the line,
 // and so does a "," when commaEnds is set; the quotes themselves are dropped. A kept line that
@@ -44,9 +44,6 @@ void ParseINIContentSection(std::string_view text, std::string_view section, boo
 Long GetSectionEntryCount();
 // Entry 1..GetSectionEntryCount(); anything else is a Subscript out of range fault.
 IniEntry GetSectionEntry(Long index);
-
-// Replaces the file's content with text, as it stands.
-void WriteINIFile(const std::string& path, const std::string& text);
 
 // The entries of an INI text, in line order (what ParseINIFile keeps for a file's content).
 std::vector<IniEntry> ParseINIText(std::string_view text, bool commaEnds);

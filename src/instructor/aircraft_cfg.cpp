@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/file_failure_box.h"
 #include "core/files.h"
 #include "core/text.h"
 #include "core/trap.h"
@@ -68,7 +69,9 @@ CfgFigures ParseCFGFile(std::string_view text) {
 bool LoadCFGData(const std::string& path, CfgFigures& figures) {
   return Trap("LoadCFGData", [&] {
     if (path.empty() || !FileExists(path)) return false;
-    figures = ParseCFGFile(ReadFileUntrapped(path));  // a failed read is reported under this name
+    const auto text = ReadFileOrTell(path, "The aircraft's data are taken as for an aircraft without this file.");
+    if (!text) return false;
+    figures = ParseCFGFile(*text);
     return true;
   });
 }

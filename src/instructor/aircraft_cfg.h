@@ -22,8 +22,8 @@ struct CfgFigures {
 CfgFigures ParseCFGFile(std::string_view text);
 
 // Reads the file at path into figures when it exists; false, with figures as they were, when
-// path is empty or names no file. A file that exists but cannot be read is reported
-// ("LoadCFGData") and the program ends.
+// path is empty or names no file. A file that exists but cannot be read is named in a box and
+// taken as a missing one.
 bool LoadCFGData(const std::string& path, CfgFigures& figures);
 
 }  // namespace vantorra::instructor

@@ -147,7 +147,7 @@ void SoundCard_Click() {
 void SaveSoundCard_Click() {
   auto& f = form::frmMain();
   const std::string choice = f.optDefaultSound.Value() ? "-1" : std::to_string(f.lstSoundCard.ListIndex());
-  WriteFile(ProgramFolder + kSoundCardFile, choice);
+  WriteFileOrTell(ProgramFolder + kSoundCardFile, choice, "The sound card choice was not saved.");
 }
 
 }  // namespace

@@ -1,11 +1,9 @@
 #include "logbook/flight_log.h"
 
-#include <exception>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <unordered_set>
 
-#include "core/disk_names.h"
+#include "core/file_failure_box.h"
 #include "core/globals.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -26,17 +24,6 @@ void FlightLogRecord::Append(std::string_view field) {
 }
 
 namespace {
-
-// The whole file, or "" when it cannot be read: the reader reports nothing.
-std::string ReadQuietly(std::string_view path) {
-  try {
-    std::ifstream in(OnDisk(path), std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return {};
-  }
-}
 
 // Reads one line from pos on; a line ends at CR LF, CR or LF.
 std::string_view NextLine(std::string_view text, size_t& pos) {
@@ -159,13 +146,15 @@ bool Kept(const Columns& columns, std::string_view filter) {
 
 }  // namespace
 
-void LoadFlightLog(FlightLog& log, std::string_view path, form::ListControl& aircraftList, std::string& filter) {
+bool LoadFlightLog(FlightLog& log, std::string_view path, form::ListControl& aircraftList, std::string& filter,
+                   std::string_view notDone) {
   filter = Trim(filter);
-  if (filter.empty() && log.AircraftListFilled) return;
+  if (filter.empty() && log.AircraftListFilled) return true;
 
+  const std::optional<std::string> content = ReadFileOrTell(path, notDone);
+  if (!content) return false;
   log.FlightLogRecords.clear();
-  const std::string content = ReadQuietly(path);
-  const std::string_view text(content);
+  const std::string_view text(*content);
   size_t pos = 0;
   NextLine(text, pos);  // the header line
   // The end-of-file test comes after each read, so a file with nothing after its header line
@@ -179,6 +168,7 @@ void LoadFlightLog(FlightLog& log, std::string_view path, form::ListControl& air
   log.FlightValues.assign(log.FlightLogRecords.size(), 0.0);
   if (!log.AircraftListFilled) FillAircraftList(log, aircraftList);
   log.AircraftListFilled = true;
+  return true;
 }
 
 void FillAircraftList(const FlightLog& log, form::ListControl& aircraftList) {

@@ -46,12 +46,17 @@ struct FlightLog {
 inline constexpr int kMostKeptFlights = 32767;
 inline constexpr int kMostLinesRead = 100000;  // after the header line
 inline constexpr const char* kAllAircraft = "- ALL -";
+// What a viewer did not do when the flight log could not be read again for another aircraft
+// choice: it keeps the flights it showed.
+inline constexpr const char* kChoiceNotShown = "The flights of that choice were not shown.";
 
 // Loads the flight log at path into log, keeping the flights of the aircraft named by filter
-// ("" or "- ALL -" for all). The filter is trimmed in place. A load with an empty filter after
-// the aircraft list was filled changes nothing. Nothing is ever reported: a file that cannot be
-// read reads as one holding only its header line.
-void LoadFlightLog(FlightLog& log, std::string_view path, form::ListControl& aircraftList, std::string& filter);
+// ("" or "- ALL -" for all), and returns true. The filter is trimmed in place. A load with an
+// empty filter after the aircraft list was filled changes nothing. A missing file reads as one
+// holding only its header line. A file that cannot be read is named in a box, with the reason and
+// notDone ("The log book was not shown."); false then, and log and the list stay as they were.
+bool LoadFlightLog(FlightLog& log, std::string_view path, form::ListControl& aircraftList, std::string& filter,
+                   std::string_view notDone);
 
 // Adds each kept flight's aircraft title not yet listed (letter case counting; an empty title
 // never), then "- ALL -", in one change of the list, and selects "- ALL -".

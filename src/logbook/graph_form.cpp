@@ -47,14 +47,15 @@ GraphForm::GraphForm(FlightLog& log) : log_(log) {
   scrRange.OnChange.Connect([this] { scrRange_Change(); });
 }
 
-void GraphForm::Load() {
+bool GraphForm::Load() {
   for (const auto& parameter : GraphParameters()) cmbParameter.AddItem(parameter.name);
   log_.AircraftListFilled = false;
   std::string filter;
-  LoadFlightLog(log_, DialogFileName, cmdAC, filter);
+  if (!LoadFlightLog(log_, DialogFileName, cmdAC, filter, "The career analyzer was not shown.")) return false;
   SetupRange();
   cmbParameter.SetText(kLandingScoreParameter);
   DrawGraph();
+  return true;
 }
 
 void GraphForm::SetupRange() {
@@ -131,9 +132,9 @@ void GraphForm::chkShowValues_Click() {
 void GraphForm::cmdAC_Click() {
   cmdAC.SetTag("");
   if (!log_.AircraftListFilled) return;
-  for (int i = 1; i <= kGraphPlaces; ++i) lblValue(i).SetVisible(false);
   std::string filter = cmdAC.Text();
-  LoadFlightLog(log_, DialogFileName, cmdAC, filter);
+  if (!LoadFlightLog(log_, DialogFileName, cmdAC, filter, kChoiceNotShown)) return;
+  for (int i = 1; i <= kGraphPlaces; ++i) lblValue(i).SetVisible(false);
   SetupRange();
   DrawGraph();
 }

@@ -44,7 +44,9 @@ class GraphForm : public form::ControlForm {
   bool RangeReady = false;
   bool HasNegative = false;
 
-  void Load();
+  // Reads the flight log named by DialogFileName and draws its last flights. False when the log
+  // could not be read (a box has said so): the window is not to be shown.
+  bool Load();
   void SetupRange();
   void DrawGraph();
   // The window became active or got the focus.

@@ -7,9 +7,11 @@ class LogBookWindows {
  public:
   virtual ~LogBookWindows() = default;
   // The traditional log book of the flight log named by DialogFileName, for the pilot named by
-  // DialogArgument; returns when the user has closed it.
+  // DialogArgument; returns when the user has closed it. A log that cannot be read is named in a
+  // box in place of the window.
   virtual void ShowPilotLog() = 0;
-  // The career analyzer of the flight log named by DialogFileName.
+  // The career analyzer of the flight log named by DialogFileName; as above for a log that cannot
+  // be read.
   virtual void ShowCareerAnalyzer() = 0;
   // The briefing over the HTML log books of the program's "Scenarios" folder.
   virtual void ShowBriefing() = 0;

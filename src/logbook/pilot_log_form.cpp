@@ -82,12 +82,13 @@ PilotLogForm::PilotLogForm(FlightLog& log) : log_(log) {
   cmdPrint.OnClick.Connect([this] { cmdPrint_Click(); });
 }
 
-void PilotLogForm::Load() {
+bool PilotLogForm::Load() {
   log_.AircraftListFilled = false;
   std::string filter;
-  LoadFlightLog(log_, DialogFileName, cmdAC, filter);
+  if (!LoadFlightLog(log_, DialogFileName, cmdAC, filter, "The log book was not shown.")) return false;
   lblAVDR.SetForeColor(kMarkColor);
   SetupPages();
+  return true;
 }
 
 void PilotLogForm::SetupPages() {
@@ -138,8 +139,7 @@ void PilotLogForm::cmdNextVol_Click() {
 void PilotLogForm::cmdAC_Click() {
   if (!log_.AircraftListFilled) return;
   std::string filter = cmdAC.Text();
-  LoadFlightLog(log_, DialogFileName, cmdAC, filter);
-  SetupPages();
+  if (LoadFlightLog(log_, DialogFileName, cmdAC, filter, kChoiceNotShown)) SetupPages();
 }
 
 void PilotLogForm::cmdPrint_Click() {

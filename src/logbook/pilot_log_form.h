@@ -34,7 +34,8 @@ class PilotLogForm : public form::ControlForm {
   Integer CurrentPage = 1;
 
   // The load of the window: reads the flight log named by DialogFileName and shows its last page.
-  void Load();
+  // False when the log could not be read (a box has said so): the window is not to be shown.
+  bool Load();
   void SetupPages();
   void ShowData();
 

@@ -8,6 +8,7 @@
 #include "aircraft/aircraft_options.h"
 #include "aircraft_fixture.h"
 #include "form/aircraft_values.h"
+#include "support/file_inode.h"
 #include "support/ordinary_user.h"
 
 namespace vantorra::testsupport {
@@ -117,6 +118,74 @@ TEST_F(AircraftProfiles, AFileThatCannotBeReadIsNamedTheDefaultsAreUsedAndItIsLe
   fs::permissions(path, fs::perms::owner_read);
   EXPECT_EQ(Dat(), stored);
   EXPECT_EQ(folder.EntryCount(), 1u);  // no temporary file
+}
+
+// An Aircraft.dat the user may not write (another user's, say): the stored options are applied at
+// an aircraft change without a write, as they are stored already. A click on an option box stores
+// at once: a box names the file and says that the option was not saved, and the option stands
+// for this run. An aircraft change that has options to store names the file once, however many
+// fail. The file stays exactly as it was.
+TEST_F(AircraftProfiles, AFileThatCannotBeWrittenIsNamedAtEachStoreAndLeftWhole) {
+  namespace fs = std::filesystem;
+  aircraft::ConnectAircraftHandlers();
+  const std::string stored = "InstructorVolume-T=4\r\nMonitorEngines-T=1\r\nMonitorLights0-T=1\r\nchkOption6-T=0\r\n";
+  WriteDat(stored);
+  const std::string path = folder.Folder() + "Aircraft.dat";
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(path, readOnly);
+  const std::string cannotWrite = "Cannot write " + path + ": Permission denied\r\n\r\n";
+  f().chkBoeing(6).SetValue(1);  // no title yet: nothing stored
+  f().lblCurrentAircraft.SetCaption("T");
+  {
+    OrdinaryUser user(folder.Root());
+    if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+    f().AircraftChanged();
+    EXPECT_EQ(f().InstructorVolume.ListIndex(), 4);
+    EXPECT_TRUE(f().MonitorEngines.Checked());
+    EXPECT_TRUE(f().MonitorLights(0).Checked());
+    EXPECT_FALSE(f().chkBoeing(6).Checked());
+    EXPECT_TRUE(capture.dialogs.shown.empty());
+
+    f().MonitorEngines.SetValue(0);
+    EXPECT_FALSE(f().MonitorEngines.Checked());
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(capture.dialogs.shown[0].text, cannotWrite + "The aircraft's option was not saved.");
+    EXPECT_EQ(capture.dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+
+    // A new aircraft: the light checked for T is stored as 0 under its title, and so is the
+    // option box a click checks meanwhile; one box for the change.
+    capture.dialogs.shown.clear();
+    f().chkBoeing(11).SetValue(1);
+    capture.dialogs.shown.clear();
+    f().lblCurrentAircraft.SetCaption("U");
+    f().AircraftChanged();
+    EXPECT_EQ(f().FrameAircraft.Tag(), "");  // the change ran to its end
+    EXPECT_FALSE(f().MonitorLights(0).Checked());
+    EXPECT_FALSE(f().chkBoeing(11).Checked());
+    ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+    EXPECT_EQ(capture.dialogs.shown[0].text, cannotWrite + "The aircraft's options were not saved.");
+  }
+  EXPECT_EQ(Dat(), stored);
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, readOnly);
+  EXPECT_EQ(folder.EntryCount(), 1u);  // no temporary file
+  EXPECT_EQ(capture.terminator.ended, 0);
+}
+
+// A value stored already is not written again, whatever the case of its key or the line ends of
+// the file: the file stays the very file it was.
+TEST_F(AircraftProfiles, AValueStoredAlreadyIsNotWrittenAgain) {
+  const char* const files[] = {"MonitorEngines-T=1\r\n", "x\nmonitorengines-t=1\nMonitorEngines-T=1", "MonitorEngines-T=1\r"};
+  for (const char* file : files) {
+    const std::string path = folder.Write("Aircraft.dat", file);
+    const ino_t before = InodeOf(path);
+    SaveAircraftSelection("MonitorEngines-T", 1);
+    EXPECT_EQ(InodeOf(path), before) << file;
+    EXPECT_EQ(Dat(), file);
+  }
+  // One line of the key with another value: every line gets the new one.
+  WriteDat("MonitorEngines-T=1\r\nMonitorEngines-T=0\r\n");
+  SaveAircraftSelection("MonitorEngines-T", 1);
+  EXPECT_EQ(Dat(), "MonitorEngines-T=1\r\nMonitorEngines-T=1\r\n");
 }
 
 TEST_F(AircraftProfiles, OptionHandlersStoreUnderTheShownTitleOnly) {

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -20,6 +21,24 @@
 #include "support/ordinary_user.h"
 
 namespace vantorra::testsupport {
+
+// The built program laid out as installed, bin/NAME beside share/vantorra/ (its data), where an
+// ordinary user can run it (ReachableCopies).
+class ReachableProgram {
+ public:
+  explicit ReachableProgram(const char* binary = VANTORRA_PROGRAM_BINARY)
+      : binary_(copies_.Copy(binary, "bin/" + std::filesystem::path(binary).filename().string())) {
+    copies_.Copy(VANTORRA_SOURCE_DIR "/data", "share/vantorra");
+  }
+  const std::string& Binary() const { return binary_; }
+  // Copies a folder of Qt plugins (one that holds "generic/", say) beside it; the copy's path,
+  // for QT_PLUGIN_PATH.
+  std::string Plugins(const std::string& folder) const { return copies_.Copy(folder, "plugins"); }
+
+ private:
+  ReachableCopies copies_;
+  std::string binary_;
+};
 
 // How the built program is started, beyond its arguments.
 struct ProgramStart {
@@ -38,7 +57,11 @@ struct ProgramStart {
   ProgramStart& Binary(const char* path) { return binary = path, *this; }
   ProgramStart& PrintingTo(std::string file) { return output = std::move(file), *this; }
   ProgramStart& FileSizeLimit(rlim_t bytes) { return fileSizeLimit = bytes, *this; }
-  ProgramStart& AsOrdinaryUser() { return ordinaryUser = true, *this; }
+  // The copy is what runs: the build tree may be out of that user's reach.
+  ProgramStart& AsOrdinaryUser(const ReachableProgram& copy) {
+    binary = copy.Binary().c_str();
+    return ordinaryUser = true, *this;
+  }
 };
 
 class BuiltProgram : public ChildProcess {

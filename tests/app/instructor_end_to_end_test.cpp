@@ -4,27 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/instance_guard.h"
-#include "simlink/sim_link.h"
 #include "flight/flight_state.h"
-#include "app/program_folder.h"
-#include "app/startup.h"
-#include "app/view/qt_instance_guard.h"
-#include "app_fixture.h"
-#include "core/request_log.h"
 #include "instructor/failures.h"
 #include "monitor/poll_run.h"
 #include "monitor/fs_polling.h"
-#include "simlink/fs_connect.h"
-#include "support/program_state.h"
+#include "standin_program.h"
 #include "support/scripted_random.h"
-#include "support/standin.h"
-#include "world_standin.h"
 
 using namespace vantorra;
 
@@ -49,63 +38,13 @@ std::vector<LoggedWrite> ReadWriteLog(const std::string& file) {
   return writes;
 }
 
-// The program, started and connected against a scripted stand-in whose clock moves half a second
-// with each poll.
-class InstructorEndToEnd : public ::testing::Test {
+// The program against a stand-in that logs the writes it applies.
+class InstructorEndToEnd : public testsupport::StandInProgram {
  protected:
   void Start(const std::string& scriptText) {
-    testsupport::FastLinkTimings();
-    std::string error;
-    auto script = sim::ParseFlightScript(scriptText, error);
-    ASSERT_TRUE(script) << error;
-    world = std::make_unique<sim::StandInWorld>(sim::DefaultAircraft(), [this] { return now; });
-    world->PlayScript(*script);
     sim::ServerOptions options;
     options.writeLog = home.Folder() + "writes.log";
-    server = testsupport::StartServer(simFolder, options, world.get());
-    ASSERT_TRUE(server);
-
-    testsupport::ResetProgramState();
-    ProgramFolder = app::ResolveProgramFolder({"vantorra", "--program-folder", home.Folder() + "program"});
-    app::SetDataFolder(app::InstalledDataFolder());
-    home.Write("program/FSX.RWY",
-               "27|266|N44_18_2641|W089_02_8922|3|KGRB.KGRB|695|8700|150|||ASPHALT||87|44.304401|-89.048203||KGRB|0|"
-               "44.304199|-89.052002\r\n");
-    guard = std::make_unique<view::QtInstanceGuard>(ProgramFolder);
-    app::InstallInstanceGuard(guard.get());
-    Requests().Clear();
-
-    form = std::make_unique<form::MainForm>();
-    form::InstallForm(form.get());
-    app::ResetStartupState();
-    app::WireMainWindow();
-    InstallPlacementService(&placement);
-    app::Main();
-    ASSERT_TRUE(form->Loaded());
-    ASSERT_EQ(LinkState().Open, True);
-    form->chkStartingPosition.SetValue(0);
-    form->cmdConnect.Click();
-    ASSERT_EQ(form->cmdConnect.Caption(), "Disconnect");
-  }
-
-  void TearDown() override {
-    if (form) {
-      form->cmdConnect.Click();
-      form->Unload();
-    }
-    form::InstallForm(nullptr);
-    app::InstallInstanceGuard(nullptr);
-    InstallPlacementService(nullptr);
-    app::SetDataFolder("");
-    if (server) server->Stop();
-    testsupport::ResetProgramState();
-  }
-
-  void Poll(int polls = 1) {
-    for (int i = 0; i < polls; ++i) {
-      now += 0.5;
-      form->FSPoll.Tick();
-    }
+    StandInProgram::Start(scriptText, options);
   }
 
   std::vector<LoggedWrite> Writes() const { return ReadWriteLog(home.Folder() + "writes.log"); }
@@ -118,16 +57,6 @@ class InstructorEndToEnd : public ::testing::Test {
         ++n;
     return n;
   }
-
-  testsupport::SimFolder simFolder;
-  testsupport::TempFolder home;
-  testsupport::FaultCapture capture;
-  testsupport::RecordingPlacement placement;
-  double now = 0;
-  std::unique_ptr<sim::StandInWorld> world;
-  std::unique_ptr<sim::SimServer> server;
-  std::unique_ptr<view::QtInstanceGuard> guard;
-  std::unique_ptr<form::MainForm> form;
 };
 
 // Parked on the ground at Green Bay, engines running.

@@ -57,7 +57,7 @@ TEST_F(LogBookButton, WithoutAScenarioTheDefaultPilotsFlightIsListed) {
   logbook::FlightLog log;
   form::ListControl aircraft("cmdAC");
   std::string filter;
-  logbook::LoadFlightLog(log, windows.opened[0].file, aircraft, filter);
+  logbook::LoadFlightLog(log, windows.opened[0].file, aircraft, filter, "");
   EXPECT_EQ(log.FlightCount(), 1);
   EXPECT_TRUE(folder.Exists("Scenarios/Default Pilot.htm"));
 }

@@ -122,6 +122,21 @@ TEST_F(Handlers, ViewLogBookOpensThePilotsHtmlLogBookOnlyWhenItExists) {
   EXPECT_EQ(capture.dialogs.shown.size(), 1u);
 }
 
+// A log book the pilot cannot read is named in a box with the reason, not handed to the desktop,
+// whose opener would fail on it.
+TEST_F(Handlers, ViewLogBookNamesALogBookThatCannotBeRead) {
+  f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe Bloggs.scn"));
+  const std::string logBook = folder.Write("Scenarios/Joe Bloggs.htm", "<html></html>\r\n");
+  std::filesystem::permissions(logBook, std::filesystem::perms::none);
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  f().cmdViewLogBook.Click();
+  EXPECT_TRUE(capture.shell.opened.empty());
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text,
+            "Cannot read " + logBook + ": Permission denied\r\n\r\nThe log book was not shown.");
+}
+
 // Run as root the desktop's browser refuses to start: the pilot is told what to open by hand.
 TEST_F(Handlers, LogBookAndMapListTheDesktopCannotOpenAreNamedInABox) {
   f().lblCurrentPilotFile.SetTag(folder.Path("Scenarios/Joe Bloggs.scn"));

@@ -6,6 +6,7 @@
 #include "app/settings_file.h"
 #include "app_fixture.h"
 #include "core/program_end.h"
+#include "support/ordinary_user.h"
 #include "support/resource_limit.h"
 
 using namespace vantorra;
@@ -140,6 +141,57 @@ TEST_F(SettingsFile, FoldersGetAFinalSeparatorAndAnEmptyOneStaysEmpty) {
   EXPECT_EQ(f().txtFSXFolder.Text(), "");
   EXPECT_EQ(f().txtFlightPlanFolder.Text(), "C:\\Plans/");
   EXPECT_EQ(f().txtFS2002Folder.Text(), "");
+}
+
+// settings.ini that cannot be written at the end (another user's file, or a program folder the
+// user may not add to, where the new text's temporary file cannot be made): a box names the file
+// and says that the session's settings were not saved; the program goes on to its end, and the
+// file stays as it was. Settings that did not change are not written, so they say nothing.
+TEST_F(SettingsFile, AFileThatCannotBeWrittenIsNamedAndLeftAsItWas) {
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write;
+  struct Case {
+    const char* what;
+    fs::perms fileMode, folderMode;
+    bool changed;
+  };
+  const Case cases[] = {
+      {"a read-only file", readOnly, fs::perms::owner_all, true},
+      {"a read-only program folder", readWrite, readOnly | fs::perms::owner_exec, true},
+      {"a read-only file, nothing changed", readOnly, fs::perms::owner_all, false},
+  };
+  const std::string path = folder.Folder() + "settings.ini";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::permissions(folder.Root(), fs::perms::owner_all);
+    if (fs::exists(path)) fs::permissions(path, readWrite);
+    f().txtFS2004Folder.SetText("/games/fs9/");
+    app::SaveSettingsTab();
+    const std::string old = folder.Read("settings.ini");
+    if (c.changed) f().txtFS2004Folder.SetText("/games/fs2004/");
+    fs::permissions(path, c.fileMode);
+    fs::permissions(folder.Root(), c.folderMode);
+    capture.dialogs.shown.clear();
+    {
+      testsupport::OrdinaryUser user(folder.Root());
+      if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+      app::SaveSettingsTab();
+    }
+    fs::permissions(folder.Root(), fs::perms::owner_all);
+    if (c.changed) {
+      ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+      EXPECT_EQ(capture.dialogs.shown[0].text, "Cannot write " + path +
+                                                   ": Permission denied\r\n\r\nThe settings of this session were not "
+                                                   "saved.");
+    } else {
+      EXPECT_TRUE(capture.dialogs.shown.empty());
+    }
+    EXPECT_EQ(capture.terminator.ended, 0);
+    EXPECT_EQ(folder.Read("settings.ini"), old);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, c.fileMode);
+    EXPECT_EQ(folder.EntryCount(), 1u);  // no temporary file
+  }
 }
 
 TEST_F(SettingsFile, AWriteKilledHalfWayLeavesTheOldFileWhole) {

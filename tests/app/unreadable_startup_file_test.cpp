@@ -2,7 +2,8 @@
 // (the start-up scenario, settings.ini): a box names the file and the reason, the main window is
 // there once the box is answered, and the program runs on until it is stopped as usual. What the
 // program shows is seen through the box watch, a Qt plugin loaded into it (tests/tools/box_watch.cpp),
-// which answers each box as a cautious user.
+// which answers each box as a cautious user. The program and the plugin run from copies that user
+// can reach: the build tree may lie in a home others cannot enter.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,11 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "built_program.h"
-#include "support/environment_value.h"
-#include "support/ordinary_user.h"
-#include "support/standin.h"
-#include "support/temp_folder.h"
+#include "box_watched_program.h"
 
 using namespace vantorra;
 
@@ -88,9 +85,11 @@ const StartupCase kStartupCases[] = {
        return settings;
      },
      "The settings were not loaded: the program starts with its defaults and leaves the file as it is.",
-     // The settings left as they were, not saved over with the defaults.
+     // The settings left as they were, not saved over with the defaults (read once the mode lets
+     // their owner read them: the test may run as that owner).
      [](const testsupport::TempFolder& home, const std::string& settings) {
        EXPECT_EQ(fs::status(settings).permissions() & fs::perms::all, fs::perms::owner_write);
+       fs::permissions(settings, fs::perms::owner_read);
        EXPECT_EQ(home.Read("program/settings.ini"), "[Misc]\r\nTransitionAltitude=6000\r\n");
      }},
 };
@@ -98,20 +97,17 @@ const StartupCase kStartupCases[] = {
 }  // namespace
 
 TEST(UnreadableStartupFile, IsNamedInABoxAndTheProgramRunsOn) {
+  const testsupport::BoxWatchCopies copies;
   for (const StartupCase& c : kStartupCases) {
     SCOPED_TRACE(c.what);
     testsupport::SimFolder simFolder;  // no simulator in it
     testsupport::TempFolder home;
     const std::string unreadable = c.setUp(home);
-    if (geteuid() == 0 && !(testsupport::HandToNobody(home.Root()) && testsupport::HandToNobody(simFolder.path())))
+    if (!testsupport::HandedToAnOrdinaryUser(home, simFolder))
       GTEST_SKIP() << "the superuser cannot hand the program's folders to an ordinary user here";
 
-    const std::string watched = home.Path("watched.txt");
-    testsupport::EnvironmentValue pluginFolder("QT_PLUGIN_PATH", VANTORRA_BOX_WATCH_PLUGINS);
-    testsupport::EnvironmentValue plugins("QT_QPA_GENERIC_PLUGINS", "vantorra-box-watch");
-    testsupport::EnvironmentValue watchFile("VANTORRA_BOX_WATCH_FILE", watched);
-    testsupport::BuiltProgram program({"--program-folder", home.Folder() + "program"},
-                                      testsupport::ProgramStart().AsOrdinaryUser().PrintingTo(home.Path("output.txt")));
+    testsupport::BoxWatchedProgram program(copies, home);
+    const std::string& watched = program.watched;
     ASSERT_GT(program.pid(), 0);
 
     // The main window after the first box, or the program's end.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <random>
 
@@ -10,6 +12,7 @@
 #include "core/text.h"
 #include "form/main_form.h"
 #include "support/fault_capture.h"
+#include "support/ordinary_user.h"
 #include "support/poll_parts.h"
 #include "support/program_state.h"
 #include "support/temp_folder.h"
@@ -167,6 +170,59 @@ TEST_F(FlightEndSteps, WithoutAScenarioTheDefaultPilotKeepsTheFlight) {
   EXPECT_EQ(lines[1].substr(0, 11), "1212260905\t");
   EXPECT_NE(folder.Read("Scenarios/Default Pilot.htm").find("<b>Landing Score:80</b>"), std::string::npos);
   EXPECT_EQ(state->scores.FlightNumber, 2);
+}
+
+// The default pilot's two books read-only, run as an ordinary user: the flight's end goes on as
+// for a logged flight (its map offered, the next flight started), with one box for each book,
+// which stays as it was; what each would have gained is kept beside it, to be added by hand.
+TEST_F(FlightEndSteps, BooksThatCannotTakeTheFlightStayWholeAndTheFlightIsKeptBesideThem) {
+  namespace fs = std::filesystem;
+  ProgramFolder = folder.Folder();
+  form.lblCurrentPilotFile.SetTag("");
+  const std::string oldBook = "<body>OLD</body></html>", oldLog = "H\r\nOLD\r\n";
+  const std::string html = folder.Write("Scenarios/Default Pilot.htm", oldBook);
+  const std::string log = folder.Write("Scenarios/Default Pilot.dat", oldLog);
+  for (const std::string& book : {html, log}) fs::permissions(book, fs::perms::owner_read);
+  Record().FlightDuration = 100;
+  Record().CompleteFlight = True;
+  form.txtLogBook.SetTag("[SCORE]Landing Score:80[/SCORE]");
+  auto c = Context();
+  {
+    testsupport::OrdinaryUser user(folder.Root());
+    if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+    EndFlight(c);
+  }
+  const std::string keptHtml = folder.Path("Scenarios/Default Pilot (not logged).htm");
+  const std::string keptLog = folder.Path("Scenarios/Default Pilot (not logged).dat");
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].text, "Cannot write " + html +
+                                       ": Permission denied\r\n\r\nThis flight was not added to the log book. Its entry "
+                                       "is kept in\r\n\r\n" + keptHtml +
+                                       "\r\n\r\nto be added by hand before the log book's closing </body></html>.");
+  EXPECT_EQ(dialogs.shown[1].text, "Cannot write " + log +
+                                       ": Permission denied\r\n\r\nThis flight was not added to the flight log. Its "
+                                       "entry is kept in\r\n\r\n" + keptLog +
+                                       "\r\n\r\nto be added by hand at the end of the flight log.");
+  EXPECT_EQ(state->scores.FlightNumber, 2);
+  const auto asked = parts.Asked();
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "PlayAlways\tStartingANewFlight.wav"), asked.end());
+  EXPECT_TRUE(form.cmdViewFlightRoute(0).Visible());
+
+  for (const std::string& book : {html, log}) {
+    EXPECT_EQ(fs::status(book).permissions() & fs::perms::all, fs::perms::owner_read) << book;
+    fs::permissions(book, fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_EQ(folder.Read("Scenarios/Default Pilot.htm"), oldBook);
+  EXPECT_EQ(folder.Read("Scenarios/Default Pilot.dat"), oldLog);
+  // Pasted into its book, each kept text makes the book as the flight's end would have.
+  const std::string entry = folder.Read("Scenarios/Default Pilot (not logged).htm");
+  EXPECT_NE(entry.find("<b>Landing Score:80</b>"), std::string::npos) << entry;
+  EXPECT_TRUE(entry.starts_with("<br><br><hr><br>\r\n\r\n")) << entry;
+  const auto lines = Split(folder.Read("Scenarios/Default Pilot (not logged).dat"), "\r\n");
+  ASSERT_EQ(lines.size(), 2u) << "the flight's line and its end";
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[0].substr(0, 11), "1212260905\t");
+  EXPECT_EQ(Split(lines[0], "\t").size(), 109u);
 }
 
 TEST_F(FlightEndSteps, WithoutAScenarioTheCrashIsTheDefaultPilots) {

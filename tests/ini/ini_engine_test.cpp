@@ -136,13 +136,4 @@ TEST(IniEngine, MissingFileIsReportedByTheParser) {
   EXPECT_NE(capture.dialogs.shown[0].text.find("Location: ParseINIFile"), std::string::npos);
 }
 
-TEST(IniEngine, WriteReplacesTheWholeFileWithTheTextAsItStands) {
-  testsupport::TempFolder folder;
-  const std::string path = folder.Write("out.ini", "a much longer old content\r\n");
-  WriteINIFile(path, "[A]\r\nk=v");
-  EXPECT_EQ(folder.Read("out.ini"), "[A]\r\nk=v");
-  WriteINIFile(path, "");
-  EXPECT_EQ(folder.Read("out.ini"), "");
-}
-
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/fault_capture.h"
+#include "support/ordinary_user.h"
 #include "support/resource_limit.h"
 #include "support/temp_folder.h"
 
@@ -51,20 +54,43 @@ TEST(AircraftCfg, ReadsOnlyAFileThatExists) {
   EXPECT_TRUE(capture.dialogs.shown.empty());
 }
 
-TEST(AircraftCfg, AFileThatCannotBeReadIsReportedAsTheReadersFault) {
+// A file that cannot be read is named in a box and taken as a missing one: the figures of the
+// last aircraft stay.
+void ExpectNamedAndTakenAsMissing(const testsupport::FaultCapture& capture, const std::string& path,
+                                  const std::string& reason, bool read, const CfgFigures& figures) {
+  EXPECT_FALSE(read);
+  EXPECT_EQ(figures, (CfgFigures{1, 2, 3}));
+  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+  EXPECT_EQ(capture.dialogs.shown[0].text,
+            "Cannot read " + path + ": " + reason +
+                "\r\n\r\nThe aircraft's data are taken as for an aircraft without this file.");
+  EXPECT_EQ(capture.terminator.ended, 0);
+}
+
+TEST(AircraftCfg, AFileWithoutReadPermissionIsNamedAndTakenAsMissing) {
+  testsupport::TempFolder folder{"vantorra-cfg"};
+  testsupport::FaultCapture capture;
+  const std::string path = folder.Write("c172/aircraft.cfg", kSkyhawk);
+  std::filesystem::permissions(path, std::filesystem::perms::none);
+  CfgFigures figures{1, 2, 3};
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  const bool read = LoadCFGData(path, figures);
+  ExpectNamedAndTakenAsMissing(capture, path, "Permission denied", read, figures);
+}
+
+TEST(AircraftCfg, AFileThatCannotBeOpenedForWantOfADescriptorIsNamedAndTakenAsMissing) {
   if (!testsupport::kCanRunOutOfDescriptors) GTEST_SKIP() << "needs free file descriptors under the sanitizers";
   testsupport::TempFolder folder{"vantorra-cfg"};
   testsupport::FaultCapture capture;
   const std::string path = folder.Write("c172/aircraft.cfg", kSkyhawk);
-  CfgFigures figures;
+  CfgFigures figures{1, 2, 3};
+  bool read = true;
   {
     testsupport::ResourceLimit noMoreFiles(RLIMIT_NOFILE, 3);
-    EXPECT_THROW(LoadCFGData(path, figures), ProgramEnded);
+    read = LoadCFGData(path, figures);
   }
-  ASSERT_EQ(capture.dialogs.shown.size(), 1u);
-  EXPECT_NE(capture.dialogs.shown[0].text.find("Error: 75 - Cannot read " + path + ": Too many open files\r\nLocation: LoadCFGData"),
-            std::string::npos)
-      << capture.dialogs.shown[0].text;
+  ExpectNamedAndTakenAsMissing(capture, path, "Too many open files", read, figures);
 }
 
 }  // namespace

@@ -269,6 +269,66 @@ TEST_F(SoundChannels, ASavedOutputThatCannotBeReadIsNamedAndLeavesTheDefault) {
   EXPECT_EQ(window.WaveEx(0).WaveOutDeviceID(), -1);
 }
 
+// Save with SoundCard.dat the user may not write (a read-only file, or none in a folder the user
+// may not add to), for the default output and for a chosen one: a box names the file and says
+// that the choice was not saved; the output chosen stays in use and the file as it was. The same
+// choice saved again is not written, so it says nothing.
+TEST_F(SoundChannels, ASaveThatCannotBeWrittenIsNamedAndTheChosenOutputStays) {
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  struct Case {
+    const char* what;
+    const char* saved;  // nullptr: no file
+    bool defaultOutput;
+    bool told;
+  };
+  const Case cases[] = {
+      {"the default output over a chosen one", "1", true, true},
+      {"a chosen output over the default", "-1", false, true},
+      {"a chosen output in a folder without the file", nullptr, false, true},
+      {"the same chosen output again", "1", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testsupport::FaultCapture capture;
+    const std::string path = home.Folder() + "SoundCard.dat";
+    fs::remove(path);
+    if (c.saved) {
+      std::ofstream(path) << c.saved;
+      fs::permissions(path, readOnly);
+    }
+    window.optSpecifySoundCard.SetValue(true);
+    window.lstSoundCard.SetListIndex(1);
+    if (c.defaultOutput) window.optDefaultSound.SetValue(true);
+    const Long output = window.WaveEx(0).WaveOutDeviceID();
+    if (!c.saved) fs::permissions(home.Root(), readOnly | fs::perms::owner_exec);
+    {
+      testsupport::OrdinaryUser user(home.Root());
+      if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+      window.cmdSaveSoundCard.Click();
+    }
+    fs::permissions(home.Root(), fs::perms::owner_all);
+    EXPECT_EQ(window.WaveEx(0).WaveOutDeviceID(), output);
+    EXPECT_EQ(output, c.defaultOutput ? -1 : 1);
+    if (c.told) {
+      ASSERT_EQ(capture.dialogs.shown.size(), 1u);
+      EXPECT_EQ(capture.dialogs.shown[0].text,
+                "Cannot write " + path + ": Permission denied\r\n\r\nThe sound card choice was not saved.");
+    } else {
+      EXPECT_TRUE(capture.dialogs.shown.empty());
+    }
+    EXPECT_EQ(capture.terminator.ended, 0);
+    EXPECT_EQ(fs::exists(path), c.saved != nullptr);
+    if (c.saved) {
+      std::ifstream kept(path);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.saved);
+      EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, readOnly);
+      fs::permissions(path, fs::perms::owner_all);
+    }
+    window.optSpecifySoundCard.SetValue(false);
+  }
+}
+
 TEST_F(SoundChannels, AFailingOutputDeviceIsReportedWithTheSoundCardHintAndEndsTheProgram) {
   testsupport::FaultCapture capture;
   audio.result = platform::PlayResult::DeviceFailed;

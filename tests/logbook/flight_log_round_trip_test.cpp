@@ -50,7 +50,7 @@ TEST_P(FlightLogRoundTrip, EveryFieldReadsBackAsWritten) {
   form::ListControl aircraft("cmdAC");
   aircraft.SetSorted(true);
   std::string filter;
-  LoadFlightLog(log, path, aircraft, filter);
+  LoadFlightLog(log, path, aircraft, filter, "");
   ASSERT_EQ(log.FlightCount(), 2);
   EXPECT_EQ(aircraft.Items(), (std::vector<std::string>{"- ALL -", "Cessna 172, Skyhawk"}));
 

@@ -26,9 +26,9 @@ class FlightLogReader : public ::testing::Test {
     path = folder.Write("Joe.dat", bytes);
     log.AircraftListFilled = false;
     aircraft.Clear();
-    LoadFlightLog(log, path, aircraft, filter);
+    LoadFlightLog(log, path, aircraft, filter, "");
   }
-  void Reload(std::string filter) { LoadFlightLog(log, path, aircraft, filter); }
+  void Reload(std::string filter) { LoadFlightLog(log, path, aircraft, filter, ""); }
 
   std::string Field(int flight, int column) const { return std::string(log.Flight(flight).Field(column)); }
   // A one-flight file whose line holds text in one column.
@@ -57,7 +57,7 @@ TEST_F(FlightLogReader, EmptyFilterAfterTheListIsFilledChangesNothing) {
   LoadFresh(FlightLogFile({LoggedFlight(1), LoggedFlight(2)}));
   folder.Write("Joe.dat", FlightLogFile({LoggedFlight(7, "Other")}));
   std::string filter = "   ";
-  LoadFlightLog(log, path, aircraft, filter);
+  LoadFlightLog(log, path, aircraft, filter, "");
   EXPECT_EQ(filter, "");
   EXPECT_EQ(log.FlightCount(), 2);
   EXPECT_EQ(Field(2, 100), "2");
@@ -68,7 +68,7 @@ TEST_F(FlightLogReader, FilterKeepsExactTitlesAndIsTrimmedInPlace) {
   LoadFresh(FlightLogFile({LoggedFlight(1, "Cessna"), LoggedFlight(2, "CESSNA"), LoggedFlight(3, "Cessna "),
                            LoggedFlight(4, "Cessna"), LoggedFlight(5, "Baron")}));
   std::string filter = "  Cessna ";
-  LoadFlightLog(log, path, aircraft, filter);
+  LoadFlightLog(log, path, aircraft, filter, "");
   EXPECT_EQ(filter, "Cessna");
   ASSERT_EQ(log.FlightCount(), 2);
   EXPECT_EQ(Field(1, 100), "1");
@@ -96,10 +96,10 @@ TEST_F(FlightLogReader, NothingAfterTheHeaderGivesOneEmptyFlight) {
     for (int c = 0; c < kFlightLogColumns; ++c) EXPECT_EQ(Trim(Field(1, c)), c == 9 ? "0" : "") << c;
     EXPECT_EQ(aircraft.Items(), std::vector<std::string>{"- ALL -"});
   }
-  // A path that cannot be read acts as a file with only its header.
+  // A missing file acts as a file with only its header.
   std::string filter;
   log.AircraftListFilled = false;
-  LoadFlightLog(log, folder.Path("missing/Nobody.dat"), aircraft, filter);
+  LoadFlightLog(log, folder.Path("missing/Nobody.dat"), aircraft, filter, "");
   ASSERT_EQ(log.FlightCount(), 1);
   EXPECT_EQ(Field(1, 9), "0");
 }

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "form/main_globals.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
+#include "support/ordinary_user.h"
 #include "support/program_state.h"
 #include "support/temp_folder.h"
 
@@ -142,6 +145,33 @@ TEST_F(GraphWindow, NoFlightLogSaysTooFewLandings) {
   ASSERT_EQ(Messages(), 1);
   EXPECT_EQ(faults.dialogs.shown[0].text, kTooFew);
   EXPECT_FALSE(window.scrRange.Enabled());
+}
+
+// A flight log that cannot be read is named in a box, not taken for a log of too few landings:
+// the window is not to be shown. One that cannot be read at another aircraft choice leaves the
+// graph of the flights it showed.
+TEST_F(GraphWindow, AFlightLogThatCannotBeReadIsNamedInABoxNotAsTooFewLandings) {
+  namespace fs = std::filesystem;
+  Open(Flights(2));
+  const std::vector<GraphPoint> drawn = window.Strokes();
+  ASSERT_FALSE(drawn.empty());
+  const std::string cannotRead = "Cannot read " + DialogFileName + ": Permission denied\r\n\r\n";
+  fs::permissions(DialogFileName, fs::perms::owner_write);
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+
+  window.cmdAC.SetText("Cessna 172 Skyhawk");
+  ASSERT_EQ(Messages(), 1);
+  EXPECT_EQ(faults.dialogs.shown[0].text, cannotRead + "The flights of that choice were not shown.");
+  EXPECT_EQ(log.FlightCount(), 2);
+  ASSERT_EQ(window.Strokes().size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(window.Strokes()[i].y, drawn[i].y) << i;
+
+  GraphForm opened(log);
+  EXPECT_FALSE(opened.Load());
+  ASSERT_EQ(Messages(), 2);
+  EXPECT_EQ(faults.dialogs.shown[1].text, cannotRead + "The career analyzer was not shown.");
+  EXPECT_EQ(faults.dialogs.shown[1].icon, platform::MsgIcon::Exclamation);
 }
 
 TEST_F(GraphWindow, LocalizerNeedleCountsOnlyWithALocalizerRating) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/program_end.h"
 #include "form/main_globals.h"
 #include "core/runtime_fault.h"
@@ -9,6 +11,7 @@
 #include "separator_scope.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
+#include "support/ordinary_user.h"
 #include "support/program_state.h"
 #include "support/recording_printer.h"
 #include "support/temp_folder.h"
@@ -142,7 +145,7 @@ TEST_F(PilotLogWindow, RowEdgeCases) {
       log.AircraftListFilled = false;
       window.cmdAC.Clear();
       LoadFlightLog(log, folder.Write("one.dat", FlightLogFile({LoggedFlight(1).Set(c.column, c.text)})), window.cmdAC,
-                    filter);
+                    filter, "");
       return log.Flight(1);
     }();
     EXPECT_NE(PilotLogRow(flight).find(c.shown), std::string::npos) << c.column << " " << c.text << ": " << PilotLogRow(flight);
@@ -220,6 +223,32 @@ TEST_F(PilotLogWindow, AnEmptyLineShowsNoRow) {
     EXPECT_EQ(RowCount(window.txtData.Text()), flights + 1) << window.txtData.Text();
     EXPECT_TRUE(HasTotals(window.txtData.Text()));
   }
+}
+
+// A flight log that cannot be read is named in a box, in place of an empty log with totals of
+// 0.00: the window is not to be shown. One that cannot be read at another aircraft choice leaves
+// the window with the flights it showed.
+TEST_F(PilotLogWindow, AFlightLogThatCannotBeReadIsNamedInABox) {
+  namespace fs = std::filesystem;
+  Open({LoggedFlight(1, "Cessna"), LoggedFlight(2, "Baron")});
+  const std::string page = window.txtData.Text();
+  const std::string cannotRead = "Cannot read " + DialogFileName + ": Permission denied\r\n\r\n";
+  fs::permissions(DialogFileName, fs::perms::owner_write);
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+
+  window.cmdAC.SetText("Baron");
+  ASSERT_EQ(faults.dialogs.shown.size(), 1u);
+  EXPECT_EQ(faults.dialogs.shown[0].text, cannotRead + "The flights of that choice were not shown.");
+  EXPECT_EQ(faults.dialogs.shown[0].icon, platform::MsgIcon::Exclamation);
+  EXPECT_EQ(window.txtData.Text(), page);
+  EXPECT_EQ(window.lblTitle.Caption(), "Pilot Log: Joe");
+
+  PilotLogForm opened(log);
+  EXPECT_FALSE(opened.Load());
+  ASSERT_EQ(faults.dialogs.shown.size(), 2u);
+  EXPECT_EQ(faults.dialogs.shown[1].text, cannotRead + "The log book was not shown.");
+  EXPECT_EQ(fs::status(DialogFileName).permissions() & fs::perms::all, fs::perms::owner_write);
 }
 
 TEST_F(PilotLogWindow, AFaultWhileAPageIsWrittenIsReportedUnderShowData) {

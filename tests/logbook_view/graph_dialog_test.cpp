@@ -11,6 +11,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <filesystem>
+#include <utility>
+
 #include "core/globals.h"
 #include "form/main_globals.h"
 #include "form/view/path_list.h"
@@ -18,6 +21,7 @@
 #include "logbook/view/qt_log_book_windows.h"
 #include "support/fault_capture.h"
 #include "support/flight_log_lines.h"
+#include "support/ordinary_user.h"
 #include "support/program_state.h"
 #include "support/temp_folder.h"
 
@@ -159,6 +163,40 @@ TEST(CareerAnalyzerWindow, OpensOverItsParentOnFiveThousandFlightsOfAsManyAircra
   EXPECT_EQ(title, "Aviandra - Career Analyzer");
   EXPECT_EQ(aircraft, 5001);
   EXPECT_TRUE(faults.dialogs.shown.empty());
+}
+
+// A flight log that cannot be read: the box names it, and neither window comes up.
+TEST(LogBookWindows, AFlightLogThatCannotBeReadOpensNoWindow) {
+  namespace fs = std::filesystem;
+  testsupport::FaultCapture faults;
+  testsupport::TempFolder folder{"vantorra-unreadable-log"};
+  DialogFileName = folder.Write("Joe.dat", testsupport::FlightLogFile({testsupport::LoggedFlight(1)}));
+  fs::permissions(DialogFileName, fs::perms::none);
+  testsupport::OrdinaryUser user(folder.Root());
+  if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+  QtLogBookWindows windows;
+  const std::pair<const char*, void (QtLogBookWindows::*)()> cases[] = {
+      {"The log book was not shown.", &QtLogBookWindows::ShowPilotLog},
+      {"The career analyzer was not shown.", &QtLogBookWindows::ShowCareerAnalyzer}};
+  for (const auto& [notDone, show] : cases) {
+    faults.dialogs.shown.clear();
+    bool shown = false;
+    // Should a window come up, it is seen and closed, so that the test ends.
+    QTimer::singleShot(0, [&] {
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isVisible()) {
+          shown = true;
+          dialog->reject();
+        }
+    });
+    (windows.*show)();
+    QApplication::processEvents();
+    EXPECT_FALSE(shown) << notDone;
+    ASSERT_EQ(faults.dialogs.shown.size(), 1u) << notDone;
+    EXPECT_EQ(faults.dialogs.shown[0].text,
+              "Cannot read " + DialogFileName + ": Permission denied\r\n\r\n" + notDone);
+  }
+  DialogFileName.clear();
 }
 
 TEST(BriefingDialogTest, SizeAndReadOnlyBoxes) {

@@ -32,7 +32,7 @@ TEST(PilotLogHarness, DumpsTheLastPageAndPrintsOnePdfPage) {
   logbook::FlightLog log;
   form::ListControl aircraft("cmdAC");
   std::string filter;
-  logbook::LoadFlightLog(log, dat, aircraft, filter);
+  logbook::LoadFlightLog(log, dat, aircraft, filter, "");
   EXPECT_EQ(dump["lblPage"].toString(), "Page 3 of 3");
   EXPECT_EQ(dump["lblTitle"].toString(), "Pilot Log: Joe Bloggs");
   EXPECT_EQ(dump["txtData"].toString().toStdString(), logbook::PilotLogPageText(log, 3, 3));

@@ -38,7 +38,8 @@ TEST(Cases, SkipsOverTwoLines) {
   GTEST_SKIP() << "first line\nsecond line";
 }
 EOF
-if ! { cmake -S "$work/project" -B "$work/build" && cmake --build "$work/build"; } >"$work/build.out" 2>&1; then
+# Ninja, as scripts/build.sh: the packages scripts/install-deps.sh installs bring no make.
+if ! { cmake -S "$work/project" -B "$work/build" -G Ninja && cmake --build "$work/build"; } >"$work/build.out" 2>&1; then
   cat "$work/build.out"
   echo "FAIL: the small project did not build"
   exit 1

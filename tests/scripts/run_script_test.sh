@@ -7,11 +7,12 @@
 #     the stand-in's notices shown in the terminal while the program runs, the program given the
 #     map service's address they name, and nothing the script started left running once it has
 #     ended: after the program ended (notices, aircraft), or after the script itself was stopped
-#     by a signal while the program ran (stopped). The stand-in flies the Cessna 172, or with
-#     --aircraft the aircraft named (aircraft); the program is given every other argument.
-#   run_script_test.sh no-aircraft SOURCE_DIR SIM
-#     --aircraft without a name: one line saying what it needs, exit 2, and nothing installed,
-#     built or started.
+#     by a signal while the program ran (stopped). The stand-in flies the Cessna 172 with a clean
+#     pilot, or with --aircraft the aircraft named and with --autoland-seed the seed given
+#     (aircraft); the program is given every other argument.
+#   run_script_test.sh no-aircraft|no-seed SOURCE_DIR SIM
+#     --aircraft without a name, --autoland-seed without a number: one line saying what it needs,
+#     exit 2, and nothing installed, built or started.
 # The last four run SOURCE_DIR's run.sh and standin.sh in a tree of their own, where installing
 # and building only leave a mark, SIM is the stand-in (started through a script that notes its
 # arguments) and, in place of the program, a script waits until the terminal shows the stand-in's
@@ -69,8 +70,9 @@ stays=no
 [ "$case" = stopped ] && stays=yes
 arguments=()
 case $case in
-  aircraft) arguments=(--program-folder "$work/my folder" --aircraft b737_800 -style Fusion) ;;
+  aircraft) arguments=(--program-folder "$work/my folder" --aircraft b737_800 --autoland-seed 3 -style Fusion) ;;
   no-aircraft) arguments=(--program-folder "$work/home" --aircraft) ;;
+  no-seed) arguments=(--program-folder "$work/home" --autoland-seed) ;;
 esac
 env -u VANTORRA_WEB_URL QT_QPA_PLATFORM=offscreen TMPDIR="$work/tmp" XDG_DATA_HOME="$work/data" \
   VANTORRA_REGISTRY="$work/registry.ini" RUN_OUTPUT="$output" PROGRAM_STAYS=$stays \
@@ -92,13 +94,17 @@ if [ -n "$left" ]; then
   kill $(pgrep -f -- "$work") 2>/dev/null
   fail "still running after the script ended: $left"
 fi
-if [ "$case" = no-aircraft ]; then
+if [ "$case" = no-aircraft ] || [ "$case" = no-seed ]; then
   [ "$code" -eq 2 ] || fail "run.sh ended with $code, not 2"
   [ ! -e "$work/steps" ] || fail "run.sh went on to: $(cat "$work/steps")"
   [ ! -e "$work/standin-arguments" ] || fail "run.sh started the stand-in"
   [ "$(wc -l <"$output")" -eq 1 ] || fail "more than one line of output"
-  grep -qx "run.sh: --aircraft needs the stand-in's aircraft: c152, c172 or b737_800" "$output" ||
-    fail "the line does not say what --aircraft needs"
+  if [ "$case" = no-aircraft ]; then
+    needs="--aircraft needs the stand-in's aircraft: c152, c172 or b737_800"
+  else
+    needs="--autoland-seed needs a number: the stand-in's pilot then makes the same small imperfections for the same number"
+  fi
+  grep -qxF "run.sh: $needs" "$output" || fail "the line does not say: $needs"
   echo "ok: $case"
   exit 0
 fi
@@ -109,10 +115,12 @@ grep -qxF "program: given $url" "$output" || fail "the program was not given the
 given_standin=$(cat "$work/standin-arguments")
 if [ "$case" = aircraft ]; then
   [[ " $given_standin " = *" --aircraft b737_800 "* ]] || fail "the stand-in was started with: $given_standin"
+  [[ " $given_standin " = *" --autoland-seed 3 "* ]] || fail "the stand-in's pilot was not given the seed: $given_standin"
   grep -qxF "program: arguments [--program-folder $work/my folder -style Fusion]" "$output" ||
     fail "the program was not given the arguments but --aircraft's"
 else
   [[ " $given_standin " = *" --aircraft c172 "* ]] || fail "the stand-in was started with: $given_standin"
+  [[ " $given_standin " != *" --autoland-seed "* ]] || fail "the stand-in's pilot was given a seed: $given_standin"
   grep -qxF "program: arguments []" "$output" || fail "the program was given arguments"
 fi
 if [ "$case" != stopped ]; then

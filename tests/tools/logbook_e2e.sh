@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace with a scenario against vantorra-sim --lockstep. Two circuits and a
 # crash in the air, flown under a German number locale, leave the pilot's log book (Pilot.htm)
-# and flight log (Pilot.dat) beside the scenario. Then a second pilot flies a gentle landing on
-# an ILS final with the vacuum system failed, and a hard landing.
+# and flight log (Pilot.dat) beside the scenario. A pilot whose books cannot be written flies a
+# circuit that is kept beside them. Then a second pilot flies a gentle landing on an ILS final
+# with the vacuum system failed, and a hard landing.
 # usage: logbook_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER [KEEP_FOLDER]
 # With KEEP_FOLDER the scenario folder is kept there (for looking at the log book).
 set -uo pipefail
@@ -79,6 +80,28 @@ else
   [[ $landed == "0" ]] || fail "Pilot.dat: first circuit logged as crashed ($landed)"
 fi
 
+# A pilot whose log book and flight log cannot be written: folders stand in their place, which
+# no one can write over, the superuser included. One box for each names it and the file beside it
+# that keeps the flight's entry; the session runs on, and the folders stay as they were.
+third=$work/third
+mkdir -p "$third/Pilot.htm" "$third/Pilot.dat"
+fly circuit.flight 1470 "$third"
+trace3=$work/circuit.flight.trace
+boxes=$(awk -F'\t' '$2 == "box" && $1 > 0' "$trace3" | wc -l)
+[[ $boxes -eq 2 ]] || fail "third pilot: two boxes in flight expected, got $boxes"
+expect_count "$trace3" 1 $'\tbox\tCannot write '"$third/Pilot.htm"$': Is a directory  This flight was not added to the log book. Its entry is kept in  '"$third/Pilot (not logged).htm"$'  to be added by hand before the log book\'s closing </body></html>.'
+expect_count "$trace3" 1 $'\tbox\tCannot write '"$third/Pilot.dat"$': Is a directory  This flight was not added to the flight log. Its entry is kept in  '"$third/Pilot (not logged).dat"$'  to be added by hand at the end of the flight log.'
+grep -qP $'\tend\t.*FlightNumber=2\tcmdConnect=Disconnect$' "$trace3" || fail "third pilot: the session did not run on to the next flight"
+kept=$third/'Pilot (not logged).htm'
+expect_count "$kept" 1 "<hr>"
+expect_count "$kept" 1 "Flight Score:"
+expect_count "$kept" 0 "</body>"
+kept_lines=$(tr -d '\r' < "$third/Pilot (not logged).dat" | awk -F'\t' 'NF == 109' | wc -l)
+all_lines=$(tr -d '\r' < "$third/Pilot (not logged).dat" | wc -l)
+[[ $kept_lines -eq 1 && $all_lines -eq 1 ]] || fail "Pilot (not logged).dat: one line of 109 columns expected, got $all_lines lines"
+left=$(find "$third/Pilot.htm" "$third/Pilot.dat" -mindepth 1 | wc -l)
+[[ $left -eq 0 ]] || fail "third pilot: something was written into the folders named as the books"
+
 # The landing: the score and the approach spoken once, the entry with its touchdown and failure
 # lines, the flight log's landing rating as its landing score column.
 second=$work/second
@@ -114,4 +137,4 @@ if [[ $failures -ne 0 ]]; then
   cat "$log" 2>/dev/null | head -5
   exit 1
 fi
-echo "log book end to end: two circuits and a crash logged; the landings judged"
+echo "log book end to end: two circuits and a crash logged; a circuit kept beside books that cannot be written; the landings judged"

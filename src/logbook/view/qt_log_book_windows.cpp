@@ -12,15 +12,13 @@ namespace vantorra::view {
 void QtLogBookWindows::ShowPilotLog() {
   logbook::PilotLogForm form(log_);
   PilotLogDialog dialog(form, parent_);
-  form.Load();
-  dialog.exec();
+  if (form.Load()) dialog.exec();
 }
 
 void QtLogBookWindows::ShowCareerAnalyzer() {
   logbook::GraphForm form(log_);
   GraphDialog dialog(form, parent_);
-  form.Load();
-  dialog.exec();
+  if (form.Load()) dialog.exec();
 }
 
 void QtLogBookWindows::ShowBriefing() {
