@@ -137,20 +137,6 @@ struct FamilyCount {
   std::vector<double> courseErrors;  // of the course the program reads, degrees
 };
 
-// The course the program reads from the polls, true.
-std::optional<double> CourseRead(const std::vector<PollAt>& polls) {
-  flight::RecentPositions recent;
-  for (const PollAt& poll : polls) {
-    SimSnapshot now;
-    now.Latitude = poll.at.latitudeDeg;
-    now.Longitude = poll.at.longitudeDeg;
-    now.TrueHeading = Whole(poll.noseDeg);
-    NoteRecentPosition(now, recent);
-  }
-  const auto flown = CourseFlown(recent);
-  return flown ? std::optional<double>(flown->courseDegrees) : std::nullopt;
-}
-
 const RunwayEnd* EndNamed(const std::string& name) {
   for (const RunwayEnd& end : TheFields().all.RunwayEnds())
     if (Expected(end) == name) return &end;
@@ -202,7 +188,7 @@ TEST(RunwayChoiceFinals, EveryFinalFlownWithin10DegreesOfItsRunwayIsNamedAt500Ft
       const std::string expected = Expected(*final.runway);
       const bool within = std::abs(final.courseOffDeg) <= kWithinDegrees;
       count.all.Add(chosen, expected);
-      const std::optional<double> read = CourseRead(final.polls);
+      const std::optional<double> read = CourseReadFrom(final.polls);
       count.courseErrors.push_back(
           read ? std::abs(AngleDifference(*read, final.runway->courseDeg + final.courseOffDeg)) : 180.0);
       if (within) {

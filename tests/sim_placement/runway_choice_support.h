@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "final_paths.h"
 #include "form/main_form.h"
 #include "monitor/steps.h"
+#include "monitor/track_flown.h"
 #include "older_runway_rules.h"
 #include "support/poll_parts.h"
 
@@ -40,6 +42,20 @@ struct Choices {
   std::string program;
   std::array<std::string, kOlderRuleCount> older;
 };
+
+// The course flown as the monitor reads it from `polls`, the newest last; true.
+inline std::optional<double> CourseReadFrom(const std::vector<PollAt>& polls) {
+  flight::RecentPositions recent;
+  for (const PollAt& poll : polls) {
+    SimSnapshot now;
+    now.Latitude = poll.at.latitudeDeg;
+    now.Longitude = poll.at.longitudeDeg;
+    now.TrueHeading = Whole(poll.noseDeg);
+    NoteRecentPosition(now, recent);
+  }
+  const auto flown = CourseFlown(recent);
+  return flown ? std::optional<double>(flown->courseDegrees) : std::nullopt;
+}
 
 inline std::string Expected(const RunwayEnd& end) { return end.icao + " " + approach::PadRunwayNumber(end.name); }
 

@@ -35,6 +35,7 @@ namespace vantorra::sim {
 namespace {
 
 using testing::Choices;
+using testing::CourseReadFrom;
 using testing::Expected;
 using testing::Found;
 using testing::kPollsFlown;
@@ -73,20 +74,6 @@ std::vector<PollAt> FinalInto(const RunwayEnd& end, const GeoPoint& last, double
 GeoPoint At500Ft(const RunwayEnd& end) {
   const double pathNm = 500 / std::tan(3 * kRadiansPerDegree) / kFeetPerNm;
   return Travel(end.LandingThreshold(), end.courseDeg, AimingDistanceFt(end) / kFeetPerNm - pathNm);
-}
-
-// The course flown as the monitor reads it from `polls`, the newest last.
-std::optional<double> CourseReadFrom(const std::vector<PollAt>& polls) {
-  flight::RecentPositions recent;
-  for (const PollAt& poll : polls) {
-    SimSnapshot now;
-    now.Latitude = poll.at.latitudeDeg;
-    now.Longitude = poll.at.longitudeDeg;
-    now.TrueHeading = Whole(poll.noseDeg);
-    NoteRecentPosition(now, recent);
-  }
-  const auto flown = CourseFlown(recent);
-  return flown ? std::optional<double>(flown->courseDegrees) : std::nullopt;
 }
 
 class RunwayChoice : public ::testing::Test {

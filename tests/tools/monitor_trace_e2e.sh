@@ -286,6 +286,45 @@ fi
 
 fi
 
+# The visual approach flown into the 500 ft poll (73.5 s, poll 147) along its sixteen polls from
+# 66 s, FEET apart: in a steady turn of RATE degrees a second (right positive) that leaves the
+# aircraft SHORT degrees short of the path's course at the 500 ft point, rolling out just after
+# it (or, STRAIGHT given, rolled out STRAIGHT polls before it, on the path since), or straight along the path with the position WOBBLE ft either side of it in turn (right
+# first, or left where WOBBLE is negative); the nose
+# CRAB degrees off the course flown (CRAB "-": the fixture's own nose, 280, a degree or two off the
+# path). From 74 s the flight goes on as flown. On the converging
+# field, a track read a few degrees behind a turn from the left points at runway 26, and one side
+# of a wobble at 26 or 30. Each flight is judged on runway 28, chosen at 500 ft.
+shaped_final() {
+  awk -v feet="$1" -v rate="$2" -v short="$3" -v wobble="$4" -v crab="$5" -v straight="${6:-0}" "$visual_path$final_500"'
+    END {
+      read_final()
+      per_poll = rate / 2
+      c500 = course - (per_poll > 0 ? short : per_poll < 0 ? -short : 0)
+      north[15] = 0; east[15] = 0; hdg[15] = c500
+      for (k = 1; k <= 15; k++) {
+        turning = k > straight ? k - straight : 0
+        chord = (c500 - per_poll * (turning > 0 ? turning - 0.5 : 0)) * pi / 180
+        north[15 - k] = north[16 - k] - feet * cos(chord)
+        east[15 - k] = east[16 - k] - feet * sin(chord)
+        hdg[15 - k] = c500 - per_poll * turning
+      }
+      for (i = 1; i <= n; i++) {
+        split(lines[i], f, " ")
+        if (f[1] == 80) {
+          as_flown(65.5)
+          for (k = 0; k <= 15; k++) {
+            aside = k % 2 ? wobble : -wobble
+            r = (hdg[k] + 90) * pi / 180
+            keyframe(66 + k / 2, north[k] + aside * cos(r), east[k] + aside * sin(r), hdg[k] + crab)
+          }
+          as_flown(74)
+        }
+        print lines[i]
+      }
+    }' "$flights/visual_approach.flight"
+}
+
 # judged_on_runway_28 NAME RUNWAYS: the flight $work/NAME.flight, a variant of the visual
 # approach, flown against the runway data file RUNWAYS, has runway 28 chosen in the poll that
 # descends through 500 ft and is judged and scored as the visual approach itself.
@@ -441,43 +480,6 @@ FINALS
 fi
 
 if [[ $group == all || $group == turns_and_wobbles ]]; then
-# The visual approach flown into the 500 ft poll (73.5 s, poll 147) along its sixteen polls from
-# 66 s, FEET apart: in a steady turn of RATE degrees a second (right positive) that leaves the
-# aircraft SHORT degrees short of the path's course at the 500 ft point, rolling out just after
-# it, or straight along the path with the position WOBBLE ft either side of it in turn (right
-# first, or left where WOBBLE is negative); the nose
-# CRAB degrees off the course flown (CRAB "-": the fixture's own nose, 280, a degree or two off the
-# path). From 74 s the flight goes on as flown. On the converging
-# field, a track read a few degrees behind a turn from the left points at runway 26, and one side
-# of a wobble at 26 or 30. Each flight is judged on runway 28, chosen at 500 ft.
-shaped_final() {
-  awk -v feet="$1" -v rate="$2" -v short="$3" -v wobble="$4" -v crab="$5" "$visual_path$final_500"'
-    END {
-      read_final()
-      per_poll = rate / 2
-      c500 = course - (per_poll > 0 ? short : per_poll < 0 ? -short : 0)
-      north[15] = 0; east[15] = 0; hdg[15] = c500
-      for (k = 1; k <= 15; k++) {
-        chord = (c500 - per_poll * (k - 0.5)) * pi / 180
-        north[15 - k] = north[16 - k] - feet * cos(chord)
-        east[15 - k] = east[16 - k] - feet * sin(chord)
-        hdg[15 - k] = c500 - per_poll * k
-      }
-      for (i = 1; i <= n; i++) {
-        split(lines[i], f, " ")
-        if (f[1] == 80) {
-          as_flown(65.5)
-          for (k = 0; k <= 15; k++) {
-            aside = k % 2 ? wobble : -wobble
-            r = (hdg[k] + 90) * pi / 180
-            keyframe(66 + k / 2, north[k] + aside * cos(r), east[k] + aside * sin(r), hdg[k] + crab)
-          }
-          as_flown(74)
-        }
-        print lines[i]
-      }
-    }' "$flights/visual_approach.flight"
-}
 runways=$flights/../runways/converging_field.txt
 while read -r name feet rate short wobble crab; do
   shaped_final "$feet" "$rate" "$short" "$wobble" "$crab" >"$work/$name.flight"
@@ -555,38 +557,11 @@ done
 fi
 
 if [[ $group == all || $group == lined_up ]]; then
-# The visual approach flown into the 500 ft poll (73.5 s, poll 147) along its sixteen polls from
-# 66 s, FEET apart, in a turn from the right at RATE degrees a second rolled out STRAIGHT polls
-# before the 500 ft poll, then straight along the path; the nose CRAB degrees off the course
-# flown. From 74 s the flight goes on as flown. Turned out a few seconds before 500 ft, as most
-# pilots fly a circuit, the aircraft flies the path, and runway 28 is chosen.
-rolled_out_final() {
-  awk -v feet="$1" -v rate="$2" -v straight="$3" -v crab="$4" "$visual_path$final_500"'
-    END {
-      read_final()
-      per_poll = rate / 2
-      north[15] = 0; east[15] = 0; hdg[15] = course
-      for (k = 1; k <= 15; k++) {
-        turned = k > straight ? per_poll * (k - straight) : 0
-        chord = (course - (k > straight ? per_poll * (k - straight - 0.5) : 0)) * pi / 180
-        north[15 - k] = north[16 - k] - feet * cos(chord)
-        east[15 - k] = east[16 - k] - feet * sin(chord)
-        hdg[15 - k] = course - turned
-      }
-      for (i = 1; i <= n; i++) {
-        split(lines[i], f, " ")
-        if (f[1] == 80) {
-          as_flown(65.5)
-          for (k = 0; k <= 15; k++) keyframe(66 + k / 2, north[k], east[k], hdg[k] + crab)
-          as_flown(74)
-        }
-        print lines[i]
-      }
-    }' "$flights/visual_approach.flight"
-}
+# Turned out a few seconds before 500 ft, as most pilots fly a circuit, the aircraft flies the
+# path, and runway 28 is chosen.
 runways=$flights/../runways/converging_field.txt
 while read -r name feet rate straight crab; do
-  rolled_out_final "$feet" "$rate" "$straight" "$crab" >"$work/$name.flight"
+  shaped_final "$feet" "$rate" 0 0 "$crab" "$straight" >"$work/$name.flight"
   judged_on_runway_28 "$name" "$runways"
 done <<'FINALS'
 rolled_out_8_six_polls_42_feet_nose_left    42 8 6 -15
@@ -604,7 +579,7 @@ FINALS
 runways=$flights/../runways/converging_field_26_south.txt
 for crab in -12 -15; do
   name=twenty_six_moved_south_nose_$((-crab))_left
-  rolled_out_final 59 0 15 "$crab" >"$work/$name.flight"
+  shaped_final 59 0 0 0 "$crab" >"$work/$name.flight"
   judged_on_runway_28 "$name" "$runways"
 done
 
