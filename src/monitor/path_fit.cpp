@@ -177,9 +177,10 @@ std::optional<Fit> PathThrough(const std::vector<PathPoint>& points, const AirMo
 }
 
 // The path through the points from `from` on but one run of up to kMostLeftOutInARow, none of the
-// last `keepNewest` among them, that they lie nearest.
+// last `keepNewest` among them, that they lie nearest; with `movedOn`, the points before the run
+// on a path of their own moved aside (at least two before it, and two after it).
 std::optional<Fit> TrimmedPath(const std::vector<PathPoint>& points, const AirMoves& air, size_t from,
-                               size_t keepNewest, bool slewsMoveOn) {
+                               size_t keepNewest, bool movedOn) {
   const size_t n = points.size();
   const PathPoint& first = points[from];
   const double groundSpeed = std::hypot(first.northFt, first.eastFt) / first.pollsBefore;
@@ -187,19 +188,14 @@ std::optional<Fit> TrimmedPath(const std::vector<PathPoint>& points, const AirMo
   for (size_t run = 0; run <= static_cast<size_t>(kMostLeftOutInARow) && from + run + 2 <= n; ++run) {
     for (size_t start = from; start + run <= n; ++start) {
       if (run > 0 && start + run > n - keepNewest) break;
+      if (movedOn ? !(start >= from + 2 && start + run + 2 <= n) : run == 0 && start > from) continue;
       std::vector<size_t> on;
       for (size_t i = from; i < n; ++i)
         if (i < start || i >= start + run) on.push_back(i);
-      for (const bool movedOn : {false, true}) {
-        // One path without a run left out; moved aside as a whole: at least two points before the
-        // run, and two after it.
-        if (!movedOn && run == 0 && start > from) continue;
-        if (movedOn && !(slewsMoveOn && start >= from + 2 && start + run + 2 <= n)) continue;
-        std::optional<Fit> fit = PathThrough(points, air, on, movedOn ? start : 0, groundSpeed);
-        if (!fit) continue;
-        fit->cost += static_cast<double>(run + (movedOn ? 1 : 0)) * kOffThePathFt * kOffThePathFt;
-        if (!best || fit->cost < best->cost) best = std::move(fit);
-      }
+      std::optional<Fit> fit = PathThrough(points, air, on, movedOn ? start : 0, groundSpeed);
+      if (!fit) continue;
+      fit->cost += static_cast<double>(run) * kOffThePathFt * kOffThePathFt + (movedOn ? kMovedOnCost : 0);
+      if (!best || fit->cost < best->cost) best = std::move(fit);
     }
   }
   return best;
@@ -211,8 +207,12 @@ std::optional<FittedPath> FitPath(const std::vector<PathPoint>& points, size_t k
   if (points.size() < 2) return std::nullopt;
   const AirMoves air = AirMovesOf(points);
   std::optional<Fit> fit;
-  for (size_t from = 0; !fit && from + 2 <= points.size() && from + keepNewest <= points.size(); ++from)
-    fit = TrimmedPath(points, air, from, keepNewest, slewsMoveOn);
+  for (size_t from = 0; !fit && from + 2 <= points.size() && from + keepNewest <= points.size(); ++from) {
+    fit = TrimmedPath(points, air, from, keepNewest, false);
+    if (!slewsMoveOn) continue;
+    std::optional<Fit> movedOn = TrimmedPath(points, air, from, keepNewest, true);
+    if (movedOn && (!fit || movedOn->cost < fit->cost)) fit = std::move(movedOn);
+  }
   if (!fit) return std::nullopt;
   const double north = fit->x[kVelocityNorth], east = fit->x[kVelocityEast];
   if (north == 0 && east == 0) return std::nullopt;

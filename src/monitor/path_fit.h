@@ -27,21 +27,25 @@ struct PathPoint {
 inline constexpr double kOffThePathFt = 8;
 // The most positions in a row left out of a path: four slews in a row.
 inline constexpr int kMostLeftOutInARow = 4;
+// What drawing the positions before the slews on a path of their own costs, in square feet of
+// misfit: as much as four positions left out, more than a wobble of a few feet at a slow final's
+// few feet a poll gains by it.
+inline constexpr double kMovedOnCost = kMostLeftOutInARow * kOffThePathFt * kOffThePathFt;
 
 struct FittedPath {
-  double courseDegrees = 0;         // true, 0 to 360: where the aircraft is going at the newest position
-  double feetPerPoll = 0;           // its speed over the ground there
-  double pollsOn = 0;               // the polls from the oldest position on the path to the newest
-  std::vector<size_t> onPath;       // the points on it, oldest first
+  double courseDegrees = 0;    // true, 0 to 360: where the aircraft is going at the newest position
+  double feetPerPoll = 0;      // its speed over the ground there
+  double pollsOn = 0;          // the polls from the oldest position on the path to the newest
+  std::vector<size_t> onPath;  // the points on it, oldest first
 };
 
 // The path through `points` (oldest first, the newest last): through all of them but one run of up
 // to kMostLeftOutInARow, none of the last `keepNewest` among them, each point left out costing as
 // much as one kOffThePathFt off the path, and none of those on it further off than that. Where
 // `slewsMoveOn`, the positions before the run may lie on the path moved aside as a whole (the
-// slews moved the aircraft, which flew on from where they left it), at the cost of one more point
-// left out. Where no path holds the points so, the path through the newest points one does hold,
-// the oldest dropped. None when fewer than two points lie on a path, or the path stands still.
+// slews moved the aircraft, which flew on from where they left it), at kMovedOnCost. Where no
+// path holds the points so, the path through the newest points one does hold, the oldest
+// dropped. None when fewer than two points lie on a path, or the path stands still.
 std::optional<FittedPath> FitPath(const std::vector<PathPoint>& points, size_t keepNewest, bool slewsMoveOn);
 
 }  // namespace vantorra

@@ -191,9 +191,9 @@ TEST(TrackFlown, KeepsTheLastPolls) {
   EXPECT_EQ(TrackOf(polls), "90 (90)");
   polls.push_back(polls.back());
   EXPECT_EQ(TrackOf(polls), "none");
-  // Eight moves on 200, then seven on 250: no one path holds the corner, and the path flown since
-  // it is.
-  polls = Flown(9, 40, 200, 200);
+  // Eight moves slewed across on 200, the nose on 250, then seven flown on 250: no one path holds
+  // the corner, and the path flown since it is.
+  polls = Flown(9, 40, 200, 250);
   for (int i = 0; i < 7; ++i) polls.push_back(After(polls.back(), 40, 250, 250));
   EXPECT_EQ(TrackOf(polls), "250 (250)");
 }
