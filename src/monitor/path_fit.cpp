@@ -72,31 +72,26 @@ class Normal {
       m_[i][kUnknowns] += row[i] * value;
     }
   }
-  // The unknowns; none where the rows cannot fix them. Unknowns no row mentions are 0.
+  // The unknowns; none where the rows cannot fix them. Unknowns no row mentions (the older anchor
+  // of a path not slewed) are 0.
   std::optional<std::array<double, kUnknowns>> Solve() {
-    std::array<int, kUnknowns> used{};
-    int n = 0;
-    for (int i = 0; i < kUnknowns; ++i)
-      if (m_[i][i] != 0) used[n++] = i;
     double a[kUnknowns][kUnknowns + 1];
-    for (int r = 0; r < n; ++r) {
-      for (int c = 0; c < n; ++c) a[r][c] = m_[used[r]][used[c]];
-      a[r][n] = m_[used[r]][kUnknowns];
-    }
-    for (int col = 0; col < n; ++col) {
+    for (int r = 0; r < kUnknowns; ++r)
+      for (int c = 0; c <= kUnknowns; ++c) a[r][c] = m_[r][c] + (r == c && m_[r][r] == 0 ? 1 : 0);
+    for (int col = 0; col < kUnknowns; ++col) {
       int pivot = col;
-      for (int r = col + 1; r < n; ++r)
+      for (int r = col + 1; r < kUnknowns; ++r)
         if (std::abs(a[r][col]) > std::abs(a[pivot][col])) pivot = r;
       if (std::abs(a[pivot][col]) < 1e-9) return std::nullopt;
-      for (int k = 0; k <= n; ++k) std::swap(a[col][k], a[pivot][k]);
-      for (int r = 0; r < n; ++r) {
+      for (int k = 0; k <= kUnknowns; ++k) std::swap(a[col][k], a[pivot][k]);
+      for (int r = 0; r < kUnknowns; ++r) {
         if (r == col) continue;
         const double f = a[r][col] / a[col][col];
-        for (int k = col; k <= n; ++k) a[r][k] -= f * a[col][k];
+        for (int k = col; k <= kUnknowns; ++k) a[r][k] -= f * a[col][k];
       }
     }
     std::array<double, kUnknowns> x{};
-    for (int r = 0; r < n; ++r) x[used[r]] = a[r][n] / a[r][r];
+    for (int r = 0; r < kUnknowns; ++r) x[r] = a[r][kUnknowns] / a[r][r];
     return x;
   }
 
