@@ -90,17 +90,25 @@ AgainstTheLine Against(double latitude, double longitude, const runway& r) {
 struct Candidate {
   const runway* r = nullptr;
   double distance = 0;        // nm to the threshold
-  double offAheadFt = 0;      // off the centre line once the look-ahead is flown
+  double offAheadFt = 0;      // off the centre line on average over the look-ahead
   double courseDegrees = 0;   // of the centre line
   bool atTheEdge = false;     // its course 10 degrees or a little more off the track's
 };
+
+// The mean of |y| as y runs evenly from `from` to `to`: a centre line crossed at an angle within the
+// look-ahead counts for the distance off it on either side, not for the crossing alone.
+double MeanDistanceFromZero(double from, double to) {
+  if ((from >= 0) == (to >= 0)) return (std::abs(from) + std::abs(to)) / 2;
+  return (from * from + to * to) / (2 * (std::abs(from) + std::abs(to)));
+}
 
 Candidate CandidateOf(const runway& r, double distance, double latitude, double longitude,
                       const AircraftDirection& direction) {
   const AgainstTheLine line = Against(latitude, longitude, r);
   if (!line.lined) return {&r, distance, distance * kFeetPerNm, 0};
-  const double closingFt = direction.lookAheadFt * std::sin((direction.course - line.courseDegrees) * kPi / 180);
-  return {&r, distance, std::abs(line.rightOfLineFt + closingFt), line.courseDegrees};
+  const double now = line.rightOfLineFt;
+  const double ahead = now + direction.lookAheadFt * std::sin((direction.course - line.courseDegrees) * kPi / 180);
+  return {&r, distance, MeanDistanceFromZero(now, ahead), line.courseDegrees};
 }
 
 bool Better(const Candidate& c, const Candidate& best, bool linedUp) {

@@ -26,7 +26,7 @@ bool IsAngleWithinHeadingRange(double angle, double heading);
 // Where the aircraft is going, as the runways are tested against it: the true direction for the
 // bearing to a threshold, the magnetic one for a runway's heading. On final in a crosswind the
 // nose points into the wind, the track along the runway. A track can look ahead: the runways
-// it passes are measured by where it takes the aircraft in lookAheadFt.
+// it passes are measured by where it takes the aircraft over the next lookAheadFt.
 struct AircraftDirection {
   enum class Kind { None, Heading, Track };
   Kind kind = Kind::None;

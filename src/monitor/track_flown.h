@@ -28,9 +28,10 @@ inline constexpr double kLargestCrabDegrees = 45;
 // The shortest path taken: a few feet flown say too little of a direction, when a gust or a sway
 // moves the aircraft a foot or two. The slowest final flies it in six polls.
 inline constexpr double kShortestTrackFt = 10;
-// How far ahead the runways are measured against the track: the aircraft's offset from a centre
-// line this many seconds on, were it to hold its track.
-inline constexpr double kLookAheadSeconds = 5;
+// How far ahead the runways are measured against the track: the aircraft's distance from a centre
+// line on average over this many seconds on, were it to hold its track. A line it crosses at an
+// angle counts for the distance on either side, a line it closes on for its closing.
+inline constexpr double kLookAheadSeconds = 10;
 
 // Keeps the current poll's position and nose, dropping the oldest beyond kRecentPolls.
 void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent);

@@ -185,7 +185,7 @@ TEST_F(SideBySideTest, TheRunwayFlownToIsSearchedByTheTrackWhereOneIsKnown) {
   FindRunwayFlownTo(10 - North(9000), 20 + East(100), TrackOn(357.5), AircraftDirection::Heading(0, 0), 4);
   EXPECT_NE(window.txtDebug.Text().find("KAAA 36\r\n  Course: 0 - OK\r\n  Angle: 359.36"), std::string::npos)
       << window.txtDebug.Text();
-  EXPECT_NE(window.txtDebug.Text().find("  Off the centre line ahead: 78 ft\r\n"), std::string::npos)
+  EXPECT_NE(window.txtDebug.Text().find("  Off the centre line ahead: 89 ft\r\n"), std::string::npos)
       << window.txtDebug.Text();
 }
 

@@ -143,13 +143,18 @@ const RunwayEnd* EndNamed(const std::string& name) {
   return nullptr;
 }
 
-// Feet off `end`'s extended centre line once the final has flown the look-ahead on from its 500 ft
-// poll, on the course it truly flies there.
+// Feet off `end`'s extended centre line on average as the final flies the look-ahead on from its
+// 500 ft poll, on the course it truly flies there.
 double OffAheadFt(const RunwayEnd& end, const GeneratedFinal& final) {
   const double course = final.runway->courseDeg + final.courseOffDeg;
   const LineOffset at = OffsetFromLine(end.LandingThreshold(), end.courseDeg, final.polls.back().at);
-  return std::abs(at.acrossNm * kFeetPerNm +
-                  final.feetPerSecond * kLookAheadSeconds * std::sin(AngleDifference(course, end.courseDeg) * std::numbers::pi / 180));
+  const double now = at.acrossNm * kFeetPerNm;
+  const double aheadFt = final.feetPerSecond * kLookAheadSeconds;
+  double sum = 0;
+  constexpr int kSteps = 100;
+  for (int i = 0; i < kSteps; ++i)
+    sum += std::abs(now + aheadFt * (i + 0.5) / kSteps * std::sin(AngleDifference(course, end.courseDeg) * std::numbers::pi / 180));
+  return sum / kSteps;
 }
 
 // What the polls can tell of a final: its course to half a degree, its offset the look-ahead on to
