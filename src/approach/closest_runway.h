@@ -51,10 +51,10 @@ inline constexpr AircraftDirection kNoDirection{};
 // whose centre line's true course is within 10 degrees of its course, or a few more where no
 // runway within them passes, and, with the bearing test, that the aircraft is approaching: its
 // threshold ahead within 10 degrees of its centre line. Of those, with a direction, the one whose
-// extended centre line the aircraft is nearest when it has flown the direction's look-ahead along
-// it (the nearer threshold deciding between centre lines that are one): the runway it is lined up
-// with or closing on, not one it is passing at an angle; without a direction, the nearest
-// threshold. Equal distances keep the first. With a direction the reasoning is written into
+// extended centre line the aircraft is nearest on average as it flies the direction's look-ahead
+// (the nearer threshold deciding between centre lines that are one): the runway it is lined up
+// with or closing on, not one it is crossing or passing at an angle; without a direction, the
+// nearest threshold. Equal distances keep the first. With a direction the reasoning is written into
 // txtDebug. nullptr when no runway passes. The result keeps its index alive.
 std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
                                                 Integer range, bool bearingTest);
