@@ -325,14 +325,22 @@ shaped_final() {
     }' "$flights/visual_approach.flight"
 }
 
+# score_of NAME RUNWAYS: the landing score of $work/NAME.flight flown against RUNWAYS by a
+# scenario's pilot; the trace in $work/trace, the log book $work/pilot/Pilot.htm.
+score_of() {
+  local name=$1 runways=$2
+  rm -rf "$work/pilot"
+  mkdir -p "$work/pilot"
+  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm" 2>/dev/null
+}
+
 # judged_on_runway_28 NAME RUNWAYS: the flight $work/NAME.flight, a variant of the visual
 # approach, flown against the runway data file RUNWAYS, has runway 28 chosen in the poll that
 # descends through 500 ft and is judged and scored as the visual approach itself.
 judged_on_runway_28() {
   local name=$1 runways=$2
-  rm -rf "$work/pilot"
-  mkdir -p "$work/pilot"
-  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  score_of "$name" "$runways" >/dev/null
   expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
   expect "$name" 0 $'\tNoRunwayForLanding.wav\t'
   expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
@@ -642,18 +650,9 @@ moved_across() {
       }
     }' "$flights/visual_approach.flight"
 }
-# score_of NAME RUNWAYS [SECONDS]: the landing score of $work/NAME.flight flown against RUNWAYS,
-# monitored from SECONDS (0 unless given); the trace in $work/trace, the log book $work/pilot/Pilot.htm.
-score_of() {
-  local name=$1 runways=$2
-  rm -rf "$work/pilot"
-  mkdir -p "$work/pilot"
-  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
-  grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm" 2>/dev/null
-}
-# A final on 28's centre line past a 27 whose extended centre line crosses 28's at the 500 ft
-# point, 27's threshold 1640 ft short of 28's and 1390 ft south of its centre line: 28 is chosen
-# and the landing scores as on the field with 28 alone.
+# A final on 28's centre line past a 27 (course 270) whose extended centre line crosses 28's
+# 150 ft short of the 500 ft point, 27's threshold 1640 ft short of 28's and 1368 ft south of
+# its centre line: 28 is chosen and the landing scores as on the field with 28 alone.
 moved_across 0 >"$work/centre_line.flight"
 alone=$(score_of centre_line "$flights/../runways/approach_field.txt")
 crossing=$(score_of centre_line "$flights/../runways/crossing_27.txt")
