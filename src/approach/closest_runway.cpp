@@ -102,9 +102,8 @@ double MeanDistanceFromZero(double from, double to) {
   return (from * from + to * to) / (2 * (std::abs(from) + std::abs(to)));
 }
 
-Candidate CandidateOf(const runway& r, double distance, double latitude, double longitude,
+Candidate CandidateOf(const runway& r, double distance, const AgainstTheLine& line,
                       const AircraftDirection& direction) {
-  const AgainstTheLine line = Against(latitude, longitude, r);
   if (!line.lined) return {&r, distance, distance * kFeetPerNm, 0};
   const double now = line.rightOfLineFt;
   const double ahead = now + direction.lookAheadFt * std::sin((direction.course - line.courseDegrees) * kPi / 180);
@@ -176,9 +175,8 @@ bool HeadingPasses(Trace& trace, const runway& r, double latitude, double longit
 // has no line: its heading, made true, is its course). Its bearing test asks that the aircraft be
 // on the approach to the runway, the threshold ahead within 10 degrees of the centre line: where
 // the track points within that is the course test's.
-bool TrackPasses(Trace& trace, const runway& r, double latitude, double longitude, const AircraftDirection& track,
-                 bool bearingTest, bool& atTheEdge) {
-  const AgainstTheLine line = Against(latitude, longitude, r);
+bool TrackPasses(Trace& trace, const runway& r, const AgainstTheLine& line, double latitude, double longitude,
+                 const AircraftDirection& track, bool bearingTest, bool& atTheEdge) {
   const double course = line.lined ? line.courseDegrees : r.RunwayHeading + track.course - track.magneticDegrees;
   trace.Add(r.Code, " ", r.Name, kCrLf, "  Course: ", Text(std::round(course * 10) / 10));
   const double off = std::abs(std::remainder(course - track.course, 360.0));
@@ -203,11 +201,12 @@ Candidate Search(double latitude, double longitude, const AircraftDirection& dir
   for (const runway* candidate : Runways().CloseRunways) {
     const runway& r = *candidate;
     bool atTheEdge = false;
+    const AgainstTheLine line = linedUp ? Against(latitude, longitude, r) : AgainstTheLine{};
     if (direction.kind == AircraftDirection::Kind::Heading &&
         !HeadingPasses(trace, r, latitude, longitude, direction, bearingTest))
       continue;
     if (direction.kind == AircraftDirection::Kind::Track &&
-        !TrackPasses(trace, r, latitude, longitude, direction, bearingTest, atTheEdge))
+        !TrackPasses(trace, r, line, latitude, longitude, direction, bearingTest, atTheEdge))
       continue;
     // Latitude apart alone puts a runway out of range: its great-circle distance is never less.
     if (!trace.On() && range != kNoRange && std::abs(r.latitude - latitude) * 60 > range + 0.5) continue;
@@ -218,7 +217,7 @@ Candidate Search(double latitude, double longitude, const AircraftDirection& dir
       continue;
     }
     trace.Add(" - OK", kCrLf);
-    Candidate c = linedUp ? CandidateOf(r, distance, latitude, longitude, direction) : Candidate{&r, distance};
+    Candidate c = linedUp ? CandidateOf(r, distance, line, direction) : Candidate{&r, distance};
     c.atTheEdge = atTheEdge;
     if (direction.kind == AircraftDirection::Kind::Track)
       trace.Add("  Off the centre line ahead: ", Text(static_cast<long long>(std::lround(c.offAheadFt))), " ft", kCrLf);

@@ -55,15 +55,10 @@ std::vector<PathPoint> PointsOf(const flight::RecentPositions& recent, const Str
   return points;
 }
 
-struct PathFlown {
-  FittedPath line;
-  Stretch polls;  // line.onPath indexes these
-};
-
 // The newest stretch joined to an older one that it goes on from: the first older stretch it could
 // have been flown from in the polls between, where every poll of the newest stretch lies on the
 // path drawn through a move of the older one and them.
-std::optional<PathFlown> JoinedPath(const flight::RecentPositions& recent, const std::vector<Stretch>& stretches) {
+std::optional<FittedPath> JoinedPath(const flight::RecentPositions& recent, const std::vector<Stretch>& stretches) {
   const Stretch& newest = stretches.front();
   for (size_t k = 1; k < stretches.size(); ++k) {
     const Stretch& older = stretches[k];
@@ -73,21 +68,20 @@ std::optional<PathFlown> JoinedPath(const flight::RecentPositions& recent, const
     if (!(apart <= kFarthestFlownFt * (newest.front() - older.back()))) continue;
     Stretch joined = older;
     joined.insert(joined.end(), newest.begin(), newest.end());
-    const std::optional<FittedPath> line = FitPath(PointsOf(recent, joined, newest.front()), newest.size(), false);
-    if (!line) return std::nullopt;
-    // On the line flown before the jump: it holds a move of the older stretch.
+    const std::optional<FittedPath> path = FitPath(PointsOf(recent, joined, newest.front()), newest.size(), false);
+    if (!path) return std::nullopt;
+    // On the path flown before the jump: it holds a move of the older stretch.
     const auto onTheOlder =
-        std::count_if(line->onPath.begin(), line->onPath.end(), [&older](size_t i) { return i < older.size(); });
+        std::count_if(path->onPath.begin(), path->onPath.end(), [&older](size_t i) { return i < older.size(); });
     if (onTheOlder < 2) return std::nullopt;
-    return PathFlown{*line, joined};
+    return path;
   }
   return std::nullopt;
 }
 
-std::optional<PathFlown> PathOf(const flight::RecentPositions& recent, const std::vector<Stretch>& stretches) {
+std::optional<FittedPath> PathOf(const flight::RecentPositions& recent, const std::vector<Stretch>& stretches) {
   if (auto joined = JoinedPath(recent, stretches)) return joined;
-  if (auto line = FitPath(PointsOf(recent, stretches.front()), 0, true)) return PathFlown{*line, stretches.front()};
-  return std::nullopt;
+  return FitPath(PointsOf(recent, stretches.front()), 0, true);
 }
 
 }  // namespace
@@ -103,11 +97,11 @@ void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent)
 std::optional<CourseAndSpeed> CourseFlown(const flight::RecentPositions& recent) {
   const std::vector<Stretch> stretches = StretchesFlown(recent);
   if (stretches.empty()) return std::nullopt;
-  const std::optional<PathFlown> path = PathOf(recent, stretches);
-  if (!path || !(path->line.feetPerPoll * path->line.pollsOn >= kShortestTrackFt)) return std::nullopt;
+  const std::optional<FittedPath> path = PathOf(recent, stretches);
+  if (!path || !(path->feetPerPoll * path->pollsOn >= kShortestTrackFt)) return std::nullopt;
   const double nose = static_cast<double>(recent.Polls[recent.Count - 1].TrueHeading);
-  if (DegreesApart(path->line.courseDegrees, nose) > kLargestCrabDegrees) return std::nullopt;
-  return CourseAndSpeed{path->line.courseDegrees, path->line.feetPerPoll / kPollSeconds};
+  if (DegreesApart(path->courseDegrees, nose) > kLargestCrabDegrees) return std::nullopt;
+  return CourseAndSpeed{path->courseDegrees, path->feetPerPoll / kPollSeconds};
 }
 
 approach::AircraftDirection TrackFlown(const flight::RecentPositions& recent, Long magneticVariation) {
