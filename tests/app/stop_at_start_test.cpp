@@ -26,8 +26,6 @@ namespace {
 class StopAtStart : public AppTest {
  protected:
   StopAtStart() {
-    folder.Write("text/english.txt", "[Sound Files]\r\nHello.wav=Hello, pilot\r\n");
-    folder.MakeFolder("Sound/Alex");
     folder.Write("settings.ini", "[Misc]\r\nAutoLoadScenarioFileName=/s/start.scn\r\n");
     Wire();
     Load();
