@@ -228,9 +228,13 @@ bool InstallFSUIPCModule() {
   return false;
 }
 
-void EndOnStopSignal(form::MainForm& form) {
+void StopInOrder(form::MainForm& form) {
   if (settingsRead) form.Unload();
   CloseSimLink();
+}
+
+void EndOnStopSignal(form::MainForm& form) {
+  StopInOrder(form);
   RunEndHooks();
   std::fflush(nullptr);
   std::_Exit(0);

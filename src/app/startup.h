@@ -28,10 +28,15 @@ void SoundTimer0_Timer();
 // Whether the Load handler has run to its end.
 bool LoadFinished();
 
-// The program's end on a stop signal, wherever it waits: the settings saved once (when the Load
-// has read them: saving otherwise would replace the user's settings by the defaults), the link
-// closed and its region removed, then the process ends.
+// The program's end on a stop signal, wherever it waits: StopInOrder, the end hooks (the link's
+// region removed), then the process ends with status 0.
 [[noreturn]] void EndOnStopSignal(form::MainForm& form);
+// The stop's own work: the settings saved once (when the Load has read them: saving otherwise
+// would replace the user's settings by the defaults) and the link closed. A box that says the
+// settings were not saved is the only window it opens: from the stop request on, the window's
+// timers and user actions run nothing (view::RunUserAction), the sound timer's first tick
+// included.
+void StopInOrder(form::MainForm& form);
 
 // Where the program's first-start files come from (set before Main).
 void SetDataFolder(const std::string& folder);

@@ -2,7 +2,9 @@
 // SIGTERM, SIGINT and SIGHUP as a request to end the program in order, wherever it waits: in its
 // event loop, in a message box's loop, or on the simulator's answer. The signal handler only marks
 // the request and makes a descriptor readable; whoever waits watches that descriptor and runs the
-// stop action, which ends the process.
+// stop action, which ends the process. Work that would start on its own from then on (a timer's
+// tick, a queued click) asks StopRequested first and is left undone: it would open its windows
+// over the stop's and keep the program from ending.
 #include <functional>
 
 namespace vantorra::platform {

@@ -19,8 +19,6 @@
 #include "support/ordinary_user.h"
 #include "support/resource_limit.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
@@ -354,20 +352,23 @@ TEST_F(Startup, AProgramFolderThatCannotBeUsedIsReportedAtTheStart) {
     std::string programFolder;
     std::string report;
   };
-  std::vector<Case> cases = {{folder.Folder() + "blocker/program/", "Cannot create the program folder "}};
-  if (geteuid() != 0) {  // the superuser writes in a read-only folder all the same
-    const std::string readOnly = folder.MakeFolder("read-only");
-    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    cases.push_back({readOnly, "Cannot write in the program folder "});
+  const std::string readOnly = folder.MakeFolder("read-only");
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  const Case cases[] = {{folder.Folder() + "blocker/program/", "Cannot create the program folder "},
+                        {readOnly, "Cannot write in the program folder "}};
+  {
+    // As the user who runs the program: the superuser writes in a read-only folder all the same.
+    testsupport::OrdinaryUser user(folder.Root());
+    if (!user.Active()) GTEST_SKIP() << "the superuser cannot act as an ordinary user here";
+    for (const Case& c : cases) {
+      EXPECT_EQ(app::ProgramFolderProblem(c.programFolder), c.report + c.programFolder + ": " +
+                                                                 (c.report.find("create") != std::string::npos
+                                                                      ? "Not a directory"
+                                                                      : "Permission denied"));
+    }
+    EXPECT_EQ(app::ProgramFolderProblem(folder.Folder() + "fresh/"), std::nullopt);
+    EXPECT_TRUE(folder.Exists("fresh"));
   }
-  for (const Case& c : cases) {
-    EXPECT_EQ(app::ProgramFolderProblem(c.programFolder), c.report + c.programFolder + ": " +
-                                                               (c.report.find("create") != std::string::npos
-                                                                    ? "Not a directory"
-                                                                    : "Permission denied"));
-  }
-  EXPECT_EQ(app::ProgramFolderProblem(folder.Folder() + "fresh/"), std::nullopt);
-  EXPECT_TRUE(folder.Exists("fresh"));
 
   ProgramFolder = cases[0].programFolder;
   Load();

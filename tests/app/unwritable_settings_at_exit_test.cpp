@@ -72,10 +72,14 @@ TEST(UnwritableSettingsAtExit, IsNamedInABoxAndTheProgramEndsAsAsked) {
     ASSERT_TRUE(stopped) << "still running " << kEndLimitMs / 1000 << " s after the signal\n" << watched();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
     const std::string atTheEnd = watched().substr(shownBefore);
-    EXPECT_NE(atTheEnd.find("box Cannot write " + settings +
-                            ": Permission denied\\r\\n\\r\\nThe settings of this session were not saved.\n"),
-              std::string::npos)
-        << atTheEnd;
+    const std::string box = "box Cannot write " + settings +
+                            ": Permission denied\\r\\n\\r\\nThe settings of this session were not saved.\n";
+    const size_t boxAt = atTheEnd.find(box);
+    ASSERT_NE(boxAt, std::string::npos) << atTheEnd;
+    // Nothing opens over the stop's box, whether the start was finished before the signal or not.
+    const std::string linesAfterTheBox = "\n" + atTheEnd.substr(boxAt + box.size());
+    EXPECT_EQ(linesAfterTheBox.find("\nwindow "), std::string::npos) << atTheEnd;
+    EXPECT_EQ(linesAfterTheBox.find("\nbox "), std::string::npos) << atTheEnd;
     EXPECT_EQ(home.Read("program/settings.ini"), old);
     EXPECT_EQ(fs::status(settings).permissions() & fs::perms::all, c.settingsMode);
   }

@@ -5,6 +5,7 @@ namespace vantorra::testsupport {
 platform::MsgResult ScriptedDialogs::MessageBox(const std::string& text, platform::MsgButtons buttons,
                                                 platform::MsgIcon icon, const std::string& title) {
   shown.push_back({text, buttons, icon, title});
+  if (whileABoxIsUp) whileABoxIsUp();
   if (!answers.empty()) {
     const auto answer = answers.front();
     answers.pop_front();

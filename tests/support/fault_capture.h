@@ -30,6 +30,9 @@ class ScriptedDialogs final : public platform::Dialogs {
 
   std::deque<platform::MsgResult> answers;  // taken in order; when empty: Ok or No
   std::vector<ShownBox> shown;
+  // What comes about while a message box is up, before it is answered: its own event loop runs
+  // the program's timers and queued work.
+  std::function<void()> whileABoxIsUp;
   // A user's steps on one file dialog each, taken in order.
   std::deque<std::function<void(platform::FileDialog&)>> fileDialogUsers;
   // What each file dialog showed when it opened.

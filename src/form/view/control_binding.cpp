@@ -23,6 +23,7 @@
 #include "form/view/visible_text.h"
 #include "core/text.h"
 #include "core/trap.h"
+#include "platform/stop_signals.h"
 #include "platform/text_codec.h"
 
 namespace vantorra::view {
@@ -30,6 +31,9 @@ namespace vantorra::view {
 using namespace vantorra::form;
 
 void RunUserAction(const Control& control, const std::function<void()>& action) {
+  // The first tick of the sound timer would otherwise open the runway loader and the tip of the
+  // day over the stop's box, and the program would wait on them instead of ending.
+  if (platform::StopRequested()) return;
   Trap(control.Name() + "_Click", action);
 }
 

@@ -39,8 +39,10 @@ QString ControlToolTip(const form::Control& control);
 // first piece, then each list followed by the next piece.
 QWidget* MakeCaptionedLists(form::CheckBox& check, const std::vector<form::ListControl*>& lists, QWidget* parent);
 
-// Runs a user action on the model; a run-time failure that reaches it is reported under the
-// control's name and ends the program, as a trapped failure does.
+// Runs a user action on the model, a click or a timer's tick; a run-time failure that reaches it
+// is reported under the control's name and ends the program, as a trapped failure does. Once the
+// program is asked to stop (platform/stop_signals.h) it runs nothing: the stop's own box is then
+// the only window that opens, whatever timer comes due in that box's loop.
 void RunUserAction(const form::Control& control, const std::function<void()>& action);
 
 }  // namespace vantorra::view
