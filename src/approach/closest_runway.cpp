@@ -91,7 +91,8 @@ AgainstTheLine Against(double latitude, double longitude, const runway& r) {
 
 // On the surface: from the threshold to the far end, within half the width of the centre line.
 bool OnTheSurface(const AgainstTheLine& line, double widthFt) {
-  return line.lined && std::abs(line.rightOfLineFt) <= widthFt / 2 && line.alongFt >= 0 && line.alongFt <= line.lengthFt;
+  return line.lined && std::abs(line.rightOfLineFt) <= widthFt / 2 && line.alongFt >= 0 &&
+         line.alongFt <= line.lengthFt;
 }
 
 // The runways that pass the tests of a search with a heading all point the aircraft's way, and
@@ -279,14 +280,16 @@ std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double lo
     const runway& r = *candidate;
     const AgainstTheLine line = Against(latitude, longitude, r);
     if (!OnTheSurface(line, r.Width)) continue;
-    trace.Add(r.Code, " ", r.Name, " under the wheels", kCrLf, "  Course: ", Text(std::round(line.courseDegrees * 10) / 10));
+    trace.Add(r.Code, " ", r.Name, " under the wheels", kCrLf, "  Course: ",
+              Text(std::round(line.courseDegrees * 10) / 10));
     if (!WithinTolerance(trace, line.courseDegrees, direction.course)) continue;
     const Candidate c = CandidateOf(r, CalcDistance(latitude, longitude, r.latitude, r.longitude), line, direction);
     trace.Add("  Off the centre line ahead: ", Text(static_cast<long long>(std::lround(c.offAheadFt))), " ft", kCrLf);
     if (Better(c, best, true)) best = c;
   }
   trace.Add(kCrLf, "Touchdown Runway: ",
-            best.r ? best.r->Code + " " + best.r->Name : landingName + " (the landing runway; none lined up under the wheels)");
+            best.r ? best.r->Code + " " + best.r->Name
+                   : landingName + " (the landing runway; none lined up under the wheels)");
   ShowTrace(trace);
   return Kept(best.r);
 }

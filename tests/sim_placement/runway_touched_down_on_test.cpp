@@ -1,6 +1,6 @@
 // The landing runway at the touchdown: a runway chosen at 500 ft gives way to the runway the
 // wheels are on, where that is another lying along the track, at KSFO's parallel runways 28R and
-// 28L of the stand-in's list.
+// 28L of the stand-in's list; and late side-steps between them in a crosswind.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -93,8 +93,7 @@ struct SideStep {
 class SideStepFlight {
  public:
   explicit SideStepFlight(const SideStep& s) : s_(s) {
-    const LineOffset toLine = OffsetFromLine(s.from->LandingThreshold(), s.from->courseDeg, s.to->LandingThreshold());
-    across_ = toLine.acrossNm * kFeetPerNm;
+    across_ = ToLine().acrossNm * kFeetPerNm;
     side_ = across_ > 0 ? 1 : -1;
     // The wind from the side the correcting turn turns toward: the side the step started from.
     windFromDeg_ = s.from->courseDeg - side_ * 90;
@@ -112,11 +111,11 @@ class SideStepFlight {
   std::vector<PollAt> Polls() const {
     const std::vector<Point> flown = Fly(straightS_);
     // Moved along so that the touchdown lies 1100 ft past `to`'s threshold.
-    const LineOffset toLine = OffsetFromLine(s_.from->LandingThreshold(), s_.from->courseDeg, s_.to->LandingThreshold());
-    const double shift = toLine.alongNm * kFeetPerNm + 1100 - flown.back().alongFt;
+    const double shift = ToLine().alongNm * kFeetPerNm + 1100 - flown.back().alongFt;
     std::vector<PollAt> polls;
     for (const Point& pt : flown) {
-      const GeoPoint along = Travel(s_.from->LandingThreshold(), s_.from->courseDeg, (pt.alongFt + shift) / kFeetPerNm);
+      const GeoPoint along =
+          Travel(s_.from->LandingThreshold(), s_.from->courseDeg, (pt.alongFt + shift) / kFeetPerNm);
       polls.push_back({Travel(along, s_.from->courseDeg + 90, pt.acrossFt / kFeetPerNm), pt.noseDeg});
     }
     return polls;
@@ -132,8 +131,13 @@ class SideStepFlight {
   static constexpr double kStepDeg = 30;
   static constexpr double kStep = 0.05;
 
+  // `to`'s threshold against `from`'s centre line.
+  LineOffset ToLine() const {
+    return OffsetFromLine(s_.from->LandingThreshold(), s_.from->courseDeg, s_.to->LandingThreshold());
+  }
+
   // The track off the runway's course (toward `to` positive) at `t` seconds from the start of the
-  // step, and whether the step is flown by then.
+  // step.
   double TrackOff(double t, double straightS) const {
     const double turn = kStepDeg / kTurnDegS;
     if (t < 0) return 0;
@@ -167,7 +171,8 @@ class SideStepFlight {
       const double crabOff = track + std::asin(crossFromRight / kTasFtS) * 180 / vantorra::kPi - c;
       double noseOff = crabOff;
       const double deCrabbed = 4 * (3 - (touchdownS - t));
-      if (s_.deCrab && deCrabbed > 0) noseOff = std::abs(crabOff) <= deCrabbed ? 0 : crabOff - std::copysign(deCrabbed, crabOff);
+      if (s_.deCrab && deCrabbed > 0)
+        noseOff = std::abs(crabOff) <= deCrabbed ? 0 : crabOff - std::copysign(deCrabbed, crabOff);
       if (i % stepsPerPoll == 0) polls.push_back({along, acrossFt, c + noseOff});
       const double a = crabOff * vantorra::kPi / 180;
       along += (kTasFtS * std::cos(a) + wAlong) * kStep;
@@ -199,6 +204,7 @@ TEST_F(RunwayTouchedDownOn, ALateSideStepInACrosswindIsJudgedOnTheRunwayLandedOn
           p.emplace(monitored.Poll(polls[i], Ft(k < 0 ? 520 : std::max(0, 495 - 10 * k))));
         }
         TakeTheRunwayTouchedDownOn(*p);
+        EXPECT_NE(harness_->DebugText().find("Touchdown Track: "), std::string::npos) << harness_->DebugText();
         EXPECT_EQ(monitored.LandingRunway(), Expected(*step.to))
             << step.from->name << " to " << step.to->name << ", rolled out " << rolledOut << " s before, "
             << (deCrab ? "de-crabbed" : "crabbed") << "; " << harness_->DebugText();
