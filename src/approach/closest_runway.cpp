@@ -247,6 +247,12 @@ void ShowTrace(const Trace& trace) {
   if (trace.On()) form::frmMain().txtDebug.SetText(trace.Text());
 }
 
+// Below the search that chose the landing runway, which stays to be read.
+void AddTrace(const Trace& trace) {
+  form::TextBox& box = form::frmMain().txtDebug;
+  box.SetText(box.Text() + kCrLf + kCrLf + trace.Text());
+}
+
 }  // namespace
 
 std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
@@ -272,7 +278,7 @@ std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double lo
                            landing.EndPointLongitude),
                    landing.Width)) {
     trace.Add("Touchdown Runway: ", landingName, " (the landing runway, under the wheels)");
-    ShowTrace(trace);
+    AddTrace(trace);
     return nullptr;
   }
   Candidate best;
@@ -290,7 +296,7 @@ std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double lo
   trace.Add(kCrLf, "Touchdown Runway: ",
             best.r ? best.r->Code + " " + best.r->Name
                    : landingName + " (the landing runway; none lined up under the wheels)");
-  ShowTrace(trace);
+  AddTrace(trace);
   return Kept(best.r);
 }
 

@@ -74,7 +74,8 @@ std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitud
 // Otherwise, of the runways of CloseRunways whose surface the point lies on and whose centre
 // line's true course is within 10 degrees of the direction's course, the one the aircraft is lined
 // up with, ranked as FindClosestRunway ranks them over the direction's look-ahead, never by the
-// list's order; nullptr when there is none. txtDebug shows the direction and the runway taken.
+// list's order; nullptr when there is none. The direction and the runway taken are added to
+// txtDebug, below the search that chose the landing runway.
 std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double longitude,
                                                       const AircraftDirection& direction, const RunwayEntry& landing,
                                                       const std::string& landingCode);

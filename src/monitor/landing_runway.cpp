@@ -70,11 +70,13 @@ void UpdateLandingRunwayCourse(PollContext& p) {
 // kTouchdownTrackPolls polls before, which reads right however the nose turns. The track read from
 // the path (TrackFlown) takes every move as the air's along the nose plus the wind's, which the
 // last seconds of a landing are not: in the flare the pilot turns the crab out, the track held,
-// and on the ground the wheels carry the aircraft. Read so, a late correction rolled out 3 to 5 s
-// before a touchdown in a crosswind came out 13 degrees off the runway flown down. The nose stands
+// and on the ground the wheels carry the aircraft. Read so, a side-step in 15 kt across, its
+// correction rolled out 1 to 5 s before the touchdown and the crab turned out in the flare, came out
+// 13 degrees off the runway landed on, as far as the crab turned out. The nose stands
 // in where the aircraft has barely moved or the position before was not flown from (a slew, a
 // replay).
 constexpr int kTouchdownTrackPolls = 4;
+constexpr double kPollSeconds = 0.5;
 
 approach::AircraftDirection TouchdownDirection(const PollContext& p) {
   const flight::RecentPositions& recent = p.flight.recent;
@@ -87,7 +89,7 @@ approach::AircraftDirection TouchdownDirection(const PollContext& p) {
   approach::AircraftDirection track =
       approach::AircraftDirection::Track(Narrow<Integer>(course.trueDegrees), course.magneticDegrees);
   track.course = move.CourseDegrees();
-  track.lookAheadFt = move.LengthFt() / kTouchdownTrackPolls / 0.5 * kLookAheadSeconds;
+  track.lookAheadFt = move.LengthFt() / (kTouchdownTrackPolls * kPollSeconds) * kLookAheadSeconds;
   return track;
 }
 

@@ -213,5 +213,27 @@ TEST_F(RunwayTouchedDownOn, ALateSideStepInACrosswindIsJudgedOnTheRunwayLandedOn
   }
 }
 
+
+// The fixture field of 28R and 28L 800 ft apart with a 27 of 1000 ft (course 272) listed first,
+// whose centre line crosses 28L's 1000 ft past 28L's threshold, its threshold 600 ft before that:
+// 28R chosen at 500 ft, the touchdown on 28L's centre line there, its track along 28L. The
+// wheels are on 27 and 28L, both within 10 degrees of the track; the first listed, 27, was taken.
+TEST(RunwayTouchedDownOnAmongOthers, TheRunwayTheAircraftIsLinedUpWithNotTheFirstListed) {
+  RunwayChoiceHarness harness(VANTORRA_SOURCE_DIR
+                              "/tests/fixtures/runways/parallel_28s_short_27_across_28L_listed_first.txt");
+  const GeoPoint right{47.458, 8.56}, left{47.455839, 8.559436};
+  const double course = 280.0;
+  RunwayEnd field;  // no magnetic variation
+  RunwayChoiceHarness::Monitored monitored(field);
+  for (int i = 15; i >= 0; --i)
+    monitored.Poll({Travel(right, course, (-9000 - 42.0 * i) / kFeetPerNm), course}, Ft(i == 0 ? 495 : 520));
+  const GeoPoint touchdown = Travel(left, course, 1000 / kFeetPerNm);
+  std::optional<PollContext> p;
+  for (int i = 5; i >= 0; --i)
+    p.emplace(monitored.Poll({Travel(touchdown, course + 180, 60.0 * i / kFeetPerNm), course}, Ft(0)));
+  TakeTheRunwayTouchedDownOn(*p);
+  EXPECT_EQ(monitored.LandingRunway(), "LSTV 28L") << harness.DebugText();
+}
+
 }  // namespace
 }  // namespace vantorra::sim::testing
