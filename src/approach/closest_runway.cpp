@@ -53,13 +53,14 @@ bool WithinTolerance(Trace& trace, double angle, double heading) {
   return false;
 }
 
-void TraceDirection(Trace& trace, const AircraftDirection& direction) {
+// The direction searched by, as "WHO Track: ..." or "WHO Heading: ...".
+void TraceDirection(Trace& trace, const AircraftDirection& direction, const char* who = "Aircraft") {
   const auto whole = [](Integer degrees) { return Text(static_cast<long long>(degrees)); };
   if (direction.kind == AircraftDirection::Kind::Track) {
-    trace.Add("Aircraft Track: ", Text(std::round(direction.course * 10) / 10), " (looking ",
+    trace.Add(who, " Track: ", Text(std::round(direction.course * 10) / 10), " (looking ",
               Text(static_cast<long long>(std::lround(direction.lookAheadFt))), " ft ahead)");
   } else {
-    trace.Add("Aircraft Heading: ", whole(direction.trueDegrees));
+    trace.Add(who, " Heading: ", whole(direction.trueDegrees));
   }
   trace.Add(kCrLf, kCrLf);
 }
@@ -74,13 +75,24 @@ struct AgainstTheLine {
   bool lined = false;   // false where the threshold and the far end coincide
 };
 
-AgainstTheLine Against(double latitude, double longitude, const runway& r) {
-  const GroundMove line = MoveBetween(r.latitude, r.longitude, r.EndPointLatitude, r.EndPointLongitude);
+AgainstTheLine Against(double latitude, double longitude, double thresholdLatitude, double thresholdLongitude,
+                       double endLatitude, double endLongitude) {
+  const GroundMove line = MoveBetween(thresholdLatitude, thresholdLongitude, endLatitude, endLongitude);
   if (line.LengthFt() == 0) return {};
-  const GroundMove aircraft = MoveBetween(r.latitude, r.longitude, latitude, longitude);
+  const GroundMove aircraft = MoveBetween(thresholdLatitude, thresholdLongitude, latitude, longitude);
   const double course = line.CourseDegrees() * kPi / 180;
   return {line.CourseDegrees(), -aircraft.northFt * std::sin(course) + aircraft.eastFt * std::cos(course),
           aircraft.northFt * std::cos(course) + aircraft.eastFt * std::sin(course), line.LengthFt(), true};
+}
+
+AgainstTheLine Against(double latitude, double longitude, const runway& r) {
+  return Against(latitude, longitude, r.latitude, r.longitude, r.EndPointLatitude, r.EndPointLongitude);
+}
+
+// On the surface: from the threshold to the far end, within half the width of the centre line.
+bool OnTheSurface(const AgainstTheLine& line, double widthFt) {
+  return line.lined && std::abs(line.rightOfLineFt) <= widthFt / 2 && line.alongFt >= 0 &&
+         line.alongFt <= line.lengthFt;
 }
 
 // The runways that pass the tests of a search with a heading all point the aircraft's way, and
@@ -235,6 +247,12 @@ void ShowTrace(const Trace& trace) {
   if (trace.On()) form::frmMain().txtDebug.SetText(trace.Text());
 }
 
+// Below the search that chose the landing runway, which stays to be read.
+void AddTrace(const Trace& trace) {
+  form::TextBox& box = form::frmMain().txtDebug;
+  box.SetText(box.Text() + kCrLf + kCrLf + trace.Text());
+}
+
 }  // namespace
 
 std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitude, const AircraftDirection& direction,
@@ -250,14 +268,36 @@ std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitud
   return FindClosestRunway(latitude, longitude, track.Given() ? track : nose, range, true);
 }
 
-std::shared_ptr<const runway> FindRunwayUnder(double latitude, double longitude, double trackDegrees) {
-  for (const runway* candidate : Runways().CloseRunways) {
-    const AgainstTheLine line = Against(latitude, longitude, *candidate);
-    if (!line.lined || !IsAngleWithinHeadingRange(line.courseDegrees, trackDegrees)) continue;
-    if (std::abs(line.rightOfLineFt) <= candidate->Width / 2.0 && line.alongFt >= 0 && line.alongFt <= line.lengthFt)
-      return Kept(candidate);
+std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double longitude,
+                                                      const AircraftDirection& direction, const RunwayEntry& landing,
+                                                      const std::string& landingCode) {
+  Trace trace(true);
+  TraceDirection(trace, direction, "Touchdown");
+  const std::string landingName = landingCode + " " + landing.Name;
+  if (OnTheSurface(Against(latitude, longitude, landing.latitude, landing.longitude, landing.EndPointLatitude,
+                           landing.EndPointLongitude),
+                   landing.Width)) {
+    trace.Add("Touchdown Runway: ", landingName, " (the landing runway, under the wheels)");
+    AddTrace(trace);
+    return nullptr;
   }
-  return nullptr;
+  Candidate best;
+  for (const runway* candidate : Runways().CloseRunways) {
+    const runway& r = *candidate;
+    const AgainstTheLine line = Against(latitude, longitude, r);
+    if (!OnTheSurface(line, r.Width)) continue;
+    trace.Add(r.Code, " ", r.Name, " under the wheels", kCrLf, "  Course: ",
+              Text(std::round(line.courseDegrees * 10) / 10));
+    if (!WithinTolerance(trace, line.courseDegrees, direction.course)) continue;
+    const Candidate c = CandidateOf(r, CalcDistance(latitude, longitude, r.latitude, r.longitude), line, direction);
+    trace.Add("  Off the centre line ahead: ", Text(static_cast<long long>(std::lround(c.offAheadFt))), " ft", kCrLf);
+    if (Better(c, best, true)) best = c;
+  }
+  trace.Add(kCrLf, "Touchdown Runway: ",
+            best.r ? best.r->Code + " " + best.r->Name
+                   : landingName + " (the landing runway; none lined up under the wheels)");
+  AddTrace(trace);
+  return Kept(best.r);
 }
 
 }  // namespace vantorra::approach

@@ -3,8 +3,10 @@
 // around it are gathered into CloseRunways, and the one that passes the caller's tests and that
 // the aircraft is lined up with is picked from them.
 #include <memory>
+#include <string>
 
 #include "approach/runway.h"
+#include "approach/runway_entry.h"
 #include "core/types.h"
 
 namespace vantorra::approach {
@@ -66,9 +68,16 @@ std::shared_ptr<const runway> FindClosestRunway(double latitude, double longitud
 std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitude, const AircraftDirection& track,
                                                 const AircraftDirection& nose, Integer range);
 
-// The runway of CloseRunways whose surface (threshold to far end, half its width either side of
-// its centre line) the point lies on, its course within 10 degrees of `trackDegrees` (true);
-// nullptr when there is none.
-std::shared_ptr<const runway> FindRunwayUnder(double latitude, double longitude, double trackDegrees);
+// The runway a touchdown at the point is judged on, where that is not `landing` (its ident
+// `landingCode`), the landing runway: nullptr where the wheels are on the landing runway's surface
+// (threshold to far end, half its width either side of its centre line), whatever the direction.
+// Otherwise, of the runways of CloseRunways whose surface the point lies on and whose centre
+// line's true course is within 10 degrees of the direction's course, the one the aircraft is lined
+// up with, ranked as FindClosestRunway ranks them over the direction's look-ahead, never by the
+// list's order; nullptr when there is none. The direction and the runway taken are added to
+// txtDebug, below the search that chose the landing runway.
+std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double longitude,
+                                                      const AircraftDirection& direction, const RunwayEntry& landing,
+                                                      const std::string& landingCode);
 
 }  // namespace vantorra::approach

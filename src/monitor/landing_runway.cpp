@@ -66,6 +66,33 @@ void UpdateLandingRunwayCourse(PollContext& p) {
   p.flight.monitor.LandingRunwayCourse = course;
 }
 
+// Where the aircraft is going as it touches down: its course over the ground from its position
+// kTouchdownTrackPolls polls before, which reads right however the nose turns. The track read from
+// the path (TrackFlown) takes every move as the air's along the nose plus the wind's, which the
+// last seconds of a landing are not: in the flare the pilot turns the crab out, the track held,
+// and on the ground the wheels carry the aircraft. Read so, a side-step in 15 kt across, its
+// correction rolled out 1 to 5 s before the touchdown and the crab turned out in the flare, came out
+// 13 degrees off the runway landed on, as far as the crab turned out. The nose stands
+// in where the aircraft has barely moved or the position before was not flown from (a slew, a
+// replay).
+constexpr int kTouchdownTrackPolls = 4;
+constexpr double kPollSeconds = 0.5;
+
+approach::AircraftDirection TouchdownDirection(const PollContext& p) {
+  const flight::RecentPositions& recent = p.flight.recent;
+  if (recent.Count <= kTouchdownTrackPolls) return p.NoseDirection();
+  const flight::RecentPosition& from = recent.Polls[recent.Count - 1 - kTouchdownTrackPolls];
+  const GroundMove move = MoveBetween(from.Latitude, from.Longitude, p.now.Latitude, p.now.Longitude);
+  if (!(move.LengthFt() >= kShortestTrackFt && move.LengthFt() <= kFarthestFlownFt * kTouchdownTrackPolls))
+    return p.NoseDirection();
+  const GroundCourse course = p.CourseOverGroundFrom(from.Latitude, from.Longitude);
+  approach::AircraftDirection track =
+      approach::AircraftDirection::Track(Narrow<Integer>(course.trueDegrees), course.magneticDegrees);
+  track.course = move.CourseDegrees();
+  track.lookAheadFt = move.LengthFt() / (kTouchdownTrackPolls * kPollSeconds) * kLookAheadSeconds;
+  return track;
+}
+
 }  // namespace
 
 void RefreshCloseRunways(PollContext& p) {
@@ -83,19 +110,16 @@ void UpdateGlidePathFactor(PollContext& p) {
   p.flight.monitor.GlidePathFactor = p.LandingRunway().GlideslopeAngle * 96;
 }
 
-// A landing runway chosen at 500 ft gives way, at the touchdown, to the runway the wheels are on
-// where that is another lying along the track: a pilot who side-steps to a runway beside the one
-// named is judged on the runway landed on, not as landing off every runway. A touchdown after an
-// approach that chose no runway at 500 ft is judged as it is.
+// A landing runway chosen at 500 ft stays where the wheels are on its surface. Elsewhere it gives
+// way to the runway the wheels are on, lined up with the aircraft's track: a pilot who side-steps
+// to a runway beside the one named is judged on the runway landed on, not as landing off every
+// runway. A touchdown after an approach that chose no runway at 500 ft is judged as it is.
 void TakeTheRunwayTouchedDownOn(PollContext& p) {
   if (!IsTrue(p.flight.session.RunwayChosenAt500Ft)) return;
   p.flight.session.RunwayChosenAt500Ft = False;
-  const approach::AircraftDirection track = TrackFlown(p.flight.recent, p.now.MagneticVariation);
-  const double course = track.Given() ? track.course : static_cast<double>(p.now.TrueHeading);
-  const auto under = approach::FindRunwayUnder(p.now.Latitude, p.now.Longitude, course);
+  const auto under = approach::FindRunwayTouchedDownOn(p.now.Latitude, p.now.Longitude, TouchdownDirection(p),
+                                                       p.LandingRunway(), p.flightPlan.DestinationIdent);
   if (!under || Trim(under->Code).empty()) return;
-  const approach::RunwayEntry& landing = p.LandingRunway();
-  if (under->Code == p.flightPlan.DestinationIdent && under->Name == landing.Name) return;
   CopyIntoLandingRunway(*under, p.flightPlan);
   UpdateLandingRunwayCourse(p);
 }

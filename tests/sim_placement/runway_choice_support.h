@@ -75,6 +75,8 @@ class RunwayChoiceHarness {
     form::InstallForm(nullptr);
   }
   RunwayChoiceHarness(const RunwayChoiceHarness&) = delete;
+  // What the last search wrote into txtDebug.
+  std::string DebugText() const { return window_.txtDebug.Text(); }
   RunwayChoiceHarness& operator=(const RunwayChoiceHarness&) = delete;
 
   // The monitor's every-poll section over `polls` of a final to `end`, in Landing mode, the last

@@ -1,12 +1,14 @@
 // The landing runway at the touchdown: a runway chosen at 500 ft gives way to the runway the
 // wheels are on, where that is another lying along the track, at KSFO's parallel runways 28R and
-// 28L of the stand-in's list.
+// 28L of the stand-in's list; and late side-steps between them in a crosswind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/geodesy.h"
 #include "monitor/steps.h"
 #include "program_placement.h"
 #include "runway_choice_support.h"
@@ -70,6 +72,167 @@ TEST_F(RunwayTouchedDownOn, ARunwayAlongTheTrackUnderTheWheelsIsTheLandingRunway
       {"no runway chosen at 500 ft, on 28L", false, OnCentreLine(left, 1000), left.courseDeg, "(none)"},
   };
   for (const Case& c : cases) EXPECT_EQ(LandedOn(c.through500, c.touchdown, c.course), c.landedOn) << c.name;
+}
+
+
+// A side-step from one runway to the one beside it after 500 ft, in a steady wind: flown on the
+// nose, each poll's move the air's along the nose plus the wind's, the nose set by the wind
+// triangle to the track the pilot wants. Through 500 ft on `from`'s centre line, a turn toward
+// `to` at 3 degrees a second to 30 degrees off, a straight, and the correcting turn at 3 a second
+// rolled out on `to`'s centre line `rolledOutS` before the touchdown. With `deCrab`, the nose
+// turns down the runway in the last 3 s at 4 degrees a second, the track held. The wind blows
+// at `windKt` from the side the correcting turn turns toward.
+struct SideStep {
+  const RunwayEnd* from;
+  const RunwayEnd* to;
+  double rolledOutS;
+  bool deCrab;
+  double windKt = 15;
+};
+
+class SideStepFlight {
+ public:
+  explicit SideStepFlight(const SideStep& s) : s_(s) {
+    across_ = ToLine().acrossNm * kFeetPerNm;
+    side_ = across_ > 0 ? 1 : -1;
+    // The wind from the side the correcting turn turns toward: the side the step started from.
+    windFromDeg_ = s.from->courseDeg - side_ * 90;
+    // The straight's length so that the two turns and it carry the aircraft `across_`.
+    double lo = 0, hi = 60;
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (lo + hi) / 2;
+      (Fly(mid).back().acrossFt * side_ < std::abs(across_) ? lo : hi) = mid;
+    }
+    straightS_ = (lo + hi) / 2;
+  }
+
+  // The polls, oldest first, the touchdown poll (the second on the ground) last; the poll that
+  // descends through 500 ft is `kPollsAt500Ft` from the first.
+  std::vector<PollAt> Polls() const {
+    const std::vector<Point> flown = Fly(straightS_);
+    // Moved along so that the touchdown lies 1100 ft past `to`'s threshold.
+    const double shift = ToLine().alongNm * kFeetPerNm + 1100 - flown.back().alongFt;
+    std::vector<PollAt> polls;
+    for (const Point& pt : flown) {
+      const GeoPoint along =
+          Travel(s_.from->LandingThreshold(), s_.from->courseDeg, (pt.alongFt + shift) / kFeetPerNm);
+      polls.push_back({Travel(along, s_.from->courseDeg + 90, pt.acrossFt / kFeetPerNm), pt.noseDeg});
+    }
+    return polls;
+  }
+  static constexpr int kPollsAt500Ft = 16;
+
+ private:
+  struct Point {
+    double alongFt, acrossFt, noseDeg;
+  };
+  static constexpr double kTasFtS = 65 * kFeetPerNm / 3600;
+  static constexpr double kTurnDegS = 3;
+  static constexpr double kStepDeg = 30;
+  static constexpr double kStep = 0.05;
+
+  // `to`'s threshold against `from`'s centre line.
+  LineOffset ToLine() const {
+    return OffsetFromLine(s_.from->LandingThreshold(), s_.from->courseDeg, s_.to->LandingThreshold());
+  }
+
+  // The track off the runway's course (toward `to` positive) at `t` seconds from the start of the
+  // step.
+  double TrackOff(double t, double straightS) const {
+    const double turn = kStepDeg / kTurnDegS;
+    if (t < 0) return 0;
+    if (t < turn) return kTurnDegS * t;
+    if (t < turn + straightS) return kStepDeg;
+    if (t < 2 * turn + straightS) return kStepDeg - kTurnDegS * (t - turn - straightS);
+    return 0;
+  }
+
+  // The polls of a flight with a straight of `straightS`, in the runway's frame.
+  std::vector<Point> Fly(double straightS) const {
+    const double turn = kStepDeg / kTurnDegS;
+    const double stepS = 2 * turn + straightS;
+    const double touchdownS = stepS + s_.rolledOutS;
+    // Polls every half second back from the touchdown, the step begun 10 s after the 500 ft poll.
+    const int pollCount = kPollsAt500Ft + static_cast<int>(std::ceil((10 + touchdownS) / 0.5)) + 1;
+    const double startS = touchdownS - 0.5 * (pollCount - 1);
+    const int stepsPerPoll = static_cast<int>(std::lround(0.5 / kStep));
+    const double windFt = s_.windKt * kFeetPerNm / 3600;
+    const double c = s_.from->courseDeg;
+    // The wind's move, in the runway's frame (along, across right).
+    const double windTo = (windFromDeg_ + 180 - c) * vantorra::kPi / 180;
+    const double wAlong = windFt * std::cos(windTo), wAcross = windFt * std::sin(windTo);
+    std::vector<Point> polls;
+    double along = 0, acrossFt = 0;
+    for (int i = 0; i <= (pollCount - 1) * stepsPerPoll; ++i) {
+      const double t = startS + i * kStep;
+      const double track = c + side_ * TrackOff(t, straightS);
+      // The nose into the wind by the wind triangle; in the de-crab it shows the runway's course.
+      const double crossFromRight = windFt * std::sin((windFromDeg_ - track) * vantorra::kPi / 180);
+      const double crabOff = track + std::asin(crossFromRight / kTasFtS) * 180 / vantorra::kPi - c;
+      double noseOff = crabOff;
+      const double deCrabbed = 4 * (3 - (touchdownS - t));
+      if (s_.deCrab && deCrabbed > 0)
+        noseOff = std::abs(crabOff) <= deCrabbed ? 0 : crabOff - std::copysign(deCrabbed, crabOff);
+      if (i % stepsPerPoll == 0) polls.push_back({along, acrossFt, c + noseOff});
+      const double a = crabOff * vantorra::kPi / 180;
+      along += (kTasFtS * std::cos(a) + wAlong) * kStep;
+      acrossFt += (kTasFtS * std::sin(a) + wAcross) * kStep;
+    }
+    return polls;
+  }
+
+  SideStep s_;
+  double across_ = 0, side_ = 1, windFromDeg_ = 0, straightS_ = 0;
+};
+
+// Side-steps between KSFO 28R and 28L both ways, in 15 kt from the side the correcting turn turns
+// toward, rolled out 1 to 6 s before the touchdown, with and without the flare's de-crab. The track
+// read from the path took the de-crab for a turn and came out 13 degrees off: rolled out 1 to 5 s
+// before, 14 of the 16 de-crabbed touchdowns were judged on the runway stepped away from.
+TEST_F(RunwayTouchedDownOn, ALateSideStepInACrosswindIsJudgedOnTheRunwayLandedOn) {
+  const RunwayEnd& right = End("28R");
+  const RunwayEnd& left = End("28L");
+  for (bool toLeft : {true, false}) {
+    for (double rolledOut : {1.0, 2.0, 3.0, 3.5, 4.0, 4.5, 5.0, 6.0}) {
+      for (bool deCrab : {true, false}) {
+        const SideStep step{toLeft ? &right : &left, toLeft ? &left : &right, rolledOut, deCrab};
+        const std::vector<PollAt> polls = SideStepFlight(step).Polls();
+        RunwayChoiceHarness::Monitored monitored(*step.from);
+        std::optional<PollContext> p;
+        for (size_t i = 0; i < polls.size(); ++i) {
+          const int k = static_cast<int>(i) - SideStepFlight::kPollsAt500Ft;
+          p.emplace(monitored.Poll(polls[i], Ft(k < 0 ? 520 : std::max(0, 495 - 10 * k))));
+        }
+        TakeTheRunwayTouchedDownOn(*p);
+        EXPECT_NE(harness_->DebugText().find("Touchdown Track: "), std::string::npos) << harness_->DebugText();
+        EXPECT_EQ(monitored.LandingRunway(), Expected(*step.to))
+            << step.from->name << " to " << step.to->name << ", rolled out " << rolledOut << " s before, "
+            << (deCrab ? "de-crabbed" : "crabbed") << "; " << harness_->DebugText();
+      }
+    }
+  }
+}
+
+
+// The fixture field of 28R and 28L 800 ft apart with a 27 of 1000 ft (course 272) listed first,
+// whose centre line crosses 28L's 1000 ft past 28L's threshold, its threshold 600 ft before that:
+// 28R chosen at 500 ft, the touchdown on 28L's centre line there, its track along 28L. The
+// wheels are on 27 and 28L, both within 10 degrees of the track; the first listed, 27, was taken.
+TEST(RunwayTouchedDownOnAmongOthers, TheRunwayTheAircraftIsLinedUpWithNotTheFirstListed) {
+  RunwayChoiceHarness harness(VANTORRA_SOURCE_DIR
+                              "/tests/fixtures/runways/parallel_28s_short_27_across_28L_listed_first.txt");
+  const GeoPoint right{47.458, 8.56}, left{47.455839, 8.559436};
+  const double course = 280.0;
+  RunwayEnd field;  // no magnetic variation
+  RunwayChoiceHarness::Monitored monitored(field);
+  for (int i = 15; i >= 0; --i)
+    monitored.Poll({Travel(right, course, (-9000 - 42.0 * i) / kFeetPerNm), course}, Ft(i == 0 ? 495 : 520));
+  const GeoPoint touchdown = Travel(left, course, 1000 / kFeetPerNm);
+  std::optional<PollContext> p;
+  for (int i = 5; i >= 0; --i)
+    p.emplace(monitored.Poll({Travel(touchdown, course + 180, 60.0 * i / kFeetPerNm), course}, Ft(0)));
+  TakeTheRunwayTouchedDownOn(*p);
+  EXPECT_EQ(monitored.LandingRunway(), "LSTV 28L") << harness.DebugText();
 }
 
 }  // namespace

@@ -87,9 +87,11 @@ fly() {
       grep -qE -- "NAV1: [A-Z]" <<<"$report" && faults+=("a station ident on the NAV1 line")
     fi
   fi
-  # The monitor's own search at 500 ft, as its trace ends.
-  grep -qE "^txtDebug=.*Closest Runway: $airport $runway\$" "$work/out" ||
-    faults+=("the landing runway chosen was not $airport $runway: $(grep -oE 'Closest Runway: .*|No closest runway' "$work/out")")
+  # The monitor's own search at 500 ft, as its trace ends, and below it the touchdown's, which kept
+  # that runway, the wheels on it (by the nose where the aircraft all but stopped in its 2 s: the
+  # Boeing in 50 kt).
+  grep -qE "^txtDebug=.*Closest Runway: $airport $runway(\\\\r\\\\n){2}Touchdown (Track|Heading): [^\\\\]*(\\\\r\\\\n){2}Touchdown Runway: $airport $runway \\(the landing runway, under the wheels\\)\$" "$work/out" ||
+    faults+=("the landing runway chosen or kept was not $airport $runway: $(grep -oE '(Closest|Touchdown) Runway: [^\\]*|No closest runway' "$work/out")")
   grep -qF "touched down on $airport $runway," "$work/sim.out" || faults+=("the stand-in did not touch down on $airport $runway")
   grep -qF "came to rest on $airport $runway," "$work/sim.out" || faults+=("the stand-in did not come to rest on $airport $runway")
   local score rate touchdown rest

@@ -675,6 +675,133 @@ if ! grep -qF "Landed on runway surface." "$work/pilot/Pilot.htm" 2>/dev/null; t
   echo "FAIL side_step_to_28L: not judged on the runway touched down on"
   failures=$((failures + 1))
 fi
+# The centre-line final landing on 28 beside a short 27 listed before 28 in the runway data: one
+# of 1000 ft on course 272 whose centre line crosses 28's at the touchdown point, its threshold
+# 600 ft before it, and one of 1000 ft on course 276 from 28's threshold, 150 ft wide. The wheels
+# are on both runways' surfaces, lined up with both within 10 degrees; 28, chosen at 500 ft, stays
+# the landing runway, and the landing scores as on the field with 28 alone (101.10), where the
+# first listed was taken and each scored 56.10, the touchdown "(excessive)" on a runway of 1000 ft.
+for field in short_27_across_the_touchdown_listed_first short_27_from_28s_threshold_listed_first; do
+  got=$(score_of centre_line "$flights/../runways/$field.txt")
+  expect "$field" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+  if [[ $got != "$alone" ]]; then
+    echo "FAIL $field: $got, where the field with 28 alone gives $alone"
+    failures=$((failures + 1))
+  fi
+done
+
+# late_side_step ROLLED_OUT DE_CRAB: the visual approach on 28R's centre line of the parallel field
+# through 500 ft, then a side-step to 28L (800 ft to the left) in a wind of 15 kt from 010, the
+# side the correcting turn turns toward: a turn left at 3 degrees a second to 30 degrees off, a
+# straight, and the turn right rolled out on 28L's centre line ROLLED_OUT s before the touchdown
+# poll (165 s). The aircraft moves along the runways as the fixture flies (the runways' own
+# track), and across them as its track takes it; its nose is crabbed into the wind by the wind
+# triangle at 62 kt, and with DE_CRAB 1 turned down the runway in the last 3 s at 4 degrees a
+# second, the track held. After the touchdown it rolls down 28L's centre line.
+late_side_step() {
+  awk -v rolled_out="$1" -v de_crab="$2" "$visual_path"'
+    function rad(d) { return d * pi / 180 }
+    # The track off 280 (left negative) at t, the step begun at `start`, its straight `straight` s.
+    function off(t, start, straight,   turn) {
+      turn = 10
+      if (t < start) return 0
+      if (t < start + turn) return -3 * (t - start)
+      if (t < start + turn + straight) return -30
+      if (t < start + 2 * turn + straight) return -30 + 3 * (t - start - turn - straight)
+      return 0
+    }
+    # Feet along 28R from its threshold at t: the fixture flight projected onto it.
+    function along_at(t,   k) {
+      for (k = 1; k < keys && times[k + 1] < t; k++) {}
+      if (t >= times[keys]) return alongs[keys]
+      return alongs[k] + (alongs[k + 1] - alongs[k]) * (t - times[k]) / (times[k + 1] - times[k])
+    }
+    # Feet right of 28R at t (`straight` given), integrated from the start of the step.
+    function across_at(t, start, straight,   x, y, tt, a1) {
+      y = 0
+      for (tt = start; tt < t; tt += 0.01) {
+        a1 = along_at(tt + 0.01) - along_at(tt)
+        y += a1 * sin(rad(off(tt + 0.005, start, straight))) / cos(rad(off(tt + 0.005, start, straight)))
+      }
+      return y
+    }
+    function crab(track) { return asin_(15 * sin(rad(10 - track)) / 62) * 180 / pi }
+    function asin_(x) { return atan2(x, sqrt(1 - x * x)) }
+    function where(t,   a, y, track, nose, left, north, east) {
+      a = along_at(t)
+      y = t < start ? 0 : across_at(t, start, straight)
+      if (t > touchdown - rolled_out) y = gap
+      track = 280 + off(t, start, straight)
+      nose = t > touchdown ? 280 : track + crab(track)
+      left = 3 - (touchdown - t)
+      if (de_crab && left > 0 && t <= touchdown) nose = nose - 4 * left < 280 ? 280 : nose - 4 * left
+      north = a * cos(c28) - y * sin(c28); east = a * sin(c28) + y * cos(c28)
+      wlat = tlat + north / 6076 / 60; wlon = tlon + east / 6076 / 60 / coslat; whdg = nose
+    }
+    /^[0-9]/ {
+      split($2, la, "="); split($3, lo, "=")
+      keys++; times[keys] = $1; lat[keys] = la[2]; lon[keys] = lo[2]
+    }
+    END {
+      read_path()
+      tlat = 47.458; tlon = 8.56; c28 = rad(280.0086)
+      for (k = 1; k <= keys; k++) {
+        north = (lat[k] - tlat) * 6076 * 60; east = (lon[k] - tlon) * 6076 * 60 * coslat
+        alongs[k] = north * cos(c28) + east * sin(c28)
+      }
+      # 28L, feet right of 28R (negative: to the left).
+      gap = -(47.455839 - tlat) * 6076 * 60 * sin(c28) + (8.559436 - tlon) * 6076 * 60 * coslat * cos(c28)
+      touchdown = 165
+      # The straight that carries the aircraft across to 28L by the roll-out.
+      lo_s = 0; hi_s = 30
+      for (i = 0; i < 30; i++) {
+        straight = (lo_s + hi_s) / 2
+        start = touchdown - rolled_out - 20 - straight
+        if (across_at(touchdown - rolled_out, start, straight) > gap) lo_s = straight; else hi_s = straight
+      }
+      straight = (lo_s + hi_s) / 2
+      start = touchdown - rolled_out - 20 - straight
+      next_t = 74
+      for (i = 1; i <= n; i++) {
+        line = lines[i]
+        if (line ~ /^[0-9]/) {
+          split(line, f, " ")
+          t = f[1]
+          for (; next_t < t && next_t <= touchdown + 1; next_t += 0.5) {
+            where(next_t)
+            printf "%-6s lat=%.10f lon=%.10f hdg=%.2f\n", next_t, wlat, wlon, whdg
+          }
+          if (next_t == t) next_t += 0.5
+          where(t)
+          sub(/lat=[^ ]*/, sprintf("lat=%.10f", wlat), line)
+          sub(/lon=[^ ]*/, sprintf("lon=%.10f", wlon), line)
+          if (line ~ /hdg=/) sub(/hdg=[^ ]*/, sprintf("hdg=%.2f", whdg), line)
+          else line = line sprintf(" hdg=%.2f", whdg)
+        } else {
+          sub(/ hdg=[^ ]*/, "", line)
+        }
+        sub(/wind_speed=8 wind_dir=280 surface_wind_speed=8 surface_wind_dir=280/,
+            "wind_speed=15 wind_dir=10 surface_wind_speed=15 surface_wind_dir=10", line)
+        print line
+      }
+    }' "$flights/visual_approach.flight"
+}
+# Each judged on 28L, measured from its threshold (911 ft), which lies abeam 28R's. Rolled out 3
+# and 4 s before the touchdown with the de-crab, the track read from the path turned with the nose
+# and the touchdown was judged on 28R, off its surface, 1212 ft from its threshold.
+for rolled_out in 3 4 5; do
+  for de_crab in 1 0; do
+    name=late_side_step_rolled_out_${rolled_out}_s_de_crab_$de_crab
+    late_side_step "$rolled_out" "$de_crab" >"$work/$name.flight"
+    score_of "$name" "$flights/../runways/parallel_28s.txt" >/dev/null
+    expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
+    expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+    if ! grep -qF "Distance from runway threshold (visual approach): [911 feet]" "$work/pilot/Pilot.htm" 2>/dev/null; then
+      echo "FAIL $name: not judged on 28L: $(grep -oE 'Distance from runway threshold[^<]*|off runway surface' "$work/pilot/Pilot.htm")"
+      failures=$((failures + 1))
+    fi
+  done
+done
 fi
 
 if [[ $failures -ne 0 ]]; then
