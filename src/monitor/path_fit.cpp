@@ -202,7 +202,9 @@ std::optional<FittedPath> FitPath(const std::vector<PathPoint>& points, size_t k
   if (points.size() < 2) return std::nullopt;
   const AirMoves air = AirMovesOf(points);
   std::optional<Fit> fit;
+  size_t dropped = 0;
   for (size_t from = 0; !fit && from + 2 <= points.size() && from + keepNewest <= points.size(); ++from) {
+    dropped = from;
     fit = TrimmedPath(points, air, from, keepNewest, false);
     if (!slewsMoveOn) continue;
     std::optional<Fit> movedOn = TrimmedPath(points, air, from, keepNewest, true);
@@ -217,6 +219,7 @@ std::optional<FittedPath> FitPath(const std::vector<PathPoint>& points, size_t k
   path.feetPerPoll = std::hypot(north, east);
   path.pollsOn = points[fit->on.front()].pollsBefore;
   path.onPath = fit->on;
+  path.misfit = fit->cost + static_cast<double>(dropped) * kOffThePathFt * kOffThePathFt;
   return path;
 }
 

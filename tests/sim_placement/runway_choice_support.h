@@ -51,6 +51,7 @@ inline std::optional<double> CourseReadFrom(const std::vector<PollAt>& polls) {
     now.Latitude = poll.at.latitudeDeg;
     now.Longitude = poll.at.longitudeDeg;
     now.TrueHeading = Whole(poll.noseDeg);
+    now.ReplayActive = poll.replay ? True : False;
     NoteRecentPosition(now, recent);
   }
   const auto flown = CourseFlown(recent);
@@ -86,7 +87,7 @@ class RunwayChoiceHarness {
     Choices chosen;
     chosen.program = monitored.LandingRunway();
     for (size_t r = 0; r < kOlderRuleCount; ++r)
-      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], monitored.state.recent, monitored.now);
+      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], monitored.asGiven, monitored.now);
     return chosen;
   }
 
@@ -107,6 +108,9 @@ class RunwayChoiceHarness {
       now.MagneticVariation = variation;
       now.TrueHeading = Whole(at.noseDeg);
       now.MagneticHeading = Whole(static_cast<double>(now.TrueHeading - now.MagneticVariation));
+      // The older rules never knew the replay flag: every poll a position flown.
+      NoteRecentPosition(now, asGiven);
+      now.ReplayActive = at.replay ? True : False;
       if (polls++ == 0) prev = now;
       parts.pollCount = 3200 - 16 + polls;
       PollContext p = parts.Context(now, prev, state);
@@ -121,6 +125,7 @@ class RunwayChoiceHarness {
     Long variation;
     testsupport::PollParts parts;
     flight::FlightState state;
+    flight::RecentPositions asGiven;  // the polls as the simulator gives them, the flag unread
     SimSnapshot prev, now;
     Long polls = 0;
   };
