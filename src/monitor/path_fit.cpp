@@ -55,7 +55,9 @@ AirMoves AirMovesOf(const std::vector<PathPoint>& points) {
                              (before.pollsBefore - from.pollsBefore);
       if (turning * turn > 0 && std::abs(turning) > std::abs(rate)) rate = turning;
     }
-    const auto noseAt = [&](double poll) { return from.noseDegrees + (std::abs(rate * poll) < std::abs(turn) ? rate * poll : turn); };
+    const auto noseAt = [&](double poll) {
+      return from.noseDegrees + (std::abs(rate * poll) < std::abs(turn) ? rate * poll : turn);
+    };
     const int steps = std::max(1, static_cast<int>(std::ceil(polls)));
     Vec turned = m.turned[k + 1], slowed = m.slowed[k + 1];
     for (int i = 0; i < steps; ++i) {

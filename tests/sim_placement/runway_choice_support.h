@@ -79,8 +79,10 @@ class RunwayChoiceHarness {
   RunwayChoiceHarness& operator=(const RunwayChoiceHarness&) = delete;
 
   // The monitor's every-poll section over `polls` of a final to `end`, in Landing mode, the last
-  // one descending through 500 ft (the close runways refreshed in it): the runway the program
-  // takes there as the landing runway, and the runways the older rules take from the same polls.
+  // one descending through 500 ft (the close runways refreshed in it), the replay flag set in the
+  // polls of a replay: the runway the program takes there as the landing runway, and the runways
+  // the older rules take from the same polls (as the simulator gives them: they never read the
+  // flag).
   Choices ChosenAt500Ft(const RunwayEnd& end, const std::vector<PollAt>& polls) {
     Monitored monitored(end);
     for (size_t i = 0; i < polls.size(); ++i) monitored.Poll(polls[i], Ft(i + 1 == polls.size() ? 495 : 520));
