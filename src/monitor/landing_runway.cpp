@@ -39,10 +39,19 @@ void CopyIntoLandingRunway(const approach::runway& r, approach::FlightPlanRecord
   landing.IsSet = True;
 }
 
+// The radio altitude fell below 500 ft since the last poll that showed where the aircraft was
+// (the recent positions hold this poll already). A replay's polls show where it was before: no
+// descent is judged in them, and one that began below 500 ft is no second descent through it.
+bool DescendedThrough500Ft(const PollContext& p) {
+  const flight::RecentPositions& recent = p.flight.recent;
+  if (IsTrue(p.now.ReplayActive) || recent.Count < 2) return false;
+  return recent.Polls[recent.Count - 2].RadioAltitude >= Ft(500) && p.now.RadioAltitude < Ft(500);
+}
+
 // Only in the poll in which the radio altitude falls below 500 ft in Landing mode. A runway
 // already known (from the approach set-up) stays when none is found here.
 void ChooseLandingRunway(PollContext& p) {
-  if (!(p.PassedDownThrough(Ft(500)) && IsTrue(p.Mode().Landing))) return;
+  if (!(DescendedThrough500Ft(p) && IsTrue(p.Mode().Landing))) return;
   // In a crosswind the nose points off the runway flown along, and in a turn onto final the
   // track is still swinging onto it: both are searched.
   const auto found = approach::FindRunwayFlownTo(p.now.Latitude, p.now.Longitude,

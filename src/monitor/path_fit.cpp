@@ -45,12 +45,24 @@ AirMoves AirMovesOf(const std::vector<PathPoint>& points) {
     const PathPoint& to = points[k + 1];
     const double polls = from.pollsBefore - to.pollsBefore;
     const double turn = std::remainder(to.noseDegrees - from.noseDegrees, 360.0);
-    // The nose turns steadily over the move: a move of several polls (a replay's) in steps.
+    // Over a move of several polls (across a replay) the nose turns on at the rate it turned
+    // before it until it points where it points after it (a roll-out the replay hid), or, where
+    // that rate would not turn it so far, steadily across the move; taken in steps of a poll.
+    double rate = turn / polls;
+    if (polls > 1 && k > 0) {
+      const PathPoint& before = points[k - 1];
+      const double turning = std::remainder(from.noseDegrees - before.noseDegrees, 360.0) /
+                             (before.pollsBefore - from.pollsBefore);
+      if (turning * turn > 0 && std::abs(turning) > std::abs(rate)) rate = turning;
+    }
+    const auto noseAt = [&](double poll) {
+      return from.noseDegrees + (std::abs(rate * poll) < std::abs(turn) ? rate * poll : turn);
+    };
     const int steps = std::max(1, static_cast<int>(std::ceil(polls)));
     Vec turned = m.turned[k + 1], slowed = m.slowed[k + 1];
     for (int i = 0; i < steps; ++i) {
       const double f = (i + 0.5) / steps;
-      const Vec nose = Along(from.noseDegrees + turn * f);
+      const Vec nose = Along(noseAt(polls * f));
       const double when = -(from.pollsBefore - polls * f);
       turned = {turned.north + (nose.north - newest.north) * polls / steps,
                 turned.east + (nose.east - newest.east) * polls / steps};
@@ -202,7 +214,9 @@ std::optional<FittedPath> FitPath(const std::vector<PathPoint>& points, size_t k
   if (points.size() < 2) return std::nullopt;
   const AirMoves air = AirMovesOf(points);
   std::optional<Fit> fit;
+  size_t dropped = 0;
   for (size_t from = 0; !fit && from + 2 <= points.size() && from + keepNewest <= points.size(); ++from) {
+    dropped = from;
     fit = TrimmedPath(points, air, from, keepNewest, false);
     if (!slewsMoveOn) continue;
     std::optional<Fit> movedOn = TrimmedPath(points, air, from, keepNewest, true);
@@ -217,6 +231,7 @@ std::optional<FittedPath> FitPath(const std::vector<PathPoint>& points, size_t k
   path.feetPerPoll = std::hypot(north, east);
   path.pollsOn = points[fit->on.front()].pollsBefore;
   path.onPath = fit->on;
+  path.misfit = fit->cost + static_cast<double>(dropped) * kOffThePathFt * kOffThePathFt;
   return path;
 }
 

@@ -37,6 +37,10 @@ struct FittedPath {
   double feetPerPoll = 0;      // its speed over the ground there
   double pollsOn = 0;          // the polls from the oldest position on the path to the newest
   std::vector<size_t> onPath;  // the points on it, oldest first
+  // How ill the points fit it, in square feet: the squares of the distances off it of those on
+  // it, each point left out or dropped as one kOffThePathFt off, and kMovedOnCost where the
+  // older positions lie on a path moved aside.
+  double misfit = 0;
 };
 
 // The path through `points` (oldest first, the newest last): through all of them but one run of up

@@ -33,7 +33,9 @@ inline constexpr double kShortestTrackFt = 10;
 // angle counts for the distance on either side, a line it closes on for its closing.
 inline constexpr double kLookAheadSeconds = 10;
 
-// Keeps the current poll's position and nose, dropping the oldest beyond kRecentPolls.
+// Keeps the current poll's position, nose and height, dropping the oldest beyond kRecentPolls. A
+// poll of a replay shows where the aircraft was, not where it is: it is only counted, as hidden
+// before the next poll that shows the aircraft.
 void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent);
 
 struct CourseAndSpeed {
@@ -46,6 +48,8 @@ struct CourseAndSpeed {
 // since it (see monitor/path_fit.h). The positions run back to the newest move that was no
 // flight, or past it to the path before it where the aircraft came back onto that path. None
 // where the line is shorter than kShortestTrackFt or further than kLargestCrabDegrees off the nose.
+// The move across the polls a replay hid is one poll (the flight went on from where the replay
+// began) or all of them (its time ran on under the replay), whichever the positions fit better.
 std::optional<CourseAndSpeed> CourseFlown(const flight::RecentPositions& recent);
 
 // That course as the runway searches take it, true and magnetic, in whole degrees (due north

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ constexpr double kDegreesToRadians = kPi / 180;
 struct Poll {
   double northFt, eastFt;
   Long nose;
+  bool replay = false;  // the simulator replaying: it shows where the aircraft was
 };
 
 // A poll `feet` from the last one on `course` (true), the nose on `nose`.
@@ -42,6 +44,7 @@ approach::AircraftDirection TrackOf(const std::vector<Poll>& polls, flight::Rece
     now.Latitude = kLatitude + p.northFt / feetPerDegree;
     now.Longitude = 8 + p.eastFt / feetPerDegree / std::cos(kLatitude * kDegreesToRadians);
     now.TrueHeading = p.nose;
+    now.ReplayActive = p.replay ? True : False;
     NoteRecentPosition(now, recent);
   }
   return TrackFlown(recent, variation);
@@ -174,6 +177,47 @@ TEST(TrackFlown, AReturnToThePathFlownKeepsIt) {
   EXPECT_EQ(TrackOf(polls), "250 (250)");
   polls.back() = After(polls[11], 42 * 3 + 100, 340, 265);  // beside the final
   EXPECT_EQ(TrackOf(polls), "none");
+}
+
+// A turn onto 280 at 8 degrees a second, 42 ft a poll in the wind, rolled out 3 polls before the
+// newest; a replay of `replayed` polls, each showing the aircraft 40 polls back, and `after` polls
+// after it, the newest the last. The flight goes on from where the replay began, or, `timeRanOn`,
+// from as far as it flew while the replay ran.
+std::vector<Poll> TurnIntoAReplay(int replayed, int after, bool timeRanOn) {
+  const auto noseAt = [](int i) { return std::min(280.0, 280 - 4.0 * (20 - 3 - i)); };
+  std::vector<Poll> flown{{0, 0, static_cast<Long>(noseAt(0))}};
+  for (int i = 1; i <= 20; ++i) flown.push_back(Flying(flown.back(), 42, noseAt(i - 1), noseAt(i)));
+  const int resumedAt = 21 - after;
+  const int began = resumedAt - (timeRanOn ? replayed : 0);
+  std::vector<Poll> polls(flown.begin(), flown.begin() + began);
+  for (int i = 0; i < replayed; ++i) {
+    Poll then = flown[static_cast<size_t>(began)];
+    then.northFt -= 40 * 42;
+    then.replay = true;
+    polls.push_back(then);
+  }
+  polls.insert(polls.end(), flown.begin() + resumedAt, flown.end());
+  return polls;
+}
+
+// Each poll of a replay shows where the aircraft was: the track is read from the polls that show
+// where it is, across the polls the replay hid, whether the flight goes on from where the replay
+// began or from as far as it flew under it, the roll-out before, under or after the replay.
+TEST(TrackFlown, ThePollsOfAReplayAreNoPositionsFlown) {
+  for (const bool timeRanOn : {false, true}) {
+    for (const int replayed : {2, 4, 8}) {
+      for (const int after : {1, 2, 5}) {
+        flight::RecentPositions recent;
+        const std::vector<Poll> polls = TurnIntoAReplay(replayed, after, timeRanOn);
+        const approach::AircraftDirection track = TrackOf(polls, recent);
+        const std::string how = std::to_string(replayed) + " polls replayed, " + std::to_string(after) +
+                                " after it, " + (timeRanOn ? "time ran on" : "resumed");
+        ASSERT_TRUE(track.Given()) << how;
+        EXPECT_LE(std::abs(std::remainder(track.course - CourseOn(42, 280), 360.0)), timeRanOn ? 1.5 : 0.5) << how;
+        EXPECT_EQ(recent.Count, std::min(16, static_cast<int>(polls.size()) - replayed)) << how;
+      }
+    }
+  }
 }
 
 TEST(TrackFlown, TheMagneticTrackTakesOffTheVariation) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -168,13 +169,15 @@ void AddTurn(std::vector<Segment>& segments, double degrees, double rate, double
 
 constexpr double kLongStraight = 400;
 
-Drawn TurnOntoFinal(Draw& draw) {
+// A turn onto final rolled out `rolledOut` seconds before the 500 ft poll, or 2 s after to 10 s
+// before it where none is given.
+Drawn TurnOntoFinal(Draw& draw, std::optional<double> rolledOut = std::nullopt) {
   const Air air = DrawAir(draw);
   const double side = draw.Side();
   const double angle = draw.Between(30, 180);
   const double rate = draw.Between(2, 15);
   const double ramp = draw.Between(0, 1.5);
-  const double rolledOutBefore500 = draw.Between(-2, 10);
+  const double rolledOutBefore500 = rolledOut ? *rolledOut : draw.Between(-2, 10);
   const double finalNose = air.NoseFor(0);
   std::vector<Segment> segments{{60, 0}};
   AddTurn(segments, side * angle, rate, ramp);
@@ -337,6 +340,66 @@ Drawn StraightOrTurning(Draw& draw, double rolledOutBefore500) {
   }
 }
 
+// What the simulator shows in each poll into the 500 ft one: the aircraft `before` seconds before
+// the 500 ft poll on its own clock, and whether it is replaying.
+struct Shown {
+  double before = 0;
+  bool replay = false;
+};
+
+// The polls as flown, oldest first.
+std::vector<Shown> ShownAsFlown(int count) {
+  std::vector<Shown> shown;
+  for (int k = count - 1; k >= 0; --k) shown.push_back({k * kPollSeconds, false});
+  return shown;
+}
+
+// A replay shows where the aircraft was this long before it began.
+constexpr double kReplayShowsSecondsBefore = 20;
+
+// A replay as the simulator gives it: `polls` polls of where the aircraft was, beginning
+// `startsBefore` polls before the 500 ft poll is due; the flight then goes on from where the
+// replay began, or as far on as its time ran under the replay. Where it spans the 500 ft point,
+// the 500 ft poll is the first after it.
+struct ReplayShown {
+  int polls = 0;
+  int startsBefore = 0;
+  bool timeRanOn = false;
+  // Polls after it, the 500 ft poll the last.
+  int After() const { return std::max(1, startsBefore - polls + 1); }
+  // When it began, seconds before the 500 ft poll on the aircraft's clock.
+  double Began() const { return (After() - 1 + (timeRanOn ? polls : 0)) * kPollSeconds; }
+};
+
+std::vector<Shown> ShownInAReplay(const ReplayShown& replay, int count) {
+  std::vector<Shown> newestFirst;
+  for (int k = 0; k < replay.After(); ++k) newestFirst.push_back({k * kPollSeconds, false});
+  for (int j = replay.polls - 1; j >= 0; --j)
+    newestFirst.push_back({replay.Began() + kReplayShowsSecondsBefore - j * kPollSeconds, true});
+  for (int k = 0; static_cast<int>(newestFirst.size()) < count; ++k)
+    newestFirst.push_back({replay.Began() + (k + 1) * kPollSeconds, false});
+  newestFirst.resize(static_cast<size_t>(count));
+  return {newestFirst.rbegin(), newestFirst.rend()};
+}
+
+// A turn onto final with a replay of 1 to 4 s beginning 2 s before the 500 ft poll or at it, in
+// the turn's last 1.5 s or up to 1.5 s after its roll-out, the roll-out 0.5 to 5 s before the
+// 500 ft poll.
+Drawn TurnIntoAReplay(Draw& draw, ReplayShown& replay) {
+  for (;;) {
+    replay = {draw.Whole(2, 8), draw.Whole(0, 4), draw.Chance(0.5)};
+    const double rolledOutAfterItBegan = draw.Between(-1.5, 1.5);
+    const double rolledOut = replay.Began() - rolledOutAfterItBegan;
+    if (!(rolledOut >= 0.5 && rolledOut <= 5)) continue;
+    Drawn drawn = TurnOntoFinal(draw, rolledOut);
+    drawn.what += Text("; a replay of %.0f polls from %.0f before the 500 ft poll was due, rolled out %.1f s after it "
+                       "began, ",
+                       replay.polls, replay.startsBefore, rolledOutAfterItBegan) +
+                  (replay.timeRanOn ? "its time run on" : "resumed where it began");
+    return drawn;
+  }
+}
+
 }  // namespace
 
 const char* FamilyName(FinalFamily family) {
@@ -350,6 +413,7 @@ const char* FamilyName(FinalFamily family) {
     case FinalFamily::Slews: return "slews";
     case FinalFamily::Replay: return "replays";
     case FinalFamily::Frozen: return "frozen positions";
+    case FinalFamily::ReplayAfterTurn: return "replays after a turn";
   }
   return "";
 }
@@ -371,37 +435,42 @@ PollAt OnEarth(const RunwayEnd& runway, const FrameState& s) {
   return {at, WrapDegrees(course + s.nose)};
 }
 
-// The polls of `drawn` in the runway's frame, its last leg on the centre line and the 500 ft
-// poll at the 500 ft point.
-std::vector<FrameState> PollsOf(const Drawn& drawn, const RunwayEnd& runway, int count) {
+// Where `drawn` is `secondsBefore` its 500 ft poll (each a whole number of polls), in the runway's
+// frame, its last leg on the centre line and the 500 ft poll at the 500 ft point.
+std::vector<FrameState> StatesBefore(const Drawn& drawn, const RunwayEnd& runway,
+                                     const std::vector<double>& secondsBefore) {
   const FrameState end = drawn.flight.At(1e6);
   const FrameState at500 = drawn.flight.At(drawn.t500);
   const double dx = AlongAt500Ft(runway) - at500.x, dy = -end.y;
-  std::vector<FrameState> polls;
-  for (int k = count - 1; k >= 0; --k) {
-    FrameState s = drawn.flight.At(drawn.t500 - k * kPollSeconds);
+  std::vector<FrameState> states;
+  for (const double before : secondsBefore) {
+    FrameState s = drawn.flight.At(drawn.t500 - before);
     s.x += dx;
     s.y += dy;
-    polls.push_back(s);
+    states.push_back(s);
   }
   // Slowing down to the airspeed flown at 500 ft: the earlier, the faster, and the further back.
   if (drawn.slowing > 0) {
     constexpr int kStepsAPoll = 50;
     const double step = kPollSeconds / kStepsAPoll;
+    std::vector<size_t> order(states.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return secondsBefore[a] < secondsBefore[b]; });
     double backX = 0, backY = 0;
-    for (int k = 1; k < count; ++k) {
-      for (int i = 0; i < kStepsAPoll; ++i) {
-        const double before = ((k - 1) * kStepsAPoll + i + 0.5) * step;  // seconds before 500 ft
+    long done = 0;
+    for (const size_t i : order) {
+      for (const long steps = std::lround(secondsBefore[i] / step); done < steps; ++done) {
+        const double before = (static_cast<double>(done) + 0.5) * step;
         const double extra = drawn.slowing * kFtPerSecondPerKnot * before;
         const double nose = drawn.flight.At(drawn.t500 - before).nose * kRadians;
         backX += extra * std::cos(nose) * step;
         backY += extra * std::sin(nose) * step;
       }
-      polls[static_cast<size_t>(count - 1 - k)].x -= backX;
-      polls[static_cast<size_t>(count - 1 - k)].y -= backY;
+      states[i].x -= backX;
+      states[i].y -= backY;
     }
   }
-  return polls;
+  return states;
 }
 
 // The last leg, down the centre line, begins far enough before the threshold.
@@ -420,6 +489,7 @@ std::vector<GeneratedFinal> GenerateFinals(FinalFamily family, const std::vector
   std::vector<GeneratedFinal> finals;
   while (static_cast<int>(finals.size()) < count) {
     const RunwayEnd& runway = *runways[static_cast<size_t>(draw.Whole(0, static_cast<int>(runways.size()) - 1))];
+    ReplayShown replay;
     Drawn drawn = [&] {
       switch (family) {
         case FinalFamily::TurnOntoFinal: return TurnOntoFinal(draw);
@@ -433,6 +503,7 @@ std::vector<GeneratedFinal> GenerateFinals(FinalFamily family, const std::vector
         case FinalFamily::Slews: return StraightOrTurning(draw, 3);
         case FinalFamily::Replay: return StraightOrTurning(draw, 2.5);
         case FinalFamily::Frozen: return StraightOrTurning(draw, 2);
+        case FinalFamily::ReplayAfterTurn: return TurnIntoAReplay(draw, replay);
       }
       return SlowCrabbed(draw);
     }();
@@ -441,7 +512,11 @@ std::vector<GeneratedFinal> GenerateFinals(FinalFamily family, const std::vector
       drawn.slowing = draw.Between(0.3, 1.5);
       drawn.what += Text(", slowing %.1f kt/s", drawn.slowing);
     }
-    std::vector<FrameState> polls = PollsOf(drawn, runway, pollCount);
+    const std::vector<Shown> shown =
+        family == FinalFamily::ReplayAfterTurn ? ShownInAReplay(replay, pollCount) : ShownAsFlown(pollCount);
+    std::vector<double> secondsBefore;
+    for (const Shown& poll : shown) secondsBefore.push_back(poll.before);
+    std::vector<FrameState> polls = StatesBefore(drawn, runway, secondsBefore);
     const size_t n = polls.size();
     double courseAt = drawn.t500;
     std::string what = drawn.what;
@@ -496,7 +571,10 @@ std::vector<GeneratedFinal> GenerateFinals(FinalFamily family, const std::vector
     }
     GeneratedFinal final;
     final.runway = &runway;
-    for (const FrameState& s : polls) final.polls.push_back(OnEarth(runway, s));
+    for (size_t i = 0; i < n; ++i) {
+      final.polls.push_back(OnEarth(runway, polls[i]));
+      final.polls.back().replay = shown[i].replay;
+    }
     final.courseOffDeg = AngleDifference(drawn.flight.TrackAt(courseAt), 0);
     final.offsetFt = polls.back().y;
     final.feetPerSecond = drawn.flight.GroundSpeedAt(courseAt);

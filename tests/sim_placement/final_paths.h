@@ -15,10 +15,12 @@
 
 namespace vantorra::sim::testing {
 
-// Where the aircraft is in one poll, and where its nose points (true).
+// Where the aircraft is in one poll, and where its nose points (true). In a replay the simulator
+// shows where the aircraft was, not where it is, and says so.
 struct PollAt {
   GeoPoint at;
   double noseDeg = 0;
+  bool replay = false;
 };
 
 enum class FinalFamily {
@@ -31,6 +33,7 @@ enum class FinalFamily {
   Slews,            // one to four slews in a row into the 500 ft poll or the two before it, after the roll-out
   Replay,           // a mile back along the final for one to four polls, back by the 500 ft poll, after the roll-out
   Frozen,           // the position standing still for one to three polls into the 500 ft poll
+  ReplayAfterTurn,  // the replay flag for 1 to 4 s from inside a turn's last polls to just after its roll-out
 };
 
 const char* FamilyName(FinalFamily family);
@@ -38,7 +41,7 @@ inline constexpr FinalFamily kFamilies[] = {FinalFamily::TurnOntoFinal, FinalFam
                                             FinalFamily::STurns,        FinalFamily::OffsetIntercept,
                                             FinalFamily::SlowCrabbed,   FinalFamily::Wobble,
                                             FinalFamily::Slews,         FinalFamily::Replay,
-                                            FinalFamily::Frozen};
+                                            FinalFamily::Frozen,        FinalFamily::ReplayAfterTurn};
 
 struct GeneratedFinal {
   const RunwayEnd* runway = nullptr;  // landed on

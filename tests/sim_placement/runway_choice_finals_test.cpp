@@ -1,9 +1,9 @@
 // The runway the program names at 500 ft, over finals as pilots fly them (final_paths.h): turns
 // onto final rolled out before or after 500 ft, overshoots, S-turns, offsets, slow crabbed
-// finals, wobbles, slews, replays and frozen positions, to every runway end of the stand-in's list
-// and to fields whose runways open in a V. The runway each final lands on is the truth: where the
-// course flown at 500 ft is within 10 degrees of that runway's, the program must name it. The
-// older rules are counted beside it from the same polls.
+// finals, wobbles, slews, replays, frozen positions and replays flagged after a turn, to every
+// runway end of the stand-in's list and to fields whose runways open in a V. The runway each final
+// lands on is the truth: where the course flown at 500 ft is within 10 degrees of that runway's,
+// the program must name it. The older rules are counted beside it from the same polls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -92,36 +92,31 @@ std::string VFields() {
 }
 
 // The stand-in's list and the V fields, as a simulator folder holds them and as the program's
-// runway-data generator makes them into its runway data: made once for the test program.
+// runway-data generator makes them into its runway data, in a folder of their own that goes with
+// them.
 struct Fields {
+  Fields() {
+    scenery = ReadFile(VANTORRA_SOURCE_DIR "/sim/folder/Scenery/airports.txt") + "\n" + VFields();
+    const std::filesystem::path sim = folder.Root() / "FSX";
+    std::filesystem::create_directories(sim / "Scenery");
+    WriteFileUntrapped((sim / "Scenery" / "airports.txt").string(), scenery);
+    runwayFile = testsupport::GenerateRunwayData(sim);
+    all = Scenery::FromText(scenery);
+  }
+
   testsupport::TempFolder folder{"v-fields"};
   std::string scenery;
   std::string runwayFile;
   Scenery all;
 };
 
-const Fields& TheFields() {
-  static Fields* fields = [] {
-    auto* f = new Fields;
-    f->scenery = ReadFile(VANTORRA_SOURCE_DIR "/sim/folder/Scenery/airports.txt") + "\n" + VFields();
-    const std::filesystem::path sim = f->folder.Root() / "FSX";
-    std::filesystem::create_directories(sim / "Scenery");
-    WriteFileUntrapped((sim / "Scenery" / "airports.txt").string(), f->scenery);
-    f->runwayFile = testsupport::GenerateRunwayData(sim);
-    EXPECT_FALSE(f->runwayFile.empty()) << "the runway-data generator failed";
-    f->all = Scenery::FromText(f->scenery);
-    return f;
-  }();
-  return *fields;
-}
-
 // The runway ends finals are flown to: every end of the list once, and each end of the V fields
 // and of the list's runways that open in a V many times over.
-std::vector<const RunwayEnd*> Destinations() {
+std::vector<const RunwayEnd*> Destinations(const Fields& fields) {
   std::vector<const RunwayEnd*> ends;
   const std::map<std::string, std::vector<std::string>> inAV = {
       {"VCV1", {}}, {"VCV2", {}}, {"EHAM", {"22", "24"}}, {"LSZH", {"14", "16"}}, {"KDEN", {"34R", "35L"}}};
-  for (const RunwayEnd& end : TheFields().all.RunwayEnds()) {
+  for (const RunwayEnd& end : fields.all.RunwayEnds()) {
     ends.push_back(&end);
     const auto v = inAV.find(end.icao);
     if (v == inAV.end()) continue;
@@ -137,8 +132,8 @@ struct FamilyCount {
   std::vector<double> courseErrors;  // of the course the program reads, degrees
 };
 
-const RunwayEnd* EndNamed(const std::string& name) {
-  for (const RunwayEnd& end : TheFields().all.RunwayEnds())
+const RunwayEnd* EndNamed(const Fields& fields, const std::string& name) {
+  for (const RunwayEnd& end : fields.all.RunwayEnds())
     if (Expected(end) == name) return &end;
   return nullptr;
 }
@@ -162,17 +157,26 @@ double OffAheadFt(const RunwayEnd& end, const GeneratedFinal& final) {
 constexpr double kCourseReadDegrees = 0.5;
 constexpr double kOffAheadReadFt = 50;
 
+// A course as far from a runway's as this of 10 degrees is 10 degrees off it: the courses of the
+// runways and the course flown are known to no finer.
+constexpr double kAtTenDegrees = 0.01;
+
 // The runway named instead of the one landed on is as much lined up with the aircraft at 500 ft,
-// as truly flown, as the polls can tell: the course flown within 10 degrees of its course, and
-// either the aircraft as near its centre line, the look-ahead on, as the centre line of the runway
-// landed on, or the course flown at the very edge of the 10 degrees of the runway landed on.
-bool LinedUpWithTheOther(const GeneratedFinal& final, const std::string& named) {
-  const RunwayEnd* other = EndNamed(named);
+// as truly flown, as the polls can tell: the course flown within 10 degrees of its course, and the
+// aircraft as near its centre line, the look-ahead on, as the centre line of the runway landed
+// on; or the course flown at the very edge of the 10 degrees of the runway landed on, and within
+// them of the other's as far as the polls can tell. A runway the course points 10 degrees or more
+// from never beats one within them, whatever the polls read: a final flown down the runway landed
+// on, 10 degrees off the other, is never excused, however near that other's line.
+bool LinedUpWithTheOther(const Fields& fields, const GeneratedFinal& final, const std::string& named) {
+  const RunwayEnd* other = EndNamed(fields, named);
   if (!other) return false;
   const double course = final.runway->courseDeg + final.courseOffDeg;
-  return std::abs(AngleDifference(course, other->courseDeg)) <= kWithinDegrees + kCourseReadDegrees &&
-         (OffAheadFt(*other, final) < OffAheadFt(*final.runway, final) + kOffAheadReadFt ||
-          std::abs(final.courseOffDeg) > kWithinDegrees - kCourseReadDegrees);
+  const double offTheOther = std::abs(AngleDifference(course, other->courseDeg));
+  const bool asNearItsLine = OffAheadFt(*other, final) < OffAheadFt(*final.runway, final) + kOffAheadReadFt;
+  const bool atTheEdgeOfTheLandedOn = std::abs(final.courseOffDeg) > kWithinDegrees - kCourseReadDegrees;
+  return (offTheOther < kWithinDegrees - kAtTenDegrees && asNearItsLine) ||
+         (atTheEdgeOfTheLandedOn && offTheOther <= kWithinDegrees + kCourseReadDegrees);
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -182,8 +186,10 @@ double Percentile(std::vector<double> values, double fraction) {
 }
 
 TEST(RunwayChoiceFinals, EveryFinalFlownWithin10DegreesOfItsRunwayIsNamedAt500Ft) {
-  RunwayChoiceHarness harness(TheFields().runwayFile);
-  const std::vector<const RunwayEnd*> destinations = Destinations();
+  const Fields fields;
+  ASSERT_FALSE(fields.runwayFile.empty()) << "the runway-data generator failed";
+  RunwayChoiceHarness harness(fields.runwayFile);
+  const std::vector<const RunwayEnd*> destinations = Destinations(fields);
   ASSERT_GE(destinations.size(), 166u + 10u);
   unsigned seed = 6000;
   for (const FinalFamily family : kFamilies) {
@@ -203,7 +209,7 @@ TEST(RunwayChoiceFinals, EveryFinalFlownWithin10DegreesOfItsRunwayIsNamedAt500Ft
                                 Text("read %.2f off): named ", read ? AngleDifference(*read, final.runway->courseDeg) : 999.0) +
                                 chosen.program;
         if (chosen.program != expected)
-          (LinedUpWithTheOther(final, chosen.program) ? count.linedUpWithAnother : count.wrong).push_back(how);
+          (LinedUpWithTheOther(fields, final, chosen.program) ? count.linedUpWithAnother : count.wrong).push_back(how);
       } else if (chosen.program != expected) {
         count.outsideWrong.push_back(final.what + Text(": course %+.1f off", final.courseOffDeg) + ", named " +
                                      chosen.program);

@@ -51,6 +51,7 @@ inline std::optional<double> CourseReadFrom(const std::vector<PollAt>& polls) {
     now.Latitude = poll.at.latitudeDeg;
     now.Longitude = poll.at.longitudeDeg;
     now.TrueHeading = Whole(poll.noseDeg);
+    now.ReplayActive = poll.replay ? True : False;
     NoteRecentPosition(now, recent);
   }
   const auto flown = CourseFlown(recent);
@@ -80,15 +81,17 @@ class RunwayChoiceHarness {
   RunwayChoiceHarness& operator=(const RunwayChoiceHarness&) = delete;
 
   // The monitor's every-poll section over `polls` of a final to `end`, in Landing mode, the last
-  // one descending through 500 ft (the close runways refreshed in it): the runway the program
-  // takes there as the landing runway, and the runways the older rules take from the same polls.
+  // one descending through 500 ft (the close runways refreshed in it), the replay flag set in the
+  // polls of a replay: the runway the program takes there as the landing runway, and the runways
+  // the older rules take from the same polls (as the simulator gives them: they never read the
+  // flag).
   Choices ChosenAt500Ft(const RunwayEnd& end, const std::vector<PollAt>& polls) {
     Monitored monitored(end);
     for (size_t i = 0; i < polls.size(); ++i) monitored.Poll(polls[i], Ft(i + 1 == polls.size() ? 495 : 520));
     Choices chosen;
     chosen.program = monitored.LandingRunway();
     for (size_t r = 0; r < kOlderRuleCount; ++r)
-      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], monitored.state.recent, monitored.now);
+      chosen.older[r] = testsupport::ChosenByOlderRule(kOlderRules[r], monitored.asGiven, monitored.now);
     return chosen;
   }
 
@@ -109,6 +112,9 @@ class RunwayChoiceHarness {
       now.MagneticVariation = variation;
       now.TrueHeading = Whole(at.noseDeg);
       now.MagneticHeading = Whole(static_cast<double>(now.TrueHeading - now.MagneticVariation));
+      // The older rules never knew the replay flag: every poll a position flown.
+      NoteRecentPosition(now, asGiven);
+      now.ReplayActive = at.replay ? True : False;
       if (polls++ == 0) prev = now;
       parts.pollCount = 3200 - 16 + polls;
       PollContext p = parts.Context(now, prev, state);
@@ -123,6 +129,7 @@ class RunwayChoiceHarness {
     Long variation;
     testsupport::PollParts parts;
     flight::FlightState state;
+    flight::RecentPositions asGiven;  // the polls as the simulator gives them, the flag unread
     SimSnapshot prev, now;
     Long polls = 0;
   };

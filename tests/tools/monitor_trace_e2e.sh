@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
 # usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER
-#          [all|flights|approaches|odd_moves|slow_finals|turns_and_wobbles|lined_up]
+#          [all|flights|approaches|odd_moves|slow_finals|turns_and_wobbles|lined_up|replays]
 set -uo pipefail
 sim=$1
 trace=$2
@@ -802,6 +802,102 @@ for rolled_out in 3 4 5; do
     fi
   done
 done
+fi
+
+if [[ $group == all || $group == replays ]]; then
+# A final entered by a right turn at 12 degrees a second, rolled out ROLLED polls before the 500 ft
+# point (73.5 s), the nose CRAB degrees off the course flown into a wind of 18 kt from that side
+# until the nose comes round onto the course at 80 s; from 50 s to then the flight is shaped
+# afresh, the turn 90 degrees from a base leg flown before it. A
+# replay of REPLAY polls (0: none) begins STARTS polls before the 500 ft poll is due: its polls
+# show where the aircraft was 20 s before, height and nose too. The flight then goes on from where
+# the replay began (MODE resumed: every later keyframe REPLAY polls later) or from where it flew
+# while the replay ran (MODE ran_on).
+turned_into_a_replay() {
+  awk -v rolled="$1" -v crab="$2" -v replay="$3" -v starts="$4" -v mode="$5" "$visual_path$final_500"'
+    # The aircraft on its own clock at tau: pn, pe feet north and east of the 500 ft point, ph its
+    # course (degrees).
+    function flown(tau,   rn, re, w, turned, h) {
+      rn = (rolled_at - 73.5) * speed * cos(path); re = (rolled_at - 73.5) * speed * sin(path)
+      if (tau >= rolled_at) {
+        pn = (tau - 73.5) * speed * cos(path); pe = (tau - 73.5) * speed * sin(path); ph = course
+        return
+      }
+      w = 12 * pi / 180
+      turned = rolled_at - tau < 7.5 ? rolled_at - tau : 7.5
+      h = path - w * turned
+      pn = rn - speed / w * (sin(path) - sin(h))
+      pe = re - speed / w * (cos(h) - cos(path))
+      if (tau < rolled_at - 7.5) { pn -= (rolled_at - 7.5 - tau) * speed * cos(h); pe -= (rolled_at - 7.5 - tau) * speed * sin(h) }
+      ph = h * 180 / pi
+    }
+    function shown(w, tau, replaying) {
+      flown(tau)
+      printf "%-5s lat=%.10f lon=%.10f alt=%.2f hdg=%.2f replay=%d\n", w, lat500 + pn / 6076 / 60,
+             lon500 + pe / 6076 / 60 / coslat, 1999 - 6.2 * (tau - 60), (ph + crab + 720) % 360, replaying
+    }
+    END {
+      read_final()
+      speed = sqrt(((p80[1] - p60[1]) * 6076 * 60) ^ 2 + ((p80[2] - p60[2]) * 6076 * 60 * coslat) ^ 2) / 20
+      rolled_at = 73.5 - rolled / 2
+      lasting = replay / 2; began = 73.5 - starts / 2; shifted = mode == "resumed" ? lasting : 0
+      last = 79.5 + shifted
+      wind = sprintf("%03d", (course + (crab < 0 ? -90 : 90) + 360) % 360)
+      for (i = 1; i <= n; i++) {
+        line = lines[i]
+        t = line ~ /^[0-9]/ ? line + 0 : -1
+        if (t >= 50 && t < 80) continue
+        if (t == 80) {
+          for (w = 50; w <= last; w += 0.5) {
+            if (w < began) shown(w, w, 0)
+            else if (w < began + lasting) shown(w, w - 20, 1)
+            else shown(w, w - shifted, 0)
+          }
+          line = line sprintf(" hdg=%.2f", course)
+        }
+        if (t >= 80) sub(/^[0-9.]+ */, sprintf("%-5s", t + shifted), line)
+        gsub(/wind_speed=8 /, "wind_speed=18 ", line)
+        gsub(/wind_dir=280/, "wind_dir=" wind, line)
+        print line
+      }
+    }' "$flights/visual_approach.flight"
+}
+
+# Each flight has runway 28 (28R beside a 28L 700 ft south) chosen once, in the first poll below
+# 500 ft that shows where the aircraft is, and is judged and scored as the same flight without the
+# replay.
+while read -r runways; do
+  turned_into_a_replay 5 15 0 0 ran_on >"$work/without_a_replay.flight"
+  without=$(score_of without_a_replay "$flights/../runways/$runways")
+  while read -r rolled crab replay starts mode; do
+    name=${runways%.txt}_rolled_out_${rolled}_nose_${crab}_replay_${replay}_from_${starts}_${mode}
+    turned_into_a_replay "$rolled" "$crab" "$replay" "$starts" "$mode" >"$work/$name.flight"
+    with=$(score_of "$name" "$flights/../runways/$runways")
+    if [[ $mode == resumed ]]; then
+      chosen=$((147 + replay))
+    else
+      chosen=$((147 > 147 - starts + replay ? 147 : 147 - starts + replay))
+    fi
+    expect "$name" 1 $'\tcall\tShowLandingRunwayInfo$'
+    expect "$name" 1 "^$chosen"$'\tcall\tShowLandingRunwayInfo$'
+    expect "$name" 0 $'\tNoRunwayForLanding.wav\t'
+    expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+    if [[ -z $without || $with != "$without" ]]; then
+      echo "FAIL $name: $with, where the flight without the replay gives $without"
+      failures=$((failures + 1))
+    fi
+  done <<'REPLAYS'
+1 -15 4 4 ran_on
+1  15 8 0 ran_on
+3 -15 6 4 ran_on
+9 -15 8 4 resumed
+5  15 6 0 resumed
+1  15 6 4 resumed
+REPLAYS
+done <<'FIELDS'
+parallel_28s_700_feet.txt
+converging_field.txt
+FIELDS
 fi
 
 if [[ $failures -ne 0 ]]; then
