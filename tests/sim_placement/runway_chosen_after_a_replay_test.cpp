@@ -9,17 +9,10 @@
 
 #include "program_placement.h"
 #include "runway_choice_support.h"
-#include "sim/standin_scenery.h"
+#include "sim/placement_support.h"
 
 namespace vantorra::sim::testing {
 namespace {
-
-const RunwayEnd& Runway28R() {
-  for (const RunwayEnd& end : StandInScenery().RunwayEnds())
-    if (end.icao == "KSFO" && end.name == "28R") return end;
-  ADD_FAILURE() << "no KSFO 28R";
-  return StandInScenery().RunwayEnds().front();
-}
 
 // One poll: the radio altitude it shows, and whether the simulator is replaying in it.
 struct Shown {
@@ -31,7 +24,7 @@ constexpr bool kReplay = true;
 // The polls of a final that descend through 500 ft at the sixteenth, flown on as the replay
 // runs: each the index of the poll in which the runway is named, "" where none.
 std::string NamedIn(const std::vector<Shown>& polls) {
-  const RunwayEnd& end = Runway28R();
+  const RunwayEnd& end = Runway("KSFO", "28R");
   RunwayChoiceHarness::Monitored monitored(end);
   std::string named;
   for (size_t i = 0; i < polls.size(); ++i) {

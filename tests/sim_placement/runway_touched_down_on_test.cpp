@@ -12,17 +12,10 @@
 #include "monitor/steps.h"
 #include "program_placement.h"
 #include "runway_choice_support.h"
-#include "sim/standin_scenery.h"
+#include "sim/placement_support.h"
 
 namespace vantorra::sim::testing {
 namespace {
-
-const RunwayEnd& End(const std::string& name) {
-  for (const RunwayEnd& end : StandInScenery().RunwayEnds())
-    if (end.icao == "KSFO" && end.name == name) return end;
-  ADD_FAILURE() << "no KSFO " << name;
-  return StandInScenery().RunwayEnds().front();
-}
 
 GeoPoint OnCentreLine(const RunwayEnd& end, double alongFt, double rightFt = 0) {
   const GeoPoint on = Travel(end.LandingThreshold(), end.courseDeg, alongFt / kFeetPerNm);
@@ -38,7 +31,7 @@ class RunwayTouchedDownOn : public ::testing::Test {
   // it), then polls on the ground along `courseDeg` into `touchdown`: the landing runway after the
   // touchdown's step.
   std::string LandedOn(bool through500, const GeoPoint& touchdown, double courseDeg) {
-    const RunwayEnd& right = End("28R");
+    const RunwayEnd& right = Runway("KSFO", "28R");
     RunwayChoiceHarness::Monitored monitored(right);
     for (int i = 15; i >= 0; --i)
       monitored.Poll({OnCentreLine(right, AlongAt500Ft(right) - 42 * i), right.courseDeg},
@@ -53,8 +46,8 @@ class RunwayTouchedDownOn : public ::testing::Test {
 };
 
 TEST_F(RunwayTouchedDownOn, ARunwayAlongTheTrackUnderTheWheelsIsTheLandingRunway) {
-  const RunwayEnd& right = End("28R");
-  const RunwayEnd& left = End("28L");
+  const RunwayEnd& right = Runway("KSFO", "28R");
+  const RunwayEnd& left = Runway("KSFO", "28L");
   struct Case {
     const char* name;
     bool through500;
@@ -190,8 +183,8 @@ class SideStepFlight {
 // read from the path took the de-crab for a turn and came out 13 degrees off: rolled out 1 to 5 s
 // before, 14 of the 16 de-crabbed touchdowns were judged on the runway stepped away from.
 TEST_F(RunwayTouchedDownOn, ALateSideStepInACrosswindIsJudgedOnTheRunwayLandedOn) {
-  const RunwayEnd& right = End("28R");
-  const RunwayEnd& left = End("28L");
+  const RunwayEnd& right = Runway("KSFO", "28R");
+  const RunwayEnd& left = Runway("KSFO", "28L");
   for (bool toLeft : {true, false}) {
     for (double rolledOut : {1.0, 2.0, 3.0, 3.5, 4.0, 4.5, 5.0, 6.0}) {
       for (bool deCrab : {true, false}) {
