@@ -75,31 +75,20 @@ void UpdateLandingRunwayCourse(PollContext& p) {
   p.flight.monitor.LandingRunwayCourse = course;
 }
 
-// Where the aircraft is going as it touches down: its course over the ground from its position
-// kTouchdownTrackPolls polls before, which reads right however the nose turns. The track read from
-// the path (TrackFlown) takes every move as the air's along the nose plus the wind's, which the
-// last seconds of a landing are not: in the flare the pilot turns the crab out, the track held,
-// and on the ground the wheels carry the aircraft. Read so, a side-step in 15 kt across, its
-// correction rolled out 1 to 5 s before the touchdown and the crab turned out in the flare, came out
-// 13 degrees off the runway landed on, as far as the crab turned out. The nose stands
-// in where the aircraft has barely moved or the position before was not flown from (a slew, a
-// replay).
+// Where the aircraft is going as it touches down: its course over the ground in the last
+// kTouchdownTrackPolls polls. The track read from the path (TrackFlown) takes every move as the
+// air's along the nose plus the wind's, which the last seconds of a landing are not: in the flare
+// the pilot turns the crab out, the track held, and on the ground the wheels carry the aircraft.
+// Read so, a side-step in 15 kt across, its correction rolled out 1 to 5 s before the touchdown and
+// the crab turned out in the flare, came out 13 degrees off the runway landed on, as far as the
+// crab turned out. The nose stands in where the aircraft has barely moved or the position before
+// was not flown from (a slew, a replay).
 constexpr int kTouchdownTrackPolls = 4;
-constexpr double kPollSeconds = 0.5;
 
 approach::AircraftDirection TouchdownDirection(const PollContext& p) {
-  const flight::RecentPositions& recent = p.flight.recent;
-  if (recent.Count <= kTouchdownTrackPolls) return p.NoseDirection();
-  const flight::RecentPosition& from = recent.Polls[recent.Count - 1 - kTouchdownTrackPolls];
-  const GroundMove move = MoveBetween(from.Latitude, from.Longitude, p.now.Latitude, p.now.Longitude);
-  if (!(move.LengthFt() >= kShortestTrackFt && move.LengthFt() <= kFarthestFlownFt * kTouchdownTrackPolls))
-    return p.NoseDirection();
-  const GroundCourse course = p.CourseOverGroundFrom(from.Latitude, from.Longitude);
-  approach::AircraftDirection track =
-      approach::AircraftDirection::Track(Narrow<Integer>(course.trueDegrees), course.magneticDegrees);
-  track.course = move.CourseDegrees();
-  track.lookAheadFt = move.LengthFt() / (kTouchdownTrackPolls * kPollSeconds) * kLookAheadSeconds;
-  return track;
+  const approach::AircraftDirection course =
+      CourseOverTheLast(p.flight.recent, kTouchdownTrackPolls, p.now.MagneticVariation);
+  return course.Given() ? course : p.NoseDirection();
 }
 
 }  // namespace

@@ -131,6 +131,19 @@ bool HidesPolls(const flight::RecentPositions& recent) {
   return false;
 }
 
+// A course flown as the runway searches take it, true and magnetic, in whole degrees (due north
+// 360), looking kLookAheadSeconds ahead.
+approach::AircraftDirection AsTrack(const CourseAndSpeed& flown, Long magneticVariation) {
+  Long trueDegrees = static_cast<Long>(std::nearbyint(flown.courseDegrees));
+  if (trueDegrees == 0 || trueDegrees == 360) trueDegrees = 360;
+  Long magneticDegrees = CheckedSub<Long>(trueDegrees, magneticVariation);
+  if (magneticDegrees < 0) magneticDegrees = CheckedAdd<Long>(magneticDegrees, 360);
+  approach::AircraftDirection track = approach::AircraftDirection::Track(Narrow<Integer>(trueDegrees), magneticDegrees);
+  track.course = flown.courseDegrees;
+  track.lookAheadFt = flown.feetPerSecond * kLookAheadSeconds;
+  return track;
+}
+
 }  // namespace
 
 void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent) {
@@ -160,16 +173,18 @@ std::optional<CourseAndSpeed> CourseFlown(const flight::RecentPositions& recent)
 
 approach::AircraftDirection TrackFlown(const flight::RecentPositions& recent, Long magneticVariation) {
   const std::optional<CourseAndSpeed> flown = CourseFlown(recent);
-  if (!flown) return approach::kNoDirection;
-  // Whole degrees as the ground track is read: due north 360.
-  Long trueDegrees = static_cast<Long>(std::nearbyint(flown->courseDegrees));
-  if (trueDegrees == 0 || trueDegrees == 360) trueDegrees = 360;
-  Long magneticDegrees = CheckedSub<Long>(trueDegrees, magneticVariation);
-  if (magneticDegrees < 0) magneticDegrees = CheckedAdd<Long>(magneticDegrees, 360);
-  approach::AircraftDirection track = approach::AircraftDirection::Track(Narrow<Integer>(trueDegrees), magneticDegrees);
-  track.course = flown->courseDegrees;
-  track.lookAheadFt = flown->feetPerSecond * kLookAheadSeconds;
-  return track;
+  return flown ? AsTrack(*flown, magneticVariation) : approach::kNoDirection;
+}
+
+approach::AircraftDirection CourseOverTheLast(const flight::RecentPositions& recent, int polls,
+                                              Long magneticVariation) {
+  if (recent.Count <= polls) return approach::kNoDirection;
+  const flight::RecentPosition& from = recent.Polls[recent.Count - 1 - polls];
+  const flight::RecentPosition& to = recent.Polls[recent.Count - 1];
+  const GroundMove move = MoveBetween(from.Latitude, from.Longitude, to.Latitude, to.Longitude);
+  if (!(move.LengthFt() >= kShortestTrackFt && move.LengthFt() <= kFarthestFlownFt * polls))
+    return approach::kNoDirection;
+  return AsTrack({move.CourseDegrees(), move.LengthFt() / (polls * kPollSeconds)}, magneticVariation);
 }
 
 }  // namespace vantorra

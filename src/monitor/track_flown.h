@@ -56,4 +56,11 @@ std::optional<CourseAndSpeed> CourseFlown(const flight::RecentPositions& recent)
 // 360), looking kLookAheadSeconds ahead; kNoDirection where there is none.
 approach::AircraftDirection TrackFlown(const flight::RecentPositions& recent, Long magneticVariation);
 
+// The straight course over the ground from the position `polls` polls before the newest to the
+// newest, as TrackFlown gives its course; kNoDirection where the aircraft moved less than
+// kShortestTrackFt in them or further than it could fly. Unlike the track, it reads right however
+// the nose turns: in the flare the pilot turns the crab out while the track holds.
+approach::AircraftDirection CourseOverTheLast(const flight::RecentPositions& recent, int polls,
+                                              Long magneticVariation);
+
 }  // namespace vantorra

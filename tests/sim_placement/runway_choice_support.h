@@ -76,9 +76,10 @@ class RunwayChoiceHarness {
     form::InstallForm(nullptr);
   }
   RunwayChoiceHarness(const RunwayChoiceHarness&) = delete;
+  RunwayChoiceHarness& operator=(const RunwayChoiceHarness&) = delete;
+
   // What the last search wrote into txtDebug.
   std::string DebugText() const { return window_.txtDebug.Text(); }
-  RunwayChoiceHarness& operator=(const RunwayChoiceHarness&) = delete;
 
   // The monitor's every-poll section over `polls` of a final to `end`, in Landing mode, the last
   // one descending through 500 ft (the close runways refreshed in it), the replay flag set in the
