@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
 # End to end: monitor-trace against vantorra-sim --lockstep playing the fixture flights.
 # usage: monitor_trace_e2e.sh VANTORRA_SIM MONITOR_TRACE FLIGHTS_FOLDER
-#          [all|flights|approaches|odd_moves|slow_finals|turns_and_wobbles|lined_up|replays]
+#          [all|GROUP]
+# GROUP: one of the groups named in `groups` below; each is a test of its own, so that they run
+# side by side.
 set -uo pipefail
 sim=$1
 trace=$2
 flights=$3
 group=${4:-all}
+groups=(all flights approaches odd_moves slow_finals turns wobbles late_connects rollouts touchdowns
+        late_side_steps replays_beside_a_parallel replays_on_converging_runways)
+if [[ " ${groups[*]} " != *" $group "* ]]; then
+  echo "monitor_trace_e2e.sh: no group $group (${groups[*]})" >&2
+  exit 2
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/monitor-trace-e2e-XXXXXX")
 failures=0
 source "$(dirname "$0")/lockstep_standin.sh"
 trap 'stop_sim; rm -rf "$work"' EXIT
+
+# in_group NAME...: the flights of one of these groups are flown in this run.
+in_group() {
+  local name
+  for name in all "$@"; do [[ $group == "$name" ]] && return 0; done
+  return 1
+}
 
 # The per-aircraft options of the next flights (Aircraft.dat in the program folder), if any.
 aircraft_dat=
@@ -60,7 +75,7 @@ expect_write() {
   fi
 }
 
-if [[ $group == all || $group == flights ]]; then
+if in_group flights; then
 # The circuit: taxi, take-off, cruise, landing, touchdown, evaluation and the flight's end.
 # Taxiing at the start and again after the landing roll; the take-off begins on the runway at
 # 35 kt.
@@ -215,7 +230,7 @@ expect com2_fire 2 $'\tsound\tPlayPerhaps\tClearThroat1.wav\t14\t1\t120$'
 
 fi
 
-if [[ $group == all || $group == approaches ]]; then
+if in_group approaches; then
 # Approaches to the stand-in field, its runway data loaded. The ILS approach fills the ILS sums
 # and holds the glideslope to the flare; the visual one fills the visual sums.
 runways=$flights/../runways/approach_field.txt
@@ -387,7 +402,7 @@ final_500='
     }
 '
 
-if [[ $group == all || $group == odd_moves ]]; then
+if in_group odd_moves; then
 # The visual approach with the position of the poll before the one that descends through 500 ft
 # moved, as a simulator gives positions in slew, in a replay, at a reposition or when it stalls
 # for a moment: the move into the 500 ft poll is FEET long on COURSE degrees off the path flown
@@ -435,7 +450,7 @@ previous_poll_far_north  0   north
 MOVES
 fi
 
-if [[ $group == all || $group == slow_finals ]]; then
+if in_group slow_finals; then
 # The visual approach flown slowly into the 500 ft poll, as the Cessna flies its final into a
 # headwind of 20 kt or more: the eight polls from 70 s to the 500 ft poll at 73.5 s (poll 147)
 # FEET apart along the path, the nose CRAB degrees off it. FROZEN: the position of the last
@@ -487,17 +502,28 @@ slew_right_crabbed          42  -12 0  25
 FINALS
 fi
 
-if [[ $group == all || $group == turns_and_wobbles ]]; then
-runways=$flights/../runways/converging_field.txt
-while read -r name feet rate short wobble crab; do
-  shaped_final "$feet" "$rate" "$short" "$wobble" "$crab" >"$work/$name.flight"
-  judged_on_runway_28 "$name" "$runways"
-done <<'FINALS'
+# shaped_finals RUNWAYS: each final of the table on standard input, a name and shaped_final's
+# arguments a line, judged on runway 28 of RUNWAYS.
+shaped_finals() {
+  local name feet rate short wobble crab
+  while read -r name feet rate short wobble crab; do
+    shaped_final "$feet" "$rate" "$short" "$wobble" "$crab" >"$work/$name.flight"
+    judged_on_runway_28 "$name" "$1"
+  done
+}
+
+if in_group turns; then
+shaped_finals "$flights/../runways/converging_field.txt" <<'FINALS'
 turn_3_from_the_left_3_short    59  3  3 0 0
 turn_3_from_the_left_6_short    59  3  6 0 0
 turn_5_from_the_left_2_short    59  5  2 0 0
 turn_8_from_the_right_6_short   59  -8 6 0 0
 turn_5_6_short_nose_on_the_lag  30  5  6 0 -15
+FINALS
+fi
+
+if in_group wobbles; then
+shaped_finals "$flights/../runways/converging_field.txt" <<'FINALS'
 wobble_10_feet                  10  0  0 5 0
 wobble_10_feet_nose_right       10  0  0 5 15
 wobble_59_feet                  59  0  0 5 0
@@ -507,7 +533,9 @@ wobble_1_foot_the_other_way     10  0  0 -1 -
 wobble_5_feet_at_59_feet        59  0  0 5 -
 wobble_5_feet_the_other_way     59  0  0 -5 -
 FINALS
+fi
 
+if in_group late_connects; then
 # The visual approach begun SECONDS before its 500 ft poll: Connect on short final, the aircraft
 # already below 1000 ft. The nearby runways are gathered at the first poll, so the runway is
 # chosen as the aircraft descends through 500 ft and the landing is judged on it.
@@ -564,7 +592,8 @@ for seconds in 8 12 14; do
 done
 fi
 
-if [[ $group == all || $group == lined_up ]]; then
+if in_group rollouts touchdowns late_side_steps; then
+if in_group rollouts; then
 # Turned out a few seconds before 500 ft, as most pilots fly a circuit, the aircraft flies the
 # path, and runway 28 is chosen.
 runways=$flights/../runways/converging_field.txt
@@ -617,6 +646,8 @@ for crab in -15 15; do
   judged_on_runway_28 "$name" "$runways"
 done
 
+fi
+
 # The visual approach moved onto runway 28's centre line up to the threshold (150 s), track and
 # nose 280, or side-stepped after the 500 ft poll by SIDESTEP ft to the left, reached at the
 # threshold. Each keyframe of the flight is moved ACROSS ft right of the path it flew.
@@ -650,6 +681,7 @@ moved_across() {
       }
     }' "$flights/visual_approach.flight"
 }
+if in_group touchdowns; then
 # A final on 28's centre line past a 27 (course 270) whose extended centre line crosses 28's
 # 150 ft short of the 500 ft point, 27's threshold 1640 ft short of 28's and 1368 ft south of
 # its centre line: 28 is chosen and the landing scores as on the field with 28 alone.
@@ -689,6 +721,8 @@ for field in short_27_across_the_touchdown_listed_first short_27_from_28s_thresh
     failures=$((failures + 1))
   fi
 done
+
+fi
 
 # late_side_step ROLLED_OUT DE_CRAB: the visual approach on 28R's centre line of the parallel field
 # through 500 ft, then a side-step to 28L (800 ft to the left) in a wind of 15 kt from 010, the
@@ -786,6 +820,7 @@ late_side_step() {
       }
     }' "$flights/visual_approach.flight"
 }
+if in_group late_side_steps; then
 # Each judged on 28L, measured from its threshold (911 ft), which lies abeam 28R's. Rolled out 3
 # and 4 s before the touchdown with the de-crab, the track read from the path turned with the nose
 # and the touchdown was judged on 28R, off its surface, 1212 ft from its threshold.
@@ -803,8 +838,9 @@ for rolled_out in 3 4 5; do
   done
 done
 fi
+fi
 
-if [[ $group == all || $group == replays ]]; then
+if in_group replays_beside_a_parallel replays_on_converging_runways; then
 # A final entered by a right turn at 12 degrees a second, rolled out ROLLED polls before the 500 ft
 # point (73.5 s), the nose CRAB degrees off the course flown into a wind of 18 kt from that side
 # until the nose comes round onto the course at 80 s; from 50 s to then the flight is shaped
@@ -894,14 +930,12 @@ while read -r runways; do
 5  15 6 0 resumed
 1  15 6 4 resumed
 REPLAYS
-done <<'FIELDS'
-parallel_28s_700_feet.txt
-converging_field.txt
-FIELDS
+done < <(in_group replays_beside_a_parallel && echo parallel_28s_700_feet.txt
+          in_group replays_on_converging_runways && echo converging_field.txt)
 fi
 
 if [[ $failures -ne 0 ]]; then
-  if [[ $group == all || $group == flights ]]; then
+  if in_group flights; then
     echo "--- circuit trace"
     cat "$work/circuit.trace" 2>/dev/null | head -80
   fi
