@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,34 +90,46 @@ std::string Faults(const RunwayEnd& runway, const Flown& flown) {
   return faults;
 }
 
+// An aircraft of the stand-in's and the speed it is placed at.
+struct PlacedAircraft {
+  const char* name;
+  const char* knots;
+};
+void PrintTo(const PlacedAircraft& a, std::ostream* out) { *out << a.name << " at " << a.knots << " kt"; }
+
 // Every kind of start the page offers, on both sides, at the README's airports: the trainer at
-// 90 kt and the Boeing at 160 kt.
-TEST(PlacementFlights, EveryKindIsEstablishedBy500FtAndStopsOnItsRunway) {
+// 90 kt and the Boeing at 160 kt, one a test, so that they run side by side.
+class EveryKindOfStart : public ::testing::TestWithParam<PlacedAircraft> {};
+
+TEST_P(EveryKindOfStart, IsEstablishedBy500FtAndStopsOnItsRunway) {
   form::MainForm window;
   std::vector<std::string> angles;
   for (int i = 0; i < window.SurfaceWindSpeed(3).ListCount(); ++i) angles.push_back(window.SurfaceWindSpeed(3).List(i));
   const std::pair<const char*, const char*> runways[] = {{"KGRB", "06"}, {"KOSH", "18"}, {"LSZH", "16"}, {"KSEA", "16L"}};
   std::vector<std::string> faults;
-  for (const auto& [aircraft, knots] : {std::pair{"c172", "90"}, std::pair{"b737_800", "160"}}) {
-    for (const auto& [icao, name] : runways) {
-      std::vector<std::pair<std::string, approach::PlacementSettings>> starts = {{"straight in", testing::StraightIn("3", knots)}};
-      for (const std::string& angle : angles)
-        for (const bool left : {true, false})
-          starts.push_back({"intercept " + angle + (left ? " from the left" : " from the right"), testing::Intercept(angle, left, "AUTO", "3", knots)});
-      for (const bool downwind : {true, false})
-        for (const bool right : {false, true})
-          for (const char* offset : {"AUTO", "1"})
-            starts.push_back({std::string(downwind ? "downwind " : "base ") + (right ? "right hand " : "left hand ") + offset,
-                              testing::Circuit(downwind, right, offset, knots)});
-      const ProgramRunway& runway = FindProgramRunway(icao, name);
-      for (const auto& [what, settings] : starts) {
-        const std::string fault = Faults(*runway.standIn, Fly(aircraft, runway, settings));
-        if (!fault.empty()) faults.push_back(std::string(aircraft) + " " + icao + " " + name + " " + what + ":" + fault);
-      }
+  const auto [aircraft, knots] = GetParam();
+  for (const auto& [icao, name] : runways) {
+    std::vector<std::pair<std::string, approach::PlacementSettings>> starts = {{"straight in", testing::StraightIn("3", knots)}};
+    for (const std::string& angle : angles)
+      for (const bool left : {true, false})
+        starts.push_back({"intercept " + angle + (left ? " from the left" : " from the right"), testing::Intercept(angle, left, "AUTO", "3", knots)});
+    for (const bool downwind : {true, false})
+      for (const bool right : {false, true})
+        for (const char* offset : {"AUTO", "1"})
+          starts.push_back({std::string(downwind ? "downwind " : "base ") + (right ? "right hand " : "left hand ") + offset,
+                            testing::Circuit(downwind, right, offset, knots)});
+    const ProgramRunway& runway = FindProgramRunway(icao, name);
+    for (const auto& [what, settings] : starts) {
+      const std::string fault = Faults(*runway.standIn, Fly(aircraft, runway, settings));
+      if (!fault.empty()) faults.push_back(std::string(aircraft) + " " + icao + " " + name + " " + what + ":" + fault);
     }
   }
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(PlacementFlights, EveryKindOfStart,
+                         ::testing::Values(PlacedAircraft{"c172", "90"}, PlacedAircraft{"b737_800", "160"}),
+                         [](const ::testing::TestParamInfo<PlacedAircraft>& a) { return std::string(a.param.name); });
 
 TEST(PlacementFlights, TheCessnasStopOnEveryRunwayOfTheList) {
   std::vector<std::string> faults;

@@ -67,57 +67,59 @@ struct NearMiss {
   std::string what;
 };
 
-TEST(PlacementSweep, EveryPlacementOfThePageIsPlannedToItsRunwayAndKind) {
+// One aircraft a test, so that they run side by side.
+class PlacementSweep : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PlacementSweep, EveryPlacementOfThePageIsPlannedToItsRunwayAndKind) {
   std::vector<std::string> ambiguous, wrong;
   std::vector<NearMiss> nearMisses;  // of each placement that another runway end or kind fits at all
   int placements = 0;
   double worstMiss = 0;
   testsupport::FixedRandom random;
-  for (const char* aircraft : {"c172", "b737_800"}) {
-    const std::string knots = std::string(aircraft) == "c172" ? "90" : "160";
-    const AircraftFigures figures = FiguresOfStandInAircraft(testing::kStandInFiles, aircraft);
-    const std::vector<Start> starts = StartsOfThePage(knots);
-    for (const ProgramRunway& runway : testing::ProgramRunways()) {
-      for (const Start& start : starts) {
-        const approach::Placement first = approach::ComputePlacement(runway.entry, start.settings, 0, random);
-        AircraftState s = DefaultAircraft();
-        s.magneticVariationDeg = testing::VariationAt(first, s.magneticVariationDeg);
-        const approach::Placement second =
-            approach::ComputePlacement(runway.entry, start.settings, std::nearbyint(s.magneticVariationDeg), random);
-        for (const auto& [which, placement] : {std::pair{"first", first}, std::pair{"second", second}}) {
-          ++placements;
-          const AircraftState placed = testing::PlacedState(s, placement);
-          const std::string what = runway.standIn->icao + " " + runway.standIn->name + ", " + start.what + ", " + knots +
-                                   " kt, " + which + " placement";
-          const auto plan = PlanApproach(placed, testing::StandInScenery(), figures);
-          if (!plan) {
-            wrong.push_back(what + ": no plan");
-            continue;
-          }
-          if (plan->runway.icao != runway.standIn->icao || plan->runway.name != runway.standIn->name || plan->placedAs != start.kind)
-            wrong.push_back(what + ": " + NameOf(plan->runway, plan->placedAs));
-          if (start.kind == PlacedAs::Downwind || start.kind == PlacedAs::Base) {
-            const LineOffset downwind = OffsetFromLine(plan->runway.end, plan->runway.courseDeg, plan->legs.front().end);
-            if ((downwind.acrossNm > 0) != start.rightHand) wrong.push_back(what + ": the circuit on the other side");
-          }
-          // Every runway end and kind however far off, each at its nearest: the placement's own and
-          // how near the others come.
-          const std::vector<PlacementFit> fits =
-              PlacementFits(placed, testing::StandInScenery(), std::numeric_limits<double>::infinity());
-          NearMiss nearest;
-          for (const PlacementFit& fit : fits) {
-            char miss[32];
-            std::snprintf(miss, sizeof miss, "%.3g m", fit.missM);
-            if (fit.runway == runway.standIn && fit.kind == start.kind) {
-              worstMiss = std::max(worstMiss, fit.missM);
-            } else if (fit.missM <= kPlacementFitToleranceM) {
-              ambiguous.push_back(what + " also fits " + NameOf(*fit.runway, fit.kind) + " at " + miss);
-            } else if (fit.missM < nearest.missM) {
-              nearest = {fit.missM, what + " fits " + NameOf(*fit.runway, fit.kind) + " at " + miss};
-            }
-          }
-          if (!nearest.what.empty()) nearMisses.push_back(nearest);
+  const char* aircraft = GetParam();
+  const std::string knots = std::string(aircraft) == "c172" ? "90" : "160";
+  const AircraftFigures figures = FiguresOfStandInAircraft(testing::kStandInFiles, aircraft);
+  const std::vector<Start> starts = StartsOfThePage(knots);
+  for (const ProgramRunway& runway : testing::ProgramRunways()) {
+    for (const Start& start : starts) {
+      const approach::Placement first = approach::ComputePlacement(runway.entry, start.settings, 0, random);
+      AircraftState s = DefaultAircraft();
+      s.magneticVariationDeg = testing::VariationAt(first, s.magneticVariationDeg);
+      const approach::Placement second =
+          approach::ComputePlacement(runway.entry, start.settings, std::nearbyint(s.magneticVariationDeg), random);
+      for (const auto& [which, placement] : {std::pair{"first", first}, std::pair{"second", second}}) {
+        ++placements;
+        const AircraftState placed = testing::PlacedState(s, placement);
+        const std::string what = runway.standIn->icao + " " + runway.standIn->name + ", " + start.what + ", " + knots +
+                                 " kt, " + which + " placement";
+        const auto plan = PlanApproach(placed, testing::StandInScenery(), figures);
+        if (!plan) {
+          wrong.push_back(what + ": no plan");
+          continue;
         }
+        if (plan->runway.icao != runway.standIn->icao || plan->runway.name != runway.standIn->name || plan->placedAs != start.kind)
+          wrong.push_back(what + ": " + NameOf(plan->runway, plan->placedAs));
+        if (start.kind == PlacedAs::Downwind || start.kind == PlacedAs::Base) {
+          const LineOffset downwind = OffsetFromLine(plan->runway.end, plan->runway.courseDeg, plan->legs.front().end);
+          if ((downwind.acrossNm > 0) != start.rightHand) wrong.push_back(what + ": the circuit on the other side");
+        }
+        // Every runway end and kind however far off, each at its nearest: the placement's own and
+        // how near the others come.
+        const std::vector<PlacementFit> fits =
+            PlacementFits(placed, testing::StandInScenery(), std::numeric_limits<double>::infinity());
+        NearMiss nearest;
+        for (const PlacementFit& fit : fits) {
+          char miss[32];
+          std::snprintf(miss, sizeof miss, "%.3g m", fit.missM);
+          if (fit.runway == runway.standIn && fit.kind == start.kind) {
+            worstMiss = std::max(worstMiss, fit.missM);
+          } else if (fit.missM <= kPlacementFitToleranceM) {
+            ambiguous.push_back(what + " also fits " + NameOf(*fit.runway, fit.kind) + " at " + miss);
+          } else if (fit.missM < nearest.missM) {
+            nearest = {fit.missM, what + " fits " + NameOf(*fit.runway, fit.kind) + " at " + miss};
+          }
+        }
+        if (!nearest.what.empty()) nearMisses.push_back(nearest);
       }
     }
   }
@@ -129,6 +131,9 @@ TEST(PlacementSweep, EveryPlacementOfThePageIsPlannedToItsRunwayAndKind) {
   EXPECT_EQ(wrong, std::vector<std::string>{});
   EXPECT_EQ(ambiguous, std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Aircraft, PlacementSweep, ::testing::Values("c172", "b737_800"),
+                         [](const ::testing::TestParamInfo<const char*>& a) { return std::string(a.param); });
 
 }  // namespace
 }  // namespace vantorra::sim

@@ -147,24 +147,29 @@ std::vector<PollAt> TurnInto(const RunwayEnd& end, const GeoPoint& at500, double
   return polls;
 }
 
-TEST_F(RunwayChoice, ATurnOntoFinalStillUnderWayAt500Ft) {
-  for (const double perSecond : {3, 5, 8}) {
-    for (const double side : {1, -1}) {
-      for (const double feet : {59.0, 30.0, 20.0}) {
-        for (const double crab : {0, -15, 15}) {
-          for (const double shortDeg : {0, 1, 2, 3, 4, 5, 6}) {
-            const std::string what = Named(side > 0 ? "turning right %.0f deg/s" : "turning left %.0f deg/s", perSecond) +
-                                     Named(", %.0f short", shortDeg) + Named(", %.0f ft a poll", feet) +
-                                     Named(", nose %+.0f", crab);
-            Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
-                  return TurnInto(end, at500, feet, side * perSecond, shortDeg, crab);
-                }));
-          }
+// One rate of turn a test, so that the rates run side by side.
+class RunwayChoiceInATurn : public RunwayChoice, public ::testing::WithParamInterface<double> {};
+
+TEST_P(RunwayChoiceInATurn, ATurnOntoFinalStillUnderWayAt500Ft) {
+  const double perSecond = GetParam();
+  for (const double side : {1, -1}) {
+    for (const double feet : {59.0, 30.0, 20.0}) {
+      for (const double crab : {0, -15, 15}) {
+        for (const double shortDeg : {0, 1, 2, 3, 4, 5, 6}) {
+          const std::string what = Named(side > 0 ? "turning right %.0f deg/s" : "turning left %.0f deg/s", perSecond) +
+                                   Named(", %.0f short", shortDeg) + Named(", %.0f ft a poll", feet) +
+                                   Named(", nose %+.0f", crab);
+          Row(what, OverEveryEnd(what, [&](const RunwayEnd& end, const GeoPoint& at500) {
+                return TurnInto(end, at500, feet, side * perSecond, shortDeg, crab);
+              }));
         }
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(DegreesASecond, RunwayChoiceInATurn, ::testing::Values(3.0, 5.0, 8.0),
+                         [](const ::testing::TestParamInfo<double>& rate) { return std::to_string(std::lround(rate.param)); });
 
 // A small fixed sequence of numbers from -1 to 1, the same on every run.
 class Jitter {
