@@ -29,7 +29,7 @@ Installed<Dialogs, ConsoleDialogs> dialogs;
 class DialogsOnceStopped final : public Dialogs {
  public:
   MsgResult MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override {
-    if (!StopUnderWay()) return console_.MessageBox(text, buttons, icon, title);
+    if (!WindowsMayOpen()) return console_.MessageBox(text, buttons, icon, title);
     WriteOnStderr(text);
     if (StopRepeated()) return MostCautiousAnswer(buttons);
     return dialogs.Current().ClosingMessageBox(text, buttons, icon, title,

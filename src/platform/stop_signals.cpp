@@ -87,6 +87,8 @@ void ActOnStopRequest() {
 
 bool StopUnderWay() { return acting; }
 
+bool WindowsMayOpen() { return !stopRequested || acting; }
+
 void RequestStop() { OnStopSignal(0); }
 
 void ClearStopRequest() {

@@ -27,6 +27,9 @@ void SetStopAction(std::function<void()> action);
 void ActOnStopRequest();
 // Whether the stop action is running: a box it opens is the stop's own.
 bool StopUnderWay();
+// Whether a window may open now: always until a stop is requested, then only inside the stop's
+// action (its own box). A window that takes a while to build asks again just before it shows.
+bool WindowsMayOpen();
 
 // A stop signal as the handler takes it (the first a request, the next its repetition), and the
 // end of both; for tests.

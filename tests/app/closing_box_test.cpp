@@ -1,4 +1,5 @@
-// The Qt box that closes by itself (the stop's own box): left unanswered, it closes with its most
+// The Qt box that closes by itself (the stop's own box), and the last look of a modal window before
+// it shows. The box: left unanswered, it closes with its most
 // cautious button once its time is up, and at once when its descriptor becomes readable (a second
 // stop signal). Its time-out is a timer of its own, handed its due event here as an event loop
 // hands it, not waited for; the descriptor is a pipe written to before the box opens.
@@ -6,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -14,7 +16,9 @@
 #include <chrono>
 #include <functional>
 
+#include "app/view/modal_window.h"
 #include "app/view/qt_dialogs.h"
+#include "platform/stop_signals.h"
 
 using namespace vantorra;
 using platform::MsgButtons;
@@ -93,5 +97,42 @@ TEST(ClosingBox, ItClosesAtOnceWhenItsDescriptorIsReadable) {
     EXPECT_EQ(closed.answer, c.cautious);
     EXPECT_FALSE(closed.byItsTimer) << "not closed before its time was up";
     EXPECT_TRUE(closed.withoutWindowThen);
+  }
+}
+
+// A window built while a stop came (building the first one can take seconds) does not show, a box
+// then answered as the dialogs answer once a stop is requested; inside the stop's action the stop's
+// own box does.
+TEST(ClosingBox, AWindowBuiltWhileAStopCameDoesNotShow) {
+  struct Case {
+    const char* what;
+    bool stopped;
+    bool inTheStopsAction;
+    bool shows;
+  };
+  const Case cases[] = {{"no stop", false, false, true},
+                        {"a stop requested", true, false, false},
+                        {"the stop's own action", true, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.stopped) platform::RequestStop();
+    bool shown = false;
+    QDialog dialog;
+    QTimer::singleShot(0, &dialog, [&] {
+      shown = dialog.isVisible();
+      dialog.accept();
+    });
+    bool ran = false;
+    const auto run = [&] { ran = view::RunModal(dialog); };
+    if (c.inTheStopsAction) {
+      platform::SetStopAction(run);
+      platform::ActOnStopRequest();
+      platform::SetStopAction(nullptr);
+    } else {
+      run();
+    }
+    platform::ClearStopRequest();
+    EXPECT_EQ(ran, c.shows);
+    EXPECT_EQ(shown, c.shows);
   }
 }

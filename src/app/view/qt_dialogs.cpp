@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "app/view/modal_window.h"
 #include "app/view/qt_file_dialog.h"
 #include "core/globals.h"
 #include "platform/qt_text.h"
@@ -53,8 +54,8 @@ void SetUp(QMessageBox& box, const std::string& text, MsgButtons buttons, MsgIco
   }
 }
 
-MsgResult Run(QMessageBox& box) {
-  switch (box.exec()) {
+MsgResult ResultOf(const QMessageBox& box) {
+  switch (box.result()) {
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
     case QMessageBox::Cancel: return MsgResult::Cancel;
@@ -68,7 +69,9 @@ MsgResult Run(QMessageBox& box) {
 MsgResult QtDialogs::MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) {
   QMessageBox box(QApplication::activeWindow());
   SetUp(box, text, buttons, icon, title);
-  return Run(box);
+  // A stop asked for while the box was built: answered as the dialogs answer it from now on.
+  if (!RunModal(box)) return platform::CurrentDialogs().MessageBox(text, buttons, icon, title);
+  return ResultOf(box);
 }
 
 MsgResult QtDialogs::ClosingMessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
@@ -86,7 +89,8 @@ MsgResult QtDialogs::ClosingMessageBox(const std::string& text, MsgButtons butto
     auto* readable = new QSocketNotifier(closing.onReadable, QSocketNotifier::Read, &box);
     QObject::connect(readable, &QSocketNotifier::activated, cautious, &QAbstractButton::click);
   }
-  return Run(box);
+  if (!RunModal(box)) return platform::MostCautiousAnswer(buttons);
+  return ResultOf(box);
 }
 
 void QtDialogs::ShowFileDialog(platform::FileDialog& dialog) {
