@@ -19,6 +19,7 @@
 #include "app/view/modal_window.h"
 #include "app/view/qt_dialogs.h"
 #include "platform/stop_signals.h"
+#include "support/stop_action.h"
 
 using namespace vantorra;
 using platform::MsgButtons;
@@ -124,13 +125,7 @@ TEST(ClosingBox, AWindowBuiltWhileAStopCameDoesNotShow) {
     });
     bool ran = false;
     const auto run = [&] { ran = view::RunModal(dialog); };
-    if (c.inTheStopsAction) {
-      platform::SetStopAction(run);
-      platform::ActOnStopRequest();
-      platform::SetStopAction(nullptr);
-    } else {
-      run();
-    }
+    testsupport::RunAsTheStopsAction(c.inTheStopsAction, run);
     platform::ClearStopRequest();
     EXPECT_EQ(ran, c.shows);
     EXPECT_EQ(shown, c.shows);

@@ -15,6 +15,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/stop_signals.h"
+#include "support/stop_action.h"
 #include "support/fault_capture.h"
 
 using namespace vantorra;
@@ -143,13 +144,7 @@ TEST_F(DialogsOnceStopped, OnlyTheStopsOwnBoxOpensAndItClosesByItself) {
     std::optional<MsgResult> answer;
     const auto show = [&] { answer = platform::CurrentDialogs().MessageBox(kText, c.buttons, MsgIcon::Exclamation, ""); };
     testing::internal::CaptureStderr();
-    if (c.byTheStop) {
-      platform::SetStopAction(show);
-      platform::ActOnStopRequest();
-      platform::SetStopAction(nullptr);
-    } else {
-      show();
-    }
+    testsupport::RunAsTheStopsAction(c.byTheStop, show);
     const std::string written = testing::internal::GetCapturedStderr();
     platform::ClearStopRequest();
 
@@ -199,13 +194,7 @@ TEST_F(DialogsOnceStopped, FileDialogsAndTheFolderPickerAreCancelled) {
       folder = platform::CurrentDialogs().BrowseForFolder("Select the folder", "/home/pilot/");
     };
     platform::RequestStop();
-    if (byTheStop) {
-      platform::SetStopAction(ask);
-      platform::ActOnStopRequest();
-      platform::SetStopAction(nullptr);
-    } else {
-      ask();
-    }
+    testsupport::RunAsTheStopsAction(byTheStop, ask);
     platform::ClearStopRequest();
     EXPECT_TRUE(file.cancelled);
     EXPECT_FALSE(file.accepted);
