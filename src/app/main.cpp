@@ -53,6 +53,9 @@ int main(int argc, char* argv[]) {
   platform::SetStopAction([&form] { app::EndOnStopSignal(form); });
   app::WireMainWindow();
   app::Main();  // the window's Load runs inside; a second instance ends there
+  // A stop asked for during the Load, where no event loop watched for it, ends the program here,
+  // before its window shows.
+  platform::ActOnStopRequest();
 
   view::MainWindow window(form);
   view::QtLogBookWindows logBookWindows;

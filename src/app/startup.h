@@ -33,9 +33,10 @@ bool LoadFinished();
 [[noreturn]] void EndOnStopSignal(form::MainForm& form);
 // The stop's own work: the settings saved once (when the Load has read them: saving otherwise
 // would replace the user's settings by the defaults) and the link closed. A box that says the
-// settings were not saved is the only window it opens: from the stop request on, the window's
-// timers and user actions run nothing (view::RunUserAction), the sound timer's first tick
-// included.
+// settings were not saved is the only window it opens, and it does not hold the end up: it is
+// written on stderr as well and closes by itself, or at once on a second stop signal
+// (platform::CurrentDialogs). From the stop request on, the window's timers and user actions run
+// nothing (view::RunUserAction), the sound timer's first tick included, and no other box opens.
 void StopInOrder(form::MainForm& form);
 
 // Where the program's first-start files come from (set before Main).

@@ -2,6 +2,13 @@
 // Message boxes, the program's file dialogs and the folder picker go through this one
 // interface: the Qt window provides the real one, tests a scripted one that plays a user's
 // steps. Texts are Windows-1252.
+//
+// Once a stop is requested, the one window that still opens is the stop's own box, the one its
+// stop action shows (the settings that could not be saved, say): it is written on stderr too, and
+// closes by itself after kStopBoxShownFor, or at once on a second stop signal. Any other box is
+// answered as without a window system (on stderr, with its most cautious button), any file
+// dialog and the folder picker are cancelled: nothing else holds the end up.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -42,12 +49,28 @@ class FileDialog {
   virtual void PressCancel() = 0;
 };
 
+// How long the stop's own box stays up unanswered.
+inline constexpr std::chrono::seconds kStopBoxShownFor{5};
+
+// When a box closes by itself, answered with its most cautious button: once it has been up for
+// `after`, or as soon as the descriptor `onReadable` is readable (-1: none), whichever comes first.
+struct BoxClosing {
+  std::chrono::milliseconds after;
+  int onReadable = -1;
+};
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // An empty title shows the application title.
   virtual MsgResult MessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
                                const std::string& title) = 0;
+  // A box that closes by itself unless it is answered first. Without a window system, or where
+  // the box is answered at once anyway, it is an ordinary one.
+  virtual MsgResult ClosingMessageBox(const std::string& text, MsgButtons buttons, MsgIcon icon,
+                                      const std::string& title, const BoxClosing& /*closing*/) {
+    return MessageBox(text, buttons, icon, title);
+  }
   // Shows the dialog modally until it closes. Without a window system it is cancelled.
   virtual void ShowFileDialog(FileDialog& dialog) { dialog.PressCancel(); }
   // The folder picker, opened on startFolder: the chosen folder, "" when cancelled. Without a
@@ -63,8 +86,9 @@ MsgResult MostCautiousAnswer(MsgButtons buttons);
 // button. A dialog still open after that (its message refused the choice) is cancelled.
 void PickInFileDialog(FileDialog& dialog, const std::string& text);
 
-// The dialogs in use. Until the program installs its own, boxes are written to stderr and
-// answered with their most cautious button (No, Cancel or OK).
+// The dialogs in use: asked for at each use, since they change once a stop is requested (see
+// above). Until the program installs its own, boxes are written to stderr and answered with
+// their most cautious button (No, Cancel or OK).
 Dialogs& CurrentDialogs();
 void InstallDialogs(Dialogs* dialogs);
 

@@ -53,10 +53,13 @@ struct ProgramStart {
   // reads and writes every file whatever its mode; the files it needs must be nobody's
   // (HandToNobody). An ordinary user starts it as that user.
   bool ordinaryUser = false;
+  // Stop signals it starts with ignored (ChildStart::ignored).
+  std::vector<int> ignored;
 
   ProgramStart& Binary(const char* path) { return binary = path, *this; }
   ProgramStart& PrintingTo(std::string file) { return output = std::move(file), *this; }
   ProgramStart& FileSizeLimit(rlim_t bytes) { return fileSizeLimit = bytes, *this; }
+  ProgramStart& Ignoring(std::vector<int> signals) { return ignored = std::move(signals), *this; }
   // The copy is what runs: the build tree may be out of that user's reach.
   ProgramStart& AsOrdinaryUser(const ReachableProgram& copy) {
     binary = copy.Binary().c_str();
@@ -74,6 +77,7 @@ class BuiltProgram : public ChildProcess {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ChildStart child;
     child.fileSizeLimit = start.fileSizeLimit;
+    child.ignored = start.ignored;
     const int output = start.output.empty() ? -1 : open(start.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     child.outputTo = child.errorsTo = output;
     pid_ = started_ = StartChild(std::move(arguments), child);

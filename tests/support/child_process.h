@@ -1,7 +1,8 @@
 #pragma once
 // A built program started as a child process as from a shell in the foreground, whatever this
-// process does with its signals: the stop signals and SIGXFSZ at their defaults and none blocked;
-// and the waits for a child's end. Header only.
+// process does with its signals: the stop signals and SIGXFSZ at their defaults and none blocked,
+// unless it is to start with some ignored, as a script's background job does; and the waits for a
+// child's end. Header only.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -30,6 +31,9 @@ struct ChildStart {
   // process's (-1).
   int outputTo = -1;
   int errorsTo = -1;
+  // Stop signals it starts with ignored, as a script's background job starts with SIGINT ignored
+  // and one started by nohup with SIGHUP.
+  std::vector<int> ignored;
 };
 
 // Starts arguments[0] with the arguments; its process id, or -1 when it could not be started.
@@ -42,6 +46,7 @@ inline pid_t StartChild(std::vector<std::string> arguments, const ChildStart& st
   sigemptyset(&none);
   sigemptyset(&defaults);
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ}) sigaddset(&defaults, signal);
+  for (int signal : start.ignored) sigdelset(&defaults, signal);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -60,7 +65,14 @@ inline pid_t StartChild(std::vector<std::string> arguments, const ChildStart& st
       noCoreFile.emplace(RLIMIT_CORE, 0);
       smallFiles.emplace(RLIMIT_FSIZE, *start.fileSizeLimit);
     }
+    // So are the signals it is to ignore: an ignored signal stays ignored across exec.
+    std::vector<struct sigaction> before(start.ignored.size());
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (size_t i = 0; i < start.ignored.size(); ++i) sigaction(start.ignored[i], &ignore, &before[i]);
     if (posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) != 0) pid = -1;
+    for (size_t i = 0; i < start.ignored.size(); ++i) sigaction(start.ignored[i], &before[i], nullptr);
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);

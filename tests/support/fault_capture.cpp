@@ -4,7 +4,18 @@ namespace vantorra::testsupport {
 
 platform::MsgResult ScriptedDialogs::MessageBox(const std::string& text, platform::MsgButtons buttons,
                                                 platform::MsgIcon icon, const std::string& title) {
-  shown.push_back({text, buttons, icon, title});
+  return Show({text, buttons, icon, title, std::nullopt});
+}
+
+platform::MsgResult ScriptedDialogs::ClosingMessageBox(const std::string& text, platform::MsgButtons buttons,
+                                                       platform::MsgIcon icon, const std::string& title,
+                                                       const platform::BoxClosing& closing) {
+  return Show({text, buttons, icon, title, closing});
+}
+
+platform::MsgResult ScriptedDialogs::Show(ShownBox box) {
+  const platform::MsgButtons buttons = box.buttons;
+  shown.push_back(std::move(box));
   if (whileABoxIsUp) whileABoxIsUp();
   if (!answers.empty()) {
     const auto answer = answers.front();

@@ -3,6 +3,7 @@
 // that throws ProgramEnded, so a test can assert the exact report a trap builds.
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,15 @@ struct ShownBox {
   platform::MsgButtons buttons;
   platform::MsgIcon icon;
   std::string title;
+  std::optional<platform::BoxClosing> closing;  // when it would close by itself
 };
 
 class ScriptedDialogs final : public platform::Dialogs {
  public:
   platform::MsgResult MessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,
                                  const std::string& title) override;
+  platform::MsgResult ClosingMessageBox(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,
+                                        const std::string& title, const platform::BoxClosing& closing) override;
   // Plays the next user of fileDialogUsers on the dialog; when none is left, or the dialog is
   // still open afterwards, it is cancelled.
   void ShowFileDialog(platform::FileDialog& dialog) override;
@@ -44,6 +48,9 @@ class ScriptedDialogs final : public platform::Dialogs {
     std::string startFolder;
   };
   std::vector<Browse> browsed;
+
+ private:
+  platform::MsgResult Show(ShownBox box);
 };
 
 // A user's choice of text in a file dialog (platform::PickInFileDialog), as a scripted step.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/view/modal_window.h"
 #include "app/tip_of_the_day.h"
 #include "core/files.h"
 #include "core/globals.h"
@@ -111,7 +112,7 @@ void QtHelpWindows::ShowTipOfTheDay() {
   QObject::connect(show, &QCheckBox::clicked, &dialog, [&](bool on) { tips.SetShowAtStartup(on); });
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);  // Esc closes as well
   dialog.setFixedSize(dialog.sizeHint().expandedTo(QSize(460, 240)));
-  dialog.exec();
+  RunModal(dialog);
 }
 
 void QtHelpWindows::ShowSimHelp() {
@@ -129,7 +130,7 @@ void QtHelpWindows::ShowSimHelp() {
   QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
   layout->addWidget(close, 0, Qt::AlignRight);
   dialog.setFixedSize(640, 460);
-  dialog.exec();
+  RunModal(dialog);
 }
 
 void QtHelpWindows::ShowApproachDiagrams() {
@@ -150,7 +151,7 @@ void QtHelpWindows::ShowApproachDiagrams() {
   QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
   layout->addWidget(ok, 0, Qt::AlignRight);
   dialog.setFixedSize(dialog.sizeHint());
-  dialog.exec();
+  RunModal(dialog);
 }
 
 }  // namespace vantorra::view

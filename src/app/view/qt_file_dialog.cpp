@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 
+#include "app/view/modal_window.h"
 #include "platform/qt_text.h"
 
 namespace vantorra::view {
@@ -62,7 +63,7 @@ QtFileDialog::QtFileDialog(platform::FileDialog& dialog, QWidget* parent)
 }
 
 void QtFileDialog::Run() {
-  if (!dialog_.View().closed) exec();
+  if (!dialog_.View().closed && !RunModal(*this)) dialog_.PressCancel();
 }
 
 void QtFileDialog::reject() { Act([&] { dialog_.PressCancel(); }); }

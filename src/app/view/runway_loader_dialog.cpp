@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "app/view/modal_window.h"
 #include "controls/twips.h"
 #include "controls/view/shaded_button.h"
 #include "platform/qt_text.h"
@@ -46,7 +47,7 @@ approach::RunwayLoad RunwayLoaderDialog::ShowModal() {
     load = approach::LoadRunways(this);
     dialog.accept();
   });
-  dialog.exec();
+  RunModal(dialog);
   lblLoading_ = nullptr;
   cmdProgress_ = nullptr;
   return load;
