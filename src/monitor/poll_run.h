@@ -25,10 +25,11 @@ class PollRun {
 
 PollOptions ReadPollOptions();
 // The last snapshot before `current` in this monitoring run that showed the aircraft; `current`
-// itself until a poll of the run has, so that nothing counts as changed then. Against the other slot (an older run's poll, or the
-// zeros of the program's start) what is already so as a run begins would count as just happened:
-// COM2 found on an engine-fire frequency would set the engine on fire, a live glideslope and a
-// DME distance would be called out, a waypoint within reach would be "approaching".
+// itself until a poll of the run has, so that nothing counts as changed then. Against the other
+// slot (an older run's poll, or the zeros of the program's start) what is already so as a run
+// begins would count as just happened: COM2 found on an engine-fire frequency would set the engine
+// on fire, a live glideslope and a DME distance would be called out, a waypoint within reach would
+// be "approaching".
 const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapshot& previous);
 // The replay polls since the last poll of this run that showed the aircraft: those between the
 // previous snapshot and this poll. Read before this poll's position is noted (the recent
