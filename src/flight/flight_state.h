@@ -237,7 +237,7 @@ struct Track {
   Long Count = 0;                                         // the next point goes to this index
 };
 
-// The position, nose and height of each of the last monitored polls that showed where the
+// The position and nose of each of the last monitored polls that showed where the
 // aircraft was, oldest first: where it has truly been going, whatever one poll's position says.
 // Eight seconds. A poll of a replay shows where it was some time before, and is not one of them:
 // it is counted as hidden before the next poll that shows the aircraft.
@@ -246,7 +246,6 @@ struct RecentPosition {
   double Latitude = 0;
   double Longitude = 0;
   Long TrueHeading = 0;
-  Currency RadioAltitude{};
   int HiddenBefore = 0;  // replay polls between the poll before this one and it
 };
 struct RecentPositions {

@@ -122,27 +122,37 @@ void CrosswindAt450(PollContext& p) {
 }
 
 // Passing down into (495, 515] re-arms the sampling; a descent of more than 20 ft a poll can
-// skip the window.
+// skip the window. Across the polls a replay hid, the window reaches as much lower for each of
+// them: the mark was passed in the gap, and the approach is sampled from the poll after it.
+constexpr long long kMarkWindowFt = 20;
+
 void MarkFiveHundredFeet(PollContext& p) {
-  if (!(p.prev.RadioAltitude > Ft(515)) || !(p.Ra() > Ft(495)) || !(p.Ra() <= Ft(515))) return;
+  const Currency floor = Ft(495 - kMarkWindowFt * p.pollsHiddenBefore);
+  if (!(p.prev.RadioAltitude > Ft(515)) || !(p.Ra() > floor) || !(p.Ra() <= Ft(515))) return;
   auto& s = p.flight.sampling;
   s.ILS.GlideslopeSamples = s.ILS.LocalizerSamples = flight::kSamplingArmed;
   s.Visual.GlideslopeSamples = s.Visual.LocalizerSamples = flight::kSamplingArmed;
 }
 
-// A rise of more than 3 ft from below 15 ft. It never meets a call-out of the last 50 ft in the
-// same poll: each of those needs more than 15 ft before.
+// A rise of more than 3 ft in one poll from below 15 ft. It never meets a call-out of the last
+// 50 ft in the same poll: each of those needs more than 15 ft before.
 const CheckRow kBallooningRows[] = {
     {"ballooning",
      [](const PollContext& p) {
        const double previous = p.prev.RadioAltitude.ToDouble(), current = p.Ra().ToDouble();
-       return previous < 15 && p.Landing() && current < 35 && current - previous > 3;
+       return p.OnePollApart() && previous < 15 && p.Landing() && current < 35 && current - previous > 3;
      },
      Perhaps("Ballooning.wav", 107, 30, 1), &FlightRecord::Ballooning},
 };
 
+// The ground rose under the aircraft by more than 50 ft in one poll below 200 ft. Across a
+// replay the radio altitude fell over the polls it hid, which says nothing of the ground.
+bool FlewLowOverObstacle(const PollContext& p) {
+  return p.OnePollApart() && p.prev.RadioAltitude - p.Ra() > Ft(50) && p.Ra() < Ft(200);
+}
+
 void ObstacleOrLast50(PollContext& p) {
-  if (p.prev.RadioAltitude - p.Ra() > Ft(50) && p.Ra() < Ft(200)) {
+  if (FlewLowOverObstacle(p)) {
     p.sound.PlayAlways("YouFlewTooLow.wav");
     flight::Raise(p.Record().FlewLowOverObstacle);
   } else {

@@ -10,9 +10,10 @@
 namespace vantorra {
 namespace {
 
-Long PitchChange(const PollContext& p) { return std::abs(p.prev.Pitch - p.now.Pitch); }
+// The pitch and bank changes of one poll; none across the polls a replay hid.
+Long PitchChange(const PollContext& p) { return p.OnePollApart() ? std::abs(p.prev.Pitch - p.now.Pitch) : 0; }
 // Positive: the bank went to the left.
-Long RollLeft(const PollContext& p) { return p.prev.Bank - p.now.Bank; }
+Long RollLeft(const PollContext& p) { return p.OnePollApart() ? p.prev.Bank - p.now.Bank : 0; }
 
 const CheckRow kAttitudeRows[] = {
     {"wings level near the ground", [](const PollContext& p) { return p.Ra() < Ft(50) && std::abs(p.now.Bank) > 4; },

@@ -63,7 +63,7 @@ void ScriptedFire(PollContext& p) {
 const CheckRow kLeaningRows[] = {
     {"leaning done well",
      [](const PollContext& p) {
-       return !IsTrue(p.Mode().Taxiing) && std::abs(p.now.Throttle1 - p.prev.Throttle1) < 50 &&
+       return p.OnePollApart() && !IsTrue(p.Mode().Taxiing) && std::abs(p.now.Throttle1 - p.prev.Throttle1) < 50 &&
               p.now.EngineSpeedByte1 > p.prev.EngineSpeedByte1 && p.now.Mixture1 < kMixtureMiddle &&
               std::abs(p.now.Mixture1 - p.prev.Mixture1) >= 6;
      },

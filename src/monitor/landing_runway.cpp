@@ -40,13 +40,9 @@ void CopyIntoLandingRunway(const approach::runway& r, approach::FlightPlanRecord
 }
 
 // The radio altitude fell below 500 ft since the last poll that showed where the aircraft was
-// (the recent positions hold this poll already). A replay's polls show where it was before: no
-// descent is judged in them, and one that began below 500 ft is no second descent through it.
-bool DescendedThrough500Ft(const PollContext& p) {
-  const flight::RecentPositions& recent = p.flight.recent;
-  if (IsTrue(p.now.ReplayActive) || recent.Count < 2) return false;
-  return recent.Polls[recent.Count - 2].RadioAltitude >= Ft(500) && p.now.RadioAltitude < Ft(500);
-}
+// (the previous snapshot). A replay's polls show where it was before: no descent is judged in
+// them, and one that began below 500 ft is no second descent through it.
+bool DescendedThrough500Ft(const PollContext& p) { return p.ShowsTheAircraft() && p.PassedDownThrough(Ft(500)); }
 
 // Only in the poll in which the radio altitude falls below 500 ft in Landing mode. A runway
 // already known (from the approach set-up) stays when none is found here.
@@ -75,16 +71,17 @@ void UpdateLandingRunwayCourse(PollContext& p) {
   p.flight.monitor.LandingRunwayCourse = course;
 }
 
-// Where the aircraft is going as it touches down: its course over the ground in the last
-// kTouchdownTrackPolls polls. The track read from the path (TrackFlown) takes every move as the
-// air's along the nose plus the wind's, which the last seconds of a landing are not: in the flare
-// the pilot turns the crab out, the track held, and on the ground the wheels carry the aircraft.
-// Read so, a side-step in 15 kt across, its correction rolled out 1 to 5 s before the touchdown and
-// the crab turned out in the flare, came out 13 degrees off the runway landed on, as far as the
-// crab turned out. The nose stands in where the aircraft has barely moved or the position before
-// was not flown from (a slew, a replay).
+// The polls over which the touchdown's course is read: 2 s, long enough that a foot or two of
+// sway says little of it, short enough to be the straight flown onto the runway after a late
+// correction.
 constexpr int kTouchdownTrackPolls = 4;
 
+// Where the aircraft is going as it touches down: its straight course over the ground in the last
+// kTouchdownTrackPolls polls, or in those since a replay within them (CourseOverTheLast). Not the
+// track read from the path (TrackFlown), which takes every move as the air's along the nose plus
+// the wind's: in the flare the pilot turns the crab out while the track holds, and on the ground
+// the wheels carry the aircraft. The nose stands in where the aircraft has barely moved since,
+// or moved further than it could fly (a slew).
 approach::AircraftDirection TouchdownDirection(const PollContext& p) {
   const approach::AircraftDirection course =
       CourseOverTheLast(p.flight.recent, kTouchdownTrackPolls, p.now.MagneticVariation);

@@ -27,8 +27,10 @@ void SwitchToCruise(PollContext& p) {
 void CruiseDetection(PollContext& p) {
   if (!p.options.autoDetectCruise) return;
   auto& m = p.flight.sampling;
+  // Polls in a row whose vertical speed changed by at most 50 ft/min; a replay breaks the row.
   const Long change = CheckedSub<Long>(p.now.VerticalSpeed, p.prev.VerticalSpeed);
-  m.StableVSPolls = change > 50 || change < -50 ? Currency() : m.StableVSPolls + CCur(1);
+  const bool steady = p.OnePollApart() && change <= 50 && change >= -50;
+  m.StableVSPolls = steady ? m.StableVSPolls + CCur(1) : Currency();
   if (!IsTrue(p.Mode().TakeOff) || !(m.StableVSPolls > CCur(20)) || std::abs(p.now.VerticalSpeed) >= 100) return;
   const bool low = p.now.RadioAltitude <= Ft(900) || p.FlightTime() <= 60 || p.Heavy();
   const bool belowCruise = p.now.RadioAltitude <= Ft(3000) || p.FlightTime() <= 120;

@@ -1,5 +1,6 @@
 // The poll: link, read, decode, the every-poll section, the ready gate, the ready section in
-// its order, the swap of the snapshot slots, and a restart asked for during the poll.
+// its order, the swap of the snapshot slots (not after a replay's poll), and a restart asked for
+// during the poll.
 #include <string>
 
 #include "approach/flight_plan.h"
@@ -118,7 +119,9 @@ void MonitorDecodedPoll() {
   PollContext& p = run.Context();
   EveryPollSection(p);
   if (ReadyGate(p)) ReadySection(p);
-  SwapSnapshotSlots();
+  // A replay's poll is not kept: the next poll is decoded over it and compared with the last one
+  // that showed the aircraft.
+  if (p.ShowsTheAircraft()) SwapSnapshotSlots();
   run.EndOfPoll();
 }
 

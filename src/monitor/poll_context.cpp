@@ -19,11 +19,11 @@ bool PollContext::Heavy() const { return IsTrue(HeavyAircraftFor(now.ZeroFuelWei
 Currency PollContext::GroundSpacing() const { return GroundSpacingFor(now.ZeroFuelWeightHigh); }
 
 bool PollContext::Fell(double feet) const {
-  return now.Altitude < prev.Altitude - feet && now.RadioAltitude < prev.RadioAltitude - CCur(feet);
+  return OnePollApart() && now.Altitude < prev.Altitude - feet && now.RadioAltitude < prev.RadioAltitude - CCur(feet);
 }
 
 bool PollContext::Rose(double feet) const {
-  return now.Altitude > prev.Altitude + feet && now.RadioAltitude > prev.RadioAltitude + CCur(feet);
+  return OnePollApart() && now.Altitude > prev.Altitude + feet && now.RadioAltitude > prev.RadioAltitude + CCur(feet);
 }
 
 bool PollContext::Nav1OnAnotherRunwaysIls() const {

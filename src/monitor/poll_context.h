@@ -4,9 +4,14 @@
 // aircraft's figures, the aircraft as identified once for the poll, the random source and the
 // poll's count. Built once per monitored poll.
 //
-// Before the first swap of a monitoring run there is no previous snapshot of this run (the
-// other slot holds an older run's poll, or zeros): `prev` is then the current snapshot itself,
-// so every rise, fall, crossing and change test sees no change in that poll.
+// `prev` is the last poll of this monitoring run that showed the aircraft. A replay's poll shows
+// where the aircraft was some time before: it never becomes the previous snapshot, so the poll
+// after a replay is compared with the last one before it, and a height passed in between counts
+// as passed. Such a change spans the polls the replay hid, and is no one poll's change
+// (`pollsHiddenBefore`). Before the first poll of a run that showed the aircraft there is no
+// previous snapshot of this run (the other slot holds an older run's poll, or zeros): `prev` is
+// then the current snapshot itself, so every rise, fall, crossing and change test sees no change
+// in that poll.
 #include <array>
 
 #include "approach/closest_runway.h"
@@ -97,6 +102,9 @@ struct PollContext {
   AircraftKind aircraft;
   Random& random;
   Long pollCount;
+  // Replay polls between the previous snapshot and this one; 0 where the previous snapshot is
+  // the poll just before.
+  int pollsHiddenBefore = 0;
 
   // The current flight's record, looked up through FlightNumber at each use (a flight end
   // in this poll moves it on).
@@ -116,14 +124,22 @@ struct PollContext {
   FlightMode& Mode() const { return flight.mode.FlightMode; }
   const FlightMode& PreviousMode() const { return flight.mode.PreviousFlightMode; }
 
-  // Both the altitude and the radio altitude fell (rose) by more than `feet` since the previous
-  // poll.
+  // This poll shows where the aircraft is: not a replay's poll. Only such a poll becomes the
+  // previous snapshot of the next.
+  bool ShowsTheAircraft() const { return !IsTrue(now.ReplayActive); }
+  // The previous snapshot is the poll just before this one: a change between the two is one
+  // poll's change, the rate the rise, fall and change-per-poll tests are written for. After a
+  // replay it is not, and those tests wait for the next poll.
+  bool OnePollApart() const { return pollsHiddenBefore == 0; }
+  // Both the altitude and the radio altitude fell (rose) by more than `feet` in the one poll
+  // since the previous.
   bool Fell(double feet) const;
   bool Rose(double feet) const;
-  // The radio altitude went from `level` or more to below it.
+  // The radio altitude went from `level` or more to below it, in this poll or in the polls a
+  // replay hid before it.
   bool PassedDownThrough(Currency level) const { return prev.RadioAltitude >= level && now.RadioAltitude < level; }
-  // The radio altitude fell by more than 5 ft since the previous poll.
-  bool Descending() const { return now.RadioAltitude < prev.RadioAltitude - Ft(5); }
+  // The radio altitude fell by more than 5 ft in the one poll since the previous.
+  bool Descending() const { return OnePollApart() && now.RadioAltitude < prev.RadioAltitude - Ft(5); }
   bool Landing() const { return IsTrue(flight.mode.FlightMode.Landing); }
   // Once the landing runway is known, NAV1 on any other frequency than its own ILS: the needles
   // of a station tuned for another runway say nothing of this approach, which is guided and

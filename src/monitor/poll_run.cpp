@@ -55,6 +55,10 @@ const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapsh
   return IsTrue(flight::Flight().monitor.HavePrevious) ? previous : current;
 }
 
+int PollsHiddenBeforeThisPoll(const FlightState& flight) {
+  return IsTrue(flight.monitor.HavePrevious) ? flight.recent.Hidden : 0;
+}
+
 PollRun::PollRun(SimSnapshot& current, const SimSnapshot& previous, approach::FlightPlanRecord& plan)
     : options_(ReadPollOptions()),
       context_{current,
@@ -69,11 +73,12 @@ PollRun::PollRun(SimSnapshot& current, const SimSnapshot& previous, approach::Fl
                CurrentAircraftFigures,
                IdentifyAircraft(current),
                CurrentRandom(),
-               flight::Flight().monitor.PollCount} {}
+               flight::Flight().monitor.PollCount,
+               PollsHiddenBeforeThisPoll(flight::Flight())} {}
 
 void PollRun::EndOfPoll() {
   auto& m = context_.flight.monitor;
-  m.HavePrevious = True;
+  if (context_.ShowsTheAircraft()) m.HavePrevious = True;
   if (!IsTrue(m.RestartPending)) return;
   m.RestartPending = False;
   form::MainForm& f = form::frmMain();

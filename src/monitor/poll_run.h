@@ -14,8 +14,8 @@ class PollRun {
 
   PollContext& Context() { return context_; }
 
-  // After the swap: from now on the run has a previous snapshot, and a restart asked for in
-  // this poll is carried out.
+  // After the swap: from now on the run has a previous snapshot (unless this poll was a
+  // replay's, which was not swapped in), and a restart asked for in this poll is carried out.
   void EndOfPoll();
 
  private:
@@ -24,12 +24,17 @@ class PollRun {
 };
 
 PollOptions ReadPollOptions();
-// The snapshot before `current` in this monitoring run; `current` itself at the run's first poll,
-// so that nothing counts as changed then. Against the other slot (an older run's poll, or the
-// zeros of the program's start) what is already so as a run begins would count as just happened:
-// COM2 found on an engine-fire frequency would set the engine on fire, a live glideslope and a
-// DME distance would be called out, a waypoint within reach would be "approaching".
+// The last snapshot before `current` in this monitoring run that showed the aircraft; `current`
+// itself until a poll of the run has, so that nothing counts as changed then. Against the other
+// slot (an older run's poll, or the zeros of the program's start) what is already so as a run
+// begins would count as just happened: COM2 found on an engine-fire frequency would set the engine
+// on fire, a live glideslope and a DME distance would be called out, a waypoint within reach would
+// be "approaching".
 const SimSnapshot& PreviousOfThisRun(const SimSnapshot& current, const SimSnapshot& previous);
+// The replay polls since the last poll of this run that showed the aircraft: those between the
+// previous snapshot and this poll. Read before this poll's position is noted (the recent
+// positions count this poll's own replay after it).
+int PollsHiddenBeforeThisPoll(const FlightState& flight);
 // The aircraft of the snapshot as the installed identification tells it.
 AircraftKind IdentifyAircraft(const SimSnapshot& now);
 

@@ -42,10 +42,11 @@ const CheckRow kLandingStallReminders[] = {
     {"Cessna 152 Vso", [](const PollContext& p) { return p.aircraft.cessna152; }, Perhaps("c152\\vso.wav", 63, 30, 4)},
 };
 
-// A jump of the airspeed, a failed indicator or a standing aircraft says nothing of a stall.
+// A jump of the airspeed in one poll, a failed indicator or a standing aircraft says nothing of a
+// stall; nor does the airspeed of the first poll after a replay, whose change is not one poll's.
 bool AirspeedTrusted(const PollContext& p) {
-  return std::abs(p.prev.IndicatedAirspeed - p.Ias()) <= 35 && !IsTrue(p.now.FailAsi) && p.prev.IndicatedAirspeed > 5 &&
-         p.Ias() > 5;
+  return p.OnePollApart() && std::abs(p.prev.IndicatedAirspeed - p.Ias()) <= 35 && !IsTrue(p.now.FailAsi) &&
+         p.prev.IndicatedAirspeed > 5 && p.Ias() > 5;
 }
 
 // ---- Too fast to land and low in Cruise mode.

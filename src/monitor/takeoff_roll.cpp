@@ -37,7 +37,9 @@ const CheckRow kSpoilerRows[] = {
 
 const CheckRow kBrakingRows[] = {
     {"braking on the roll",
-     [](const PollContext& p) { return p.prev.GroundSpeed - p.now.GroundSpeed >= 2 && IsTrue(p.now.BrakesApplied); },
+     [](const PollContext& p) {
+       return p.OnePollApart() && p.prev.GroundSpeed - p.now.GroundSpeed >= 2 && IsTrue(p.now.BrakesApplied);
+     },
      Perhaps("WhyBrakeDuringTakeOff.wav", 12, 30, 4), &FlightRecord::BrakingDuringTakeoff},
 };
 
@@ -141,8 +143,9 @@ const CheckRow kSteeringRows[] = {
      Perhaps("AmberPoorTakeOffSteering.wav", 13, 30, 4)},
 };
 
-// The nose not raised (pitch up by at most 1 since the last poll) well above the stall speed.
-bool NoseNotRising(const PollContext& p) { return p.now.Pitch - p.prev.Pitch <= 1; }
+// The nose not raised (pitch up by at most 1 in the one poll since the last) well above the stall
+// speed.
+bool NoseNotRising(const PollContext& p) { return p.OnePollApart() && p.now.Pitch - p.prev.Pitch <= 1; }
 
 const CheckRow kRotationRows[] = {
     {"late rotation",

@@ -82,7 +82,8 @@ const CheckRow kThrottleAndBrakeRows[] = {
      Perhaps("DontTaxiWithThrottleAndBrakes.wav", 11, 30, 4), &FlightRecord::TaxiThrottleAndBrakes},
 };
 
-Long SpeedLost(const PollContext& p) { return p.prev.GroundSpeed - p.now.GroundSpeed; }
+// The ground speed lost in one poll; none across the polls a replay hid.
+Long SpeedLost(const PollContext& p) { return p.OnePollApart() ? p.prev.GroundSpeed - p.now.GroundSpeed : 0; }
 
 const CheckRow kBrakeRows[] = {
     {"8 kt lost on the brakes", [](const PollContext& p) { return IsTrue(p.now.BrakesApplied) && SpeedLost(p) >= 8; },

@@ -43,10 +43,14 @@ std::vector<Stretch> StretchesFlown(const flight::RecentPositions& recent) {
 // began, or from as far on as it flew while the replay ran.
 enum class AfterAReplay { GoesOnFromWhereItBegan, TimeRanOn };
 
-// The polls flown from recent poll `from` to recent poll `to`: one move, or, `everyPoll`, each
-// poll between; and the polls a replay hid between them where its time ran on.
-double PollsFlown(const flight::RecentPositions& recent, int from, int to, bool everyPoll, AfterAReplay replay) {
-  double polls = everyPoll ? to - from : 1;
+// How the polls from one recent poll to a later one are counted: as one move, or each poll
+// between them.
+enum class Between { OneMove, EveryPoll };
+
+// The polls flown from recent poll `from` to recent poll `to`, counted as `between` says; and the
+// polls a replay hid between them where its time ran on.
+double PollsFlown(const flight::RecentPositions& recent, int from, int to, Between between, AfterAReplay replay) {
+  double polls = between == Between::EveryPoll ? to - from : 1;
   if (replay == AfterAReplay::TimeRanOn)
     for (int i = from + 1; i <= to; ++i) polls += recent.Polls[i].HiddenBefore;
   return polls;
@@ -65,7 +69,9 @@ std::vector<PathPoint> PointsOf(const flight::RecentPositions& recent, const Str
     const flight::RecentPosition& at = recent.Polls[polls[k]];
     const GroundMove m = MoveBetween(newest.Latitude, newest.Longitude, at.Latitude, at.Longitude);
     points[k] = {m.northFt, m.eastFt, static_cast<double>(at.TrueHeading), pollsBefore};
-    if (k > 0) pollsBefore += PollsFlown(recent, polls[k - 1], polls[k], polls[k] == joinedAt, replay);
+    if (k > 0)
+      pollsBefore += PollsFlown(recent, polls[k - 1], polls[k], polls[k] == joinedAt ? Between::EveryPoll : Between::OneMove,
+                                replay);
   }
   return points;
 }
@@ -81,7 +87,8 @@ std::optional<FittedPath> JoinedPath(const flight::RecentPositions& recent, cons
     const flight::RecentPosition& left = recent.Polls[older.back()];
     const flight::RecentPosition& back = recent.Polls[newest.front()];
     const double apart = MoveBetween(left.Latitude, left.Longitude, back.Latitude, back.Longitude).LengthFt();
-    if (!(apart <= kFarthestFlownFt * PollsFlown(recent, older.back(), newest.front(), true, AfterAReplay::TimeRanOn)))
+    if (!(apart <=
+          kFarthestFlownFt * PollsFlown(recent, older.back(), newest.front(), Between::EveryPoll, AfterAReplay::TimeRanOn)))
       continue;
     Stretch joined = older;
     joined.insert(joined.end(), newest.begin(), newest.end());
@@ -119,7 +126,7 @@ std::optional<FittedPath> PathOf(const flight::RecentPositions& recent, const st
 }
 
 // Where a replay hid polls, the reading of them whose path the positions fit better.
-std::optional<FittedPath> Fitter(std::optional<FittedPath> a, std::optional<FittedPath> b) {
+std::optional<FittedPath> BetterFit(std::optional<FittedPath> a, std::optional<FittedPath> b) {
   if (!a) return b;
   if (!b) return a;
   return b->misfit < a->misfit ? b : a;
@@ -156,7 +163,7 @@ void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent)
     std::rotate(recent.Polls.begin(), recent.Polls.begin() + 1, recent.Polls.end());
     --recent.Count;
   }
-  recent.Polls[recent.Count++] = {now.Latitude, now.Longitude, now.TrueHeading, now.RadioAltitude, recent.Hidden};
+  recent.Polls[recent.Count++] = {now.Latitude, now.Longitude, now.TrueHeading, recent.Hidden};
   recent.Hidden = 0;
 }
 
@@ -164,7 +171,7 @@ std::optional<CourseAndSpeed> CourseFlown(const flight::RecentPositions& recent)
   const std::vector<Stretch> stretches = StretchesFlown(recent);
   if (stretches.empty()) return std::nullopt;
   std::optional<FittedPath> path = PathOf(recent, stretches, AfterAReplay::GoesOnFromWhereItBegan);
-  if (HidesPolls(recent)) path = Fitter(path, PathOf(recent, stretches, AfterAReplay::TimeRanOn));
+  if (HidesPolls(recent)) path = BetterFit(path, PathOf(recent, stretches, AfterAReplay::TimeRanOn));
   if (!path || !(path->feetPerPoll * path->pollsOn >= kShortestTrackFt)) return std::nullopt;
   const double nose = static_cast<double>(recent.Polls[recent.Count - 1].TrueHeading);
   if (DegreesApart(path->courseDegrees, nose) > kLargestCrabDegrees) return std::nullopt;
@@ -178,13 +185,22 @@ approach::AircraftDirection TrackFlown(const flight::RecentPositions& recent, Lo
 
 approach::AircraftDirection CourseOverTheLast(const flight::RecentPositions& recent, int polls,
                                               Long magneticVariation) {
-  if (recent.Count <= polls) return approach::kNoDirection;
-  const flight::RecentPosition& from = recent.Polls[recent.Count - 1 - polls];
-  const flight::RecentPosition& to = recent.Polls[recent.Count - 1];
+  const int newest = recent.Count - 1;
+  int first = newest - polls;
+  for (int i = newest; i > std::max(first, 0); --i) {
+    if (recent.Polls[i].HiddenBefore > 0) {
+      first = i;  // the first poll after the replay
+      break;
+    }
+  }
+  if (first < 0 || first == newest) return approach::kNoDirection;
+  const int flown = newest - first;
+  const flight::RecentPosition& from = recent.Polls[first];
+  const flight::RecentPosition& to = recent.Polls[newest];
   const GroundMove move = MoveBetween(from.Latitude, from.Longitude, to.Latitude, to.Longitude);
-  if (!(move.LengthFt() >= kShortestTrackFt && move.LengthFt() <= kFarthestFlownFt * polls))
+  if (!(move.LengthFt() >= kShortestTrackFt && move.LengthFt() <= kFarthestFlownFt * flown))
     return approach::kNoDirection;
-  return AsTrack({move.CourseDegrees(), move.LengthFt() / (polls * kPollSeconds)}, magneticVariation);
+  return AsTrack({move.CourseDegrees(), move.LengthFt() / (flown * kPollSeconds)}, magneticVariation);
 }
 
 }  // namespace vantorra

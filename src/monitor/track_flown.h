@@ -33,7 +33,7 @@ inline constexpr double kShortestTrackFt = 10;
 // angle counts for the distance on either side, a line it closes on for its closing.
 inline constexpr double kLookAheadSeconds = 10;
 
-// Keeps the current poll's position, nose and height, dropping the oldest beyond kRecentPolls. A
+// Keeps the current poll's position and nose, dropping the oldest beyond kRecentPolls. A
 // poll of a replay shows where the aircraft was, not where it is: it is only counted, as hidden
 // before the next poll that shows the aircraft.
 void NoteRecentPosition(const SimSnapshot& now, flight::RecentPositions& recent);
@@ -57,9 +57,12 @@ std::optional<CourseAndSpeed> CourseFlown(const flight::RecentPositions& recent)
 approach::AircraftDirection TrackFlown(const flight::RecentPositions& recent, Long magneticVariation);
 
 // The straight course over the ground from the position `polls` polls before the newest to the
-// newest, as TrackFlown gives its course; kNoDirection where the aircraft moved less than
-// kShortestTrackFt in them or further than it could fly. Unlike the track, it reads right however
-// the nose turns: in the flare the pilot turns the crab out while the track holds.
+// newest, as TrackFlown gives its course. Where a replay hid polls among them, from the first
+// poll after it: a line across the gap runs from where the aircraft was before the replay, or
+// from where it went on from after it, and says nothing of where it is going. kNoDirection where
+// the aircraft moved less than kShortestTrackFt in them or further than it could fly. Unlike the
+// track, it reads right however the nose turns: in the flare the pilot turns the crab out while
+// the track holds.
 approach::AircraftDirection CourseOverTheLast(const flight::RecentPositions& recent, int polls,
                                               Long magneticVariation);
 

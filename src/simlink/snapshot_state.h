@@ -2,8 +2,11 @@
 // The snapshot slots and the per-poll decode into the current one.
 //
 // Snapshots holds three records, of which CurrentSlot and PreviousSlot (0 and 1) alternate at
-// the end of every successful monitored poll: a monitor compares the current record with the
-// previous one to act once on a change. Record 2 is never used. Nothing clears the records.
+// the end of every successful monitored poll that shows the aircraft: a monitor compares the
+// current record with the previous one to act once on a change. A poll of a replay (ReplayActive)
+// shows where the aircraft was some time before; the slots stay as they are, so the next poll is
+// decoded over it and the previous record stays the last poll that showed the aircraft. Record 2
+// is never used. Nothing clears the records.
 #include <array>
 
 #include "core/checked.h"
@@ -27,7 +30,8 @@ extern Integer ConnectPollCount;
 SimSnapshot& CurrentSnapshot();
 SimSnapshot& PreviousSnapshot();
 
-// The end of a successful poll: the slot just decoded becomes the previous one.
+// The end of a successful poll that showed the aircraft: the slot just decoded becomes the
+// previous one.
 void SwapSnapshotSlots();
 
 // Decodes FsuipcBlock and TcasBlock into the current slot. A failure is reported with

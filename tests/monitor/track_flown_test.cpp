@@ -220,6 +220,48 @@ TEST(TrackFlown, ThePollsOfAReplayAreNoPositionsFlown) {
   }
 }
 
+// The course over the last 4 polls (the touchdown's) of `polls`, in whole degrees true; "none"
+// where the nose must stand in.
+std::string CourseOverTheLast4(const std::vector<Poll>& polls) {
+  flight::RecentPositions recent;
+  TrackOf(polls, recent);
+  const approach::AircraftDirection course = CourseOverTheLast(recent, 4, 0);
+  return course.Given() ? std::to_string(std::lround(course.course)) : "none";
+}
+
+// Six polls of 50 ft on 310, a replay of `replayed` polls showing where the aircraft was 20 s
+// before, and after it `after` polls on 280: the first of them `onFrom` ft on 295 from the last
+// poll before the replay (its time ran on through the roll-out) or 50 ft on 280 (resumed).
+std::vector<Poll> SideStepIntoAReplay(int replayed, int after, double onFrom) {
+  std::vector<Poll> polls = Flown(6, 50, 310, 310);
+  const Poll before = polls.back();
+  for (int i = 0; i < replayed; ++i) polls.push_back({before.northFt - 40 * 50, before.eastFt + 40 * 50 * 0.77, 310, true});
+  polls.push_back(After(before, onFrom, onFrom > 50 ? 295 : 280, 280));
+  for (int i = 1; i < after; ++i) polls.push_back(After(polls.back(), 50, 280, 280));
+  return polls;
+}
+
+// The touchdown's course: straight over the last 4 polls, but a line across the polls a replay hid
+// runs from before the replay, where the aircraft was still turning or was put back: it is read
+// from the first poll after the replay, and where none has followed it the nose stands in.
+TEST(TrackFlown, TheCourseOverTheLastPollsReadsFromTheFirstPollAfterAReplay) {
+  struct Case {
+    const char* name;
+    std::vector<Poll> polls;
+    std::string course;
+  };
+  const Case cases[] = {
+      {"flown on 280", Flown(8, 50, 280, 280), "280"},
+      {"fewer polls than 4 flown", Flown(4, 50, 280, 280), "none"},
+      {"time ran on through the roll-out, two polls after", SideStepIntoAReplay(6, 2, 7 * 50), "280"},
+      {"time ran on, three polls after", SideStepIntoAReplay(6, 3, 7 * 50), "280"},
+      {"resumed where it began, two polls after", SideStepIntoAReplay(6, 2, 50), "280"},
+      {"one poll after the replay: the nose", SideStepIntoAReplay(6, 1, 7 * 50), "none"},
+      {"a replay before the last 4 polls", SideStepIntoAReplay(6, 6, 50), "280"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CourseOverTheLast4(c.polls), c.course) << c.name;
+}
+
 TEST(TrackFlown, TheMagneticTrackTakesOffTheVariation) {
   // The variation as the simulator gives it: 0 to 360, 345 for 15 degrees west.
   EXPECT_EQ(TrackOf(Flown(8, 20, 10, 10), 15), "10 (355)");

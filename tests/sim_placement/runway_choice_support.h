@@ -102,9 +102,10 @@ class RunwayChoiceHarness {
       state.mode.FlightMode.Landing = True;
     }
     // One poll's every-poll section at `at`, `radioAltitude` above the ground; the first refreshes
-    // the close runways, as does every 32nd.
+    // the close runways, as does every 32nd. As in the program's poll, a replay's poll does not
+    // become the previous one, and the next counts it as hidden before it.
     PollContext Poll(const PollAt& at, Currency radioAltitude) {
-      prev = now;
+      if (!IsTrue(now.ReplayActive)) prev = now;
       now = SimSnapshot{};
       now.Latitude = at.at.latitudeDeg;
       now.Longitude = at.at.longitudeDeg;
@@ -119,6 +120,7 @@ class RunwayChoiceHarness {
       if (polls++ == 0) prev = now;
       parts.pollCount = 3200 - 16 + polls;
       PollContext p = parts.Context(now, prev, state);
+      p.pollsHiddenBefore = state.recent.Hidden;
       EveryPollSection(p);
       return p;
     }

@@ -10,7 +10,7 @@ trace=$2
 flights=$3
 group=${4:-all}
 groups=(all flights approaches odd_moves slow_finals turns wobbles late_connects rollouts touchdowns
-        late_side_steps replays_beside_a_parallel replays_on_converging_runways)
+        late_side_steps replays_beside_a_parallel replays_on_converging_runways replays_near_the_ground)
 if [[ " ${groups[*]} " != *" $group "* ]]; then
   echo "monitor_trace_e2e.sh: no group $group (${groups[*]})" >&2
   exit 2
@@ -402,6 +402,171 @@ final_500='
     }
 '
 
+# late_side_step ROLLED_OUT DE_CRAB [RATE [WIND]]: the visual approach on 28R's centre line of the
+# parallel field through 500 ft, then a side-step to 28L (800 ft to the left) in a wind of WIND kt
+# (15 unless given) from 010, the side the correcting turn turns toward: a turn left at RATE
+# degrees a second (3 unless given) to 30 degrees off, a straight, and the turn right rolled out on
+# 28L's centre line ROLLED_OUT s before the touchdown poll (165 s). The aircraft moves along the
+# runways as the fixture flies (the runways' own track), and across them as its track takes it;
+# its nose is crabbed into the wind by the wind triangle at 62 kt, and with DE_CRAB 1 turned down
+# the runway in the last 3 s at 4 degrees a second, the track held. After the touchdown it rolls
+# down 28L's centre line.
+late_side_step() {
+  awk -v rolled_out="$1" -v de_crab="$2" -v rate="${3:-3}" -v wind="${4:-15}" "$visual_path"'
+    function rad(d) { return d * pi / 180 }
+    # The track off 280 (left negative) at t, the step begun at `start`, its straight `straight` s.
+    function off(t, start, straight,   turn) {
+      turn = 30 / rate
+      if (t < start) return 0
+      if (t < start + turn) return -rate * (t - start)
+      if (t < start + turn + straight) return -30
+      if (t < start + 2 * turn + straight) return -30 + rate * (t - start - turn - straight)
+      return 0
+    }
+    # Feet along 28R from its threshold at t: the fixture flight projected onto it.
+    function along_at(t,   k) {
+      for (k = 1; k < keys && times[k + 1] < t; k++) {}
+      if (t >= times[keys]) return alongs[keys]
+      return alongs[k] + (alongs[k + 1] - alongs[k]) * (t - times[k]) / (times[k + 1] - times[k])
+    }
+    # Feet right of 28R at t (`straight` given), integrated from the start of the step.
+    function across_at(t, start, straight,   x, y, tt, a1) {
+      y = 0
+      for (tt = start; tt < t; tt += 0.01) {
+        a1 = along_at(tt + 0.01) - along_at(tt)
+        y += a1 * sin(rad(off(tt + 0.005, start, straight))) / cos(rad(off(tt + 0.005, start, straight)))
+      }
+      return y
+    }
+    function crab(track) { return asin_(wind * sin(rad(10 - track)) / 62) * 180 / pi }
+    function asin_(x) { return atan2(x, sqrt(1 - x * x)) }
+    function where(t,   a, y, track, nose, left, north, east) {
+      a = along_at(t)
+      y = t < start ? 0 : across_at(t, start, straight)
+      if (t > touchdown - rolled_out) y = gap
+      track = 280 + off(t, start, straight)
+      nose = t > touchdown ? 280 : track + crab(track)
+      left = 3 - (touchdown - t)
+      if (de_crab && left > 0 && t <= touchdown) nose = nose - 4 * left < 280 ? 280 : nose - 4 * left
+      north = a * cos(c28) - y * sin(c28); east = a * sin(c28) + y * cos(c28)
+      wlat = tlat + north / 6076 / 60; wlon = tlon + east / 6076 / 60 / coslat; whdg = nose
+    }
+    /^[0-9]/ {
+      split($2, la, "="); split($3, lo, "=")
+      keys++; times[keys] = $1; lat[keys] = la[2]; lon[keys] = lo[2]
+    }
+    END {
+      read_path()
+      tlat = 47.458; tlon = 8.56; c28 = rad(280.0086)
+      for (k = 1; k <= keys; k++) {
+        north = (lat[k] - tlat) * 6076 * 60; east = (lon[k] - tlon) * 6076 * 60 * coslat
+        alongs[k] = north * cos(c28) + east * sin(c28)
+      }
+      # 28L, feet right of 28R (negative: to the left).
+      gap = -(47.455839 - tlat) * 6076 * 60 * sin(c28) + (8.559436 - tlon) * 6076 * 60 * coslat * cos(c28)
+      touchdown = 165
+      # The straight that carries the aircraft across to 28L by the roll-out.
+      lo_s = 0; hi_s = 30
+      for (i = 0; i < 30; i++) {
+        straight = (lo_s + hi_s) / 2
+        start = touchdown - rolled_out - 60 / rate - straight
+        if (across_at(touchdown - rolled_out, start, straight) > gap) lo_s = straight; else hi_s = straight
+      }
+      straight = (lo_s + hi_s) / 2
+      start = touchdown - rolled_out - 60 / rate - straight
+      next_t = 74
+      for (i = 1; i <= n; i++) {
+        line = lines[i]
+        if (line ~ /^[0-9]/) {
+          split(line, f, " ")
+          t = f[1]
+          for (; next_t < t && next_t <= touchdown + 1; next_t += 0.5) {
+            where(next_t)
+            printf "%-6s lat=%.10f lon=%.10f hdg=%.2f\n", next_t, wlat, wlon, whdg
+          }
+          if (next_t == t) next_t += 0.5
+          where(t)
+          sub(/lat=[^ ]*/, sprintf("lat=%.10f", wlat), line)
+          sub(/lon=[^ ]*/, sprintf("lon=%.10f", wlon), line)
+          if (line ~ /hdg=/) sub(/hdg=[^ ]*/, sprintf("hdg=%.2f", whdg), line)
+          else line = line sprintf(" hdg=%.2f", whdg)
+        } else {
+          sub(/ hdg=[^ ]*/, "", line)
+        }
+        sub(/wind_speed=8 wind_dir=280 surface_wind_speed=8 surface_wind_dir=280/,
+            "wind_speed=" wind " wind_dir=10 surface_wind_speed=" wind " surface_wind_dir=10", line)
+        print line
+      }
+    }' "$flights/visual_approach.flight"
+}
+
+# replayed FLIGHT BEGAN LASTING MODE: the flight script FLIGHT with a replay of LASTING s from BEGAN
+# s: its polls show where the aircraft was 20 s before (position, height and nose) with the replay
+# flag. The flight then goes on from where the replay began (MODE resumed: every later keyframe
+# LASTING s later) or from where it flew while the replay ran (MODE ran_on). The poll before the
+# replay and the one after it show the flight as flown, its vertical speed too: the flight's own
+# keyframes from the poll before the replay to the first after it lose their position, height and
+# nose to the keyframes put in.
+replayed() {
+  awk -v began="$2" -v lasting="$3" -v mode="$4" '
+    function is_pos(k) { return k == "lat" || k == "lon" || k == "alt" || k == "hdg" }
+    function value_at(key, t,   i, a, b, d) {
+      a = 0; b = 0
+      for (i = 1; i <= nb; i++) if ((i, key) in val) { if (time[i] <= t) a = i; else if (!b) b = i }
+      if (!a) return val[b, key]
+      if (!b || time[a] == t) return val[a, key]
+      d = val[b, key] - val[a, key]
+      if (key == "hdg") { while (d > 180) d -= 360; while (d <= -180) d += 360 }
+      return val[a, key] + d * (t - time[a]) / (time[b] - time[a])
+    }
+    function frame(t, at, replay,   h) {
+      h = value_at("hdg", at); while (h < 0) h += 360; while (h >= 360) h -= 360
+      return sprintf("%-7s lat=%.10f lon=%.10f alt=%.2f hdg=%.2f replay=%d", t, value_at("lat", at), value_at("lon", at),
+                     value_at("alt", at), h, replay)
+    }
+    function strip(text,   out, n, parts, i, kv) {
+      n = split(text, parts, "\n"); out = ""
+      for (i = 1; i <= n; i++) {
+        line = parts[i]
+        gsub(/(^| )(lat|lon|alt|hdg)=[^ ]*/, "", line)
+        if (line ~ /[^ ]/) out = out (out == "" ? "" : "\n") line
+      }
+      return out
+    }
+    /^[ \t]*#/ || /^[ \t]*$/ { if (!nb) head = head $0 "\n"; next }
+    /^[0-9]/ {
+      nb++; time[nb] = $1 + 0; rest = $0; sub(/^[^ ]+/, "", rest); body[nb] = rest
+      for (i = 2; i <= NF; i++) { split($i, kv, "="); if (is_pos(kv[1])) val[nb, kv[1]] = kv[2] + 0 }
+      next
+    }
+    { body[nb] = body[nb] "\n" $0
+      for (i = 1; i <= NF; i++) { split($i, kv, "="); if (is_pos(kv[1])) val[nb, kv[1]] = kv[2] + 0 } }
+    END {
+      printf "%s", head
+      ends = began + lasting; shift = mode == "resumed" ? lasting : 0
+      # The frames put in: before the replay, its polls, after it.
+      ni = 0
+      ins_t[++ni] = began - 0.49; ins[ni] = frame(began - 0.49, began - 0.49, 0)
+      for (w = began; w < ends - 0.001; w += 0.5) { ins_t[++ni] = w; ins[ni] = frame(w, w - 20, 1) }
+      ins_t[++ni] = ends; ins[ni] = frame(ends, mode == "resumed" ? began : ends, 0)
+      k = 1
+      for (i = 1; i <= nb; i++) {
+        t = time[i]; text = body[i]
+        if (t >= began) t += shift
+        if ((time[i] >= began - 0.49 && time[i] < began) || (t >= began && t <= ends)) text = strip(text)
+        while (k <= ni && ins_t[k] < t) print ins[k++]
+        if (k <= ni && ins_t[k] == t) {
+          # A keyframe put in: what the flight sets at that time continues it.
+          print ins[k++]
+          if (text ~ /[^ \n]/) { gsub(/\n */, " ", text); printf "        %s\n", text }
+        } else if (text ~ /[^ \n]/) {
+          sub(/^ */, "", text); printf "%-7s %s\n", t, text
+        }
+      }
+      while (k <= ni) print ins[k++]
+    }' "$1"
+}
+
 if in_group odd_moves; then
 # The visual approach with the position of the poll before the one that descends through 500 ft
 # moved, as a simulator gives positions in slew, in a replay, at a reposition or when it stalls
@@ -724,102 +889,6 @@ done
 
 fi
 
-# late_side_step ROLLED_OUT DE_CRAB: the visual approach on 28R's centre line of the parallel field
-# through 500 ft, then a side-step to 28L (800 ft to the left) in a wind of 15 kt from 010, the
-# side the correcting turn turns toward: a turn left at 3 degrees a second to 30 degrees off, a
-# straight, and the turn right rolled out on 28L's centre line ROLLED_OUT s before the touchdown
-# poll (165 s). The aircraft moves along the runways as the fixture flies (the runways' own
-# track), and across them as its track takes it; its nose is crabbed into the wind by the wind
-# triangle at 62 kt, and with DE_CRAB 1 turned down the runway in the last 3 s at 4 degrees a
-# second, the track held. After the touchdown it rolls down 28L's centre line.
-late_side_step() {
-  awk -v rolled_out="$1" -v de_crab="$2" "$visual_path"'
-    function rad(d) { return d * pi / 180 }
-    # The track off 280 (left negative) at t, the step begun at `start`, its straight `straight` s.
-    function off(t, start, straight,   turn) {
-      turn = 10
-      if (t < start) return 0
-      if (t < start + turn) return -3 * (t - start)
-      if (t < start + turn + straight) return -30
-      if (t < start + 2 * turn + straight) return -30 + 3 * (t - start - turn - straight)
-      return 0
-    }
-    # Feet along 28R from its threshold at t: the fixture flight projected onto it.
-    function along_at(t,   k) {
-      for (k = 1; k < keys && times[k + 1] < t; k++) {}
-      if (t >= times[keys]) return alongs[keys]
-      return alongs[k] + (alongs[k + 1] - alongs[k]) * (t - times[k]) / (times[k + 1] - times[k])
-    }
-    # Feet right of 28R at t (`straight` given), integrated from the start of the step.
-    function across_at(t, start, straight,   x, y, tt, a1) {
-      y = 0
-      for (tt = start; tt < t; tt += 0.01) {
-        a1 = along_at(tt + 0.01) - along_at(tt)
-        y += a1 * sin(rad(off(tt + 0.005, start, straight))) / cos(rad(off(tt + 0.005, start, straight)))
-      }
-      return y
-    }
-    function crab(track) { return asin_(15 * sin(rad(10 - track)) / 62) * 180 / pi }
-    function asin_(x) { return atan2(x, sqrt(1 - x * x)) }
-    function where(t,   a, y, track, nose, left, north, east) {
-      a = along_at(t)
-      y = t < start ? 0 : across_at(t, start, straight)
-      if (t > touchdown - rolled_out) y = gap
-      track = 280 + off(t, start, straight)
-      nose = t > touchdown ? 280 : track + crab(track)
-      left = 3 - (touchdown - t)
-      if (de_crab && left > 0 && t <= touchdown) nose = nose - 4 * left < 280 ? 280 : nose - 4 * left
-      north = a * cos(c28) - y * sin(c28); east = a * sin(c28) + y * cos(c28)
-      wlat = tlat + north / 6076 / 60; wlon = tlon + east / 6076 / 60 / coslat; whdg = nose
-    }
-    /^[0-9]/ {
-      split($2, la, "="); split($3, lo, "=")
-      keys++; times[keys] = $1; lat[keys] = la[2]; lon[keys] = lo[2]
-    }
-    END {
-      read_path()
-      tlat = 47.458; tlon = 8.56; c28 = rad(280.0086)
-      for (k = 1; k <= keys; k++) {
-        north = (lat[k] - tlat) * 6076 * 60; east = (lon[k] - tlon) * 6076 * 60 * coslat
-        alongs[k] = north * cos(c28) + east * sin(c28)
-      }
-      # 28L, feet right of 28R (negative: to the left).
-      gap = -(47.455839 - tlat) * 6076 * 60 * sin(c28) + (8.559436 - tlon) * 6076 * 60 * coslat * cos(c28)
-      touchdown = 165
-      # The straight that carries the aircraft across to 28L by the roll-out.
-      lo_s = 0; hi_s = 30
-      for (i = 0; i < 30; i++) {
-        straight = (lo_s + hi_s) / 2
-        start = touchdown - rolled_out - 20 - straight
-        if (across_at(touchdown - rolled_out, start, straight) > gap) lo_s = straight; else hi_s = straight
-      }
-      straight = (lo_s + hi_s) / 2
-      start = touchdown - rolled_out - 20 - straight
-      next_t = 74
-      for (i = 1; i <= n; i++) {
-        line = lines[i]
-        if (line ~ /^[0-9]/) {
-          split(line, f, " ")
-          t = f[1]
-          for (; next_t < t && next_t <= touchdown + 1; next_t += 0.5) {
-            where(next_t)
-            printf "%-6s lat=%.10f lon=%.10f hdg=%.2f\n", next_t, wlat, wlon, whdg
-          }
-          if (next_t == t) next_t += 0.5
-          where(t)
-          sub(/lat=[^ ]*/, sprintf("lat=%.10f", wlat), line)
-          sub(/lon=[^ ]*/, sprintf("lon=%.10f", wlon), line)
-          if (line ~ /hdg=/) sub(/hdg=[^ ]*/, sprintf("hdg=%.2f", whdg), line)
-          else line = line sprintf(" hdg=%.2f", whdg)
-        } else {
-          sub(/ hdg=[^ ]*/, "", line)
-        }
-        sub(/wind_speed=8 wind_dir=280 surface_wind_speed=8 surface_wind_dir=280/,
-            "wind_speed=15 wind_dir=10 surface_wind_speed=15 surface_wind_dir=10", line)
-        print line
-      }
-    }' "$flights/visual_approach.flight"
-}
 if in_group late_side_steps; then
 # Each judged on 28L, measured from its threshold (911 ft), which lies abeam 28R's. Rolled out 3
 # and 4 s before the touchdown with the de-crab, the track read from the path turned with the nose
@@ -932,6 +1001,79 @@ while read -r runways; do
 REPLAYS
 done < <(in_group replays_beside_a_parallel && echo parallel_28s_700_feet.txt
           in_group replays_on_converging_runways && echo converging_field.txt)
+fi
+
+if in_group replays_near_the_ground; then
+# landed_as_without NAME WITHOUT SCORED: the flight $work/NAME.flight, flown by score_of just
+# before, lands on the runway surface without an obstacle warning or a gap in its approach
+# sampling, in the trace or the log book, and (SCORED "same") scores WITHOUT, as the same flight
+# without its replay. A replay whose time ran on over the touchdown (SCORED "later") hides the
+# touchdown itself: the landing is judged at the first polls on the ground after it.
+landed_as_without() {
+  local name=$1 without=$2 scored=$3 with line
+  with=$(grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm" 2>/dev/null)
+  expect "$name" 0 $'\tYouFlewTooLow.wav$'
+  expect "$name" 1 $'\trecord\t1\t(.*\t)?LandedOnRunway=-1(\t|$)'
+  for line in "Narrowly missed obstacles" "No glideslope information was available" \
+              "No runway alignment information was available" "off runway surface"; do
+    if grep -qF "$line" "$work/pilot/Pilot.htm" 2>/dev/null; then
+      echo "FAIL $name: the log book says \"$line\""
+      failures=$((failures + 1))
+    fi
+  done
+  if [[ -z $without || -z $with || $scored == same && $with != "$without" ]]; then
+    echo "FAIL $name: $with, where the flight without the replay gives $without"
+    failures=$((failures + 1))
+  fi
+}
+
+# The visual approach to 28 with a replay of LASTING s from BEGAN s: 2 to 4 s within 3 s of the
+# touchdown (first on the ground at 164.5 s), or over every poll from 515 down to 495 ft (71 to
+# 74 s; the poll after it shows 490 ft where its time ran on), resumed where it began or with its
+# time run on. Before the replay's polls stayed out of the comparisons, the radio altitude of its
+# last picture (20 s back) fell 50 ft and more into the poll after it near the ground ("Narrowly
+# missed obstacles"), and a replay hiding the 500 ft mark left the approach unsampled.
+field=$flights/../runways/approach_field.txt
+cp "$flights/visual_approach.flight" "$work/visual_without_a_replay.flight"
+without=$(score_of visual_without_a_replay "$field")
+while read -r began lasting mode scored; do
+  name=visual_replay_${lasting}_s_from_${began}_${mode}
+  replayed "$flights/visual_approach.flight" "$began" "$lasting" "$mode" >"$work/$name.flight"
+  score_of "$name" "$field" >/dev/null
+  expect "$name" 1 $'\tcall\tShowLandingRunwayInfo$'
+  landed_as_without "$name" "$without" "$scored"
+done <<'REPLAYS'
+162   2   ran_on  same
+161   3   ran_on  same
+162.5 4   resumed same
+162   3   ran_on  later
+70.5  4.5 ran_on  same
+70.5  4.5 resumed same
+REPLAYS
+
+# The sharp late side-step from 28R to 28L (30 degrees at 10 degrees a second, rolled out 0.5 s
+# before the touchdown, the crab turned out in the flare, 25 kt across) with a replay of LASTING
+# s from BEGAN s: judged on 28L, where the course over the last 2 s read across a replay whose
+# time ran on over the touchdown was a line from before it, across 28R's surface.
+field=$flights/../runways/parallel_28s.txt
+late_side_step 0.5 1 10 25 >"$work/side_step_without_a_replay.flight"
+without=$(score_of side_step_without_a_replay "$field")
+while read -r began lasting mode scored; do
+  name=side_step_replay_${lasting}_s_from_${began}_${mode}
+  replayed "$work/side_step_without_a_replay.flight" "$began" "$lasting" "$mode" >"$work/$name.flight"
+  score_of "$name" "$field" >/dev/null
+  if ! grep -qF "Landed on runway surface." "$work/pilot/Pilot.htm" 2>/dev/null; then
+    echo "FAIL $name: not judged on 28L: $(grep -oE 'Distance from runway threshold[^<]*|off runway surface' "$work/pilot/Pilot.htm")"
+    failures=$((failures + 1))
+  fi
+  landed_as_without "$name" "$without" "$scored"
+done <<'REPLAYS'
+161   4   ran_on  later
+161.5 5   ran_on  later
+162   6   ran_on  later
+160   4   ran_on  same
+161   4   resumed same
+REPLAYS
 fi
 
 if [[ $failures -ne 0 ]]; then
