@@ -1065,7 +1065,9 @@ circle_flown='
 # before the crossing, 999 ft from 28's threshold. A touchdown on 28 lined up with it, 45 ft left
 # of its centre line and angled 2 degrees toward the short 27 splayed from its threshold (150 ft
 # wide, course 276), whose centre line lies nearer ahead: 28 stays, scored as on the field with 28
-# alone. The column JUDGED names the runway the distance is measured from.
+# alone. A side-step from 28R to 28L of the parallel field, touched down where a short 27 listed
+# first crosses 28L: judged on 28L, the runway lined up with, not the first listed. The column
+# JUDGED names the runway the distance is measured from.
 while read -r name runways ident touchdown aside wind corner judged distance score; do
   circle_to "$flights/../runways/$runways" "$ident" "$touchdown" "$aside" "${wind%@*}" "${wind#*@}" "$corner" \
     >"$work/$name.flight"
@@ -1082,23 +1084,24 @@ while read -r name runways ident touchdown aside wind corner judged distance sco
     failures=$((failures + 1))
   fi
 done <<'CIRCLES'
-to_30_in_the_intersection                  runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 30 1000 0   0@0    0   30 [999_feet]              100.00
-to_30_just_past_it                         runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 30 1580 0   0@0    0   30 [1579_feet]             100.00
-to_27_in_the_intersection_in_15_kt         runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 27 1000 0   15@190 0   27 [999_feet]              130.00
-to_33_in_the_intersection_in_15_kt         runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 33 1000 0   15@10  0   33 [999_feet]              130.00
-to_33_just_past_it_in_15_kt                runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 33 1212 0   15@10  0   33 [1211_feet]             130.00
-to_24_in_the_intersection                  runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 24 1000 0   0@0    0   24 [999_feet]              116.00
-to_24_just_past_it                         runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 24 1212 0   0@0    0   24 [1211_feet]             116.00
-to_34_in_the_intersection                  runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 34 1000 0   0@0    0   34 [999_feet]              116.00
-to_22_in_the_intersection_in_15_kt         runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 22 1000 0   15@270 0   22 [999_feet]              130.00
-to_01_in_the_intersection_in_15_kt         runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01 1000 0   15@280 0   01 [999_feet]              130.00
-to_01_just_past_it_in_15_kt                runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01 1150 0   15@280 0   01 [1149_feet]             130.00
-to_19_in_the_intersection                  runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 19 1000 0   0@0    0   19 [999_feet]              116.00
-across_the_intersection_lined_up_with_none runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01 1000 0   0@0    -15 28 [3499_feet]_(excessive) 23.90
-teardrop_onto_10                           runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 10 1100 0   0@0    0   10 [1099_feet]             100.00
-to_24_crossing_1000_feet_in                runway_28_crossed_1000_feet_in.txt                     24 2200 0   0@0    0   24 [2199_feet]             116.00
-left_of_28_toward_the_splayed_27           short_27_from_28s_threshold_listed_first.txt           28 911  -45 0@0    -2  28 [912_feet]              110.00
-left_of_28_alone                           approach_field.txt                                     28 911  -45 0@0    -2  28 [912_feet]              110.00
+to_30_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 30  1000 0   0@0    0   30  [999_feet]              100.00
+to_30_just_past_it                              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 30  1580 0   0@0    0   30  [1579_feet]             100.00
+to_27_in_the_intersection_in_15_kt              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 27  1000 0   15@190 0   27  [999_feet]              130.00
+to_33_in_the_intersection_in_15_kt              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 33  1000 0   15@10  0   33  [999_feet]              130.00
+to_33_just_past_it_in_15_kt                     runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 33  1212 0   15@10  0   33  [1211_feet]             130.00
+to_24_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 24  1000 0   0@0    0   24  [999_feet]              116.00
+to_24_just_past_it                              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 24  1212 0   0@0    0   24  [1211_feet]             116.00
+to_34_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 34  1000 0   0@0    0   34  [999_feet]              116.00
+to_22_in_the_intersection_in_15_kt              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 22  1000 0   15@270 0   22  [999_feet]              130.00
+to_01_in_the_intersection_in_15_kt              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01  1000 0   15@280 0   01  [999_feet]              130.00
+to_01_just_past_it_in_15_kt                     runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01  1150 0   15@280 0   01  [1149_feet]             130.00
+to_19_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 19  1000 0   0@0    0   19  [999_feet]              116.00
+across_the_intersection_lined_up_with_none      runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01  1000 0   0@0    -15 28  [3499_feet]_(excessive) 23.90
+teardrop_onto_10                                runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 10  1100 0   0@0    0   10  [1099_feet]             100.00
+to_24_crossing_1000_feet_in                     runway_28_crossed_1000_feet_in.txt                     24  2200 0   0@0    0   24  [2199_feet]             116.00
+left_of_28_toward_the_splayed_27                short_27_from_28s_threshold_listed_first.txt           28  911  -45 0@0    -2  28  [912_feet]              110.00
+left_of_28_alone                                approach_field.txt                                     28  911  -45 0@0    -2  28  [912_feet]              110.00
+to_28L_where_a_short_27_listed_first_crosses_it parallel_28s_short_27_across_28L_listed_first.txt      28L 1000 0   0@0    0   28L [999_feet]              100.00
 CIRCLES
 fi
 
