@@ -325,13 +325,14 @@ shaped_final() {
     }' "$flights/visual_approach.flight"
 }
 
-# score_of NAME RUNWAYS: the landing score of $work/NAME.flight flown against RUNWAYS by a
-# scenario's pilot; the trace in $work/trace, the log book $work/pilot/Pilot.htm.
+# score_of NAME RUNWAYS [POLLS]: the landing score of $work/NAME.flight flown against RUNWAYS by a
+# scenario's pilot for POLLS polls (420); the trace in $work/trace, the log book
+# $work/pilot/Pilot.htm.
 score_of() {
   local name=$1 runways=$2
   rm -rf "$work/pilot"
   mkdir -p "$work/pilot"
-  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  fly "$work/$name.flight" "${3:-420}" --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
   grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm" 2>/dev/null
 }
 
@@ -1071,10 +1072,7 @@ circle_flown='
 while read -r name runways ident touchdown aside wind corner judged distance score; do
   circle_to "$flights/../runways/$runways" "$ident" "$touchdown" "$aside" "${wind%@*}" "${wind#*@}" "$corner" \
     >"$work/$name.flight"
-  polls=$(sed -n 's/^# polls //p' "$work/$name.flight")
-  rm -rf "$work/pilot"
-  mkdir -p "$work/pilot"
-  fly "$work/$name.flight" "$polls" --runways "$flights/../runways/$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  score_of "$name" "$flights/../runways/$runways" "$(sed -n 's/^# polls //p' "$work/$name.flight")" >/dev/null
   expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
   expect "$name" 1 $'\tcall\tLandingComputeAndSpeak\t'
   told=$(grep -oE 'Distance from runway threshold \(visual approach\): \[[0-9]+ feet\]( \(excessive\))?|Landing Score:[0-9.]*' \
