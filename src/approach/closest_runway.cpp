@@ -274,10 +274,11 @@ std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double lo
   Trace trace(true);
   TraceDirection(trace, direction, "Touchdown");
   const std::string landingName = landingCode + " " + landing.Name;
-  if (OnTheSurface(Against(latitude, longitude, landing.latitude, landing.longitude, landing.EndPointLatitude,
-                           landing.EndPointLongitude),
-                   landing.Width)) {
-    trace.Add("Touchdown Runway: ", landingName, " (the landing runway, under the wheels)");
+  const AgainstTheLine landingLine = Against(latitude, longitude, landing.latitude, landing.longitude,
+                                             landing.EndPointLatitude, landing.EndPointLongitude);
+  const bool onTheLanding = OnTheSurface(landingLine, landing.Width);
+  if (onTheLanding && IsAngleWithinHeadingRange(landingLine.courseDegrees, direction.course)) {
+    trace.Add("Touchdown Runway: ", landingName, " (the landing runway, under the wheels, lined up)");
     AddTrace(trace);
     return nullptr;
   }
@@ -294,8 +295,9 @@ std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double lo
     if (Better(c, best, true)) best = c;
   }
   trace.Add(kCrLf, "Touchdown Runway: ",
-            best.r ? best.r->Code + " " + best.r->Name
-                   : landingName + " (the landing runway; none lined up under the wheels)");
+            best.r         ? best.r->Code + " " + best.r->Name
+            : onTheLanding ? landingName + " (the landing runway, under the wheels; no other lined up)"
+                           : landingName + " (the landing runway; none lined up under the wheels)");
   AddTrace(trace);
   return Kept(best.r);
 }

@@ -69,13 +69,15 @@ std::shared_ptr<const runway> FindRunwayFlownTo(double latitude, double longitud
                                                 const AircraftDirection& nose, Integer range);
 
 // The runway a touchdown at the point is judged on, where that is not `landing` (its ident
-// `landingCode`), the landing runway: nullptr where the wheels are on the landing runway's surface
-// (threshold to far end, half its width either side of its centre line), whatever the direction.
-// Otherwise, of the runways of CloseRunways whose surface the point lies on and whose centre
-// line's true course is within 10 degrees of the direction's course, the one the aircraft is lined
-// up with, ranked as FindClosestRunway ranks them over the direction's look-ahead, never by the
-// list's order; nullptr when there is none. The direction and the runway taken are added to
-// txtDebug, below the search that chose the landing runway.
+// `landingCode`), the landing runway. The landing runway stays (nullptr) where the wheels are on
+// its surface (threshold to far end, half its width either side of its centre line) and its
+// centre line's true course is within 10 degrees of the direction's course. Otherwise, of the
+// runways of CloseRunways whose surface the point lies on and whose course is within 10 degrees of
+// the direction's, the one the aircraft is lined up with, ranked as FindClosestRunway ranks them
+// over the direction's look-ahead, never by the list's order: a circle to a runway crossing the
+// landing runway, touched down in the intersection, is judged on the runway landed on. nullptr
+// where none is lined up, the wheels on the landing runway or not. The direction and the runway
+// taken are added to txtDebug, below the search that chose the landing runway.
 std::shared_ptr<const runway> FindRunwayTouchedDownOn(double latitude, double longitude,
                                                       const AircraftDirection& direction, const RunwayEntry& landing,
                                                       const std::string& landingCode);

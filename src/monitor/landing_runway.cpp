@@ -105,10 +105,12 @@ void UpdateGlidePathFactor(PollContext& p) {
   p.flight.monitor.GlidePathFactor = p.LandingRunway().GlideslopeAngle * 96;
 }
 
-// A landing runway chosen at 500 ft stays where the wheels are on its surface. Elsewhere it gives
-// way to the runway the wheels are on, lined up with the aircraft's track: a pilot who side-steps
-// to a runway beside the one named is judged on the runway landed on, not as landing off every
-// runway. A touchdown after an approach that chose no runway at 500 ft is judged as it is.
+// A landing runway chosen at 500 ft stays where the wheels are on its surface and the aircraft's
+// course over the ground is lined up with it (within 10 degrees), and where no other runway under
+// the wheels is lined up. Elsewhere it gives way to the runway under the wheels that the course is
+// lined up with: a pilot who side-steps to a runway beside the one named, or circles to one
+// crossing it and touches down in the intersection, is judged on the runway landed on. A touchdown
+// after an approach that chose no runway at 500 ft is judged as it is.
 void TakeTheRunwayTouchedDownOn(PollContext& p) {
   if (!IsTrue(p.flight.session.RunwayChosenAt500Ft)) return;
   p.flight.session.RunwayChosenAt500Ft = False;

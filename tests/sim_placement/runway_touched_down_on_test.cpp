@@ -207,25 +207,96 @@ TEST_F(RunwayTouchedDownOn, ALateSideStepInACrosswindIsJudgedOnTheRunwayLandedOn
 }
 
 
+// A final down the centre line of the runway whose threshold is `threshold` (true course
+// `finalCourse`) through its 500 ft point, on the field of the runway data file `fixture` (no
+// magnetic variation), then five polls on the ground 60 ft apart on `course` into `touchdown`, the
+// nose on `nose`: the runway the landing is judged on.
+std::string JudgedOn(const char* fixture, const GeoPoint& threshold, double finalCourse, const GeoPoint& touchdown,
+                     double course, double nose) {
+  RunwayChoiceHarness harness(std::string(VANTORRA_SOURCE_DIR "/tests/fixtures/runways/") + fixture);
+  RunwayEnd field;
+  RunwayChoiceHarness::Monitored monitored(field);
+  for (int i = 15; i >= 0; --i)
+    monitored.Poll({Travel(threshold, finalCourse, (-9000 - 42.0 * i) / kFeetPerNm), finalCourse},
+                   Ft(i == 0 ? 495 : 520));
+  std::optional<PollContext> p;
+  for (int i = 5; i >= 0; --i)
+    p.emplace(monitored.Poll({Travel(touchdown, course + 180, 60.0 * i / kFeetPerNm), nose}, Ft(0)));
+  TakeTheRunwayTouchedDownOn(*p);
+  return monitored.LandingRunway();
+}
+
 // The fixture field of 28R and 28L 800 ft apart with a 27 of 1000 ft (course 272) listed first,
 // whose centre line crosses 28L's 1000 ft past 28L's threshold, its threshold 600 ft before that:
 // 28R chosen at 500 ft, the touchdown on 28L's centre line there, its track along 28L. The
 // wheels are on 27 and 28L, both within 10 degrees of the track; the first listed, 27, was taken.
 TEST(RunwayTouchedDownOnAmongOthers, TheRunwayTheAircraftIsLinedUpWithNotTheFirstListed) {
-  RunwayChoiceHarness harness(VANTORRA_SOURCE_DIR
-                              "/tests/fixtures/runways/parallel_28s_short_27_across_28L_listed_first.txt");
   const GeoPoint right{47.458, 8.56}, left{47.455839, 8.559436};
-  const double course = 280.0;
-  RunwayEnd field;  // no magnetic variation
-  RunwayChoiceHarness::Monitored monitored(field);
-  for (int i = 15; i >= 0; --i)
-    monitored.Poll({Travel(right, course, (-9000 - 42.0 * i) / kFeetPerNm), course}, Ft(i == 0 ? 495 : 520));
-  const GeoPoint touchdown = Travel(left, course, 1000 / kFeetPerNm);
-  std::optional<PollContext> p;
-  for (int i = 5; i >= 0; --i)
-    p.emplace(monitored.Poll({Travel(touchdown, course + 180, 60.0 * i / kFeetPerNm), course}, Ft(0)));
-  TakeTheRunwayTouchedDownOn(*p);
-  EXPECT_EQ(monitored.LandingRunway(), "LSTV 28L") << harness.DebugText();
+  EXPECT_EQ(JudgedOn("parallel_28s_short_27_across_28L_listed_first.txt", right, 280.0,
+                     Travel(left, 280.0, 1000 / kFeetPerNm), 280.0, 280.0),
+            "LSTV 28L");
+}
+
+// Runway 28 of the stand-in field (and its reciprocal 10) chosen at 500 ft, then a circle to
+// another runway: a crossing runway touched down on in the intersection, where the wheels are on
+// 28's surface too, or just past it, 150 ft from 28's centre line, off its surface; the pavement
+// of 28 landed on the other way, as 10. The runway judged is the one the course over the ground is
+// lined up with, whatever the nose. 28 stays where the course runs down it, though another runway
+// lined up under the wheels be nearer, and where it is lined up with no runway under the wheels.
+TEST(RunwayTouchedDownOnAmongOthers, ACircleToACrossingRunwayIsJudgedOnTheRunwayLandedOn) {
+  const GeoPoint threshold28{47.458, 8.56};
+  const double course28 = 280.0086;
+  const GeoPoint threshold10{47.460894, 8.535724};
+  const char* const crossed3500 = "runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt";
+  const char* const crossed1000 = "runway_28_crossed_1000_feet_in.txt";
+  const GeoPoint crossing3500 = Travel(threshold28, course28, 3500 / kFeetPerNm);
+  const GeoPoint crossing1000 = Travel(threshold28, course28, 1000 / kFeetPerNm);
+  // On 28 911 ft past its threshold, 45 ft left of its centre line.
+  const GeoPoint leftOf28 = Travel(Travel(threshold28, course28, 911 / kFeetPerNm), course28 - 90, 45 / kFeetPerNm);
+  struct Case {
+    const char* fixture;
+    GeoPoint crossing;  // where the course flown crosses 28's centre line
+    double offDeg;      // the course flown at the touchdown, off 28's
+    double pastFt;      // the touchdown, along that course past the crossing point
+    const char* judged;
+  };
+  std::vector<Case> cases = {
+      // 28 through the intersection; across it lined up with no runway (15 degrees from 34 and
+      // from 01, from 22 and from 19).
+      {crossed3500, crossing3500, 0, 0, "LSTV 28"},
+      {crossed3500, crossing3500, 75, 0, "LSTV 28"},
+      {crossed3500, crossing3500, -75, 0, "LSTV 28"},
+      // 24 crossing 1000 ft past 28's threshold, its threshold 2200 ft before the crossing.
+      {crossed1000, crossing1000, -45, 0, "LSTV 24"},
+      {crossed1000, crossing1000, -20, 0, "LSTV 28"},
+      // 10, the same pavement landed on the other way, 1100 ft past its threshold.
+      {crossed3500, Travel(threshold10, course28 + 180, 1100 / kFeetPerNm), 180, 0, "LSTV 10"},
+      // Lined up with 28 within 10 degrees, touching down on it 45 ft left of its centre line,
+      // angled 2 degrees toward the short 27 splayed from its threshold (course 276, 150 ft wide,
+      // 1000 ft long), whose centre line lies 63 ft left there: the wheels are on both, and the
+      // aircraft is nearer 27's line ahead, but 28 stays.
+      {"short_27_from_28s_threshold_listed_first.txt", leftOf28, -2, 0, "LSTV 28"},
+  };
+  // The runways crossing 3500 ft past 28's threshold, their thresholds 1000 ft before it, 4000 ft
+  // long: in the intersection and just past it.
+  const std::pair<double, const char*> crossings[] = {{15, "LSTV 30"}, {-15, "LSTV 27"}, {30, "LSTV 31"},
+                                                      {-30, "LSTV 25"}, {45, "LSTV 33"}, {-45, "LSTV 24"},
+                                                      {60, "LSTV 34"}, {-60, "LSTV 22"}, {90, "LSTV 01"},
+                                                      {-90, "LSTV 19"}};
+  for (const auto& [off, judged] : crossings) {
+    cases.push_back({crossed3500, crossing3500, off, 0, judged});
+    cases.push_back({crossed3500, crossing3500, off, 150 / std::sin(std::abs(off) * vantorra::kPi / 180), judged});
+  }
+  for (const Case& c : cases) {
+    const double course = course28 + c.offDeg;
+    for (double crab : {0.0, 12.0, -12.0}) {
+      EXPECT_EQ(JudgedOn(c.fixture, threshold28, course28, Travel(c.crossing, course, c.pastFt / kFeetPerNm), course,
+                         course + crab),
+                c.judged)
+          << c.fixture << ", " << c.offDeg << " degrees off 28, " << c.pastFt << " ft past the crossing, nose "
+          << crab << " off the course";
+    }
+  }
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ fly() {
     fi
   fi
   # The monitor's own search at 500 ft, as its trace ends, and below it the touchdown's, which kept
-  # that runway, the wheels on it (by the nose where the aircraft all but stopped in its 2 s: the
-  # Boeing in 50 kt).
-  grep -qE "^txtDebug=.*Closest Runway: $airport $runway(\\\\r\\\\n){2}Touchdown (Track|Heading): [^\\\\]*(\\\\r\\\\n){2}Touchdown Runway: $airport $runway \\(the landing runway, under the wheels\\)\$" "$work/out" ||
+  # that runway, the wheels on it and the aircraft lined up with it, or with no other runway under
+  # the wheels: the Boeing in 50 kt, all but stopped in its 2 s, is read by its nose, crabbed into
+  # the wind more than 10 degrees off the runway.
+  grep -qE "^txtDebug=.*Closest Runway: $airport $runway(\\\\r\\\\n){2}Touchdown (Track|Heading): .*Touchdown Runway: $airport $runway \\(the landing runway, under the wheels(, lined up|; no other lined up)\\)\$" "$work/out" ||
     faults+=("the landing runway chosen or kept was not $airport $runway: $(grep -oE '(Closest|Touchdown) Runway: [^\\]*|No closest runway' "$work/out")")
   grep -qF "touched down on $airport $runway," "$work/sim.out" || faults+=("the stand-in did not touch down on $airport $runway")
   grep -qF "came to rest on $airport $runway," "$work/sim.out" || faults+=("the stand-in did not come to rest on $airport $runway")

@@ -10,7 +10,7 @@ trace=$2
 flights=$3
 group=${4:-all}
 groups=(all flights approaches odd_moves slow_finals turns wobbles late_connects rollouts touchdowns
-        late_side_steps replays_beside_a_parallel replays_on_converging_runways replays_near_the_ground)
+        late_side_steps replays_beside_a_parallel replays_on_converging_runways replays_near_the_ground circles)
 if [[ " ${groups[*]} " != *" $group "* ]]; then
   echo "monitor_trace_e2e.sh: no group $group (${groups[*]})" >&2
   exit 2
@@ -340,13 +340,14 @@ shaped_final() {
     }' "$flights/visual_approach.flight"
 }
 
-# score_of NAME RUNWAYS: the landing score of $work/NAME.flight flown against RUNWAYS by a
-# scenario's pilot; the trace in $work/trace, the log book $work/pilot/Pilot.htm.
+# score_of NAME RUNWAYS [POLLS]: the landing score of $work/NAME.flight flown against RUNWAYS by a
+# scenario's pilot for POLLS polls (420); the trace in $work/trace, the log book
+# $work/pilot/Pilot.htm.
 score_of() {
   local name=$1 runways=$2
   rm -rf "$work/pilot"
   mkdir -p "$work/pilot"
-  fly "$work/$name.flight" 420 --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
+  fly "$work/$name.flight" "${3:-420}" --runways "$runways" --seed 7 --scenario "$work/pilot/Pilot.SCN"
   grep -o 'Landing Score:[0-9.]*' "$work/pilot/Pilot.htm" 2>/dev/null
 }
 
@@ -1074,6 +1075,208 @@ done <<'REPLAYS'
 160   4   ran_on  same
 161   4   resumed same
 REPLAYS
+fi
+
+if in_group circles; then
+# circle_to RUNWAYS IDENT TOUCHDOWN ASIDE WIND_KT WIND_DIR CORNER: the visual approach moved onto
+# runway 28's centre line, down its final through 500 ft (poll 147) and 5 s on, then a circle to
+# runway IDENT of the runway data file RUNWAYS at 65 kt: the shortest path of turns of 700 ft
+# radius and a straight onto its final 2500 ft out, flown at 400 ft until a 3-degree path down to
+# 35 ft 1500 ft out meets it, then a flare. The touchdown poll (the second on the ground) lies
+# TOUCHDOWN ft past IDENT's threshold and ASIDE ft right of its centre line, the final flown CORNER
+# degrees off IDENT's course, the course bar set to IDENT. The nose is crabbed into a wind of
+# WIND_KT from WIND_DIR (0: the fixture's 8 kt down 28); on the ground it points down the final,
+# and the aircraft rolls 1582 ft on and stops. The flight ends with a comment "# polls N": the
+# polls to fly.
+circle_to() {
+  awk -v ident="$2" -v touchdown="$3" -v aside="$4" -v wind_kt="$5" -v wind_dir="$6" -v corner="$7" \
+    "$circle_path$visual_path$final_500$circle_flown" "$1" "$flights/visual_approach.flight"
+}
+circle_path='
+    function rad(d) { return d * pi / 180 }
+    function deg(r) { return r * 180 / pi }
+    function wrap(d) { d = d % 360; return d < 0 ? d + 360 : d }
+    function hyp(x, y) { return sqrt(x * x + y * y) }
+    function bearing(n1, e1, n2, e2) { return wrap(deg(atan2(e2 - e1, n2 - n1))) }
+    # The centre of a turn from (n, e) heading h: right (side 1) or left (side -1).
+    function centre(n, e, h, side) { cn = n + R * cos(rad(h + side * 90)); ce = e + R * sin(rad(h + side * 90)) }
+    # The turn from heading a to heading b on `side`, in degrees.
+    function turned(a, b, side) { return side > 0 ? wrap(b - a) : wrap(a - b) }
+    # One word of a Dubins path from (n0, e0, h0) to (n1, e1, h1): turn on s0, straight, turn on s1.
+    # Sets w_* and returns its length, or -1 where it cannot be flown.
+    function word(s0, s1,   c0n, c0e, c1n, c1e, D, b, L, hs) {
+      centre(n0, e0, h0, s0); c0n = cn; c0e = ce
+      centre(n1, e1, h1, s1); c1n = cn; c1e = ce
+      D = hyp(c1n - c0n, c1e - c0e); b = bearing(c0n, c0e, c1n, c1e)
+      if (s0 == s1) { L = D; hs = b }
+      else {
+        if (D < 2 * R) return -1
+        L = sqrt(D * D - 4 * R * R)
+        hs = wrap(b + (s0 > 0 ? 1 : -1) * deg(atan2(2 * R, L)))
+      }
+      w_s0 = s0; w_s1 = s1; w_c0n = c0n; w_c0e = c0e; w_c1n = c1n; w_c1e = c1e; w_hs = hs; w_L = L
+      w_a0 = turned(h0, hs, s0); w_a1 = turned(hs, h1, s1)
+      return R * (rad(w_a0) + rad(w_a1)) + L
+    }
+    function dubins(   s0, s1, len, best) {
+      best = -1
+      for (s0 = -1; s0 <= 1; s0 += 2) for (s1 = -1; s1 <= 1; s1 += 2) {
+        len = word(s0, s1)
+        if (len >= 0 && (best < 0 || len < best)) {
+          best = len; d_s0 = w_s0; d_s1 = w_s1; d_c0n = w_c0n; d_c0e = w_c0e; d_c1n = w_c1n; d_c1e = w_c1e
+          d_hs = w_hs; d_L = w_L; d_a0 = w_a0; d_a1 = w_a1
+        }
+      }
+      return best
+    }
+    # Where the aircraft is s ft along its path from the 500 ft point: wn, we, wh (its track).
+    function where(s,   l0, l1, l2, h) {
+      l0 = R * rad(d_a0); l1 = l0 + d_L; l2 = l1 + R * rad(d_a1)
+      if (s < s_pre) { wn = an + s * cos(rad(h0)); we = ae + s * sin(rad(h0)); wh = h0; return }
+      s -= s_pre
+      if (s < l0) { h = h0 + d_s0 * deg(s / R); on_arc(d_c0n, d_c0e, h, d_s0); return }
+      if (s < l1) {
+        on_arc(d_c0n, d_c0e, d_hs, d_s0)
+        wn += (s - l0) * cos(rad(d_hs)); we += (s - l0) * sin(rad(d_hs)); return
+      }
+      if (s < l2) { h = d_hs + d_s1 * deg((s - l1) / R); on_arc(d_c1n, d_c1e, h, d_s1); return }
+      s -= l2
+      wn = n1 + s * cos(rad(h1)); we = e1 + s * sin(rad(h1)); wh = h1
+    }
+    function on_arc(c_n, c_e, h, side) {
+      wn = c_n - R * cos(rad(h + side * 90)); we = c_e - R * sin(rad(h + side * 90)); wh = wrap(h)
+    }
+    # The height above the runway with d ft to go to the touchdown: the circle flown at 400 ft,
+    # joined by a 3-degree path down to 35 ft 1500 ft out, then the flare to the touchdown, the
+    # last poll before it already on the ground.
+    function height(t, d,   glide, circling) {
+      circling = 499.3 - 6.2 * (t - 73.5); if (circling < level) circling = level
+      if (d <= step) glide = 0
+      else if (d <= 1500) glide = 35 * (d - step) / (1500 - step)
+      else glide = 35 + (d - 1500) * sin(rad(3)) / cos(rad(3))
+      return glide < circling ? glide : circling
+    }
+    function crabbed(track) { return wind_kt == 0 ? 0 : deg(asin_(wind_kt * sin(rad(wind_dir - track)) / 65)) }
+    function asin_(x) { return atan2(x, sqrt(1 - x * x)) }
+    # Feet north and east of the threshold of 28 of the position (lat, lon), moved onto its centre line.
+    function centred(lat, lon,   north, east, across) {
+      north = (lat - tlat) * 6076 * 60; east = (lon - tlon) * 6076 * 60 * coslat
+      across = -north * sin(c28) + east * cos(c28)
+      cn = north + across * sin(c28); ce = east - across * cos(c28)
+    }
+    function key(t, n, e, alt, hdg, ias, pitch) {
+      printf "%-6s lat=%.10f lon=%.10f alt=%.2f hdg=%.2f ias=%.1f pitch=%d bank=0 obs=%d\n", t, tlat + n / 6076 / 60,
+             tlon + e / 6076 / 60 / coslat, alt, wrap(hdg), ias, pitch, obs
+    }
+    FNR == NR {
+      split($0, r, "|")
+      if (r[1] == ident) { thr_lat = r[20]; thr_lon = r[21]; end_lat = r[15]; end_lon = r[16] }
+      next
+    }
+
+'
+circle_flown='
+    END {
+      read_final()
+      tlat = 47.458; tlon = 8.56; c28 = rad(280.0086)
+      R = 700; step_s = 0.5; level = 400
+      # The touchdown point on the runway landed on and the final flown into it.
+      tn = (thr_lat - tlat) * 6076 * 60; te = (thr_lon - tlon) * 6076 * 60 * coslat
+      cr = bearing(tn, te, (end_lat - tlat) * 6076 * 60, (end_lon - tlon) * 6076 * 60 * coslat)
+      h1 = wrap(cr + corner)
+      pn = tn + touchdown * cos(rad(cr)) + aside * cos(rad(cr + 90))
+      pe = te + touchdown * sin(rad(cr)) + aside * sin(rad(cr + 90))
+      n1 = pn - 2500 * cos(rad(h1)); e1 = pe - 2500 * sin(rad(h1))
+      # From the 500 ft point, 5 s on along the final before the circle.
+      centred(at(73.5, 1), at(73.5, 2)); an = cn; ae = ce; h0 = deg(c28)
+      s_pre = 5 * 110
+      n0 = an + s_pre * cos(rad(h0)); e0 = ae + s_pre * sin(rad(h0))
+      total = s_pre + dubins() + 2500
+      polls = int(total / (110 * step_s)) + 1
+      step = total / polls
+      landed = 73.5 + polls * step_s
+      for (i = 1; i <= n; i++) {
+        line = lines[i]
+        if (line ~ /^[0-9]/) {
+          split(line, f, " "); if (f[1] > 60) break
+          split(f[2], la, "="); split(f[3], lo, "="); centred(la[2], lo[2])
+          sub(/lat=[^ ]*/, sprintf("lat=%.10f", tlat + cn / 6076 / 60), line)
+          sub(/lon=[^ ]*/, sprintf("lon=%.10f", tlon + ce / 6076 / 60 / coslat), line)
+        }
+        if (wind_kt > 0) sub(/wind_speed=8 wind_dir=280 surface_wind_speed=8 surface_wind_dir=280/,
+            sprintf("wind_speed=%d wind_dir=%d surface_wind_speed=%d surface_wind_dir=%d", wind_kt, wind_dir, wind_kt, wind_dir), line)
+        print line
+      }
+      obs = 280
+      for (t = 60.5; t <= 73.5; t += 0.5) {
+        centred(at(t, 1), at(t, 2))
+        key(t, cn, ce, 1999 - 6.2 * (t - 60), h0 + crabbed(h0), 70, -2)
+      }
+      # The course bar set to the runway circled to.
+      obs = int(cr + 0.5) % 360
+      for (k = 1; k <= polls; k++) {
+        t = 73.5 + k * step_s
+        where(k * step)
+        togo = total - k * step
+        up = height(t, togo)
+        key(t, wn, we, 1416 + up, up > 1 ? wh + crabbed(wh) : h1, up > 1 ? 65 : 58, togo > 1500 ? -2 : up > 1 ? 3 : 0)
+        if (k == polls) print "       throttle_1=0 n1_1=20 brakes=1"
+      }
+      key(landed + 15, pn + 1202 * cos(rad(h1)), pe + 1202 * sin(rad(h1)), 1416, h1, 30, 0)
+      key(landed + 30, pn + 1582 * cos(rad(h1)), pe + 1582 * sin(rad(h1)), 1416, h1, 0, 0)
+      key(landed + 40, pn + 1582 * cos(rad(h1)), pe + 1582 * sin(rad(h1)), 1416, h1, 0, 0)
+      printf "# polls %d\n", 2 * (landed + 40) + 20
+    }
+
+'
+# Each flight has runway 28 chosen at 500 ft, and is judged on the runway the course over the
+# ground is lined up with where the wheels are on its surface: the pilot is told the distance from
+# that runway's threshold and the landing score. Runways crossing 28 3500 ft past its threshold,
+# 15 to 90 degrees off it either side, their thresholds 1000 ft before the crossing: touched down
+# in the intersection (1000 ft), where the wheels are on 28's surface too, and just past it, 150 ft
+# from 28's centre line. Where 28 stayed wherever the wheels were on it, whatever the course, each
+# touchdown in the intersection was judged on 28, 3499 ft from its threshold "(excessive)", 55.00.
+# 28 stays where the final crosses the intersection lined up with no runway (15 degrees off 34 and
+# off 01). 10, the same pavement landed on the other way after a teardrop at 400 ft, was judged
+# on 28 (4976 ft, 55.00), and 24, crossing 28 1000 ft past its threshold, its threshold 2200 ft
+# before the crossing, 999 ft from 28's threshold. A touchdown on 28 lined up with it, 45 ft left
+# of its centre line and angled 2 degrees toward the short 27 splayed from its threshold (150 ft
+# wide, course 276), whose centre line lies nearer ahead: 28 stays, scored as on the field with 28
+# alone. A side-step from 28R to 28L of the parallel field, touched down where a short 27 listed
+# first crosses 28L: judged on 28L, the runway lined up with, not the first listed. The column
+# JUDGED names the runway the distance is measured from.
+while read -r name runways ident touchdown aside wind corner judged distance score; do
+  circle_to "$flights/../runways/$runways" "$ident" "$touchdown" "$aside" "${wind%@*}" "${wind#*@}" "$corner" \
+    >"$work/$name.flight"
+  score_of "$name" "$flights/../runways/$runways" "$(sed -n 's/^# polls //p' "$work/$name.flight")" >/dev/null
+  expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
+  expect "$name" 1 $'\tcall\tLandingComputeAndSpeak\t'
+  told=$(grep -oE 'Distance from runway threshold \(visual approach\): \[[0-9]+ feet\]( \(excessive\))?|Landing Score:[0-9.]*' \
+    "$work/pilot/Pilot.htm" 2>/dev/null | paste -sd ' ')
+  if [[ $told != "Landing Score:$score Distance from runway threshold (visual approach): ${distance//_/ }" ]]; then
+    echo "FAIL $name: judged on $judged, ${distance//_/ }, $score expected; told: $told"
+    failures=$((failures + 1))
+  fi
+done <<'CIRCLES'
+to_30_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 30  1000 0   0@0    0   30  [999_feet]              100.00
+to_30_just_past_it                              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 30  1580 0   0@0    0   30  [1579_feet]             100.00
+to_27_in_the_intersection_in_15_kt              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 27  1000 0   15@190 0   27  [999_feet]              130.00
+to_33_in_the_intersection_in_15_kt              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 33  1000 0   15@10  0   33  [999_feet]              130.00
+to_33_just_past_it_in_15_kt                     runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 33  1212 0   15@10  0   33  [1211_feet]             130.00
+to_24_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 24  1000 0   0@0    0   24  [999_feet]              116.00
+to_24_just_past_it                              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 24  1212 0   0@0    0   24  [1211_feet]             116.00
+to_34_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 34  1000 0   0@0    0   34  [999_feet]              116.00
+to_22_in_the_intersection_in_15_kt              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 22  1000 0   15@270 0   22  [999_feet]              130.00
+to_01_in_the_intersection_in_15_kt              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01  1000 0   15@280 0   01  [999_feet]              130.00
+to_01_just_past_it_in_15_kt                     runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01  1150 0   15@280 0   01  [1149_feet]             130.00
+to_19_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 19  1000 0   0@0    0   19  [999_feet]              116.00
+across_the_intersection_lined_up_with_none      runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 01  1000 0   0@0    -15 28  [3499_feet]_(excessive) 23.90
+teardrop_onto_10                                runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 10  1100 0   0@0    0   10  [1099_feet]             100.00
+to_24_crossing_1000_feet_in                     runway_28_crossed_1000_feet_in.txt                     24  2200 0   0@0    0   24  [2199_feet]             116.00
+left_of_28_toward_the_splayed_27                short_27_from_28s_threshold_listed_first.txt           28  911  -45 0@0    -2  28  [912_feet]              110.00
+left_of_28_alone                                approach_field.txt                                     28  911  -45 0@0    -2  28  [912_feet]              110.00
+to_28L_where_a_short_27_listed_first_crosses_it parallel_28s_short_27_across_28L_listed_first.txt      28L 1000 0   0@0    0   28L [999_feet]              100.00
+CIRCLES
 fi
 
 if [[ $failures -ne 0 ]]; then
