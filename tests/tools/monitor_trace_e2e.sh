@@ -1277,6 +1277,33 @@ left_of_28_toward_the_splayed_27                short_27_from_28s_threshold_list
 left_of_28_alone                                approach_field.txt                                     28  911  -45 0@0    -2  28  [912_feet]              110.00
 to_28L_where_a_short_27_listed_first_crosses_it parallel_28s_short_27_across_28L_listed_first.txt      28L 1000 0   0@0    0   28L [999_feet]              100.00
 CIRCLES
+
+# Circles of the table above with a replay of LASTING s beginning BEFORE s before the touchdown
+# poll, its polls showing where the aircraft was 20 s before, resumed where it began or with its
+# time run on: judged on the runway circled to, with no obstacle warning from the replay's
+# pictures, and scored as without it. Where the replay hid the touchdown poll (its time ran on
+# over it), the touchdown is judged at the first polls on the ground after it, DISTANCE ft from
+# the threshold where the wheels were then.
+touchdown_poll_of() { sed -n '/throttle_1=0 n1_1=20 brakes=1/{x;p;q};h' "$1" | cut -d' ' -f1; }
+while read -r circle before lasting mode distance score; do
+  name=${circle}_replay_${lasting}_s_from_${before}_s_before_the_touchdown_${mode}
+  began=$(awk -v t="$(touchdown_poll_of "$work/$circle.flight")" -v b="$before" 'BEGIN { print t - b }')
+  replayed "$work/$circle.flight" "$began" "$lasting" "$mode" >"$work/$name.flight"
+  polls=$(sed -n 's/^# polls //p' "$work/$circle.flight")
+  score_of "$name" "$flights/../runways/runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt" $((polls + 20)) >/dev/null
+  expect "$name" 0 $'\tYouFlewTooLow.wav$'
+  told=$(grep -oE 'Distance from runway threshold \(visual approach\): \[[0-9]+ feet\]( \(excessive\))?|Landing Score:[0-9.]*|Narrowly missed obstacles' \
+    "$work/pilot/Pilot.htm" 2>/dev/null | paste -sd ' ')
+  if [[ $told != "Landing Score:$score Distance from runway threshold (visual approach): [$distance feet]" ]]; then
+    echo "FAIL $name: [$distance feet], $score expected; told: $told"
+    failures=$((failures + 1))
+  fi
+done <<'REPLAYS'
+to_33_in_the_intersection_in_15_kt 3 3 ran_on  1040 130.00
+to_33_in_the_intersection_in_15_kt 3 3 resumed 999  130.00
+teardrop_onto_10                   3 3 ran_on  1139 100.00
+to_19_in_the_intersection          4 6 ran_on  1200 116.00
+REPLAYS
 fi
 
 if [[ $failures -ne 0 ]]; then
