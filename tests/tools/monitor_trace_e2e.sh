@@ -1245,18 +1245,27 @@ circle_flown='
 # alone. A side-step from 28R to 28L of the parallel field, touched down where a short 27 listed
 # first crosses 28L: judged on 28L, the runway lined up with, not the first listed. The column
 # JUDGED names the runway the distance is measured from.
+# expect_told NAME SCORE DISTANCE [WHAT [ALSO]]: the pilot's log book of the flight just flown tells
+# the landing score SCORE and the distance from the threshold DISTANCE ("[999 feet]", with
+# " (excessive)" where it says so), and nothing matching ALSO (an extended regex); WHAT goes
+# before the expectation in the failure.
+expect_told() {
+  local name=$1 score=$2 distance=$3 what=${4:-} also=${5:-} told
+  told=$(grep -oE "Distance from runway threshold \(visual approach\): \[[0-9]+ feet\]( \(excessive\))?|Landing Score:[0-9.]*${also:+|$also}" \
+    "$work/pilot/Pilot.htm" 2>/dev/null | paste -sd ' ')
+  if [[ $told != "Landing Score:$score Distance from runway threshold (visual approach): $distance" ]]; then
+    echo "FAIL $name: $what$distance, $score expected; told: $told"
+    failures=$((failures + 1))
+  fi
+}
+
 while read -r name runways ident touchdown aside wind corner judged distance score; do
   circle_to "$flights/../runways/$runways" "$ident" "$touchdown" "$aside" "${wind%@*}" "${wind#*@}" "$corner" \
     >"$work/$name.flight"
   score_of "$name" "$flights/../runways/$runways" "$(sed -n 's/^# polls //p' "$work/$name.flight")" >/dev/null
   expect "$name" 1 $'^147\tcall\tWeAreLandingAtRunway$'
   expect "$name" 1 $'\tcall\tLandingComputeAndSpeak\t'
-  told=$(grep -oE 'Distance from runway threshold \(visual approach\): \[[0-9]+ feet\]( \(excessive\))?|Landing Score:[0-9.]*' \
-    "$work/pilot/Pilot.htm" 2>/dev/null | paste -sd ' ')
-  if [[ $told != "Landing Score:$score Distance from runway threshold (visual approach): ${distance//_/ }" ]]; then
-    echo "FAIL $name: judged on $judged, ${distance//_/ }, $score expected; told: $told"
-    failures=$((failures + 1))
-  fi
+  expect_told "$name" "$score" "${distance//_/ }" "judged on $judged, "
 done <<'CIRCLES'
 to_30_in_the_intersection                       runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 30  1000 0   0@0    0   30  [999_feet]              100.00
 to_30_just_past_it                              runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt 30  1580 0   0@0    0   30  [1579_feet]             100.00
@@ -1292,12 +1301,7 @@ while read -r circle before lasting mode distance score; do
   polls=$(sed -n 's/^# polls //p' "$work/$circle.flight")
   score_of "$name" "$flights/../runways/runway_28_crossed_3500_feet_in_at_15_to_90_degrees.txt" $((polls + 20)) >/dev/null
   expect "$name" 0 $'\tYouFlewTooLow.wav$'
-  told=$(grep -oE 'Distance from runway threshold \(visual approach\): \[[0-9]+ feet\]( \(excessive\))?|Landing Score:[0-9.]*|Narrowly missed obstacles' \
-    "$work/pilot/Pilot.htm" 2>/dev/null | paste -sd ' ')
-  if [[ $told != "Landing Score:$score Distance from runway threshold (visual approach): [$distance feet]" ]]; then
-    echo "FAIL $name: [$distance feet], $score expected; told: $told"
-    failures=$((failures + 1))
-  fi
+  expect_told "$name" "$score" "[$distance feet]" "" "Narrowly missed obstacles"
 done <<'REPLAYS'
 to_33_in_the_intersection_in_15_kt 3 3 ran_on  1040 130.00
 to_33_in_the_intersection_in_15_kt 3 3 resumed 999  130.00
